@@ -6,9 +6,13 @@
 #include "app/PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
+#include "avatars/protocol/AvatarsCatalogModels.h"
+#include "core/data/CrcCalculator.h"
 #include "fakes/FakeWebServices.h"
+#include "storage/serialization/GeneratedContainer.h"
 #include "support/GoldenImage.h"
 #include "support/Program.h"
+#include "support/TempFiles.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/data/TournamentsSerializerFacade.h"
 
@@ -16,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -159,6 +164,28 @@ TEST_F(TournamentsScreensProgram, TheBannerShowsTheCountdownAndOpensTheCalibrati
     RunIn("ar_EG.UTF-8", "step 120\n" + Tree("arabic.json") + Shot("arabic.png"));
     Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("arabic.png"), Region("arabic.json", Banner, 667),
                                                    "tallyrun_tournaments_banner_arabic.png", 8, 20);
+}
+
+// Without a network a tournament never opened before says so instead of
+// opening: the message popup's OK closes it, the back key too, and nothing
+// of the tournament opens; with the network back the banner opens it.
+TEST_F(TournamentsScreensProgram, OfflineATournamentNeverOpenedShowsTheNoConnectionPopupWhoseOkAndBackClose) {
+    Seed({"--ends-in", "3030m", "--calibration", "3"});
+    std::ofstream(data / "native" / "host.json") << R"({"network_reachable": false})";
+    const std::string alert = "WindowsCanvas/EventsAlertPopup(Clone)/Parent/Card/";
+    Run("step 120\n" + Press(Banner) + Tree("alert.json") + Press(alert + "Button1") + Tree("ok.json") +
+        Press(Banner) + "key back\nstep 30\n" + Tree("back.json"));
+    EXPECT_EQ(Text("alert.json", alert + "Title"), "No connection");
+    EXPECT_EQ(Text("alert.json", alert + "Text"), "Connect to the internet to see the tournament.");
+    EXPECT_EQ(Find(Read("alert.json"), Calibration + "PlayButton"), nullptr);
+    EXPECT_EQ(Find(Read("ok.json"), alert + "Button1"), nullptr);
+    EXPECT_NE(Find(Read("ok.json"), Banner), nullptr);
+    EXPECT_EQ(Find(Read("back.json"), alert + "Button1"), nullptr) << "the back key closes it as its OK does";
+    EXPECT_NE(Find(Read("back.json"), Banner), nullptr);
+
+    std::filesystem::remove(data / "native" / "host.json");
+    Run("step 120\n" + Press(Banner) + Tree("online.json"));
+    EXPECT_NE(Find(Read("online.json"), Calibration + "PlayButton"), nullptr);
 }
 
 TEST_F(TournamentsScreensProgram, AWonGamesResultCardShowsThePlacesAndItsSeeAllOpensTheBoardsSheet) {
@@ -527,6 +554,134 @@ TEST_F(TournamentsScreensProgram, WonAvatarsFollowTheMedalsAndTheirApplyAndLater
         Corvane::Testing::ExpectPngRegionMatchesGolden(
             Picture("look.png"), Region("look.json", card, look.Height), look.Golden, 8, 20);
     }
+}
+
+// The seeded tournament's server linked at `server`, with its requests
+// given a long timeout and retries far off, so a held reply stays held
+// for the whole run.
+void LinkTournamentsTo(const std::filesystem::path& data, const Corvane::Tests::FakeWebServices& server) {
+    std::ofstream(data / "native" / "server_settings.json")
+        << R"({"links": [{"moduleName": "Tournaments", "link": ")" << server.Url("")
+        << R"(", "timeout": 600, "requestDelays": [600]}]})";
+}
+
+Corvane::Tests::FakeWebServices::Reply Failing() {
+    Corvane::Tests::FakeWebServices::Reply failing;
+    failing.status = 500;
+    return failing;
+}
+
+// The seeded tournament ends by the game's clock alone while its server has
+// not answered: the banner then waits for the result on the loading screen
+// instead of opening the boards, and its close and the back key both leave it.
+TEST_F(TournamentsScreensProgram,
+       AnEndedTournamentWaitsForItsResultOnTheLoadingScreenWhoseCloseAndBackLeave) {
+    Seed({"--ends-in", "2m", "--calibration", "0"});
+    Corvane::Tests::FakeWebServices server;
+    Corvane::Tests::FakeWebServices::Reply held;
+    held.mode = Corvane::Tests::FakeWebServices::Mode::Silent;
+    // Each run: the start's request fails, the banner's is held.
+    server.Route("POST", "/2.0", {Failing(), held, Failing(), held});
+    LinkTournamentsTo(data, server);
+    const std::string loading = "WindowsCanvas/EventsLoadingPopup(Clone)/";
+    const std::string alert = "WindowsCanvas/EventsAlertPopup(Clone)/";
+    const std::string ended = "step 60\nclock +3m\nstep 120\n";
+    Run(ended + Tree("ended.json") + Press(Banner, 60) + Tree("loading.json") + Press(loading + "Close", 60) +
+        Tree("closed.json"));
+    server.Release();
+    Run(ended + Press(Banner, 60) + Tree("again.json") + "key back\nstep 60\n" + Tree("back.json"));
+    server.Release();
+
+    EXPECT_EQ(Text("ended.json", Banner + "/Timer"), "0m 00s");
+    EXPECT_NE(Find(Read("loading.json"), loading + "Close"), nullptr);
+    EXPECT_EQ(Find(Read("loading.json"), Boards + "PlayButton"), nullptr)
+        << "an ended tournament opens no boards";
+    EXPECT_NE(Find(Read("again.json"), loading + "Close"), nullptr);
+    for (const char* left : {"closed.json", "back.json"}) {
+        EXPECT_EQ(Find(Read(left), loading + "Close"), nullptr) << left;
+        EXPECT_EQ(Find(Read(left), alert + "Parent"), nullptr) << left << ": leaving is no failure";
+        EXPECT_NE(Find(Read(left), Banner), nullptr) << left;
+    }
+    EXPECT_EQ(server.RequestCount("/2.0"), 4u);
+}
+
+// The result of the ended tournament fails to load: the something-wrong
+// popup follows the loading screen; its OK closes it, and its help button
+// closes it and opens the support desk's help centre.
+TEST_F(TournamentsScreensProgram,
+       AnEndedTournamentsFailedResultShowsTheSomethingWrongPopupWhoseOkAndHelpClose) {
+    Seed({"--ends-in", "2m", "--calibration", "0"});
+    std::ofstream(data / "native" / "host.json") << R"({"support_desk": {"unread": 0}})";
+    Corvane::Tests::FakeWebServices server;
+    server.Route("POST", "/2.0", {Failing()});
+    LinkTournamentsTo(data, server);
+    const std::string card = "WindowsCanvas/EventsAlertPopup(Clone)/Parent/Card/";
+    const std::string help = card + "Button2Container/Button2";
+    Run("step 60\nclock +3m\nstep 120\n" + Press(Banner, 2) + "await " + help + "\nstep 30\n" +
+        Tree("wrong.json") + Shot("wrong.png") + Press(card + "Button1", 60) + Tree("ok.json") +
+        Press(Banner, 2) + "await " + help + "\nstep 30\n" + Press(help, 60) + Tree("help.json"));
+
+    EXPECT_EQ(Text("wrong.json", card + "Title"), "Something went wrong");
+    EXPECT_EQ(Text("wrong.json", card + "Text"), "The tournament's results could not be loaded.");
+    EXPECT_EQ(Text("wrong.json", card + "Button1/Label"), "OK");
+    EXPECT_EQ(Text("wrong.json", help + "/Label"), "Help");
+    EXPECT_EQ(Find(Read("wrong.json"), "WindowsCanvas/EventsLoadingPopup(Clone)"), nullptr);
+    for (const char* closed : {"ok.json", "help.json"}) {
+        EXPECT_EQ(Find(Read(closed), card + "Button1"), nullptr) << closed;
+        EXPECT_NE(Find(Read(closed), Banner), nullptr) << closed;
+    }
+    std::ifstream log(data / "native" / "services.log");
+    const std::string services((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(services.find(R"("call":"ShowHelpCenter")"), std::string::npos) << services;
+    EXPECT_EQ(server.RequestCount("/2.0"), 3u) << "the start's request and one a press";
+}
+
+// A catalogue service whose general catalogue names the shipped basic
+// avatars (with their files' CRCs): the game needs only the catalogue's
+// entries to show other players' pictures, read from the shipped folder.
+Corvane::Tests::FakeWebServices::Reply GeneralCatalogOfTheShippedAvatars(const std::string& cdn) {
+    Corvane::Avatars::AvatarsCatalogResponseGeneralModel catalog;
+    catalog.cdn.push_back(cdn);
+    for (std::uint32_t id = 1; id <= 12; ++id) {
+        Corvane::Avatars::AvatarsCatalogResponseGeneralAvatarModel entry;
+        entry.avatar_id = id;
+        entry.res = (id < 10 ? "basic/0" : "basic/") + std::to_string(id);
+        entry.crc = Corvane::DataManagement::CrcCalculator::GetCrc(Corvane::Tests::ReadFileBytes(
+            std::filesystem::path(TALLYRUN_ASSETS) / "avatars" / entry.res / "thumbnail"));
+        catalog.models.push_back(entry);
+    }
+    const auto bytes = Corvane::Serialization::GeneratedContainer<
+        Corvane::Avatars::AvatarsCatalogResponseGeneralModel>::SerializeContainer(catalog);
+    Corvane::Tests::FakeWebServices::Reply reply;
+    reply.body.assign(bytes.begin(), bytes.end());
+    return reply;
+}
+
+// With avatars on and the general catalogue served, the boards' rows show
+// each player's picture in its round frame; the player's own row, whose
+// avatar is the player's choice (none here), keeps the empty look.
+TEST_F(TournamentsScreensProgram, WithTheGeneralCatalogueServedTheRowsShowThePlayersPictures) {
+    Seed({"--ends-in", "3030m", "--calibration", "0", "--place", "5"});
+    std::ofstream(data / "native" / "remote_config.json") << R"({"avatars_enabled": 1})";
+    Corvane::Tests::FakeWebServices server;
+    Corvane::Tests::FakeWebServices::Reply unchanged;
+    unchanged.status = 304;
+    server.Route("POST", "/api/v1/avatars", {GeneralCatalogOfTheShippedAvatars(server.Url("/cdn/"))});
+    server.Route("GET", "/api/v1/avatars/basic", {unchanged});
+    server.Route("POST", "/api/v1/avatars/special", {unchanged});
+    std::ofstream(data / "native" / "server_settings.json")
+        << R"({"links": [{"moduleName": "avatars_catalog", "link": ")" << server.Url("") << R"("}]})";
+    const std::string ok = Press(Tutorial + "Card/Button");
+    Run("step 120\n" + Press(Banner, 2) + "step 30\n" + ok + ok + ok + "step 120\n" + Tree("rows.json") +
+        Shot("rows.png"));
+
+    EXPECT_GE(server.RequestCount("/api/v1/avatars"), 1u);
+    EXPECT_EQ(server.RequestCount("/cdn/basic/04/thumbnail"), 0u) << "the pictures are shipped";
+    const std::string total = Boards + "Body/Leaderboards/Pages/Strip/LeaderboardPage/Viewport/Content/";
+    EXPECT_EQ(RowTexts("rows.json", total, "You"), "5 You 1,200");
+    Corvane::Testing::ExpectPngRegionMatchesGolden(
+        Picture("rows.png"), Region("rows.json", Boards + "Body/Leaderboards", 667),
+        "tallyrun_tournaments_leaderboards_avatars_phone.png", 8, 20);
 }
 
 } // namespace

@@ -7,9 +7,9 @@
 #include "engine/core/ScreenUtils.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "l10n/ArabicSupport.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/themes/ThemeManager.h"
+#include "tournaments/content/ShapedText.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
 #include "tournaments/event/TournamentEvent.h"
@@ -98,9 +98,8 @@ std::string CalibrationScreen::GetLabelText(int count) const {
     if (texts) {
         source.Text = [texts](std::string_view key) { return texts->GetValueByKey(key); };
         source.IsArabic = texts->IsArabic();
-        const bool hindu = texts->UseHindu();
-        source.ShapeArabic = [hindu](std::string_view text) {
-            return Localization::ArabicSupport::Fix(text, false, hindu);
+        source.ShapeArabic = [texts](std::string_view text) {
+            return ShapedText::ForLanguage(*texts, std::string(text));
         };
     }
     using Localization::ThemeManager;

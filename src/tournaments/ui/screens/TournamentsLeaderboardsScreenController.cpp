@@ -11,12 +11,12 @@
 #include "engine/core/ScreenUtils.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "l10n/ArabicSupport.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/themes/ThemeManager.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/backend/TournamentsBackendController.h"
 #include "tournaments/content/FormatterUtils.h"
+#include "tournaments/content/ShapedText.h"
 #include "tournaments/core/ITournamentsUiAdapter.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/event/TournamentEvent.h"
@@ -179,8 +179,8 @@ void Screen::ConfigureTabs() {
     for (std::size_t i = 0; i < _tournament->Leaderboards.size(); ++i) {
         std::string label =
             texts ? texts->GetValueByKey("tournaments_leaderboards_tab_" + std::to_string(i)) : std::string();
-        if (texts && texts->IsArabic()) {
-            label = Localization::ArabicSupport::Fix(label, false, texts->UseHindu());
+        if (texts) {
+            label = ShapedText::ForLanguage(*texts, std::move(label));
         }
         labels.push_back(std::move(label));
     }
@@ -291,17 +291,19 @@ void Screen::InitLeaderboard(int index) {
         _rowFonts = std::make_unique<UI::PlayerEntryFontsProvider>(_args->Services->Fonts);
     }
     config.Fonts = _rowFonts.get();
+    // The rows' avatars and the gifts' pictures, from the module's own.
+    if (TournamentsController* root = Root()) {
+        config.Avatars = root->AvatarController();
+        config.Awards = root->AwardsController();
+    }
     const Localization::LocalizationControllerBase* texts = _args->Services->Localization.get();
     if (texts) {
-        config.PlayerPointerText = texts->GetValueByKey("tournaments_leaderboards_you_pointer");
+        config.PlayerPointerText =
+            ShapedText::ForLanguage(*texts, texts->GetValueByKey("tournaments_leaderboards_you_pointer"));
         // The window mirrors itself for a right-to-left language and the
         // rows' labels turn back with their fixers, which also align them:
         // the rows keep the template's alignment.
         config.IsArabic = false;
-        if (texts->IsArabic()) {
-            config.PlayerPointerText =
-                Localization::ArabicSupport::Fix(config.PlayerPointerText, false, texts->UseHindu());
-        }
         if (auto formatter = texts->NumberFormatter()) {
             config.NumberFormat = [formatter](std::int32_t score) {
                 return formatter->FormatNumber(score, "N0");
