@@ -118,16 +118,24 @@ protected:
         }
         return lines;
     }
-    // The race's sounds a run started, in order: the "sound ID" lines the
-    // headless game prints, those of the seeded event (id 1).
-    static std::vector<std::string> RaceSounds(const Corvane::Tests::ProgramOutcome& outcome) {
+    // The sounds a run started, in order: the "sound ID" lines the headless
+    // game prints.
+    static std::vector<std::string> Sounds(const Corvane::Tests::ProgramOutcome& outcome) {
         std::vector<std::string> sounds;
         std::istringstream lines(outcome.Out);
         for (std::string line; std::getline(lines, line);) {
-            if (line.starts_with("sound events_snl_") && line.ends_with("_1")) {
+            if (line.starts_with("sound ")) {
                 sounds.push_back(line.substr(6));
             }
         }
+        return sounds;
+    }
+    // Those of the race's own, of the seeded event (id 1).
+    static std::vector<std::string> RaceSounds(const Corvane::Tests::ProgramOutcome& outcome) {
+        std::vector<std::string> sounds = Sounds(outcome);
+        std::erase_if(sounds, [](const std::string& id) {
+            return !id.starts_with("events_snl_") || !id.ends_with("_1");
+        });
         return sounds;
     }
     // Seeds the test content with no movers and a gift of 5 dice on every
@@ -314,7 +322,8 @@ TEST_F(SnakesAndLaddersProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsP
 
 // The event's screen as the player meets it: the board with the piece on its
 // cell, the roll button that spends a die and moves the piece, back to the
-// menu. Each press is checked by the next tree.
+// menu. Each press is checked by the next tree, and each button's click is
+// heard.
 TEST_F(SnakesAndLaddersProgram, TheEventScreenRollsADieMovesThePieceAndGoesBackToTheMenu) {
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
     Seed();
@@ -360,6 +369,17 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenRollsADieMovesThePieceAndGoesBackT
     const nlohmann::json back = Read("back.json");
     EXPECT_EQ(Find(back, Screen + "RollButton"), nullptr);
     EXPECT_NE(Find(back, MainMenu + "Content/Buttons/Start/StartButton"), nullptr);
+    // Every button clicks with the settings file's sound: the banner's play
+    // and the tutorial's three pages, then the roll just before its die, and
+    // the back button after the walk.
+    const std::string click = "UISecondaryButtonsPressed";
+    const std::vector<std::string> sounds = Sounds(outcome);
+    const auto die = std::ranges::find(sounds, "events_snl_dice_1");
+    ASSERT_NE(die, sounds.end()) << testing::PrintToString(sounds);
+    EXPECT_EQ(std::vector<std::string>(sounds.begin(), die),
+              (std::vector<std::string>{click, click, click, click, click}));
+    EXPECT_EQ(std::ranges::count(die, sounds.end(), click), 1) << testing::PrintToString(sounds);
+    EXPECT_EQ(sounds.back(), click) << "the back button's";
 }
 
 // A screen opened again takes one roll per tap: its buttons' handlers are

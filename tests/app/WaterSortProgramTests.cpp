@@ -18,6 +18,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -392,6 +393,28 @@ TEST_F(WaterSortProgram, TheScreenOpensItsTutorialOnTheFirstVisitAndPlaysTheLeve
     EXPECT_NE(Find(second, Screen), nullptr);
     EXPECT_EQ(Find(second, Tutorial), nullptr) << "the tutorial was shown once";
     EXPECT_EQ(MovesOf(second), "17") << "the spent moves were saved";
+}
+
+// The seeded event's sounds come from its resources bundle, and the
+// module's buttons click with the sound its settings file names: the
+// headless game prints each sound that starts to play.
+TEST_F(WaterSortProgram, TheEventsSoundsAndTheButtonsClickAreHeardInTheGame) {
+    Seed();
+    const auto outcome = Play("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() +
+                              Pour(0, 2) + Press(Screen + "/Header/BackButton", 60));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    std::vector<std::string> sounds;
+    std::istringstream lines(outcome.Out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("sound ")) {
+            sounds.push_back(line.substr(6));
+        }
+    }
+    const std::string click = "UISecondaryButtonsPressed";
+    // The banner's play, the tutorial's three pages, the flask lifted and
+    // poured, the back button.
+    EXPECT_EQ(sounds, (std::vector<std::string>{click, click, click, click, "WaterSortSelectFlask_1",
+                                                "WaterSortPour_1", click}));
 }
 
 // With two moves to start with, the level's second pour spends the last

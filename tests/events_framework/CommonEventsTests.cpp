@@ -4,6 +4,7 @@
 #include "engine/Gamehost.h"
 #include "events/framework/common/CommonEventGradualLaunch.h"
 #include "events/framework/common/CommonEventOnboardingController.h"
+#include "events/framework/common/CommonEventPackageSounds.h"
 #include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/common/CommonEventTerminator.h"
 #include "fakes/RecordingAnalytics.h"
@@ -239,6 +240,29 @@ TEST(EventsSounds, AnEventsSoundsCarryItsMarkerOnceAndTheModulesSetStaysAsItIs) 
     CommonEventSoundsControllerParted parted(sounds);
     parted.AddSettings({12, 3}, module);
     EXPECT_EQ(sounds->Log.back(), "add events_snl_step_12_3 events_snl_win_12_3");
+}
+
+// A package's sound set: registered under the event's marker when it reads,
+// left out (nothing registered, nothing kept to remove) when it does not.
+TEST(EventsSounds, APackagesSoundSetIsMarkedForItsEventAndOneThatDoesNotReadIsLeftOut) {
+    struct Case {
+        const char* Text;
+        std::vector<std::string> Log;
+    };
+    const std::vector<Case> cases = {
+        {R"({"Priority": 2, "Sounds": [{"Id": "WaterSortPour", "Clips": []}]})", {"add WaterSortPour_7"}},
+        {"{not json", {}},
+        {R"({"Sounds": {"Id": "WaterSortPour"}})", {}},
+        {R"({"Priority": 300, "Sounds": []})", {}},
+    };
+    for (const Case& c : cases) {
+        auto sounds = std::make_shared<RecordingSounds>();
+        CommonEventSoundsControllerSimple simple(sounds);
+        AddPackageSoundSet(simple, 7, c.Text, {}, "event 7's sounds");
+        EXPECT_EQ(sounds->Log, c.Log) << c.Text;
+        simple.RemoveSettings(7);
+        EXPECT_EQ(sounds->Log.size(), c.Log.empty() ? 0u : c.Log.size() + 1) << c.Text;
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "events/framework/settings/EventCoreSettingsDevScriptable.h"
 #include "events/framework/settings/EventCoreSettingsScriptable.h"
+#include "events/framework/settings/EventModuleSettingsFile.h"
 #include "events/framework/ui/settings_scene/EventCoreSettingsSceneScriptable.h"
 #include "fakes/RecordingAnalytics.h"
 #include "net/ServerSettings.h"
+#include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,36 @@ TEST(EventsSettings, NotJsonGivesDefaultsAndOneReport) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].Param("reason"), "parse_error");
     EXPECT_EQ(reports[0].Param("module"), "events.core");
+}
+
+// A module's settings file: its click and fade as written, the defaults for
+// a file that is missing or does not read and for a key of another kind.
+TEST(EventsSettings, AModulesSettingsFileGivesItsClickAndFadeOrTheDefaults) {
+    struct Case {
+        const char* Text; // null: no file
+        std::string Click;
+        bool Fade;
+    };
+    const std::vector<Case> cases = {
+        {R"({"ClickSoundId": "UISecondaryButtonsPressed", "UseOpenFade": false})",
+         "UISecondaryButtonsPressed", false},
+        {nullptr, "", true},
+        {"{not json", "", true},
+        {R"(["UISecondaryButtonsPressed"])", "", true},
+        {R"({"ClickSoundId": 5, "UseOpenFade": "no"})", "", true},
+        {R"({"ClickSoundId": "Tap"})", "Tap", true},
+    };
+    const Corvane::Tests::TempDirectory dir;
+    for (const Case& c : cases) {
+        const std::filesystem::path file = dir / "ModuleSettings.json";
+        std::filesystem::remove(file);
+        if (c.Text) {
+            dir.Write("ModuleSettings.json", c.Text);
+        }
+        const EventModuleSettingsFile settings = ReadEventModuleSettingsFile(file);
+        EXPECT_EQ(settings.ClickSoundId, c.Click) << (c.Text ? c.Text : "no file");
+        EXPECT_EQ(settings.UseOpenFade, c.Fade) << (c.Text ? c.Text : "no file");
+    }
 }
 
 } // namespace

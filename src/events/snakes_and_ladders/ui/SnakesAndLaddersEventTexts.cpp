@@ -1,6 +1,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventTexts.h"
 
 #include "core/log/Logging.h"
+#include "events/framework/common/CommonEventPackageSounds.h"
 #include "events/framework/ui/texts/LocalizationUtils.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
@@ -9,7 +10,6 @@
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 #include "l10n/LocalizationFiles.h"
 #include "l10n/TextAsset.h"
-#include "l10n/sound/SoundSettingsAssets.h"
 
 #include <nlohmann/json.hpp>
 
@@ -111,14 +111,8 @@ void SnakesAndLaddersEventTexts::AddSoundSettings(std::uint32_t eventId, const s
         return;
     }
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    auto set = Sound::SoundSettingsAssets::Parse(
-        _assets, text, "snakes and ladders: event " + std::to_string(eventId) + "'s sounds");
-    if (!set) {
-        // The race goes on silently.
-        Log::Write(Log::LogType::Warning, set.Error().message + "; they are left out");
-        return;
-    }
-    _controller->Sounds().AddSettings(eventId, *set);
+    Core::AddPackageSoundSet(_controller->Sounds(), eventId, text, _assets,
+                             "snakes and ladders: event " + std::to_string(eventId) + "'s sounds");
 }
 
 void SnakesAndLaddersEventTexts::RemoveSoundSettings(std::uint32_t eventId) {

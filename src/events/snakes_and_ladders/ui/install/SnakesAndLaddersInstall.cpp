@@ -3,6 +3,7 @@
 #include "board/generators/ThreadRandom.h"
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
+#include "events/framework/settings/EventModuleSettingsFile.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersFactory.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerTemplate.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenTemplate.h"
@@ -49,8 +50,11 @@ EventModuleInstalled InstallSnakesAndLadders(::Corvane::Core::ContextBase& conte
     };
     const auto rewarded = RewardedOf(context);
     auto module = std::make_shared<Module>();
+    const Core::EventModuleSettingsFile file =
+        Core::ReadEventModuleSettingsFile(deps.Assets / "settings" / "SnakesAndLaddersSettings.json");
     module->Controller = SnakesAndLaddersFactory::CreateController(
-        SnakesAndLaddersSettings{}, *config, rewarded.get(), Generators::ThreadRandom(), {}, &module->Texts);
+        SnakesAndLaddersSettings{file.ClickSoundId, file.UseOpenFade}, *config, rewarded.get(),
+        Generators::ThreadRandom(), {}, &module->Texts);
     module->Texts.Bind(*module->Controller, deps.Assets);
     std::shared_ptr<SnakesAndLaddersController> controller(module, module->Controller.get());
     controller->UseWinScreenWidgets(std::make_shared<SnakesAndLaddersFeatureWidgets>(*controller));

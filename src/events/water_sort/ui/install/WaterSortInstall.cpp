@@ -2,6 +2,7 @@
 
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
+#include "events/framework/settings/EventModuleSettingsFile.h"
 #include "events/water_sort/module/WaterSortController.h"
 #include "events/water_sort/ui/SubControllerUi.h"
 #include "events/water_sort/ui/WaterSortBannerView.h"
@@ -32,7 +33,7 @@ std::shared_ptr<Platform::IRewardedWrapper> RewardedOf(::Corvane::Core::ContextB
 } // namespace
 
 EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context,
-                                      const EventModuleInstallDeps& /*deps*/) {
+                                      const EventModuleInstallDeps& deps) {
     const auto config = context.GetInstance<Platform::IConfigController>();
     if (!config) {
         Log::Write(Log::LogType::Error, "events: water sort has no remote configuration and is left out");
@@ -58,8 +59,10 @@ EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context,
     // The context keeps the rewarded flow until the process ends.
     data.Rewarded = RewardedOf(context).get();
     data.Registrations = &module->Texts;
+    data.ClickSoundId =
+        Core::ReadEventModuleSettingsFile(deps.Assets / "settings" / "WaterSortSettings.json").ClickSoundId;
     module->Controller = std::make_unique<WaterSortController>(std::move(data));
-    module->Texts.Bind(*module->Controller);
+    module->Texts.Bind(*module->Controller, deps.Assets);
     std::shared_ptr<WaterSortController> controller(module, module->Controller.get());
     controller->SetWinScreenWidgets(MakeWinScreenWidgets(*controller));
     const auto ui = std::make_shared<SubControllerUi>(*controller);
