@@ -3,10 +3,10 @@
 // view controller and scroll controller: a frame while the board scrolls to
 // its other end and back (0.3 s each way), and a frame while an add scans
 // the open cells and the copies appear. Boards of 30, 100 and 300 rows, a
-// quarter of their cells open; and the bad cases: a board of 10,000 rows
-// scrolled, and a window resized every frame, each reporting its costliest
-// frame. Frames are timed by the wall clock, the main thread's CPU per frame
-// in "main CPU ms" and every thread's in "all CPU ms";
+// quarter of their cells open; and the bad cases: boards of up to 10,000
+// rows scrolled, and a window resized every frame, each reporting its
+// costliest frame. Frames are timed by the wall clock, the main thread's CPU
+// per frame in "main CPU ms" and every thread's in "all CPU ms";
 // TALLYRUN_RENDER_BANDS sets the band count. The scroll is also drawn on
 // the GPU (SDL's offscreen driver: Mesa's EGL where no display is) and
 // shown each frame as a window shows it.
@@ -195,8 +195,8 @@ BENCHMARK(AddAnimationFrame)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// A board of 10,000 rows scrolled from end to end and back; "worst main CPU
-// ms" is the costliest frame's.
+// A board of 1,000 to 10,000 rows scrolled from end to end and back;
+// "worst main CPU ms" is the costliest frame's.
 static void LongBoardScrollingFrame(benchmark::State& state) {
     RunningBoard board(static_cast<int>(state.range(0)));
     BoardScrollController& scroll = board.Objects->Scroll();
@@ -214,7 +214,13 @@ static void LongBoardScrollingFrame(benchmark::State& state) {
     cpu.Report(state);
     Count(state, board);
 }
-BENCHMARK(LongBoardScrollingFrame)->Arg(10000)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LongBoardScrollingFrame)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Iterations(120)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The window resized before every frame for 300 frames, between a phone's
 // portrait and landscape sizes, while the board scrolls.

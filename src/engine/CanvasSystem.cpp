@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -128,18 +129,35 @@ struct Batch {
     int order;
     Canvas* root;
     std::vector<CanvasSystem::DrawItem> items;
+    std::size_t id; // its place before sorting
+};
+
+// Children of a node with at least this many are cut into runs of this
+// many: fewer are culled one by one at little cost.
+constexpr std::size_t RunChildren = 16;
+constexpr int RunMinChildren = 2 * static_cast<int>(RunChildren);
+
+// A run as the walk finds it: children that add items to one batch and
+// neither a mask, a sorting canvas nor a run of their own.
+struct RunDraft {
+    std::size_t batch;
+    std::size_t begin, end; // in the batch's items
+    const Transform* parent;
+    int clip;
+    std::vector<Transform*> members;
 };
 
 struct Walker {
     std::vector<Batch>& batches;
     std::vector<CanvasSystem::Clip>& clips;
+    std::vector<RunDraft>& runs;
     // `rays`: whether the canvas drawn here lets its graphics be hit.
     void Walk(GameObject* go, std::size_t batch, float alpha, bool blocks, bool rays, bool isBatchRoot,
               int clip) {
         Transform* t = go->transform();
         Canvas* canvas = Live<Canvas>(go);
         if (!isBatchRoot && canvas && canvas->overrideSorting()) {
-            batches.push_back({canvas->sortingOrder(), batches[batch].root, {}});
+            batches.push_back({canvas->sortingOrder(), batches[batch].root, {}, batches.size()});
             Walk(go, batches.size() - 1, alpha, blocks, rays, true, clip);
             return;
         }
@@ -177,17 +195,78 @@ struct Walker {
             clips.push_back({t, clip, shape, {}});
             childClip = static_cast<int>(clips.size()) - 1;
         }
+        WalkChildren(t, batch, alpha, blocks, rays, childClip);
+    }
+
+    void WalkChildren(Transform* t, std::size_t batch, float alpha, bool blocks, bool rays, int clip) {
+        const bool cut = t->childCount() >= RunMinChildren;
+        std::optional<RunDraft> open;
+        const auto close = [&] {
+            if (open) {
+                runs.push_back(std::move(*open));
+                open.reset();
+            }
+        };
         for (int i = 0; i < t->childCount(); ++i) {
             GameObject* child = t->GetChild(i)->gameObject();
-            if (child->activeInHierarchy()) {
-                Walk(child, batch, alpha, blocks, rays, false, childClip);
+            if (!child->activeInHierarchy()) {
+                continue;
             }
+            const std::size_t items = batches[batch].items.size(), clipCount = clips.size(),
+                              batchCount = batches.size(), runCount = runs.size();
+            Walk(child, batch, alpha, blocks, rays, false, clip);
+            if (!cut) {
+                continue;
+            }
+            if (clips.size() != clipCount || batches.size() != batchCount || runs.size() != runCount) {
+                close();
+                continue;
+            }
+            const std::size_t added = batches[batch].items.size();
+            if (added == items) {
+                continue; // nothing drawn: neither in a run nor in the way of one
+            }
+            if (open && open->members.size() >= RunChildren) {
+                close();
+            }
+            if (!open) {
+                open = RunDraft{batch, items, items, t, clip, {}};
+            }
+            open->end = added;
+            open->members.push_back(child->transform());
         }
+        close();
     }
 };
 
 std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(v <= 0 ? 0 : (v >= 1 ? 255 : v * 255.0f + 0.5f));
+}
+
+// Whether a box shows on `screen` and inside the mask rect `clipRect` (when
+// `clip` names one); touching the screen's edge counts as on it.
+bool Overlaps(const Rect& b, const Rect& screen, int clip, const Rect& clipRect) {
+    bool on = b.xMax() >= screen.x && b.x <= screen.xMax() && b.yMax() >= screen.y && b.y <= screen.yMax();
+    if (clip >= 0) {
+        const Rect& c = clipRect;
+        // Inside a mask: only what overlaps it (an empty clip hides all).
+        on = on && c.width > 0 && c.height > 0 && b.xMax() > c.x && b.x < c.xMax() && b.yMax() > c.y &&
+             b.y < c.yMax();
+    }
+    return on;
+}
+
+bool Shows(const CanvasSystem::DrawItem& item, const Rect& b, const Rect& screen) {
+    return item.alpha > 0 && Overlaps(b, screen, item.clip, item.clipRect);
+}
+
+Rect Grown(const Rect& r, float by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.xMax(), b.xMax()) - x, std::max(a.yMax(), b.yMax()) - y};
 }
 
 // How far a box moved along with a drift may lie from the box computed
@@ -208,8 +287,10 @@ CanvasSystem::CanvasSystem(Gamehost& host) : _host(host) {}
 CanvasSystem::~CanvasSystem() = default;
 
 Rect CanvasSystem::WorldBounds(const Transform* t) {
-    const Rect r = t->LocalRect();
-    const Matrix4x4 m = t->localToWorldMatrix();
+    return BoundsUnder(t->localToWorldMatrix(), t->LocalRect());
+}
+
+Rect CanvasSystem::BoundsUnder(const Matrix4x4& m, const Rect& r) {
     const Vector3 corners[4] = {m.MultiplyPoint3x4({r.x, r.y, 0}), m.MultiplyPoint3x4({r.x, r.yMax(), 0}),
                                 m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0}),
                                 m.MultiplyPoint3x4({r.xMax(), r.y, 0})};
@@ -240,9 +321,20 @@ CanvasSystem* CanvasSystem::Current() {
 
 // ---- change reports ----
 
+void CanvasSystem::LoseRunBox(const Transform* t) {
+    // Runs do not nest: the first current member above is the only one.
+    for (; t; t = t->_parent) {
+        if (t->_cullList == _listGeneration && t->_cullRun >= 0) {
+            _runs[static_cast<std::size_t>(t->_cullRun)].boxHolds = false;
+            return;
+        }
+    }
+}
+
 void CanvasSystem::OnTransformChanged(Transform* t, Transform::Change change) {
     ++_changes;
     ++_moves;
+    LoseRunBox(t);
     if (change == Transform::Change::Resized) {
         QueueRectCheck(t, false);
     }
@@ -486,23 +578,45 @@ void CanvasSystem::RebuildDrawList() {
         FindRootCanvases(go, roots);
     }
     std::vector<Batch> batches;
+    std::vector<RunDraft> drafts;
     _clips.clear();
-    Walker walker{batches, _clips};
+    Walker walker{batches, _clips, drafts};
     for (Canvas* c : roots) {
         Transform* parent = c->transform()->parent();
         const float alpha = parent ? CanvasGroup::EffectiveAlpha(parent->gameObject()) : 1.0f;
         const bool blocks = parent ? CanvasGroup::BlocksRaycasts(parent->gameObject()) : true;
-        batches.push_back({c->sortingOrder(), c, {}});
+        batches.push_back({c->sortingOrder(), c, {}, batches.size()});
         walker.Walk(c->gameObject(), batches.size() - 1, alpha, blocks, true, true, -1);
     }
     std::stable_sort(batches.begin(), batches.end(),
                      [](const Batch& a, const Batch& b) { return a.order < b.order; });
     _drawList.clear();
+    std::vector<std::size_t> start(batches.size());
     for (auto& b : batches) {
         for (DrawItem& item : b.items) {
             item.rootCanvas = b.root;
         }
+        start[b.id] = _drawList.size();
         _drawList.insert(_drawList.end(), b.items.begin(), b.items.end());
+    }
+    for (RunDraft& d : drafts) {
+        d.begin += start[d.batch];
+        d.end += start[d.batch];
+    }
+    std::sort(drafts.begin(), drafts.end(),
+              [](const RunDraft& a, const RunDraft& b) { return a.begin < b.begin; });
+    ++_listGeneration;
+    _runs.clear();
+    for (const RunDraft& d : drafts) {
+        const int index = static_cast<int>(_runs.size());
+        _runs.push_back({d.begin, d.end, d.parent, d.clip});
+        for (std::size_t i = d.begin; i < d.end; ++i) {
+            _drawList[i].run = index;
+        }
+        for (Transform* member : d.members) {
+            member->_cullRun = index;
+            member->_cullList = _listGeneration;
+        }
     }
     _culledAt = 0;
 }
@@ -519,55 +633,171 @@ void CanvasSystem::Cull() {
             clip.world = Rect::Intersection(clip.world, _clips[static_cast<std::size_t>(clip.parent)].world);
         }
     }
-    const auto shows = [&screen](const DrawItem& item, const Rect& b) {
-        bool on = item.alpha > 0 && b.xMax() >= screen.x && b.x <= screen.xMax() && b.yMax() >= screen.y &&
-                  b.y <= screen.yMax();
-        if (item.clip >= 0) {
-            const Rect& c = item.clipRect;
-            // Inside a mask: only what overlaps it (an empty clip hides all).
-            on = on && c.width > 0 && c.height > 0 && b.xMax() > c.x && b.x < c.xMax() && b.yMax() > c.y &&
-                 b.y < c.yMax();
+    _shiftOf = nullptr;
+    std::size_t next = 0; // the next run
+    for (std::size_t i = 0; i < _drawList.size();) {
+        if (next == _runs.size() || _runs[next].begin != i) {
+            CullItem(_drawList[i++], screen);
+            continue;
         }
-        return on;
-    };
-    // Exact matrices made below keep the sums (see Transform::Shift).
-    const Transform* shiftOf = nullptr;
-    Transform::Vector2d shiftAbove{0, 0};
-    for (DrawItem& item : _drawList) {
-        if (item.clip >= 0) {
-            item.clipRect = _clips[static_cast<std::size_t>(item.clip)].world;
+        Run& run = _runs[next++];
+        if ((run.off || run.fresh) && !RunBox(run)) {
+            MeasureRun(run);
         }
-        item.boundsSlack = 0;
-        const Transform* t = item.transform;
-        if (t->_drifting && t->_worldBoxValid) {
-            // Moved with what is above it (a scrolled content): the old box
-            // moved along tells, but for rounding, where it is now. Only a box
-            // whose grown copy does not show is ruled out that way; the
-            // tests above only pass more easily for a larger box.
-            const Rect& old = t->_worldBox;
-            // Siblings come one after another: their parent's sum once.
-            if (t->_parent != shiftOf) {
-                shiftOf = t->_parent;
-                shiftAbove = shiftOf ? shiftOf->Shift() : Transform::Vector2d{0, 0};
+        if (!CullRun(run, screen)) {
+            for (; i < run.end; ++i) {
+                CullItem(_drawList[i], screen);
             }
-            const Transform::Vector2d drift =
-                shiftOf ? Transform::Vector2d{t->_shiftX + shiftAbove.x - t->_seenX - t->_baseX,
-                                              t->_shiftY + shiftAbove.y - t->_seenY - t->_baseY}
-                        : t->Drifted();
-            const Rect moved{static_cast<float>(old.x + drift.x), static_cast<float>(old.y + drift.y),
-                             old.width, old.height};
-            const float slack = DriftSlack(old, moved, drift.x, drift.y);
-            if (!shows(item, {moved.x - slack, moved.y - slack, moved.width + 2 * slack,
-                              moved.height + 2 * slack})) {
-                item.worldBounds = moved;
-                item.boundsSlack = slack;
-                item.onScreen = false;
+            KeepRunBox(run);
+        }
+        i = run.end;
+    }
+}
+
+Transform::Vector2d CanvasSystem::ShiftOf(const Transform* parent) {
+    if (parent != _shiftOf) {
+        _shiftOf = parent;
+        _shift = parent ? parent->Shift() : Transform::Vector2d{0, 0};
+    }
+    return _shift;
+}
+
+void CanvasSystem::CullItem(DrawItem& item, const Rect& screen) {
+    if (item.clip >= 0) {
+        item.clipRect = _clips[static_cast<std::size_t>(item.clip)].world;
+    }
+    item.boundsSlack = 0;
+    const Transform* t = item.transform;
+    if (t->_drifting && t->_worldBoxValid) {
+        // Moved with what is above it (a scrolled content): the old box
+        // moved along tells, but for rounding, where it is now. Only a box
+        // whose grown copy does not show is ruled out that way; the tests
+        // above only pass more easily for a larger box.
+        const Rect& old = t->_worldBox;
+        // Exact matrices made below keep the sums (see Transform::Shift).
+        const Transform::Vector2d above = ShiftOf(t->_parent);
+        const Transform::Vector2d drift =
+            t->_parent ? Transform::Vector2d{t->_shiftX + above.x - t->_seenX - t->_baseX,
+                                             t->_shiftY + above.y - t->_seenY - t->_baseY}
+                       : t->Drifted();
+        const Rect moved{static_cast<float>(old.x + drift.x), static_cast<float>(old.y + drift.y), old.width,
+                         old.height};
+        const float slack = DriftSlack(old, moved, drift.x, drift.y);
+        if (!Shows(item, Grown(moved, slack), screen)) {
+            item.worldBounds = moved;
+            item.boundsSlack = slack;
+            item.onScreen = false;
+            return;
+        }
+    }
+    item.worldBounds = CachedWorldBounds(t);
+    item.onScreen = Shows(item, item.worldBounds, screen);
+}
+
+std::optional<Rect> CanvasSystem::RunBox(const Run& run) const {
+    const Transform* p = run.parent;
+    if (!run.boxHolds || !(p->_worldValid || p->_drifting) || p->_losses != run.losses) {
+        return std::nullopt;
+    }
+    const Transform::Vector2d now = p->Shift();
+    const double dx = now.x - run.shiftX, dy = now.y - run.shiftY;
+    const Rect moved{static_cast<float>(run.box.x + dx), static_cast<float>(run.box.y + dy), run.box.width,
+                     run.box.height};
+    return Grown(moved, DriftSlack(run.box, moved, dx, dy));
+}
+
+bool CanvasSystem::CullRun(Run& run, const Rect& screen) {
+    const std::optional<Rect> box = RunBox(run);
+    const Rect clipRect = run.clip >= 0 ? _clips[static_cast<std::size_t>(run.clip)].world : Rect{};
+    if (!box || Overlaps(*box, screen, run.clip, clipRect)) {
+        run.off = false;
+        return false;
+    }
+    if (!run.off) {
+        run.off = true;
+        for (std::size_t i = run.begin; i < run.end; ++i) {
+            DrawItem& item = _drawList[i];
+            item.onScreen = false;
+            item.boundsSlack = std::numeric_limits<float>::infinity();
+            item.clipRect = clipRect;
+        }
+    }
+    return true;
+}
+
+Matrix4x4 CanvasSystem::PassingMatrix(const Transform* t, const Transform* top) {
+    if (t == top || t->_worldValid) {
+        return t->localToWorldMatrix();
+    }
+    // As localToWorldMatrix makes it.
+    return PassingMatrix(t->_parent, top) *
+           Matrix4x4::TRS(t->localPosition(), t->_localRotation, t->_localScale);
+}
+
+void CanvasSystem::MeasureRun(Run& run) {
+    const Transform* p = run.parent;
+    Rect box{};
+    for (std::size_t i = run.begin; i < run.end; ++i) {
+        const Transform* t = _drawList[i].transform;
+        const Rect b = BoundsUnder(PassingMatrix(t, p), t->LocalRect());
+        box = i == run.begin ? b : Union(box, b);
+    }
+    TakeRunBox(run, box);
+}
+
+void CanvasSystem::TakeRunBox(Run& run, const Rect& box) {
+    const Transform::Vector2d shift = run.parent->Shift();
+    run.box = box;
+    run.shiftX = shift.x;
+    run.shiftY = shift.y;
+    run.losses = run.parent->_losses;
+    run.boxHolds = true;
+}
+
+void CanvasSystem::KeepRunBox(Run& run) {
+    run.fresh = false;
+    run.boxHolds = false;
+    if (!run.parent->_worldValid && !run.parent->_drifting) {
+        return;
+    }
+    Rect box = Grown(_drawList[run.begin].worldBounds, _drawList[run.begin].boundsSlack);
+    for (std::size_t i = run.begin + 1; i < run.end; ++i) {
+        box = Union(box, Grown(_drawList[i].worldBounds, _drawList[i].boundsSlack));
+    }
+    TakeRunBox(run, box);
+}
+
+std::vector<const CanvasSystem::DrawItem*> CanvasSystem::ItemsAt(Vector2 p, float margin) {
+    DrawList();
+    const auto outside = [&p](const Rect& b, float by) {
+        return p.x < b.x - by || p.x > b.xMax() + by || p.y < b.y - by || p.y > b.yMax() + by;
+    };
+    std::vector<const DrawItem*> hits;
+    for (std::size_t k = _drawList.size(); k-- > 0;) {
+        const DrawItem& item = _drawList[k];
+        if (item.run >= 0 && _runs[static_cast<std::size_t>(item.run)].off) {
+            const Run& run = _runs[static_cast<std::size_t>(item.run)];
+            if (const std::optional<Rect> box = RunBox(run); box && outside(*box, margin)) {
+                k = run.begin; // the whole run
                 continue;
             }
+            // Near the point: each item as a fresh cull places it.
+            const bool inClip =
+                item.clip < 0 || !outside(_clips[static_cast<std::size_t>(item.clip)].world, 0);
+            if (inClip && !outside(CachedWorldBounds(item.transform), margin)) {
+                hits.push_back(&item);
+            }
+            continue;
         }
-        item.worldBounds = CachedWorldBounds(t);
-        item.onScreen = shows(item, item.worldBounds);
+        if (outside(item.worldBounds, margin + item.boundsSlack) || !item.ClipContains(p)) {
+            continue;
+        }
+        if (item.boundsSlack > 0 && outside(CachedWorldBounds(item.transform), margin)) {
+            continue; // culled by a box moved along: near the point, the exact box decides
+        }
+        hits.push_back(&item);
     }
+    return hits;
 }
 
 const std::vector<CanvasSystem::DrawItem>& CanvasSystem::DrawList() {
@@ -802,6 +1032,10 @@ struct CanvasSystem::Painter {
             const DrawItem& item = items[i];
             if (layerClip >= 0 && !Within(item.clip, layerClip)) {
                 break;
+            }
+            if (item.run >= 0 && system._runs[static_cast<std::size_t>(item.run)].off) {
+                i = system._runs[static_cast<std::size_t>(item.run)].end; // all off, in one mask
+                continue;
             }
             if (!item.onScreen || !item.visible || !accept(item)) {
                 ++i;

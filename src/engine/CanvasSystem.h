@@ -55,8 +55,10 @@ public:
         Canvas* rootCanvas = nullptr;
         // 0 when worldBounds is exact; else the item lies far off the screen
         // or its masks and worldBounds is within this of the exact box
-        // (which WorldBounds gives).
+        // (which WorldBounds gives); infinite when it was culled with its
+        // run as a whole (ItemsAt still finds it).
         float boundsSlack = 0;
+        int run = -1; // the run it lies in, or -1
         // Whether its masks let a screen point through (by their rects).
         bool ClipContains(Vector2 screenPoint) const;
     };
@@ -77,6 +79,9 @@ public:
     void LayoutDirty();
     // Every graphic in drawing order (back to front), culled as of now.
     const std::vector<DrawItem>& DrawList();
+    // The items whose rect's box, grown by `margin`, and whose masks' rects
+    // hold a screen point, front to back.
+    std::vector<const DrawItem*> ItemsAt(Vector2 screenPoint, float margin);
     // The screen-aligned box around a rect's corners in world space.
     static Rect WorldBounds(const Transform* t);
     // The same, kept on the transform until its matrix or rect changes.
@@ -140,8 +145,48 @@ private:
     // callback ran.
     bool NotifyRectChanges();
     void CheckRect(Transform* t, bool wholeSubtree, std::vector<Handle<Behaviour>>& changed);
+    // Consecutive children of a node with many children (a list, a board's
+    // cells) whose items follow one another in the draw list inside one
+    // mask. While nothing inside them changes and their parent only moves,
+    // the box around their items moves along with the parent: a run whose
+    // box lies off the screen or its mask is culled, drawn and raycast
+    // without a look at its items, so a long list costs what it shows.
+    struct Run {
+        std::size_t begin, end; // its items
+        const Transform* parent;
+        int clip;
+        Rect box{}; // around its items' boxes, when `shiftX`, `shiftY` was the parent's sum
+        double shiftX = 0, shiftY = 0;
+        std::uint32_t losses = 0; // the parent's, then
+        bool boxHolds = false;    // false since something inside changed
+        bool off = false;         // its items are marked off the screen
+        bool fresh = true;        // no cull has looked at its items yet
+    };
     void RebuildDrawList();
     void Cull();
+    void CullItem(DrawItem& item, const Rect& screen);
+    // Culls a whole run when its box moved along is off the screen or its
+    // mask; answers whether it did.
+    bool CullRun(Run& run, const Rect& screen);
+    // Where the run's box lies now, grown by what rounding may add, or none
+    // when the box no longer holds.
+    std::optional<Rect> RunBox(const Run& run) const;
+    // Takes the box around the run's items as the last cull left them.
+    void KeepRunBox(Run& run);
+    // Works the box out afresh, leaving the items' matrices as they were:
+    // made exact, every one of them would have to be told of the next move.
+    void MeasureRun(Run& run);
+    // The box around the run's items as of now.
+    void TakeRunBox(Run& run, const Rect& box);
+    // `t`'s world matrix, as localToWorldMatrix gives it, made without
+    // keeping the matrices between `t` and `top` (which is above it).
+    static Matrix4x4 PassingMatrix(const Transform* t, const Transform* top);
+    static Rect BoundsUnder(const Matrix4x4& m, const Rect& localRect);
+    // Something inside `t`'s run (if any) changed: its box no longer holds.
+    void LoseRunBox(const Transform* t);
+    // The parent's sum of moves (see Transform::Shift), worked out once for
+    // a string of items under one parent.
+    Transform::Vector2d ShiftOf(const Transform* parent);
     void Draw(RenderTarget& target, const float clear[3]);
     // Records the frame: the host's clear, every camera's canvases, the
     // overlays; draws the cameras' render textures first when asked.
@@ -166,6 +211,10 @@ private:
     Vector2 _culledScreen;
     std::vector<DrawItem> _drawList;
     std::vector<Clip> _clips;
+    std::vector<Run> _runs; // by their first item
+    std::uint64_t _listGeneration = 0;
+    const Transform* _shiftOf = nullptr; // whose sum _shift holds, this cull
+    Transform::Vector2d _shift{0, 0};
     int _drawnLastFrame = 0;
     long long _paintedLastFrame = 0;
     std::uint64_t _changes = 0;

@@ -64,20 +64,11 @@ template <typename T, typename Fn> void Execute(Gamehost& host, GameObject* go, 
 std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<GameObject*> hits;
     // The frame's own draw list: a graphic is only hit inside its rect, so
-    // its bounds rule most of them out.
-    const auto& items = _host.canvases().DrawList();
+    // the boxes rule most of them out.
     constexpr float Margin = 0.01f;
-    const auto outside = [&screenPoint](const Rect& b, float margin) {
-        return screenPoint.x < b.x - margin || screenPoint.x > b.xMax() + margin ||
-               screenPoint.y < b.y - margin || screenPoint.y > b.yMax() + margin;
-    };
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (!it->graphic->raycastTarget() || !it->blocksRaycasts ||
-            outside(it->worldBounds, Margin + it->boundsSlack) || !it->ClipContains(screenPoint)) {
+    for (const CanvasSystem::DrawItem* it : _host.canvases().ItemsAt(screenPoint, Margin)) {
+        if (!it->graphic->raycastTarget() || !it->blocksRaycasts) {
             continue;
-        }
-        if (it->boundsSlack > 0 && outside(CanvasSystem::CachedWorldBounds(it->transform), Margin)) {
-            continue; // culled by a box moved along: near the point, the exact box decides
         }
         const Vector3 local =
             it->transform->worldToLocalMatrix().MultiplyPoint3x4({screenPoint.x, screenPoint.y, 0});

@@ -118,9 +118,7 @@ void Transform::Drift(double dx, double dy) const {
         _baseY = _shiftY;
         _shiftX += dx;
         _shiftY += dy;
-        for (const auto& c : _children) {
-            c->transform()->ParentDrifted();
-        }
+        TellMadeExact();
     } else if (_drifting) {
         // Those below already read this sum through their parents.
         _shiftX += dx;
@@ -137,9 +135,16 @@ void Transform::ParentDrifted() const {
     _drifting = true;
     _baseX = _shiftX;
     _baseY = _shiftY;
-    for (const auto& c : _children) {
-        c->transform()->ParentDrifted();
+    TellMadeExact();
+}
+
+void Transform::TellMadeExact() const {
+    // Only a child on the list can be exact: the others drift or are lost.
+    for (const Transform* c : _madeExact) {
+        c->_listedExact = false;
+        c->ParentDrifted();
     }
+    _madeExact.clear();
 }
 
 Transform::Vector2d Transform::Shift() const {
@@ -159,6 +164,7 @@ void Transform::InvalidateRects() const {
     if (!_rectValid && !_worldValid && !_drifting) {
         return;
     }
+    _losses += _worldValid || _drifting ? 1 : 0;
     _rectValid = false;
     _worldValid = false;
     _drifting = false;
@@ -172,6 +178,7 @@ void Transform::InvalidateWorld() const {
     if (!_worldValid && !_drifting) {
         return;
     }
+    ++_losses;
     _worldValid = false;
     _drifting = false;
     _worldBoxValid = false;
@@ -219,6 +226,11 @@ Transform* Transform::Find(const std::string& childName) const {
 void Transform::DetachFromParent() {
     if (!_parent) {
         return;
+    }
+    if (_listedExact) {
+        auto& listed = _parent->_madeExact;
+        listed.erase(std::find(listed.begin(), listed.end(), this));
+        _listedExact = false;
     }
     auto& list = _parent->_children;
     auto it =
@@ -337,6 +349,10 @@ Matrix4x4 Transform::localToWorldMatrix() const {
         _worldValid = true;
         _drifting = false;
         _worldBoxValid = false;
+        if (_parent && !_listedExact) {
+            _parent->_madeExact.push_back(this);
+            _listedExact = true;
+        }
     }
     return _world;
 }

@@ -7,6 +7,7 @@
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -111,6 +112,7 @@ private:
     // exact, not for the whole subtree.
     void Drift(double dx, double dy) const;
     void ParentDrifted() const;
+    void TellMadeExact() const;
     struct Vector2d {
         double x, y;
     };
@@ -139,10 +141,25 @@ private:
     mutable double _shiftX = 0, _shiftY = 0;
     mutable double _seenX = 0, _seenY = 0;
     mutable double _baseX = 0, _baseY = 0;
+    // The children whose caches turned exact since this one last passed a
+    // move down (some may no longer be exact; none has left): only those
+    // need telling of the next move, so a scrolled list of thousands pays
+    // for the children it shows. `_listedExact`: whether this one is on its
+    // parent's list.
+    mutable std::vector<const Transform*> _madeExact;
+    mutable bool _listedExact = false;
     // The screen-aligned world box of the rect under `_world`, for culling.
     mutable Rect _worldBox;
     mutable bool _worldBoxValid = false;
-    // Bookkeeping of the canvas passes.
+    // Counts the times the cached matrix went from exact or drifting to
+    // neither: a sum of moves read before and after is comparable only
+    // while this stands still.
+    mutable std::uint32_t _losses = 0;
+    // Bookkeeping of the canvas passes: which run of the draw list this
+    // object's subtree belongs to (see CanvasSystem::Run), as of draw list
+    // `_cullList`.
+    int _cullRun = -1;
+    std::uint64_t _cullList = 0;
     bool _layoutQueued = false;
     bool _rectCheckQueued = false;
     int _layoutPass = 0;
