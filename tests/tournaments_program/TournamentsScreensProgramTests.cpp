@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -207,12 +208,30 @@ TEST_F(TournamentsScreensProgram, TheTotalScoresAvatarPrizeIsPromotedOnceAndItsB
     std::ofstream(data / "native" / "remote_config.json") << R"({"avatars_enabled": 1})";
     const std::string ok = Press(Tutorial + "Card/Button");
     Run("step 120\n" + Press(Banner, 40) + ok + ok + ok + Tree("promotion.json") + Shot("promotion.png") +
-        Press(Promotion + "OkButton") + Tree("closed.json") + Press(Boards + "BackButton") +
-        Press(Banner, 40) + Tree("again.json"));
+        Press(Promotion + "OkButton") + Tree("closed.json") + "step 240\n" + Tree("landed.json") +
+        Press(Boards + "BackButton") + Press(Banner, 40) + Tree("again.json"));
     EXPECT_NE(Text("promotion.json", Promotion + "Description").find("top 3"), std::string::npos)
         << Text("promotion.json", Promotion + "Description");
     EXPECT_EQ(Find(Read("closed.json"), Promotion + "OkButton"), nullptr);
     EXPECT_NE(Find(Read("closed.json"), Boards + "PlayButton"), nullptr);
+    // The prize gifts fly from the board's middle to the top three rows,
+    // which show them once landed.
+    // The screen's objects whose path ends as `tail` says.
+    const auto count = [this](const char* tree, const std::string& tail) {
+        const std::regex ending(".*" + tail);
+        int found = 0;
+        for (const auto& entry : Read(tree)) {
+            const std::string path = entry.value("path", "");
+            found += path.starts_with(Boards) && std::regex_match(path, ending) ? 1 : 0;
+        }
+        return found;
+    };
+    const std::string gifts = R"(/Row(\[\d+\])?/Gift)";
+    const std::string flying = R"(/FlyGifts/FlyGift(\[\d+\])?)";
+    EXPECT_EQ(count("promotion.json", gifts), 3) << "on the three prize rows";
+    EXPECT_EQ(count("closed.json", flying), 3) << "half a second after the button";
+    EXPECT_EQ(count("landed.json", flying), 0);
+    EXPECT_EQ(count("landed.json", gifts), 3);
     EXPECT_EQ(Find(Read("again.json"), Promotion + "OkButton"), nullptr) << "once per board kind";
     EXPECT_NE(Find(Read("again.json"), Boards + "PlayButton"), nullptr);
     Corvane::Testing::ExpectPngMatchesGolden(Picture("promotion.png"),

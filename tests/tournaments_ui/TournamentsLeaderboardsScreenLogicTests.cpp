@@ -4,6 +4,7 @@
 
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
@@ -24,6 +25,9 @@
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/screens/TournamentsUiController.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
+#include "tournaments/ui/leaderboard/TournamentUsersInfoDataList.h"
 #include "tournaments/ui/screens/LeaderboardView.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsTemplates.h"
@@ -162,11 +166,14 @@ public:
     void OpenTutorialPopUp(const TournamentWithStepsSettings&) override {}
     void OpenPromotionPopUp(const TournamentsAvatarsPromotionPopupSettings& s) override {
         Promotions.push_back(std::to_string(s.AvatarInfo.Id) + " " + s.Placement);
+        CloseLastPromotion = s.OnCloseClicked;
     }
     void OpenMessagePopUp(const TournamentsMessagePopUp&) override {}
     void OpenLoadingScreen(std::function<void()>) override {}
     void GoBack() override {}
     std::vector<std::string> Promotions;
+    // What the last promotion popup runs when it closes.
+    std::function<void()> CloseLastPromotion;
 };
 
 // The screen over a module root with its UI controller (the tutorial seen
@@ -499,6 +506,38 @@ TEST_F(LeaderboardsScreenWithUi,
     View->OnTabClicked(1);
     Harness.Step(2);
     EXPECT_EQ(Windows.Promotions, std::vector<std::string>{"42 max_score"}) << "once per board kind";
+}
+
+TEST_F(LeaderboardsScreenWithUi, ClosingThePromotionFliesTheGiftsToThePrizeRowsOfTheOpenBoard) {
+    Prizes.push_back(
+        {42, "total_score", 3, 0, static_cast<std::int32_t>(TournamentsAvatarGiveType::PrizePlace)});
+    Start();
+    Make(1, 5);
+    Open();
+    Harness.Step(2);
+    ASSERT_EQ(Windows.Promotions, std::vector<std::string>{"42 total_score"});
+    LeaderboardView* page = View->OpenPage();
+    const auto giftAt = [page](int index) -> const UI::LeaderboardPlayerEntryGift* {
+        const auto& rows = page->List()->ItemViews();
+        const auto found = rows.find(index);
+        const auto* gift = found == rows.end() ? nullptr : found->second->Gift();
+        return gift && gift->IsActive() ? gift : nullptr;
+    };
+    for (int place = 0; place < 3; ++place) {
+        ASSERT_NE(giftAt(place), nullptr) << place;
+        EXPECT_FLOAT_EQ(giftAt(place)->GetComponent<Engine::CanvasGroup>()->alpha(), 0) << "until it lands";
+    }
+    EXPECT_EQ(giftAt(3), nullptr) << "three prize places";
+    ASSERT_TRUE(Windows.CloseLastPromotion);
+    Windows.CloseLastPromotion();
+    EXPECT_TRUE(page->IsFlyAnimationPlaying());
+    EXPECT_EQ(page->transform()->Find("FlyGifts")->childCount(), 3);
+    Harness.Step(240, 1.0f / 60);
+    EXPECT_FALSE(page->Animating());
+    EXPECT_EQ(page->transform()->Find("FlyGifts")->childCount(), 0);
+    for (int place = 0; place < 3; ++place) {
+        EXPECT_FLOAT_EQ(giftAt(place)->GetComponent<Engine::CanvasGroup>()->alpha(), 1) << place;
+    }
 }
 
 TEST_F(LeaderboardsScreenWithUi, TheTournamentGoneWhileOpenSendsCloseAndGoesBack) {

@@ -266,7 +266,7 @@ void LeaderboardPlayerEntryView::ApplyGift() {
     }
     gift->Initialize(_config->HidePopovers);
     gift->SetState(true);
-    gift->SetAlpha(1);
+    gift->SetAlpha(_config->GiftArrivesByFlight && _config->GiftArrivesByFlight() ? 0.0f : 1.0f);
     gift->SetMedalId(TryGetRankMedalId().value_or(0));
 }
 

@@ -54,6 +54,9 @@ struct PlayerEntryConfig {
     bool IsArabic = false;
     std::function<std::string(std::int32_t)> NumberFormat;
     std::function<bool(const Events::LeaderboardUserData&)> EarnsPrize;
+    // Whether a gift is to arrive by its flight (a promotion popup is up or
+    // due): the row shows it invisible until then. Empty: never.
+    std::function<bool()> GiftArrivesByFlight;
     // Closes every gift popover of the board, before another one opens.
     std::function<void()> HidePopovers;
     // The language's row fonts; null: the template's, bold by style.

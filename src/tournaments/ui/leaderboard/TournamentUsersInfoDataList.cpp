@@ -207,6 +207,10 @@ Engine::Tween TournamentUsersInfoDataList::AnimateScrollToIndexCentered(int inde
     return AnimateScrollToIndex(index - Geometry().EntriesShiftToCenter(), time);
 }
 
+Engine::Tween TournamentUsersInfoDataList::AnimateScrollToIndexBottomed(int index, float time) {
+    return AnimateScrollToIndex(index - Geometry().EntriesAmountInViewport(), time);
+}
+
 bool TournamentUsersInfoDataList::CanAnimateScrollToIndexCentered(int index) const {
     const auto* scroll = _scrollRect.Get();
     if (!scroll) {

@@ -74,6 +74,8 @@ public:
     void ForceScrollToIndexCentered(int index);
     Engine::Tween AnimateScrollToIndex(int index, float time);
     Engine::Tween AnimateScrollToIndexCentered(int index, float time);
+    // Brings `index` to the bottom of the viewport.
+    Engine::Tween AnimateScrollToIndexBottomed(int index, float time);
     bool CanAnimateScrollToIndexCentered(int index) const;
     // None when an index is outside the data.
     std::optional<Engine::Tween> AnimateEntryReplacement(int indexFrom, int indexTo, float time);

@@ -46,7 +46,7 @@ void TournamentsFlyGiftAnimationItem::SetShadowState(bool state) {
 }
 
 void TournamentsFlyGiftAnimation::DescribeCopy(Engine::CopyDescription<TournamentsFlyGiftAnimation>& d) {
-    d.Base<Engine::Behaviour>();
+    d.Base<Engine::Behaviour>().Field(&TournamentsFlyGiftAnimation::_buildItem);
 }
 
 namespace {

@@ -318,13 +318,23 @@ void Screen::InitLeaderboard(int index) {
             }
         }
     };
-    const auto& progress = _tournament->Data.Progress();
-    const std::int32_t seen = i < progress.SeenPlayerRanks.size() ? progress.SeenPlayerRanks[i] : -1;
-    page->Init(std::move(config), seen, _tournament->GetPlayerRank(index), board, IsModal(), true, [self] {
+    if (TournamentsController* root = Root(); root && root->AvatarController()) {
+        const TournamentsAvatarController* avatars = root->AvatarController();
+        config.EarnsPrize = [avatars, type = board.type](const Events::LeaderboardUserData& user) {
+            std::optional<Events::TournamentsAvatarInfo> prize;
+            return avatars->HasAvatars() && avatars->TryGetAvatarToReceiveForUser(type, user.Pos, prize);
+        };
+    }
+    const auto promotionUpOrDue = [self] {
         const Screen* screen = self.Get();
         TournamentsUiController* ui = screen ? screen->Ui() : nullptr;
         return ui && (ui->IsShowingPromotionPopup() || screen->CanShowPromotionPopup());
-    });
+    };
+    config.GiftArrivesByFlight = promotionUpOrDue;
+    const auto& progress = _tournament->Data.Progress();
+    const std::int32_t seen = i < progress.SeenPlayerRanks.size() ? progress.SeenPlayerRanks[i] : -1;
+    page->Init(std::move(config), seen, _tournament->GetPlayerRank(index), board, IsModal(), true,
+               promotionUpOrDue);
     if (Scroll::ScrollSnap* snap = _parentScrollSnap.Get()) {
         snap->Configure(static_cast<int>(_tournament->Leaderboards.size()));
     }
@@ -610,8 +620,18 @@ void Screen::TryShowPromotionPopup() {
 }
 
 void Screen::PlayFlyGiftAnimation() {
-    // The rows' prize gifts are not on this screen's boards yet: there is
-    // nothing to fly in, and the boards open as they would without a prize.
+    LeaderboardView* page = OpenPage();
+    TournamentsController* root = Root();
+    if (!page || !page->CanPlayFlyGiftAnimation() || !_tournament || !root) {
+        return;
+    }
+    const LeaderboardType type = _tournament->Leaderboards[static_cast<std::size_t>(_lastTab)].type;
+    std::optional<Events::TournamentsAvatarInfo> prize;
+    if (const TournamentsAvatarController* avatars = root->AvatarController()) {
+        prize = avatars->GetAvatarInfoForLeaderboard(type);
+    }
+    const std::int32_t order = root->Settings() ? root->Settings()->PopUpSortingOrder : -1;
+    page->PlayFlyGiftAnimation(order, prize ? prize->MaxPlace : 0);
 }
 
 void Screen::OnBackButton() {
