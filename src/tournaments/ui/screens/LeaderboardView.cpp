@@ -81,13 +81,9 @@ void LeaderboardView::FillLeaderboardData(bool resetScroll, bool shouldRevertPla
     }
     list->PlayerPosFinal = newRank;
     _playerPos = newRank;
-    const int count = static_cast<int>(_shown.size());
-    if (oldRank != -1 && oldRank != newRank && shouldRevertPlayerPosition && oldRank < count &&
-        newRank >= 0 && newRank < count) {
-        // Shown as the player last saw it: the player's row back at the old place.
-        auto record = _shown[static_cast<std::size_t>(newRank)];
-        _shown.erase(_shown.begin() + newRank);
-        _shown.insert(_shown.begin() + oldRank, std::move(record));
+    // Shown as the player last saw it: the player's row back at the old place.
+    if (oldRank != -1 && shouldRevertPlayerPosition &&
+        LeaderboardsScreenRules::MoveRow(_shown, newRank, oldRank)) {
         for (int i = std::min(oldRank, newRank); i <= std::max(oldRank, newRank); ++i) {
             _shown[static_cast<std::size_t>(i)].Pos = i;
         }
@@ -97,31 +93,13 @@ void LeaderboardView::FillLeaderboardData(bool resetScroll, bool shouldRevertPla
 }
 
 void LeaderboardView::RevertLeaderboardChange(int oldRank, int newRank) {
-    const int count = static_cast<int>(_shown.size());
-    if (oldRank == -1 || oldRank == newRank || oldRank >= count || newRank < 0 || newRank >= count) {
-        return;
+    if (oldRank != -1 && LeaderboardsScreenRules::MoveRow(_shown, oldRank, newRank)) {
+        _playerPos = newRank;
     }
-    auto record = _shown[static_cast<std::size_t>(oldRank)];
-    _shown.erase(_shown.begin() + oldRank);
-    _shown.insert(_shown.begin() + newRank, std::move(record));
-    _playerPos = newRank;
 }
 
 void LeaderboardView::ApplyNewPosForModifiedEntries(int oldRank, int newRank) {
-    const int count = static_cast<int>(_shown.size());
-    if (oldRank < 0 || newRank < 0 || oldRank >= count || newRank >= count) {
-        return;
-    }
-    _shown[static_cast<std::size_t>(oldRank)].Pos = newRank;
-    if (oldRank > newRank) {
-        for (int i = newRank; i < oldRank; ++i) {
-            _shown[static_cast<std::size_t>(i)].Pos = i + 1;
-        }
-    } else {
-        for (int i = oldRank + 1; i <= newRank; ++i) {
-            _shown[static_cast<std::size_t>(i)].Pos = i - 1;
-        }
-    }
+    LeaderboardsScreenRules::ApplyNewPosForModifiedEntries(_shown, oldRank, newRank);
 }
 
 void LeaderboardView::Reset() {

@@ -291,23 +291,7 @@ void Screen::InitLeaderboard(int index) {
         _rowFonts = std::make_unique<UI::PlayerEntryFontsProvider>(_args->Services->Fonts);
     }
     config.Fonts = _rowFonts.get();
-    const Localization::LocalizationControllerBase* texts = _args->Services->Localization.get();
-    if (texts) {
-        config.PlayerPointerText = texts->GetValueByKey("tournaments_leaderboards_you_pointer");
-        // The window mirrors itself for a right-to-left language and the
-        // rows' labels turn back with their fixers, which also align them:
-        // the rows keep the template's alignment.
-        config.IsArabic = false;
-        if (texts->IsArabic()) {
-            config.PlayerPointerText =
-                Localization::ArabicSupport::Fix(config.PlayerPointerText, false, texts->UseHindu());
-        }
-        if (auto formatter = texts->NumberFormatter()) {
-            config.NumberFormat = [formatter](std::int32_t score) {
-                return formatter->FormatNumber(score, "N0");
-            };
-        }
-    }
+    TournamentsScreenParts::ApplyRowTexts(config, _args->Services->Localization.get());
     Engine::Handle<Screen> self = this;
     config.HidePopovers = [self] {
         if (Screen* screen = self.Get()) {

@@ -244,6 +244,10 @@ template <typename Controller> GameObject* BuildScreen(Transform* parent, const 
 
 } // namespace
 
+UI::LeaderboardPlayerEntryView* BuildBoardRow(Transform* parent) {
+    return BuildRow(parent);
+}
+
 void Register() {
     using Engine::DeviceKind;
     using Full = TournamentsLeaderboardsScreenController;
