@@ -229,6 +229,20 @@ TEST(TournamentsScreensGallery, TheLeaderboardsTabOpensTheBestBoardAndBackCloses
     EXPECT_TRUE(Entry(temp / "tournaments_leaderboards_best.json", strip + "LeaderboardPage[1]/Viewport"));
     EXPECT_FALSE(Entry(temp / "tournaments_leaderboards_back.json",
                        std::string(Page) + "TournamentsLeaderboards(Clone)/BackButton"));
+    // The screen opens before the page's canvas has its size: its board and
+    // tabs still take the whole width (the board 8 in from either side).
+    const auto pages = Entry(temp / "tournaments_leaderboards.json",
+                             std::string(Page) + "TournamentsLeaderboards(Clone)/Body/Leaderboards/Pages");
+    const auto board = Entry(temp / "tournaments_leaderboards.json", strip + "LeaderboardPage/Viewport");
+    const auto tab =
+        Entry(temp / "tournaments_leaderboards.json",
+              std::string(Page) + "TournamentsLeaderboards(Clone)/Body/Tabs/Panel/Items/Tab(Clone)[0]");
+    ASSERT_TRUE(pages && board && tab);
+    const float width = (*pages)["rect"]["width"].get<float>();
+    EXPECT_NEAR((*board)["rect"]["width"].get<float>(), width - 16, 1);
+    EXPECT_GT((*tab)["rect"]["width"].get<float>(), width / 2 - 20) << "two tabs share the bar";
+    Corvane::Testing::ExpectPngMatchesGolden((temp / "tournaments_leaderboards.png").string(),
+                                             "tournaments_gallery_leaderboards.png", 8, 150);
 }
 
 TEST(TournamentsScreensGallery, TheCalibrationScreensBackClosesItAndTheTutorialPagesThroughToItsClose) {

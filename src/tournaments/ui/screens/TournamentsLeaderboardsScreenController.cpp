@@ -332,6 +332,7 @@ void Screen::PlacePages() {
         return;
     }
     const float width = snap->Width();
+    _pagesWidth = width;
     for (std::size_t i = 0; i < _pages.size(); ++i) {
         if (LeaderboardView* page = _pages[i].Get()) {
             Engine::RectTransform* rect = page->rectTransform();
@@ -668,6 +669,13 @@ void Screen::Update() {
     if (!_tournament) {
         return;
     }
+    // A screen opened before its window had its size (its first layout
+    // reports no change), or a window resized without turning: the pages
+    // and tabs follow the new width.
+    if (const Scroll::ScrollSnap* snap = _parentScrollSnap.Get();
+        snap && _pagesWidth >= 0 && snap->Width() != _pagesWidth && !_relayoutDue) {
+        RelayoutBoards();
+    }
     _timerLeft -= Engine::Time::unscaledDeltaTime();
     if (_timerLeft <= 0) {
         _timerLeft = 1;
@@ -722,10 +730,16 @@ void Screen::HideLogic(std::function<void()> onComplete) {
 
 void Screen::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     AbstractWindowViewController::OnOrientationChanged(orientation);
+    RelayoutBoards();
+}
+
+void Screen::RelayoutBoards() {
     UpdateContentLayout();
+    _relayoutDue = true;
     Ext::DelayFrames(
         this,
         [this] {
+            _relayoutDue = false;
             PlacePages();
             for (const auto& held : _pages) {
                 if (LeaderboardView* page = held.Get()) {
