@@ -198,6 +198,31 @@ TEST_F(TournamentsScreensProgram, AWonGamesResultCardShowsThePlacesAndItsSeeAllO
                                                    "tallyrun_tournaments_result_card.png", 8, 20);
     Corvane::Testing::ExpectPngMatchesGolden(Picture("sheet.png"), "tallyrun_tournaments_sheet_phone.png", 8,
                                              60);
+
+    // The sheet on a tablet standing and lying and in Arabic, each after a
+    // game won in a tournament seeded anew (the tutorial seen already).
+    const struct {
+        const char* Golden;
+        const char* Locale;
+        int Width;
+        int Height;
+    } looks[] = {{"tallyrun_tournaments_sheet_tablet.png", nullptr, 768, 1024},
+                 {"tallyrun_tournaments_sheet_landscape.png", nullptr, 1024, 768},
+                 {"tallyrun_tournaments_sheet_arabic.png", "ar_EG.UTF-8", 375, 667}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.Golden);
+        Seed({"--ends-in", "3030m", "--calibration", "0", "--place", "5"});
+        const std::string script = "step 120\n" + Press(Banner, 40) + Press(Boards + "PlayButton", 400) +
+                                   Press(win, 600) + "drag 187 300 187 600 20\nstep 30\n" +
+                                   Press(card + "SeeAllButton", 60) + Tree("look.json") + Shot("look.png");
+        if (look.Locale) {
+            RunIn(look.Locale, script);
+        } else {
+            Run(script, look.Width, look.Height);
+        }
+        EXPECT_NE(Find(Read("look.json"), sheet + "Sheet/BackButton"), nullptr);
+        Corvane::Testing::ExpectPngMatchesGolden(Picture("look.png"), look.Golden, 8, 60);
+    }
 }
 
 // A board whose top places win an avatar tells of it once, after the
