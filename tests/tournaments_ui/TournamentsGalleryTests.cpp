@@ -353,3 +353,45 @@ TEST(TournamentsScreensGallery, ThePagesShowTheBundlesTextsAndDrawAsReviewed) {
 }
 
 } // namespace
+
+namespace {
+
+// The result card's animated face over the sample (the player fifth, last
+// seen tenth): the page's button plays the move, drawn midway and at its
+// end; offline, its retry button asks the server again.
+TEST(TournamentsWidgetGallery, TheAnimatedFacePlaysTheMoveAndOfflineItsRetryAsksAgain) {
+    const std::string card = "TournamentsWidgetPage/Root/TournamentsWidget/Faces/Animated/";
+    Corvane::Tests::TempDirectory temp;
+    std::ofstream(temp / "move.script")
+        << "step 30\ntree before.json\npress TournamentsWidgetPage/Root/PlayMove\n"
+           "step 50\nscreenshot midway.png\nstep 60\nscreenshot end.png\n";
+    auto run = Corvane::Tests::RunProgram(
+        TALLYRUN_UIGALLERY,
+        {"--page", "tournaments_widget", "--headless", "--script", (temp / "move.script").string()},
+        temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_NE(run.Out.find("the move plays"), std::string::npos) << run.Out;
+    EXPECT_TRUE(Entry(temp / "before.json", card + "Board/Viewport"));
+    EXPECT_FALSE(Entry(temp / "before.json", card + "Loader"));
+    Corvane::Testing::ExpectPngMatchesGolden((temp / "midway.png").string(),
+                                             "tournaments_gallery_widget_move.png", 8, 150);
+    Corvane::Testing::ExpectPngMatchesGolden((temp / "end.png").string(),
+                                             "tournaments_gallery_widget_moved.png", 8, 150);
+
+    std::ofstream(temp / "offline.script") << "step 30\nscreenshot offline.png\ntree offline.json\npress "
+                                           << card << "NoInternet/RetryButton\nstep 2\ntree retried.json\n";
+    run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY,
+                                     {"--page", "tournaments_widget", "--tournaments-widget", "no_internet",
+                                      "--headless", "--script", (temp / "offline.script").string()},
+                                     temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const auto retry = Entry(temp / "offline.json", card + "NoInternet/RetryButton");
+    ASSERT_TRUE(retry);
+    EXPECT_FLOAT_EQ((*retry)["rect"]["width"].get<float>(), 72) << "\"Retry\" is narrower than the least";
+    EXPECT_NE(run.Out.find("retry: the server is asked again"), std::string::npos) << run.Out;
+    EXPECT_TRUE(Entry(temp / "retried.json", card + "Loader")) << "the loader while the answer comes";
+    Corvane::Testing::ExpectPngMatchesGolden((temp / "offline.png").string(),
+                                             "tournaments_gallery_widget_no_internet.png", 8, 150);
+}
+
+} // namespace

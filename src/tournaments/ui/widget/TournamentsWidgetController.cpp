@@ -277,6 +277,18 @@ void Card::ApplyFace(const Rules::Face& face, Events::TournamentEvent& tournamen
     if (animated) {
         animated->gameObject()->SetActive(animatedFace);
     }
+    // The card takes the face's height first: the animated face's board
+    // reads its rows' room as it shows.
+    const float height = face.Calibration ? _calibrationHeight
+                         : animatedFace   ? _animatedBaseHeight + animated->PreferredHeight()
+                                          : _activeHeight;
+    if (Engine::LayoutElement* layout = _layoutElement.Get()) {
+        layout->SetMinHeight(height);
+        layout->SetPreferredHeight(height);
+    }
+    if (Engine::RectTransform* root = _root.Get()) {
+        root->SetSizeDelta({root->sizeDelta().x, height});
+    }
     if (animatedFace) {
         animated->UpdateState(tournament);
     } else if (face.Calibration) {
@@ -313,16 +325,6 @@ void Card::ApplyFace(const Rules::Face& face, Events::TournamentEvent& tournamen
         if (Engine::GameObject* star = _scoreStar.Get()) {
             star->SetActive(face.Star);
         }
-    }
-    const float height = face.Calibration ? _calibrationHeight
-                         : animatedFace   ? _animatedBaseHeight + animated->PreferredHeight()
-                                          : _activeHeight;
-    if (Engine::LayoutElement* layout = _layoutElement.Get()) {
-        layout->SetMinHeight(height);
-        layout->SetPreferredHeight(height);
-    }
-    if (Engine::RectTransform* root = _root.Get()) {
-        root->SetSizeDelta({root->sizeDelta().x, height});
     }
 }
 
