@@ -268,6 +268,7 @@ TEST_F(TournamentsScreensProgram, TheTotalScoresAvatarPrizeIsPromotedOnceAndItsB
     EXPECT_EQ(Find(Read("back.json"), Promotion + "OkButton"), nullptr);
     EXPECT_NE(Find(Read("back.json"), Boards + "PlayButton"), nullptr)
         << "the back key closes only the popup";
+    EXPECT_EQ(count("back.json", flying), 3) << "and starts the gifts' flight as the button does";
     std::vector<std::string> promoted;
     for (const auto& e : Events(Log(), "tournaments_screen")) {
         const nlohmann::json params = e.value("params", nlohmann::json::object());

@@ -377,6 +377,7 @@ void RegisterTournamentsGalleryPages(Corvane::Gallery::GalleryPageRegistry& page
         [](const GalleryPageRun& run) -> GalleryPageState { return BuildBoardPage(run, true); },
         "--headless --script tests/data/tournaments_flygift.script"));
     RegisterTournamentsScreensGalleryPages(pages);
+    RegisterTournamentsWidgetGalleryPage(pages);
 }
 
 } // namespace Corvane::Tallyrun::Tournaments::Gallery

@@ -4,21 +4,15 @@
 
 #include "core/data/RegularFile.h"
 #include "core/utils/ApplicationUtils.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/ui/Button.h"
 #include "storage/store/LocalStorage.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/content/TournamentsBundleData.h"
 #include "tournaments/content/TournamentsLocalizationController.h"
 #include "tournaments/core/TournamentsPaths.h"
-#include "tournaments/core/TournamentsSettings.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/ui/popups/TournamentsPopUpTemplates.h"
 #include "tournaments/ui/screens/TournamentsUiWindows.h"
-#include "tournaments/ui/widget/TournamentsWidgetController.h"
-#include "tournaments/ui/widget/TournamentsWidgetTemplate.h"
 #include "ui/gallery/PageParts.h"
 #include "ui/gallery/registry/GalleryPageRegistry.h"
 #include "ui/windows/WindowsManager.h"
@@ -214,54 +208,6 @@ void OpenPopUp(Sample& sample, const std::string& popup,
     sample.Windows().OpenPromotionPopUp(settings);
 }
 
-// The result card configured as a new widget over the sample, the player
-// fifth after last seeing place 10: its animated face, whose move the button
-// under it plays, or offline its no-internet face, whose retry asks again.
-struct WidgetSample {
-    std::shared_ptr<Sample> Tournament;
-    TournamentsSettings Settings;
-    bool Online = true;
-};
-
-GalleryPageState BuildWidget(const GalleryPageRun& run) {
-    using namespace Corvane::Gallery;
-    auto held = std::make_shared<WidgetSample>();
-    held->Tournament = std::make_shared<Sample>(run, 0);
-    held->Online = run.Option("--tournaments-widget") != "no_internet";
-    Events::TournamentEvent& event = held->Tournament->Event();
-    event.Data.SetVisitedLeaderboards(true, static_cast<std::int32_t>(event.Leaderboards.size()));
-    event.Data.Progress().ModifySeenData(0, 9, 0);
-    Engine::GameObject* page = PageCanvas("TournamentsWidgetPage");
-    page->SetActive(true);
-    Engine::RectTransform* root = Stretched("Root", page->transform());
-    Fill(root, Engine::Color::FromBytes(0x2B, 0x4C, 0x9B));
-    TournamentsWidgetController* card = TournamentsWidgetTemplate::Build(root);
-    card->rectTransform()->SetAnchoredPosition({0, 60});
-    TournamentsWidgetServices services;
-    WidgetSample* sample = held.get();
-    services.Current = [sample] { return &sample->Tournament->Event(); };
-    services.Settings = &held->Settings;
-    services.Texts = run.Texts;
-    services.IsOnline = [sample] { return sample->Online; };
-    services.Retry = [print = run.Printer()] { print("retry: the server is asked again"); };
-    card->SetServices(std::move(services));
-    card->SetWidgetConfiguration(true, true, LeaderboardType::total_score);
-    card->Subscribe();
-    card->Show();
-    Engine::RectTransform* play = Placed("PlayMove", root, {0.5f, 0}, {0.5f, 0.5f}, {0, 90}, {220, 48});
-    Fill(play, Engine::Color::white(), true);
-    Label(Stretched("Label", play), "Play the move", 17, Engine::Color::FromBytes(0x1E, 0x24, 0x33));
-    play->gameObject()
-        ->AddComponent<Engine::Button>()
-        ->onClick()
-        .Subscribe([card, print = run.Printer()] {
-            card->TryPlayAnimation();
-            print("the move plays");
-        })
-        .Detach();
-    return held;
-}
-
 enum class Shown { Leaderboards, Calibration, Tutorial, PopUp };
 
 GalleryPageState Build(const GalleryPageRun& run, Shown shown) {
@@ -292,6 +238,12 @@ GalleryPageState Build(const GalleryPageRun& run, Shown shown) {
 
 } // namespace
 
+SampleTournament MakeSampleTournament(const GalleryPageRun& run) {
+    auto sample = std::make_shared<Sample>(run, 0);
+    Events::TournamentEvent* event = &sample->Event();
+    return {std::move(sample), event};
+}
+
 void RegisterTournamentsScreensGalleryPages(Corvane::Gallery::GalleryPageRegistry& pages) {
     using Corvane::Gallery::MakeGalleryPage;
     pages.Register(MakeGalleryPage(
@@ -311,14 +263,6 @@ void RegisterTournamentsScreensGalleryPages(Corvane::Gallery::GalleryPageRegistr
                               {"promotion", "medals", "avatars", "next_time"},
                               "promotion"});
     pages.Register(std::move(popups));
-    Corvane::Gallery::GalleryPage widget = MakeGalleryPage(
-        "tournaments_widget", [](const GalleryPageRun& run) { return BuildWidget(run); },
-        "--tournaments-widget no_internet");
-    widget.Options.push_back({"--tournaments-widget",
-                              "The face of the result card the tournaments_widget page shows",
-                              {"animated", "no_internet"},
-                              "animated"});
-    pages.Register(std::move(widget));
 }
 
 } // namespace Corvane::Tallyrun::Tournaments::Gallery
