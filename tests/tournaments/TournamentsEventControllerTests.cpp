@@ -253,6 +253,26 @@ TEST_F(EventControllerTest, ATournamentStartsAndEndsOnTheTimerWithNoReplyBetween
     EXPECT_FALSE(_events->StateController().IsScheduled());
 }
 
+// The developer script and tests move the game's clock without real time
+// passing: the boundary timer must follow the clock, not only real seconds.
+TEST_F(EventControllerTest, AClockMovedPastABoundaryChangesTheStateWithinARealSecond) {
+    const struct {
+        const char* Name;
+        std::int64_t Start, End, Jump;
+        TournamentState After;
+    } cases[] = {{"past the end of a running one", -100, 600, 700, TournamentState::Finished},
+                 {"past the start of a pending one", 300, 3000, 400, TournamentState::Active}};
+    for (const auto& c : cases) {
+        Core::CTime::SetUtcNow(Core::DateTime::FromTicks(
+            Core::DateTime::UnixEpochTicks + Now * Core::TimeSpan::TicksPerSecond, Core::DateTimeKind::Utc));
+        StartWithCurrent(Running("t-1", c.Start, c.End));
+        ASSERT_TRUE(_events->StateController().IsScheduled()) << c.Name;
+        AdvanceSeconds(c.Jump);
+        _host.Step(1.0f);
+        EXPECT_EQ(Current()->State, c.After) << c.Name;
+    }
+}
+
 TEST_F(EventControllerTest, AFailedLoadUnlocksAndTheNextGateLoadsAgain) {
     StoreReply(Reply(Running(), false));
     Start();

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -160,6 +161,28 @@ TEST_F(TournamentsScreensProgram, TheBannerShowsTheCountdownAndOpensTheCalibrati
     RunIn("ar_EG.UTF-8", "step 120\n" + Tree("arabic.json") + Shot("arabic.png"));
     Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("arabic.png"), Region("arabic.json", Banner, 667),
                                                    "tallyrun_tournaments_banner_arabic.png", 8, 20);
+}
+
+// Without a network a tournament never opened before says so instead of
+// opening: the message popup's OK closes it, the back key too, and nothing
+// of the tournament opens; with the network back the banner opens it.
+TEST_F(TournamentsScreensProgram, OfflineATournamentNeverOpenedShowsTheNoConnectionPopupWhoseOkAndBackClose) {
+    Seed({"--ends-in", "3030m", "--calibration", "3"});
+    std::ofstream(data / "native" / "host.json") << R"({"network_reachable": false})";
+    const std::string alert = "WindowsCanvas/EventsAlertPopup(Clone)/Parent/Card/";
+    Run("step 120\n" + Press(Banner) + Tree("alert.json") + Press(alert + "Button1") + Tree("ok.json") +
+        Press(Banner) + "key back\nstep 30\n" + Tree("back.json"));
+    EXPECT_EQ(Text("alert.json", alert + "Title"), "No connection");
+    EXPECT_EQ(Text("alert.json", alert + "Text"), "Connect to the internet to see the tournament.");
+    EXPECT_EQ(Find(Read("alert.json"), Calibration + "PlayButton"), nullptr);
+    EXPECT_EQ(Find(Read("ok.json"), alert + "Button1"), nullptr);
+    EXPECT_NE(Find(Read("ok.json"), Banner), nullptr);
+    EXPECT_EQ(Find(Read("back.json"), alert + "Button1"), nullptr) << "the back key closes it as its OK does";
+    EXPECT_NE(Find(Read("back.json"), Banner), nullptr);
+
+    std::filesystem::remove(data / "native" / "host.json");
+    Run("step 120\n" + Press(Banner) + Tree("online.json"));
+    EXPECT_NE(Find(Read("online.json"), Calibration + "PlayButton"), nullptr);
 }
 
 TEST_F(TournamentsScreensProgram, AWonGamesResultCardShowsThePlacesAndItsSeeAllOpensTheBoardsSheet) {
@@ -572,6 +595,86 @@ TEST_F(TournamentsScreensProgram, WonAvatarsFollowTheMedalsAndTheirApplyAndLater
         Corvane::Testing::ExpectPngRegionMatchesGolden(
             Picture("look.png"), Region("look.json", card, look.Height), look.Golden, 8, 20);
     }
+}
+
+// The seeded tournament's server linked at `server`, with its requests
+// given a long timeout and retries far off, so a held reply stays held
+// for the whole run.
+void LinkTournamentsTo(const std::filesystem::path& data, const Corvane::Tests::FakeWebServices& server) {
+    std::ofstream(data / "native" / "server_settings.json")
+        << R"({"links": [{"moduleName": "Tournaments", "link": ")" << server.Url("")
+        << R"(", "timeout": 600, "requestDelays": [600]}]})";
+}
+
+Corvane::Tests::FakeWebServices::Reply Failing() {
+    Corvane::Tests::FakeWebServices::Reply failing;
+    failing.status = 500;
+    return failing;
+}
+
+// The seeded tournament ends by the game's clock alone while its server has
+// not answered: the banner then waits for the result on the loading screen
+// instead of opening the boards, and its close and the back key both leave it.
+TEST_F(TournamentsScreensProgram,
+       AnEndedTournamentWaitsForItsResultOnTheLoadingScreenWhoseCloseAndBackLeave) {
+    Seed({"--ends-in", "2m", "--calibration", "0"});
+    Corvane::Tests::FakeWebServices server;
+    Corvane::Tests::FakeWebServices::Reply held;
+    held.mode = Corvane::Tests::FakeWebServices::Mode::Silent;
+    // Each run: the start's request fails, the banner's is held.
+    server.Route("POST", "/2.0", {Failing(), held, Failing(), held});
+    LinkTournamentsTo(data, server);
+    const std::string loading = "WindowsCanvas/EventsLoadingPopup(Clone)/";
+    const std::string alert = "WindowsCanvas/EventsAlertPopup(Clone)/";
+    const std::string ended = "step 60\nclock +3m\nstep 120\n";
+    Run(ended + Tree("ended.json") + Press(Banner, 60) + Tree("loading.json") + Press(loading + "Close", 60) +
+        Tree("closed.json"));
+    server.Release();
+    Run(ended + Press(Banner, 60) + Tree("again.json") + "key back\nstep 60\n" + Tree("back.json"));
+    server.Release();
+
+    EXPECT_EQ(Text("ended.json", Banner + "/Timer"), "0m 00s");
+    EXPECT_NE(Find(Read("loading.json"), loading + "Close"), nullptr);
+    EXPECT_EQ(Find(Read("loading.json"), Boards + "PlayButton"), nullptr)
+        << "an ended tournament opens no boards";
+    EXPECT_NE(Find(Read("again.json"), loading + "Close"), nullptr);
+    for (const char* left : {"closed.json", "back.json"}) {
+        EXPECT_EQ(Find(Read(left), loading + "Close"), nullptr) << left;
+        EXPECT_EQ(Find(Read(left), alert + "Parent"), nullptr) << left << ": leaving is no failure";
+        EXPECT_NE(Find(Read(left), Banner), nullptr) << left;
+    }
+    EXPECT_EQ(server.RequestCount("/2.0"), 4u);
+}
+
+// The result of the ended tournament fails to load: the something-wrong
+// popup follows the loading screen; its OK closes it, and its help button
+// closes it and opens the support desk's help centre.
+TEST_F(TournamentsScreensProgram,
+       AnEndedTournamentsFailedResultShowsTheSomethingWrongPopupWhoseOkAndHelpClose) {
+    Seed({"--ends-in", "2m", "--calibration", "0"});
+    std::ofstream(data / "native" / "host.json") << R"({"support_desk": {"unread": 0}})";
+    Corvane::Tests::FakeWebServices server;
+    server.Route("POST", "/2.0", {Failing()});
+    LinkTournamentsTo(data, server);
+    const std::string card = "WindowsCanvas/EventsAlertPopup(Clone)/Parent/Card/";
+    const std::string help = card + "Button2Container/Button2";
+    Run("step 60\nclock +3m\nstep 120\n" + Press(Banner, 2) + "await " + help + "\nstep 30\n" +
+        Tree("wrong.json") + Shot("wrong.png") + Press(card + "Button1", 60) + Tree("ok.json") +
+        Press(Banner, 2) + "await " + help + "\nstep 30\n" + Press(help, 60) + Tree("help.json"));
+
+    EXPECT_EQ(Text("wrong.json", card + "Title"), "Something went wrong");
+    EXPECT_EQ(Text("wrong.json", card + "Text"), "The tournament's results could not be loaded.");
+    EXPECT_EQ(Text("wrong.json", card + "Button1/Label"), "OK");
+    EXPECT_EQ(Text("wrong.json", help + "/Label"), "Help");
+    EXPECT_EQ(Find(Read("wrong.json"), "WindowsCanvas/EventsLoadingPopup(Clone)"), nullptr);
+    for (const char* closed : {"ok.json", "help.json"}) {
+        EXPECT_EQ(Find(Read(closed), card + "Button1"), nullptr) << closed;
+        EXPECT_NE(Find(Read(closed), Banner), nullptr) << closed;
+    }
+    std::ifstream log(data / "native" / "services.log");
+    const std::string services((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(services.find(R"("call":"ShowHelpCenter")"), std::string::npos) << services;
+    EXPECT_EQ(server.RequestCount("/2.0"), 3u) << "the start's request and one a press";
 }
 
 } // namespace

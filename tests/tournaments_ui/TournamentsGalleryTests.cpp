@@ -116,14 +116,17 @@ TEST(TournamentsBoardGallery, AGiftOpensItsPopoverAnotherGiftTakesOverAndItClose
 
 // The board with medals on places 1 to 3, the player's row highlighted,
 // gifts on the prize places and the second place's popover open with its
-// medal, drawn as the reviewed pictures show on a phone and a tablet in
-// landscape.
+// medal, drawn as the reviewed pictures show on a phone, a tablet in
+// landscape and in Arabic.
 TEST(TournamentsBoardGallery, TheBoardWithAnOpenPopoverDrawsAsReviewed) {
     const struct {
         const char* Golden;
         std::vector<std::string> Arguments;
     } cases[] = {{"tournaments_board_phone.png", {}},
-                 {"tournaments_board_tablet.png", {"--width", "1024", "--height", "768"}}};
+                 {"tournaments_board_tablet.png", {"--width", "1024", "--height", "768"}},
+                 // Mirrored as the game's window: places on the right, names
+                 // and scores read the right way round.
+                 {"tournaments_board_arabic.png", {"--lang", "ar"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Golden);
         Corvane::Tests::TempDirectory temp;
@@ -392,6 +395,98 @@ TEST(TournamentsWidgetGallery, TheAnimatedFacePlaysTheMoveAndOfflineItsRetryAsks
     EXPECT_TRUE(Entry(temp / "retried.json", card + "Loader")) << "the loader while the answer comes";
     Corvane::Testing::ExpectPngMatchesGolden((temp / "offline.png").string(),
                                              "tournaments_gallery_widget_no_internet.png", 8, 150);
+}
+
+// A page drawn once its first frames ran, with its tree beside it.
+Corvane::Tests::ProgramOutcome DrawPage(const Corvane::Tests::TempDirectory& temp, const std::string& page,
+                                        const std::vector<std::string>& options) {
+    std::ofstream(temp / "page.script") << "step 40\nscreenshot page.png\ntree page.json\n";
+    std::vector<std::string> arguments = {"--page", page, "--headless", "--script",
+                                          (temp / "page.script").string()};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY, arguments, temp.Path());
+}
+
+const std::vector<std::string> TabletPortrait = {"--width", "768", "--height", "1024"};
+const std::vector<std::string> Landscape = {"--width", "1024", "--height", "768"};
+const std::vector<std::string> Arabic = {"--lang", "ar"};
+
+// The calibration screen and the tutorial on a tablet, in landscape and in
+// Arabic. In Arabic the window is mirrored as in the game and each text set
+// in code is turned back once: its words read in order, its line the
+// language's.
+TEST(TournamentsScreensGallery, TheCalibrationAndTheTutorialDrawAsReviewedOnTabletsAndInArabic) {
+    const struct {
+        const char* Page;
+        const std::vector<std::string>* Options;
+        std::pair<std::string, std::string> Text;
+        const char* Golden;
+    } cases[] = {
+        {"tournaments_calibration",
+         &TabletPortrait,
+         {"TournamentsCalibrationScreen(Clone)/Header", "Calibration"},
+         "tournaments_gallery_calibration_tablet.png"},
+        {"tournaments_calibration",
+         &Landscape,
+         {"TournamentsCalibrationScreen(Clone)/Header", "Calibration"},
+         "tournaments_gallery_calibration_landscape.png"},
+        {"tournaments_calibration", &Arabic, {}, "tournaments_gallery_calibration_arabic.png"},
+        {"tournaments_tutorial",
+         &TabletPortrait,
+         {"TournamentsTutorialPopUp(Clone)/Card/Title", "How tournaments work"},
+         "tournaments_gallery_tutorial_tablet.png"},
+        {"tournaments_tutorial",
+         &Landscape,
+         {"TournamentsTutorialPopUp(Clone)/Card/Title", "How tournaments work"},
+         "tournaments_gallery_tutorial_landscape.png"},
+        {"tournaments_tutorial", &Arabic, {}, "tournaments_gallery_tutorial_arabic.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Golden);
+        Corvane::Tests::TempDirectory temp;
+        const auto run = DrawPage(temp, c.Page, *c.Options);
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        if (!c.Text.first.empty()) {
+            EXPECT_EQ(TextAt(temp / "page.json", c.Text.first), c.Text.second);
+        }
+        Corvane::Testing::ExpectPngMatchesGolden((temp / "page.png").string(), c.Golden, 8, 150);
+    }
+}
+
+// The menu strip's banner views, plain and round, running and finished, on
+// a phone, a tablet and in Arabic: the countdown to the sample's end two
+// days and five hours away, the score with the language's separators, the
+// badge on the running cards, the zero duration on the finished ones.
+TEST(TournamentsBannerGallery, ThePlainAndTheRoundViewShowTheirRunningAndFinishedLooks) {
+    const struct {
+        const std::vector<std::string>* Options;
+        const char* Countdown;
+        const char* Finished;
+        const char* Golden;
+    } cases[] = {
+        {nullptr, "2d 05h", "0m 00s", "tournaments_gallery_banner_phone.png"},
+        {&Landscape, "2d 05h", "0m 00s", "tournaments_gallery_banner_tablet.png"},
+        {&Arabic, nullptr, nullptr, "tournaments_gallery_banner_arabic.png"},
+    };
+    const std::string banners = "TournamentsBannerPage/Banners/";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Golden);
+        Corvane::Tests::TempDirectory temp;
+        const auto run =
+            DrawPage(temp, "tournaments_banner", c.Options ? *c.Options : std::vector<std::string>{});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        for (const char* slot : {"PlainRunning", "RoundRunning", "PlainFinished", "RoundFinished"}) {
+            const std::string view = banners + slot + "/TournamentsBannerView(Clone)/";
+            const bool running = std::string_view(slot).ends_with("Running");
+            EXPECT_EQ(Entry(temp / "page.json", view + "Badge").has_value(), running) << slot;
+            if (c.Countdown) {
+                EXPECT_EQ(TextAt(temp / "page.json", view + "Timer"), running ? c.Countdown : c.Finished)
+                    << slot;
+                EXPECT_EQ(TextAt(temp / "page.json", view + "Score"), "Score: 12,345") << slot;
+            }
+        }
+        Corvane::Testing::ExpectPngMatchesGolden((temp / "page.png").string(), c.Golden, 8, 150);
+    }
 }
 
 } // namespace

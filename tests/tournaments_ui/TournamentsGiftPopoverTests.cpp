@@ -1,17 +1,25 @@
 // A prize gift's popover on the driven clock: its timeline, its width with
 // and without a medal, and the close catcher's one click through.
 
+#include "avatars/ui/AvatarsContent.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/image/Image.h"
 #include "engine/ui/Button.h"
+#include "fakes/FakePlayerAvatars.h"
+#include "tournaments/rewards/TournamentsAvatarController.h"
+#include "tournaments/rewards/TournamentsAwardsController.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGiftPopover.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,14 +59,17 @@ protected:
             Gifts.push_back(MakeGift(i == 0 ? "GiftA" : "GiftB", {-100.0f + 200.0f * i, -100}));
         }
         for (auto* gift : Gifts) {
-            gift->Initialize([this] {
-                for (auto* each : Gifts) {
-                    each->HidePopover();
-                }
-            });
+            gift->Initialize(HideAll());
             gift->SetState(true);
         }
         Harness.Step();
+    }
+    std::function<void()> HideAll() {
+        return [this] {
+            for (auto* each : Gifts) {
+                each->HidePopover();
+            }
+        };
     }
     LeaderboardPlayerEntryGift* MakeGift(const char* name, Engine::Vector2 at) {
         auto* rect = Rect(name, Canvas->transform(), {34, 34}, at);
@@ -66,6 +77,9 @@ protected:
         LeaderboardPlayerEntryGift::Parts parts;
         parts.Button = rect->gameObject()->AddComponent<Engine::Button>();
         parts.Group = rect->gameObject()->AddComponent<Engine::CanvasGroup>();
+        parts.AvatarImageContainer = Rect("Picture", rect, {30, 30})->gameObject();
+        parts.AvatarImage = parts.AvatarImageContainer->AddComponent<Engine::Image>();
+        parts.Loader = Rect("Loader", rect, {20, 20})->gameObject();
         auto* popover = Rect("Popover", rect, {88, 88});
         popover->gameObject()->AddComponent<Engine::Canvas>()->SetOverrideSorting(true);
         LeaderboardPlayerEntryGiftPopover::Parts inner;
@@ -78,7 +92,13 @@ protected:
             catcher->gameObject()->AddComponent<UI::LeaderboardPlayerEntryGiftPopoverCloseButton>();
         inner.Arrow = Rect("Arrow", popover, {14, 8});
         inner.Avatar = Rect("Avatar", popover, {64, 64});
+        inner.AvatarImageParent = Rect("Picture", inner.Avatar, {64, 64})->gameObject();
+        inner.AvatarImage = inner.AvatarImageParent->AddComponent<Engine::Image>();
+        inner.AvatarLoader = Rect("Loader", inner.Avatar, {20, 20})->gameObject();
         inner.Medal = Rect("Medal", popover, {48, 48});
+        inner.MedalImageParent = Rect("Picture", inner.Medal, {48, 48})->gameObject();
+        inner.MedalImage = inner.MedalImageParent->AddComponent<Engine::Image>();
+        inner.MedalLoader = Rect("Loader", inner.Medal, {20, 20})->gameObject();
         auto* view = popover->gameObject()->AddComponent<LeaderboardPlayerEntryGiftPopover>();
         view->Setup(inner);
         popover->gameObject()->SetActive(false);
@@ -185,6 +205,145 @@ TEST_F(GiftPopoverTest, AnImmediateHideStopsTheShowSoNoLateHideReplays) {
                      ->Find("CloseCatcher")
                      ->GetComponent<UI::LeaderboardPlayerEntryGiftPopoverCloseButton>()
                      ->Armed());
+}
+
+// The gifts over the game's avatars and the awards' medal thumbnails, each
+// answered when the test says; the gifts go before the controllers.
+class GiftPicturesTest : public GiftPopoverTest {
+protected:
+    GiftPicturesTest() : Avatars(&Game, [] { return nullptr; }), Awards(MedalServices()) {
+        Game.MakePicture = [] { return std::make_shared<Corvane::Avatars::AvatarsEngineSprite>(Picture()); };
+        for (auto* gift : Gifts) {
+            gift->Initialize(HideAll(), &Avatars, &Awards);
+        }
+    }
+    ~GiftPicturesTest() override { Engine::Object::DestroyImmediate(Canvas); }
+
+    static std::shared_ptr<Engine::Sprite> Picture() {
+        return Engine::Sprite::Create(
+            Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false), {0, 0, 4, 4});
+    }
+    TournamentsAwardsController::Services MedalServices() {
+        TournamentsAwardsController::Services services;
+        services.ProvideThumbnail = [this](std::uint32_t id, TournamentsAwardsController::OnSprite onLoaded,
+                                           std::function<void()>) {
+            MedalLoads.push_back({id, std::move(onLoaded)});
+        };
+        services.ReleaseThumbnail = [this](const std::shared_ptr<Engine::Sprite>& sprite) {
+            ReleasedMedals.push_back(sprite);
+        };
+        return services;
+    }
+    void EndMedal() {
+        auto load = std::move(MedalLoads.front());
+        MedalLoads.erase(MedalLoads.begin());
+        ++MedalsGiven;
+        load.second(Picture());
+    }
+    void FailAvatar() {
+        auto done = std::move(Game.Loads.front());
+        Game.Loads.erase(Game.Loads.begin());
+        done(false, nullptr);
+    }
+    bool Shown(const char* path, int gift = 0) const {
+        return Gifts[static_cast<std::size_t>(gift)]->rectTransform()->Find(path)->gameObject()->activeSelf();
+    }
+
+    FakePlayerAvatars Game;
+    TournamentsAvatarController Avatars;
+    TournamentsAwardsController Awards;
+    std::vector<std::pair<std::uint32_t, TournamentsAwardsController::OnSprite>> MedalLoads;
+    std::vector<std::shared_ptr<Engine::Sprite>> ReleasedMedals;
+    int MedalsGiven = 0;
+};
+
+// The gift shows its loader until the prize's picture comes; one that could
+// not be had is asked for again every 5 s, without a limit, until it comes.
+TEST_F(GiftPicturesTest, TheGiftAsksForItsPictureAgainEveryFiveSecondsUntilItComes) {
+    Gifts[0]->SetAvatarId(7);
+    ASSERT_EQ(Game.Loads.size(), 1u);
+    EXPECT_TRUE(Shown("Loader"));
+    EXPECT_FALSE(Shown("Picture"));
+    // Asked again 5, 10 and 15 s after the first failure, each ask failing.
+    FailAvatar();
+    int frames = 0;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        Harness.Step(attempt * 5 * 60 - 3 - frames);
+        EXPECT_TRUE(Game.Loads.empty()) << "not before " << attempt * 5 << " s";
+        Harness.Step(6);
+        frames = attempt * 5 * 60 + 3;
+        ASSERT_EQ(Game.Loads.size(), 1u) << "again at " << attempt * 5 << " s";
+        if (attempt < 3) {
+            FailAvatar();
+        }
+    }
+    const auto picture = Game.EndLoad();
+    EXPECT_TRUE(Gifts[0]->HasAvatarSprite());
+    EXPECT_EQ(Gifts[0]->GetAvatarSprite(), Corvane::Avatars::EngineSprite(picture));
+    EXPECT_FALSE(Shown("Loader"));
+    EXPECT_TRUE(Shown("Picture"));
+    Harness.Step(20 * 60);
+    EXPECT_TRUE(Game.Loads.empty()) << "no more asking once it came";
+}
+
+// A picture asked for an earlier prize, or for a gift gone meanwhile, is
+// given back as it comes; the shown ones go back with their gifts.
+TEST_F(GiftPicturesTest, APictureThatComesTooLateIsGivenBackAndNothingIsKeptOnceTheGiftsGo) {
+    Gifts[0]->SetAvatarId(7);
+    Gifts[0]->SetAvatarId(8);
+    Gifts[1]->SetAvatarId(9);
+    ASSERT_EQ(Game.Loads.size(), 3u);
+    Game.Loads.push_back(std::move(Game.Loads.front())); // the earlier prize's picture comes last
+    Game.Loads.erase(Game.Loads.begin());
+    const auto eight = Game.EndLoad();
+    EXPECT_EQ(Gifts[0]->GetAvatarSprite(), Corvane::Avatars::EngineSprite(eight));
+    Engine::Object::DestroyImmediate(Gifts[1]->gameObject());
+    Game.EndLoad(); // the gone gift's
+    const auto seven = Game.EndLoad();
+    EXPECT_EQ(Gifts[0]->GetAvatarSprite(), Corvane::Avatars::EngineSprite(eight))
+        << "the late one shows nowhere";
+    EXPECT_EQ(Game.Released.size(), 2u) << "the gone gift's and the earlier prize's";
+    EXPECT_EQ(Game.Released.back(), seven);
+    Engine::Object::DestroyImmediate(Gifts[0]->gameObject());
+    EXPECT_EQ(Game.Released.size(), 3u);
+    EXPECT_EQ(Game.Released.back(), eight);
+}
+
+// Every medal picture the popover was given goes back: at the next show,
+// at once when it comes after the popover asked for another, and when the
+// popover goes. The prize's picture shows from the gift's, asked once.
+TEST_F(GiftPicturesTest, MedalPicturesTakenOverTenShowsAreAllGivenBack) {
+    Gifts[0]->SetAvatarId(7);
+    Game.EndLoad();
+    Gifts[0]->SetMedalId(3);
+    for (int show = 0; show < 10; ++show) {
+        Gifts[0]->ShowPopover();
+        ASSERT_FALSE(MedalLoads.empty());
+        EXPECT_EQ(MedalLoads.back().first, 3u);
+        // Every third show's picture comes only after the next show asked.
+        if (show % 3 != 2) {
+            while (!MedalLoads.empty()) {
+                EndMedal();
+            }
+            EXPECT_FALSE(Gifts[0]
+                             ->Popover()
+                             ->rectTransform()
+                             ->Find("Medal")
+                             ->Find("Loader")
+                             ->gameObject()
+                             ->activeSelf())
+                << show;
+        }
+        Harness.Step(6 * 60);
+    }
+    while (!MedalLoads.empty()) {
+        EndMedal();
+    }
+    EXPECT_EQ(ReleasedMedals.size(), static_cast<std::size_t>(MedalsGiven - 1)) << "all but the one shown";
+    EXPECT_TRUE(Game.Loads.empty()) << "the popover's prize picture is the gift's, held once";
+    Engine::Object::DestroyImmediate(Gifts[0]->gameObject());
+    EXPECT_EQ(ReleasedMedals.size(), static_cast<std::size_t>(MedalsGiven));
+    EXPECT_EQ(Game.Released.size(), 1u) << "the prize's picture, once its last holder went";
 }
 
 } // namespace

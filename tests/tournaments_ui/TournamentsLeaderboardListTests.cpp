@@ -58,7 +58,16 @@ LeaderboardPlayerEntryView* BuildRow(Engine::Transform* parent) {
     parts.RankImage = GameObject::Create("Medal", go->transform())->AddComponent<Engine::Image>();
     parts.Highlighter = GameObject::Create("Highlight", go->transform());
     parts.Divider = GameObject::Create("Divider", go->transform());
-    parts.Avatar = GameObject::Create("Avatar", go->transform())->AddComponent<Engine::Image>();
+    // A 40-unit avatar 8 units before the name.
+    GameObject* avatar = GameObject::Create("Avatar", go->transform());
+    avatar->rectTransform()->SetSizeDelta({40, 40});
+    parts.AvatarFrame = avatar->rectTransform();
+    parts.AvatarBackground = avatar->AddComponent<Engine::Image>();
+    GameObject* picture = GameObject::Create("Picture", avatar->transform());
+    picture->rectTransform()->SetAnchorMin({0, 0});
+    picture->rectTransform()->SetAnchorMax({1, 1});
+    parts.Avatar = picture->AddComponent<Engine::Image>();
+    parts.AvatarPaddingToRight = 8;
     auto* view = go->AddComponent<LeaderboardPlayerEntryView>();
     view->Setup(parts);
     return view;
@@ -317,6 +326,40 @@ TEST_F(LeaderboardListTest, ARecycledRowGivesUpItsOldUsersPictureEvenWhenItComes
     EXPECT_TRUE(game.Loads.empty()) << "a row showing the same user asks nothing again";
     Engine::Object::DestroyImmediate(List->gameObject());
     EXPECT_EQ(game.Released.size(), 11u + rows) << "nothing kept once the rows are gone";
+}
+
+// While the player's avatars are on every row shows its avatar and the name
+// starts after it, the player's picture a unit inside its frame; with them
+// off no row shows one and the name starts where the template put it.
+TEST_F(LeaderboardListTest, TheAvatarComesBeforeTheNameOnlyWhileAvatarsAreOn) {
+    FakePlayerAvatars game;
+    TournamentsAvatarController avatars(&game, [] { return nullptr; });
+    Config.Avatars = &avatars;
+    const struct {
+        const char* Name;
+        bool Enabled;
+        float NameLeft;
+    } cases[] = {{"on: 68 + 40 + 8", true, 116}, {"off", false, 68}, {"on again", true, 116}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        game.Enabled = c.Enabled;
+        Fill(5, 1);
+        for (int place = 0; place < 2; ++place) {
+            auto* row = List->ItemViews().at(place)->rectTransform();
+            auto* frame = row->Find("Avatar");
+            EXPECT_EQ(frame->gameObject()->activeSelf(), c.Enabled) << place;
+            EXPECT_FLOAT_EQ(row->Find("Name")->gameObject()->rectTransform()->offsetMin().x, c.NameLeft)
+                << place;
+            if (c.Enabled) {
+                const float inset = place == 1 ? 1.0f : 0.0f;
+                auto* picture = frame->Find("Picture")->gameObject()->rectTransform();
+                EXPECT_FLOAT_EQ(picture->offsetMin().x, inset) << place;
+                EXPECT_FLOAT_EQ(picture->offsetMax().y, -inset) << place;
+            }
+        }
+    }
+    EXPECT_FALSE(game.Loads.empty()) << "rows ask for their users' pictures while avatars are on";
+    Engine::Object::DestroyImmediate(List->gameObject());
 }
 
 } // namespace

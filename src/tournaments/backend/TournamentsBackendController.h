@@ -44,7 +44,7 @@ struct TournamentsResponseData;
 class TournamentsBackendController {
 public:
     struct Services {
-        // Runs the poll timer in real time.
+        // Runs the poll timer.
         Utils::RoutineManager* RoutineHost = nullptr;
         // Null or empty: nothing is sent.
         std::shared_ptr<TournamentsServerLink> Link;

@@ -2,7 +2,7 @@
 
 #include "engine/core/RoutineManager.h"
 #include "tournaments/backend/TimeStampController.h"
-#include "tournaments/core/RealtimeDelay.h"
+#include "tournaments/core/ClockDelay.h"
 #include "tournaments/data/TournamentsResponseData.h"
 
 namespace Corvane::Tallyrun::Tournaments {
@@ -29,7 +29,7 @@ void TournamentsRequestScheduler::ScheduleNextSingleRequest(const TournamentsRes
         return;
     }
     _alive = std::make_shared<bool>(true);
-    _requestRoutine = _host->StartCor(RealtimeDelay::After(static_cast<float>(delay), _alive, [this] {
+    _requestRoutine = _host->StartCor(ClockDelay::After(static_cast<float>(delay), _alive, [this] {
         _requestRoutine.reset();
         _retryAction();
     }));

@@ -18,7 +18,8 @@ struct TournamentsResponseData;
 // The timer of the next poll: at most one, and only while a tournament runs.
 class TournamentsRequestScheduler {
 public:
-    // The host runs the timer in real time; both outlive this.
+    // The host runs the timer (ClockDelay: real time or the game's clock,
+    // whichever comes first); both outlive this.
     TournamentsRequestScheduler(Utils::RoutineManager& host, TimeStampController& clock,
                                 std::function<void()> retryAction);
     ~TournamentsRequestScheduler();

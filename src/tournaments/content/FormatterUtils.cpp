@@ -2,6 +2,7 @@
 
 #include "l10n/ArabicSupport.h"
 #include "l10n/LocalizationControllerBase.h"
+#include "tournaments/content/ShapedText.h"
 #include "tournaments/content/TournamentsLocalizationController.h"
 
 #include <string_view>
@@ -31,11 +32,8 @@ void FormatterUtils::Update() {
 std::string FormatterUtils::Unit(const char* key) const {
     // The bundle's texts first, then the game's; a key neither has gives no
     // text, so the countdown shows bare numbers.
-    std::string text = _controller->GetValueByKey(key, TournamentsLocalizationController::ProviderType, true);
-    if (!text.empty() && _controller->IsArabic()) {
-        text = Localization::ArabicSupport::Fix(text, false, _controller->UseHindu());
-    }
-    return text;
+    return ShapedText::ForLanguage(
+        *_controller, _controller->GetValueByKey(key, TournamentsLocalizationController::ProviderType, true));
 }
 
 void FormatterUtils::OnLocalizationChanged() {

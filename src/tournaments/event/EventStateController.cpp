@@ -2,7 +2,7 @@
 
 #include "engine/core/RoutineManager.h"
 #include "tournaments/backend/TimeStampController.h"
-#include "tournaments/core/RealtimeDelay.h"
+#include "tournaments/core/ClockDelay.h"
 #include "tournaments/event/TournamentEvent.h"
 
 #include <algorithm>
@@ -36,7 +36,7 @@ void EventStateController::TryScheduleStateChange(TournamentEvent& currentEvent,
     _alive = std::make_shared<bool>(true);
     TournamentEvent* event = &currentEvent;
     _stateRoutine =
-        _host->StartCor(RealtimeDelay::After(static_cast<float>(delay), _alive, [this, event, callback] {
+        _host->StartCor(ClockDelay::After(static_cast<float>(delay), _alive, [this, event, callback] {
             _stateRoutine.reset();
             _alive.reset();
             _stopCount = 0;

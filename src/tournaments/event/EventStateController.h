@@ -20,7 +20,8 @@ namespace Corvane::Tallyrun::Tournaments::Events {
 class TournamentEvent;
 
 // The timer of a tournament's next boundary (its start, then its end): fires
-// one second after it, in real time, so the state rule already gives the new
+// one second after it (by real time or the game's clock, whichever comes
+// first: ClockDelay), so the state rule already gives the new
 // state. After firing it schedules the following boundary itself, so a
 // tournament that became Active also becomes Finished without a reply.
 class EventStateController {

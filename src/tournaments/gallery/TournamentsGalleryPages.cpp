@@ -1,16 +1,23 @@
 #include "tournaments/gallery/TournamentsGalleryPages.h"
 
+#include "avatars/ui/AvatarsContent.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
+#include "engine/image/TextureLoader.h"
 #include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "l10n/ArabicFixers.h"
 #include "l10n/LocalizationControllerBase.h"
+#include "tournaments/core/IPlayerAvatarController.h"
 #include "tournaments/event/LeaderboardUserData.h"
 #include "tournaments/gallery/TournamentsScreensGalleryPages.h"
+#include "tournaments/rewards/TournamentsAvatarController.h"
+#include "tournaments/rewards/TournamentsAwardsController.h"
+#include "tournaments/ui/TournamentsMedalPictures.h"
 #include "tournaments/ui/leaderboard/InnerScrollRect.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGiftPopover.h"
@@ -26,6 +33,8 @@
 #include "ui/gallery/registry/GalleryPageRegistry.h"
 
 #include <array>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +62,11 @@ UI::LeaderboardPlayerEntryGift* BuildGift(Transform* row) {
     UI::LeaderboardPlayerEntryGift::Parts gift;
     gift.Button = giftRect->gameObject()->AddComponent<Button>();
     gift.Group = giftRect->gameObject()->AddComponent<CanvasGroup>();
+    // The prize avatar over the star once its picture came.
+    RectTransform* giftPicture = Box("Picture", giftRect, {0, 0}, {1, 1}, {3, 3}, {-3, -3});
+    gift.AvatarImageContainer = giftPicture->gameObject();
+    gift.AvatarImage = Fill(giftPicture, Color::white());
+    gift.AvatarImageContainer->SetActive(false);
 
     RectTransform* popover = Placed("Popover", giftRect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 56}, {88, 88});
     auto* canvas = popover->gameObject()->AddComponent<Canvas>();
@@ -73,10 +87,17 @@ UI::LeaderboardPlayerEntryGift* BuildGift(Transform* row) {
     Fill(parts.Arrow, Color::white());
     parts.Avatar = Placed("Avatar", popover, {0, 0.5f}, {0, 0.5f}, {12, 0}, {64, 64});
     Fill(parts.Avatar, Color::FromBytes(0x7C, 0x5C, 0xE0), true);
-    Label(Stretched("Face", parts.Avatar), "\u263A", 36, Color::white());
+    parts.AvatarLoader = Label(Stretched("Face", parts.Avatar), "\u263A", 36, Color::white())->gameObject();
+    RectTransform* avatarPicture = Stretched("Picture", parts.Avatar);
+    parts.AvatarImageParent = avatarPicture->gameObject();
+    parts.AvatarImage = Fill(avatarPicture, Color::white());
     parts.Medal = Placed("Medal", popover, {1, 0.5f}, {1, 0.5f}, {-15, 0}, {48, 48});
     Fill(parts.Medal, Color::FromBytes(0xF2, 0xC1, 0x4E), true);
-    Label(Stretched("MedalMark", parts.Medal), "\u2726", 24, Color::white());
+    parts.MedalLoader =
+        Label(Stretched("MedalMark", parts.Medal), "\u2726", 24, Color::white())->gameObject();
+    RectTransform* medalPicture = Stretched("Picture", parts.Medal);
+    parts.MedalImageParent = medalPicture->gameObject();
+    parts.MedalImage = Fill(medalPicture, Color::white());
     auto* view = popover->gameObject()->AddComponent<UI::LeaderboardPlayerEntryGiftPopover>();
     view->Setup(parts);
     popover->gameObject()->SetActive(false);
@@ -102,9 +123,15 @@ UI::LeaderboardPlayerEntryView* BuildRow(Transform* parent) {
     RectTransform* medal = Placed("Medal", row, {0, 0.5f}, {0.5f, 0.5f}, {34, 0}, {36, 36});
     parts.RankImage = Fill(medal, Color::FromBytes(0xFF, 0xF4, 0xD6), true);
     parts.RankText = Label(Placed("Place", row, {0, 0.5f}, {0.5f, 0.5f}, {34, 0}, {40, 30}), "", 17, Ink);
+    RectTransform* avatar = Placed("Avatar", row, {0, 0.5f}, {0, 0.5f}, {68, 0}, {36, 36});
+    parts.AvatarFrame = avatar;
+    parts.AvatarBackground = Fill(avatar, Color::FromBytes(0xE1, 0xE6, 0xEE), true);
+    parts.Avatar = Fill(Stretched("Picture", avatar), Color::white(), true);
+    parts.AvatarPaddingToRight = 8;
     parts.Username = Label(Box("Name", row, {0, 0}, {1, 1}, {68, -10}, {-32, 10}), "", 17, Ink,
                            TextAlignmentOptions::Left);
-    parts.Score = Label(Placed("Score", row, {1, 0.5f}, {1, 0.5f}, {-16, 0}, {90, 30}), "", 17, Ink,
+    // Pivoted at its middle: turned back in a mirrored page, it stays where it is.
+    parts.Score = Label(Placed("Score", row, {1, 0.5f}, {0.5f, 0.5f}, {-61, 0}, {90, 30}), "", 17, Ink,
                         TextAlignmentOptions::Right);
     parts.BuildGift = BuildGift;
     parts.GiftPaddingToLeft = 6;
@@ -115,7 +142,74 @@ UI::LeaderboardPlayerEntryView* BuildRow(Transform* parent) {
 }
 
 // Two boards' sample rows and what every row of them shares.
+// The game's avatars as the sample shows them: every picture at once, the
+// shipped basic avatars by id.
+class SampleAvatars final : public IPlayerAvatarController {
+public:
+    explicit SampleAvatars(std::filesystem::path assets) : _assets(std::move(assets)) {}
+    bool AreAvatarsEnabled() const override { return true; }
+    bool AreSpecialAvatarsEnabled() const override { return true; }
+    Corvane::Avatars::AvatarSpritePtr DefaultAvatarSprite() const override { return Picture(0); }
+    void LoadAvatar(std::uint32_t avatarId,
+                    Corvane::Avatars::AvatarsSpriteRequestCallback callback) override {
+        callback(true, Picture(avatarId));
+    }
+    void LoadAvatar(const std::string&, bool, std::uint32_t avatarId,
+                    Corvane::Avatars::AvatarsSpriteRequestCallback callback) override {
+        callback(true, Picture(avatarId));
+    }
+    std::int32_t GetUserStage(const std::string&, bool) const override { return 0; }
+    void ReleaseAvatar(const Corvane::Avatars::AvatarSpritePtr&) override {}
+    void CacheAvatars(const std::vector<std::uint32_t>&) override {}
+    void ClaimAvatar(std::uint32_t, const std::string&) override {}
+    void SetAvatar(std::uint32_t) override {}
+
+private:
+    Corvane::Avatars::AvatarSpritePtr Picture(std::uint32_t avatarId) const {
+        const std::uint32_t shown = avatarId % 12 + 1;
+        const std::string name = (shown < 10 ? "0" : "") + std::to_string(shown);
+        const auto file = _assets / "avatars" / "pictures" / "basic" / name / "thumbnail.png";
+        return std::make_shared<Corvane::Avatars::AvatarsEngineSprite>(
+            TextureLoader::SpriteOrPlaceholder(TextureLoader::FromPngFile(file.string()), name));
+    }
+    std::filesystem::path _assets;
+};
+
+// The medals' colours of the sample's first three places.
+constexpr std::array<std::uint32_t, 3> MedalColors = {0xA6790AFF, 0x6B7280FF, 0x9A5B2AFF};
+
+// What the page's rows share and the pictures they show; the page's objects
+// go first, while the controllers they hold are still here.
 struct BoardsState {
+    explicit BoardsState(const std::filesystem::path& assets)
+        : Game(assets), Avatars(&Game, [] { return nullptr; }), Awards(MedalPictures()) {}
+    ~BoardsState() {
+        Flight.Kill();
+        if (Page) {
+            Object::DestroyImmediate(Page);
+        }
+    }
+    BoardsState(const BoardsState&) = delete;
+    BoardsState& operator=(const BoardsState&) = delete;
+
+    static TournamentsAwardsController::Services MedalPictures() {
+        TournamentsAwardsController::Services services;
+        services.ProvideThumbnail = [](std::uint32_t medalId, TournamentsAwardsController::OnSprite onLoaded,
+                                       std::function<void()> onFailed) {
+            if (medalId < 1 || medalId > MedalColors.size()) {
+                onFailed();
+                return;
+            }
+            onLoaded(TournamentsMedalPictures::Disc(MedalColors[medalId - 1]));
+        };
+        services.ReleaseThumbnail = [](const std::shared_ptr<Sprite>&) {};
+        return services;
+    }
+
+    SampleAvatars Game;
+    TournamentsAvatarController Avatars;
+    TournamentsAwardsController Awards;
+    GameObject* Page = nullptr;
     UI::PlayerEntryConfig Config;
     std::array<std::vector<LeaderboardUserData>, 2> Boards;
     Engine::Sequence Flight;
@@ -186,6 +280,7 @@ std::vector<LeaderboardUserData> SampleBoard(LeaderboardType type, int player) {
         row.P = i == player;
         row.Ts = 2480000 - i * 41213;
         row.Ms = 98000 - i * 1650;
+        row.AvatarId = static_cast<std::uint32_t>(i % 12 + 1);
         rows->push_back(row);
     }
     std::vector<LeaderboardUserData> board;
@@ -211,10 +306,18 @@ Scroll::TournamentUsersInfoDataList* BuildBoard(const char* name, RectTransform*
 }
 
 GalleryPageState BuildBoardPage(const GalleryPageRun& run, bool flight) {
-    auto state = std::make_shared<BoardsState>();
-    state->Config.RanksData = {{nullptr, 0xA6790AFF, 1}, {nullptr, 0x6B7280FF, 2}, {nullptr, 0x9A5B2AFF, 3}};
+    auto state = std::make_shared<BoardsState>(run.Assets);
+    for (std::uint32_t medal = 1; medal <= MedalColors.size(); ++medal) {
+        const std::uint32_t color = MedalColors[medal - 1];
+        state->Config.RanksData.push_back({TournamentsMedalPictures::Disc(color), color, medal});
+    }
+    state->Config.Avatars = &state->Avatars;
+    state->Config.Awards = &state->Awards;
+    state->Config.PrizeAvatarId = [](const LeaderboardUserData&) -> std::uint32_t { return 7; };
     state->Config.PlayerPointerText = "You";
-    state->Config.IsArabic = run.Texts && run.Texts->IsArabic();
+    // The page mirrors itself for a right-to-left language, as the game's
+    // window does, and the rows' labels turn back: they keep their alignment.
+    state->Config.IsArabic = false;
     state->Config.EarnsPrize = [](const LeaderboardUserData& user) {
         return !user.IsMaxLeaderboard() && user.Pos < 3;
     };
@@ -223,13 +326,17 @@ GalleryPageState BuildBoardPage(const GalleryPageRun& run, bool flight) {
             return texts->NumberFormatter()->FormatNumber(score, "N0");
         };
     }
-    state->Config.Theme = {Ink, Color::FromBytes(0x0B, 0x3D, 0x91), Color::FromBytes(0xFF, 0xE9, 0xA8),
-                           Color::FromBytes(0xD5, 0xD9, 0xE2)};
+    state->Config.Theme.EntryTitleColor = Ink;
+    state->Config.Theme.EntryTitleHighlightedColor = Color::FromBytes(0x0B, 0x3D, 0x91);
+    state->Config.Theme.EntrySelectorColor = Color::FromBytes(0xFF, 0xE9, 0xA8);
+    state->Config.Theme.EntryDividerColor = Color::FromBytes(0xD5, 0xD9, 0xE2);
     state->Boards[0] = SampleBoard(LeaderboardType::total_score, 4);
     state->Boards[1] = SampleBoard(LeaderboardType::max_score, 7);
 
     GameObject* page = PageCanvas("TournamentsBoardPage");
+    state->Page = page;
     RectTransform* root = Stretched("Root", page->transform());
+    root->gameObject()->AddComponent<Localization::TransformArabicFixer>();
     Fill(root, Color::FromBytes(0x2B, 0x4C, 0x9B));
     RectTransform* title = Box("Title", root, {0, 1}, {1, 1}, {16, -64}, {-16, -16});
     Label(title, "Total score   |   Best score", 20, Color::white());
@@ -319,6 +426,7 @@ GalleryPageState BuildPrizesPage(const GalleryPageRun& run) {
     state->Boards[1] = SampleBoard(LeaderboardType::total_score, 0);
     GameObject* page = PageCanvas("TournamentsPrizesPage");
     RectTransform* root = Stretched("Root", page->transform());
+    root->gameObject()->AddComponent<Localization::TransformArabicFixer>();
     Fill(root, Color::FromBytes(0x2B, 0x4C, 0x9B));
     const float top = UI::LeaderboardsPrizesLayout::TopHeight(UI::LeaderboardsLayoutKind::Phone, false, true);
     RectTransform* band = Box("Top", root, {0, 1}, {1, 1}, {0, -top}, {0, 0});

@@ -4,6 +4,7 @@
 
 #include "core/data/RegularFile.h"
 #include "core/utils/ApplicationUtils.h"
+#include "l10n/LocalizationListener.h"
 #include "storage/store/LocalStorage.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/content/TournamentsBundleData.h"
@@ -11,6 +12,7 @@
 #include "tournaments/core/TournamentsPaths.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/event/TournamentEvent.h"
+#include "tournaments/gallery/TournamentsGallerySample.h"
 #include "tournaments/ui/popups/TournamentsPopUpTemplates.h"
 #include "tournaments/ui/screens/TournamentsUiWindows.h"
 #include "ui/gallery/PageParts.h"
@@ -82,32 +84,6 @@ TournamentsResponseTournamentData SampleReply(std::int64_t now, int gamesLeft) {
     return tournament;
 }
 
-// The module's texts from the sample bundle, added to the gallery's for the
-// page's life. The bundle names its files as the package does, by path
-// without the extension ("texts/en"), so a name is also tried as JSON.
-std::unique_ptr<TournamentsLocalizationController> AddSampleTexts(const GalleryPageRun& run) {
-    auto texts = std::make_unique<TournamentsLocalizationController>(run.Texts);
-    const fs::path folder = run.Assets / "packages" / "tournaments" / "sample";
-    const auto readFile = [](const fs::path& path) -> std::optional<std::string> {
-        auto text =
-            DataManagement::RegularFile::TryReadText(path, DataManagement::RegularFile::Limits::SettingsJson,
-                                                     DataManagement::RegularFile::Links::Follow);
-        return text ? std::optional(std::move(text).Value()) : std::nullopt;
-    };
-    const auto read = [folder, readFile](const std::string& name) -> std::optional<std::string> {
-        if (auto text = readFile(folder / name)) {
-            return text;
-        }
-        return readFile(folder / (name + ".json"));
-    };
-    const auto json = read("TournamentsBundleData");
-    const auto parsed = json ? nlohmann::json::parse(*json, nullptr, false) : nlohmann::json();
-    if (const auto bundle = TournamentsBundleData::FromJson(parsed, read); bundle && bundle->Localization) {
-        texts->AddProvider(bundle->Localization);
-    }
-    return texts;
-}
-
 // Members go in reverse: the windows before the tournament they show.
 class Sample {
 public:
@@ -127,7 +103,10 @@ public:
         _event = std::make_unique<Events::TournamentEvent>(reply, services);
         _event->UpdateWithResponse(&tournament, true);
         _windows.Services().Localization = run.Texts;
-        _manager = Corvane::Gallery::StartWindowsManager("TournamentsScreensPage", {});
+        // The windows follow the language as in the game: mirrored in a
+        // right-to-left one, their texts turned back once.
+        _manager = Corvane::Gallery::StartWindowsManager(
+            "TournamentsScreensPage", {}, std::make_shared<Localization::LocalizationListener>(run.Texts));
     }
     ~Sample() {
         // The screens give the tournament back while it is here; their
@@ -244,6 +223,31 @@ SampleTournament MakeSampleTournament(const GalleryPageRun& run) {
     return {std::move(sample), event};
 }
 
+// The bundle names its files as the package does, by path without the
+// extension ("texts/en"), so a name is also tried as JSON.
+std::unique_ptr<TournamentsLocalizationController> AddSampleTexts(const GalleryPageRun& run) {
+    auto texts = std::make_unique<TournamentsLocalizationController>(run.Texts);
+    const fs::path folder = run.Assets / "packages" / "tournaments" / "sample";
+    const auto readFile = [](const fs::path& path) -> std::optional<std::string> {
+        auto text =
+            DataManagement::RegularFile::TryReadText(path, DataManagement::RegularFile::Limits::SettingsJson,
+                                                     DataManagement::RegularFile::Links::Follow);
+        return text ? std::optional(std::move(text).Value()) : std::nullopt;
+    };
+    const auto read = [folder, readFile](const std::string& name) -> std::optional<std::string> {
+        if (auto text = readFile(folder / name)) {
+            return text;
+        }
+        return readFile(folder / (name + ".json"));
+    };
+    const auto json = read("TournamentsBundleData");
+    const auto parsed = json ? nlohmann::json::parse(*json, nullptr, false) : nlohmann::json();
+    if (const auto bundle = TournamentsBundleData::FromJson(parsed, read); bundle && bundle->Localization) {
+        texts->AddProvider(bundle->Localization);
+    }
+    return texts;
+}
+
 void RegisterTournamentsScreensGalleryPages(Corvane::Gallery::GalleryPageRegistry& pages) {
     using Corvane::Gallery::MakeGalleryPage;
     pages.Register(MakeGalleryPage(
@@ -263,6 +267,7 @@ void RegisterTournamentsScreensGalleryPages(Corvane::Gallery::GalleryPageRegistr
                               {"promotion", "medals", "avatars", "next_time"},
                               "promotion"});
     pages.Register(std::move(popups));
+    RegisterTournamentsBannerGalleryPage(pages);
 }
 
 } // namespace Corvane::Tallyrun::Tournaments::Gallery

@@ -141,6 +141,10 @@ void TournamentsAvatarController::UnloadAllAvatars() {
     }
 }
 
+Corvane::Avatars::AvatarSpritePtr TournamentsAvatarController::GetDefaultAvatarSprite() const {
+    return HasAvatars() ? _playerAvatarController->DefaultAvatarSprite() : nullptr;
+}
+
 std::int32_t TournamentsAvatarController::GetUserStage(const std::string& userName, bool isPlayer) const {
     return HasAvatars() ? _playerAvatarController->GetUserStage(userName, isPlayer) : 0;
 }

@@ -49,6 +49,9 @@ public:
                             const Corvane::Avatars::AvatarSpritePtr& sprite);
     void UnloadAllAvatars();
     std::int32_t GetUserStage(const std::string& userName, bool isPlayer) const;
+    // The game's picture for a row whose own has not come; null without one
+    // or while avatars are off.
+    Corvane::Avatars::AvatarSpritePtr GetDefaultAvatarSprite() const;
     void ClaimAvatar(std::uint32_t avatarId);
     void SetAvatar(std::uint32_t avatarId);
 

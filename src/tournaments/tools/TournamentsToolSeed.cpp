@@ -51,6 +51,8 @@ TournamentsResponseTournamentData SampleTournament(std::int64_t now, std::int64_
         row.Tt = now - 600 + i;
         row.Ms = (Players + 1 - i) * 40;
         row.Mt = row.Tt;
+        // One of the shipped basic avatars each, shown while avatars are on.
+        row.AvatarId = static_cast<std::uint32_t>(i);
         tournament.Scores.push_back(std::move(row));
     }
     return tournament;

@@ -83,6 +83,18 @@ GameObject* BuildRound(Engine::Transform* parent, const Sizes& s) {
     auto* view = BuildCard<TournamentsBannerRoundView>(parent, s);
     Engine::TextComponent* timer = view->_timerText.Get();
     GameObject* pill = timer->gameObject();
+    // Round corners on both looks and a pill behind the countdown.
+    const auto rounded = Localization::ThemeManager::GetSpriteStatic(TournamentsThemeSpritesKey::tn_popup_bg)
+                             .value_or(nullptr);
+    for (GameObject* look : {view->_activeState.Get(), view->_finishedState.Get()}) {
+        if (auto* image = look->GetComponent<Engine::Image>(); image && rounded) {
+            image->SetSprite(rounded);
+            image->SetType(Engine::Image::Type::Sliced);
+        }
+    }
+    GameObject* back = Node("TimerPill", view->transform(), {0.24f, 0.37f}, {0.74f, 0.65f});
+    Panel(back, Color(1, 1, 1, 0.22f), rounded, false);
+    back->transform()->SetSiblingIndex(pill->transform()->GetSiblingIndex());
     auto* element = pill->AddComponent<Engine::LayoutElement>();
     auto* fitter = pill->AddComponent<TournamentBannerTimerSizeFitter>();
     fitter->_maxSize = s.Timer * 6;

@@ -6,10 +6,10 @@
 #include "engine/core/RoutineManager.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "l10n/ArabicSupport.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/content/FormatterUtils.h"
+#include "tournaments/content/ShapedText.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/ui/banner/TournamentBannerTimerSizeFitter.h"
@@ -76,21 +76,21 @@ void BannerView::UpdateDescription() {
         text->SetText("");
         return;
     }
-    const auto& texts = *_services->Localization;
+    EnableAdditionalDescription(true);
+    text->SetText(ScoreLine(*_services->Localization, settings->BannerDescKey, current->Score));
+}
+
+std::string BannerView::ScoreLine(const Localization::LocalizationControllerBase& texts,
+                                  const std::string& key, std::int32_t score) {
     const auto* numbers = texts.NumberFormatter();
-    const std::string score =
-        numbers ? numbers->FormatNumber(current->Score, "N0") : std::to_string(current->Score);
-    std::string line = texts.GetValueByKey(settings->BannerDescKey);
+    const std::string number = numbers ? numbers->FormatNumber(score, "N0") : std::to_string(score);
+    std::string line = texts.GetValueByKey(key);
     try {
-        line = Base::Format(line, score);
+        line = Base::Format(line, number);
     } catch (const Base::FormatException&) {
         // A broken translation shows as it is.
     }
-    if (texts.IsArabic()) {
-        line = Localization::ArabicSupport::Fix(line, false, texts.UseHindu());
-    }
-    EnableAdditionalDescription(true);
-    text->SetText(line);
+    return ShapedText::ForLanguage(texts, std::move(line));
 }
 
 void BannerView::UpdateBadge() {

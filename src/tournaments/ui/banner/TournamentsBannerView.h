@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,10 @@ class Button;
 class GameObject;
 class TextComponent;
 } // namespace Corvane::Engine
+
+namespace Corvane::Localization {
+class LocalizationControllerBase;
+}
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -51,6 +56,10 @@ public:
     void Subscribe(std::function<void()> onBannerClick);
     void Unsubscribe();
     void UpdateDescription();
+    // The score line of `key`'s text, the score in the language's digits,
+    // shaped for a right-to-left language.
+    static std::string ScoreLine(const Localization::LocalizationControllerBase& texts,
+                                 const std::string& key, std::int32_t score);
     void UpdateBadge();
     // The countdown, once a second of real time, to the tournament's end on
     // the server's clock; it stops by itself at zero.

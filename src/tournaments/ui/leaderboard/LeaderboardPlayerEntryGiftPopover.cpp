@@ -1,14 +1,19 @@
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGiftPopover.h"
 
+#include "avatars/ui/AvatarsContent.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
+#include "engine/image/Image.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
+#include "tournaments/rewards/TournamentsAvatarController.h"
+#include "tournaments/rewards/TournamentsAvatarTicket.h"
+#include "tournaments/rewards/TournamentsAwardsController.h"
 
 namespace Corvane::Tallyrun::Tournaments::UI {
 
@@ -61,6 +66,134 @@ void LeaderboardPlayerEntryGiftPopover::Setup(const Parts& parts) {
     _avatar = parts.Avatar;
     _medal = parts.Medal;
     _closeButton = parts.CloseButton;
+    _avatarImage = parts.AvatarImage;
+    _avatarImageParent = parts.AvatarImageParent;
+    _avatarLoader = parts.AvatarLoader;
+    _medalImage = parts.MedalImage;
+    _medalImageParent = parts.MedalImageParent;
+    _medalLoader = parts.MedalLoader;
+    if (!_ticket) {
+        _ticket = std::make_shared<TournamentsAvatarTicket>();
+    }
+}
+
+void LeaderboardPlayerEntryGiftPopover::Initialize(TournamentsAvatarController* avatars,
+                                                   TournamentsAwardsController* awards) {
+    if (avatars != _avatars) {
+        ReleaseAvatar();
+        _avatars = avatars;
+    }
+    if (awards != _awards) {
+        ReleaseMedal();
+        _awards = awards;
+    }
+}
+
+void LeaderboardPlayerEntryGiftPopover::SetMedalLoaderState(bool state) {
+    if (auto* loader = _medalLoader.Get()) {
+        loader->SetActive(state);
+    }
+    if (auto* parent = _medalImageParent.Get()) {
+        parent->SetActive(!state);
+    }
+}
+
+void LeaderboardPlayerEntryGiftPopover::SetAvatarLoaderState(bool state) {
+    if (auto* loader = _avatarLoader.Get()) {
+        loader->SetActive(state);
+    }
+    if (auto* parent = _avatarImageParent.Get()) {
+        parent->SetActive(!state);
+    }
+}
+
+void LeaderboardPlayerEntryGiftPopover::SetMedalId(std::uint32_t medalId) {
+    // The picture of the last show goes back before another is asked for.
+    ReleaseMedal();
+    SetMedalLoaderState(true);
+    if (medalId == 0 || !_awards) {
+        return;
+    }
+    const int request = ++_medalRequest;
+    TournamentsAwardsController* awards = _awards;
+    _awards->LoadMedalSprite(
+        medalId,
+        [this, alive = _alive, request, awards](const std::shared_ptr<Engine::Sprite>& sprite) {
+            if (!*alive || request != _medalRequest || !sprite) {
+                if (sprite) {
+                    awards->UnloadMedalSprite(sprite);
+                }
+                return;
+            }
+            _medalSprite = sprite;
+            if (auto* image = _medalImage.Get()) {
+                image->SetSprite(sprite);
+            }
+            SetMedalLoaderState(false);
+        },
+        nullptr);
+}
+
+void LeaderboardPlayerEntryGiftPopover::ReleaseMedal() {
+    ++_medalRequest;
+    if (_medalSprite && _awards) {
+        _awards->UnloadMedalSprite(_medalSprite);
+    }
+    _medalSprite.reset();
+    if (auto* image = _medalImage.Get()) {
+        image->SetSprite(nullptr);
+    }
+}
+
+void LeaderboardPlayerEntryGiftPopover::SetAvatarId(std::uint32_t avatarId) {
+    if (_avatarSprite && avatarId == _shownAvatarId) {
+        return;
+    }
+    ReleaseAvatar();
+    SetAvatarLoaderState(true);
+    if (avatarId == 0 || !_avatars) {
+        return;
+    }
+    TournamentsAvatarController* avatars = _avatars;
+    _avatars->LoadAvatar(
+        avatarId,
+        [this, alive = _alive, avatars, avatarId,
+         ticket = _ticket](const Corvane::Avatars::AvatarSpritePtr& sprite) {
+            if (!*alive || ticket != _ticket || _avatarSprite || !sprite) {
+                if (sprite) {
+                    avatars->UnloadAvatarSprite(avatarId, ticket.get(), sprite);
+                }
+                return;
+            }
+            _avatarSprite = sprite;
+            _shownAvatarId = avatarId;
+            if (auto* image = _avatarImage.Get()) {
+                image->SetSprite(Corvane::Avatars::EngineSprite(sprite));
+            }
+            SetAvatarLoaderState(false);
+        },
+        _ticket.get(), nullptr);
+}
+
+void LeaderboardPlayerEntryGiftPopover::ReleaseAvatar() {
+    if (_avatarSprite && _avatars) {
+        _avatars->UnloadAvatarSprite(_shownAvatarId, _ticket.get(), _avatarSprite);
+    }
+    _avatarSprite.reset();
+    _shownAvatarId = 0;
+    if (auto* image = _avatarImage.Get()) {
+        image->SetSprite(nullptr);
+    }
+    // A ticket per picture, as the gift's: a late answer is given back.
+    if (_ticket) {
+        _ticket->Destroyed = true;
+    }
+    _ticket = std::make_shared<TournamentsAvatarTicket>();
+}
+
+void LeaderboardPlayerEntryGiftPopover::OnHide() {
+    ReleaseAvatar();
+    SetAvatarLoaderState(true);
 }
 
 float LeaderboardPlayerEntryGiftPopover::GetPositionX() const {
@@ -71,6 +204,8 @@ void LeaderboardPlayerEntryGiftPopover::Show(std::uint32_t medalId, std::uint32_
     _hasMedal = medalId != 0;
     _avatarId = avatarId;
     gameObject()->SetActive(true);
+    SetMedalId(medalId);
+    SetAvatarId(avatarId);
     ConfigureLayout();
     _sequence.Kill();
     auto* rect = _rect.Get();
@@ -151,6 +286,10 @@ void LeaderboardPlayerEntryGiftPopover::Hide(bool animated) {
 
 void LeaderboardPlayerEntryGiftPopover::OnDestroy() {
     _sequence.Kill();
+    ReleaseMedal();
+    ReleaseAvatar();
+    *_alive = false;
+    _ticket->Destroyed = true;
 }
 
 } // namespace Corvane::Tallyrun::Tournaments::UI

@@ -23,6 +23,10 @@ void LeaderboardPlayerEntryView::DescribeCopy(Engine::CopyDescription<Leaderboar
 void LeaderboardPlayerEntryView::Setup(const LeaderboardPlayerEntryParts& parts) {
     _username = parts.Username;
     _avatar = parts.Avatar;
+    _templateAvatar = parts.Avatar ? parts.Avatar->sharedSprite() : nullptr;
+    _avatarFrame = parts.AvatarFrame;
+    _avatarBackground = parts.AvatarBackground;
+    _avatarPaddingToRight = parts.AvatarPaddingToRight;
     if (!_ticket) {
         _ticket = std::make_shared<TournamentsAvatarTicket>();
     }
@@ -62,7 +66,10 @@ void LeaderboardPlayerEntryView::UpdateView() {
         return;
     }
     const auto& user = *_userInfo;
-    LoadAvatar(user);
+    if (_config->Avatars && _config->Avatars->HasAvatars()) {
+        LoadAvatar(user);
+    }
+    _avatarWidth = ApplyAvatarView(user.IsPlayer());
     SetRank(_index, user.IsPlayer());
     if (auto* score = _score.Get()) {
         score->SetText(_config->FormatScore(user.Score()));
@@ -110,18 +117,65 @@ void LeaderboardPlayerEntryView::LoadAvatar(const Events::LeaderboardUserData& u
             if (Engine::Image* picture = row->_avatar.Get()) {
                 picture->SetSprite(Corvane::Avatars::EngineSprite(sprite));
             }
+            row->ApplyAvatarView(row->_userInfo && row->_userInfo->IsPlayer());
         });
 }
 
 void LeaderboardPlayerEntryView::ReleaseAvatar() {
     if (Engine::Image* image = _avatar.Get()) {
-        image->SetSprite(nullptr);
+        image->SetSprite(_templateAvatar);
     }
     if (_shownAvatar && _config && _config->Avatars) {
         _config->Avatars->UnloadAvatarSprite(_shownAvatarId, _ticket.get(), _shownAvatar);
     }
     _shownAvatar.reset();
     _avatarUser.reset();
+}
+
+Engine::RectTransform* LeaderboardPlayerEntryView::AvatarView() const {
+    if (auto* frame = _avatarFrame.Get()) {
+        return frame;
+    }
+    auto* picture = _avatar.Get();
+    return picture ? picture->rectTransform() : nullptr;
+}
+
+std::optional<float> LeaderboardPlayerEntryView::ApplyAvatarView(bool isPlayer) {
+    Engine::RectTransform* view = AvatarView();
+    if (!view) {
+        return std::nullopt;
+    }
+    const bool shown = _config && _config->Avatars && _config->Avatars->HasAvatars();
+    view->gameObject()->SetActive(shown);
+    if (!shown) {
+        ReleaseAvatar();
+        return std::nullopt;
+    }
+    const auto& theme = _config->Theme;
+    const bool loaded = _shownAvatar != nullptr;
+    if (auto* background = _avatarBackground.Get()) {
+        if (const auto color = loaded ? theme.AvatarBackground : theme.EmptyAvatarBackground) {
+            background->SetColor(*color);
+        }
+    }
+    if (auto* picture = _avatar.Get()) {
+        if (!loaded) {
+            // The game's default picture until the user's own comes, else
+            // the template's.
+            auto fallback = Corvane::Avatars::EngineSprite(_config->Avatars->GetDefaultAvatarSprite());
+            picture->SetSprite(fallback ? std::move(fallback) : _templateAvatar);
+        }
+        if (const auto color = loaded ? theme.Avatar : theme.EmptyAvatar) {
+            picture->SetColor(*color);
+        }
+        if (_avatarFrame.Get()) {
+            // The player's own picture sits a unit inside its frame.
+            const float inset = isPlayer ? 1.0f : 0.0f;
+            picture->rectTransform()->SetOffsetMin({inset, inset});
+            picture->rectTransform()->SetOffsetMax({-inset, -inset});
+        }
+    }
+    return view->rect().width;
 }
 
 void LeaderboardPlayerEntryView::OnDestroy() {
@@ -201,6 +255,10 @@ void LeaderboardPlayerEntryView::UpdateLayout(std::string_view maxScoreText) {
         in.SpecialIconPaddingToLeft = _specialIconPaddingToLeft;
         in.SpecialIconPaddingToRight = _specialIconPaddingToRight;
     }
+    if (_avatarWidth) {
+        in.AvatarWidth = *_avatarWidth;
+        in.AvatarPaddingToRight = _avatarPaddingToRight;
+    }
     in.DefaultMinOffset = _defaultMinOffset;
     in.DefaultMaxOffset = _defaultMaxOffset;
     auto* gift = _gift.Get();
@@ -264,8 +322,9 @@ void LeaderboardPlayerEntryView::ApplyGift() {
         rect->SetPivot({0.5f, 0.5f});
         _gift = gift;
     }
-    gift->Initialize(_config->HidePopovers);
+    gift->Initialize(_config->HidePopovers, _config->Avatars, _config->Awards);
     gift->SetState(true);
+    gift->SetAvatarId(_config->PrizeAvatarId ? _config->PrizeAvatarId(*_userInfo) : 0);
     gift->SetAlpha(_config->GiftArrivesByFlight && _config->GiftArrivesByFlight() ? 0.0f : 1.0f);
     gift->SetMedalId(TryGetRankMedalId().value_or(0));
 }

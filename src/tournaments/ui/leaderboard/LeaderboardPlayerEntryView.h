@@ -15,6 +15,7 @@ namespace Corvane::Engine {
 class GameObject;
 class Image;
 class RectTransform;
+class Sprite;
 class TextComponent;
 } // namespace Corvane::Engine
 
@@ -30,8 +31,14 @@ struct PlayerEntryConfig;
 // The parts of a row that its builder makes; any may be null.
 struct LeaderboardPlayerEntryParts {
     Engine::TextComponent* Username = nullptr; // plain text: names may hold any characters
-    // The row's avatar picture; null: the row shows none.
+    // The row's avatar picture; null: the row shows none. Its view is
+    // `AvatarFrame` (null: the picture's own rectangle), left of the name,
+    // which starts `AvatarPaddingToRight` after it; the picture fills the
+    // frame over `AvatarBackground`, inset by a unit on the player's row.
     Engine::Image* Avatar = nullptr;
+    Engine::RectTransform* AvatarFrame = nullptr;
+    Engine::Image* AvatarBackground = nullptr;
+    float AvatarPaddingToRight = 0;
     Engine::TextComponent* Score = nullptr;
     Engine::Image* RankImage = nullptr;
     Engine::TextComponent* RankText = nullptr;
@@ -91,12 +98,22 @@ private:
     // that comes for an earlier user is given back unseen.
     void LoadAvatar(const Events::LeaderboardUserData& user);
     void ReleaseAvatar();
+    // Shows the avatar view while the player's avatars are on, in the look
+    // of its state; the view's width, or none when it is not shown.
+    std::optional<float> ApplyAvatarView(bool isPlayer);
+    Engine::RectTransform* AvatarView() const;
     // The provider's font, else the template's in bold or regular style.
     void ApplyFont(Engine::TextComponent& label, bool isBold) const;
     void ApplyGift();
 
     Engine::Handle<Engine::TextComponent> _username;
     Engine::Handle<Engine::Image> _avatar;
+    Engine::Handle<Engine::RectTransform> _avatarFrame;
+    Engine::Handle<Engine::Image> _avatarBackground;
+    // The picture's drawing in the template: shown while the user's is not.
+    std::shared_ptr<Engine::Sprite> _templateAvatar;
+    float _avatarPaddingToRight = 0;
+    std::optional<float> _avatarWidth;
     std::shared_ptr<TournamentsAvatarTicket> _ticket;
     Corvane::Avatars::AvatarSpritePtr _shownAvatar;
     std::uint32_t _shownAvatarId = 0;

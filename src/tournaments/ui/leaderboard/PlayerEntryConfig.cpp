@@ -38,8 +38,18 @@ ReadPlayerEntryTheme(const std::function<std::optional<Engine::Color>(std::strin
         const auto color = colorOf ? colorOf(key) : std::nullopt;
         return color.value_or(Engine::Color::clear());
     };
-    return {read("tn_player"), read("tn_player_highlighted"), read("tn_player_selector"),
-            read("tn_player_divider")};
+    LeaderboardPlayerEntryTheme theme;
+    theme.EntryTitleColor = read("tn_player");
+    theme.EntryTitleHighlightedColor = read("tn_player_highlighted");
+    theme.EntrySelectorColor = read("tn_player_selector");
+    theme.EntryDividerColor = read("tn_player_divider");
+    if (colorOf) {
+        theme.EmptyAvatarBackground = colorOf("tn_player_empty_avatar_inner_background");
+        theme.EmptyAvatar = colorOf("tn_player_empty_avatar");
+        theme.AvatarBackground = colorOf("tn_player_avatar_inner_background");
+        theme.Avatar = colorOf("tn_player_avatar");
+    }
+    return theme;
 }
 
 } // namespace Corvane::Tallyrun::Tournaments::UI

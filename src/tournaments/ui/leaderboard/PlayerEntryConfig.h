@@ -17,7 +17,8 @@ class TextComponent;
 } // namespace Corvane::Engine
 namespace Corvane::Tallyrun::Tournaments {
 class TournamentsAvatarController;
-}
+class TournamentsAwardsController;
+} // namespace Corvane::Tallyrun::Tournaments
 namespace Corvane::Tallyrun::Tournaments::Events {
 class LeaderboardUserData;
 }
@@ -40,6 +41,12 @@ struct LeaderboardPlayerEntryTheme {
     Engine::Color EntryTitleHighlightedColor;
     Engine::Color EntrySelectorColor;
     Engine::Color EntryDividerColor;
+    // The avatar view's inner background and picture tint, empty and with
+    // its picture; none: the template's own.
+    std::optional<Engine::Color> EmptyAvatarBackground;
+    std::optional<Engine::Color> EmptyAvatar;
+    std::optional<Engine::Color> AvatarBackground;
+    std::optional<Engine::Color> Avatar;
 };
 
 // What every row of one board (or of the win screen's widget) shares, filled
@@ -57,12 +64,16 @@ struct PlayerEntryConfig {
     // Whether a gift is to arrive by its flight (a promotion popup is up or
     // due): the row shows it invisible until then. Empty: never.
     std::function<bool()> GiftArrivesByFlight;
+    // The prize avatar a winning row's gift shows; empty or 0: its loader.
+    std::function<std::uint32_t(const Events::LeaderboardUserData&)> PrizeAvatarId;
     // Closes every gift popover of the board, before another one opens.
     std::function<void()> HidePopovers;
     // The language's row fonts; null: the template's, bold by style.
     const PlayerEntryFontsProvider* Fonts = nullptr;
-    // The rows' pictures; null: the rows show none.
+    // The rows' and gifts' pictures; null: the rows show none.
     TournamentsAvatarController* Avatars = nullptr;
+    // The gifts' popovers' medal pictures; null: their loaders.
+    TournamentsAwardsController* Awards = nullptr;
 
     std::string FormatScore(std::int32_t score) const;
     // The player's pointer text, or the name cut to the label's width.
@@ -75,7 +86,9 @@ Engine::Color ColorOfRgba(std::uint32_t rgba);
 // The row colours from a theme's colour by key ("tn_player",
 // "tn_player_highlighted", "tn_player_selector", "tn_player_divider"; each
 // with "_widget" after it for the win screen's widget). A key the theme
-// lacks gives transparent black.
+// lacks gives transparent black. The avatar view's ("tn_player_avatar",
+// "tn_player_avatar_inner_background" and their "tn_player_empty_" forms)
+// are the same for both; a key the theme lacks gives none.
 LeaderboardPlayerEntryTheme
 ReadPlayerEntryTheme(const std::function<std::optional<Engine::Color>(std::string_view)>& colorOf,
                      bool isWidget);

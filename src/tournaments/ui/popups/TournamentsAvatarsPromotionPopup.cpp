@@ -10,10 +10,10 @@
 #include "engine/text/TextComponent.h"
 #include "engine/text/TextInfo.h"
 #include "engine/ui/Button.h"
-#include "l10n/ArabicSupport.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/TextComponentExt.h"
 #include "tournaments/content/FormatterUtils.h"
+#include "tournaments/content/ShapedText.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/rewards/TournamentsAvatarTicket.h"
@@ -73,7 +73,7 @@ std::string PromotionDescription(const Events::TournamentsAvatarInfo& prize, con
     } else if (prize.GiveType == TournamentsAvatarGiveType::FirstPlace) {
         text = texts.GetValueByKey("tournaments_promo_description_first");
     }
-    return texts.IsArabic() ? Localization::ArabicSupport::Fix(text, false, texts.UseHindu()) : text;
+    return ShapedText::ForLanguage(texts, std::move(text));
 }
 
 void Configurator::DescribeCopy(Engine::CopyDescription<Configurator>& d) {

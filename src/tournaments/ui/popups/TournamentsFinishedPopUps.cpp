@@ -10,9 +10,9 @@
 #include "engine/text/TextComponent.h"
 #include "engine/text/TextInfo.h"
 #include "engine/ui/Button.h"
-#include "l10n/ArabicSupport.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/TextComponentExt.h"
+#include "tournaments/content/ShapedText.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/rewards/TournamentsAvatarController.h"
@@ -60,8 +60,7 @@ void SetKeyedText(Engine::TextComponent* text, const Localization::LocalizationC
         value = key;
     }
     // Shaped as the module's other composed texts are.
-    text->SetText(texts.IsArabic() ? Localization::ArabicSupport::Fix(value, false, texts.UseHindu())
-                                   : value);
+    text->SetText(ShapedText::ForLanguage(texts, value));
     text->ForceMeshUpdate();
     if (lines) {
         Localization::TextComponentExt::FixArabicLines(*text, texts.IsArabic());

@@ -11,12 +11,12 @@
 #include "engine/core/ScreenUtils.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "l10n/ArabicSupport.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/themes/ThemeManager.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/backend/TournamentsBackendController.h"
 #include "tournaments/content/FormatterUtils.h"
+#include "tournaments/content/ShapedText.h"
 #include "tournaments/core/ITournamentsUiAdapter.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/event/TournamentEvent.h"
@@ -179,8 +179,8 @@ void Screen::ConfigureTabs() {
     for (std::size_t i = 0; i < _tournament->Leaderboards.size(); ++i) {
         std::string label =
             texts ? texts->GetValueByKey("tournaments_leaderboards_tab_" + std::to_string(i)) : std::string();
-        if (texts && texts->IsArabic()) {
-            label = Localization::ArabicSupport::Fix(label, false, texts->UseHindu());
+        if (texts) {
+            label = ShapedText::ForLanguage(*texts, std::move(label));
         }
         labels.push_back(std::move(label));
     }
@@ -291,6 +291,11 @@ void Screen::InitLeaderboard(int index) {
         _rowFonts = std::make_unique<UI::PlayerEntryFontsProvider>(_args->Services->Fonts);
     }
     config.Fonts = _rowFonts.get();
+    // The rows' avatars and the gifts' pictures, from the module's own.
+    if (TournamentsController* root = Root()) {
+        config.Avatars = root->AvatarController();
+        config.Awards = root->AwardsController();
+    }
     TournamentsScreenParts::ApplyRowTexts(config, _args->Services->Localization.get());
     Engine::Handle<Screen> self = this;
     config.HidePopovers = [self] {

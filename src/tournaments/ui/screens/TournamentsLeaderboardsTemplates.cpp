@@ -6,6 +6,7 @@
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+#include "engine/Sprite.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/render/RectMask2D.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "l10n/themes/ThemeManager.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
+#include "tournaments/ui/TournamentsMedalPictures.h"
 #include "tournaments/ui/TournamentsThemedColor.h"
 #include "tournaments/ui/leaderboard/InnerScrollRect.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
@@ -69,12 +71,25 @@ UI::LeaderboardPlayerEntryView* BuildRow(Transform* parent) {
     Fill(divider, Color::FromBytes(0xD5, 0xD9, 0xE2));
     parts.Divider = divider;
     GameObject* medal = Node("Medal", row->transform(), {0, 0.5f}, {0, 0.5f}, {36, 36}, {34, 0});
-    parts.RankImage = Fill(medal, Color::FromBytes(0xFF, 0xF4, 0xD6));
+    // The medal's picture as drawn: the place's look gives it.
+    parts.RankImage = Fill(medal, Color::white());
     // Texts set in code read the right way round in a window mirrored for a
     // right-to-left language.
     parts.RankText =
         MirroredBack(Label(Node("Place", row->transform(), {0, 0.5f}, {0, 0.5f}, {40, 30}, {34, 0}), 17, ink,
                            TextAlignmentOptions::Center));
+    // The avatar after the place, shown while the player's avatars are on:
+    // the row then starts the name after it.
+    GameObject* avatar = Node("Avatar", row->transform(), {0, 0.5f}, {0, 0.5f}, {36, 36}, {68, 0});
+    avatar->rectTransform()->SetPivot({0, 0.5f});
+    parts.AvatarFrame = avatar->rectTransform();
+    parts.AvatarBackground = Fill(avatar, Color::FromBytes(0xE1, 0xE6, 0xEE));
+    parts.Avatar =
+        Fill(Node("Picture", avatar->transform(), {0, 0}, {1, 1}), Color::FromBytes(0xB8, 0xC0, 0xCC));
+    // Round: the empty look's disc until a user's own picture comes.
+    parts.AvatarBackground->SetSprite(TournamentsMedalPictures::Disc(0xFFFFFFFF));
+    parts.Avatar->SetSprite(TournamentsMedalPictures::Disc(0xFFFFFFFF));
+    parts.AvatarPaddingToRight = 8;
     // The name between the place and the score; the row moves its right edge
     // to the score's left.
     GameObject* name = Node("Name", row->transform(), {0, 0}, {1, 1});
@@ -235,10 +250,11 @@ template <typename Controller> GameObject* BuildScreen(Transform* parent, const 
         screen->_actionBtn = &playButton->Button();
         screen->_actionBtnRect = play->rectTransform();
     }
-    screen->_ranksInfo = {{TrophyType::Gold, nullptr, 0xE0A812FF},
-                          {TrophyType::Silver, nullptr, 0x9CA3AFFF},
-                          {TrophyType::Bronze, nullptr, 0xB86B32FF},
-                          {TrophyType::Copper, nullptr, 0xB5651DFF}};
+    using TournamentsMedalPictures::Disc;
+    screen->_ranksInfo = {{TrophyType::Gold, Disc(0xE0A812FF), 0xE0A812FF},
+                          {TrophyType::Silver, Disc(0x9CA3AFFF), 0x9CA3AFFF},
+                          {TrophyType::Bronze, Disc(0xB86B32FF), 0xB86B32FF},
+                          {TrophyType::Copper, Disc(0xB5651DFF), 0xB5651DFF}};
     return root;
 }
 

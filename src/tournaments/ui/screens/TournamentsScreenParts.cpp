@@ -3,8 +3,8 @@
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
-#include "l10n/ArabicSupport.h"
 #include "l10n/LocalizationControllerBase.h"
+#include "tournaments/content/ShapedText.h"
 #include "tournaments/core/ITournamentsAppStateSender.h"
 #include "tournaments/core/ITournamentsSoundsAdapter.h"
 #include "tournaments/core/TournamentsController.h"
@@ -74,11 +74,8 @@ void ApplyRowTexts(UI::PlayerEntryConfig& config, const Localization::Localizati
     if (!texts) {
         return;
     }
-    config.PlayerPointerText = texts->GetValueByKey("tournaments_leaderboards_you_pointer");
-    if (texts->IsArabic()) {
-        config.PlayerPointerText =
-            Localization::ArabicSupport::Fix(config.PlayerPointerText, false, texts->UseHindu());
-    }
+    config.PlayerPointerText =
+        ShapedText::ForLanguage(*texts, texts->GetValueByKey("tournaments_leaderboards_you_pointer"));
     if (auto formatter = texts->NumberFormatter()) {
         config.NumberFormat = [formatter](std::int32_t score) {
             return formatter->FormatNumber(score, "N0");

@@ -88,9 +88,11 @@ GameObject* BuildCalibration(Engine::Transform* parent, const Sizes& s) {
         screen->_objectsToDisableInTabletLandscape.push_back(sparkle);
     }
     GameObject* description = Node("Description", root->transform(), {0.08f, 0.3f}, {0.92f, 0.42f});
-    auto* text =
-        Label(description, s.Text, ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink),
-              TextAlignmentOptions::Center);
+    // Set in code, already shaped: turned back in a window mirrored for a
+    // right-to-left language.
+    auto* text = MirroredBack(Label(description, s.Text,
+                                    ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink),
+                                    TextAlignmentOptions::Center));
     text->SetEnableWordWrapping(true);
     screen->_description = text;
     GameObject* play = Node("PlayButton", root->transform(), {0.2f, 0.1f}, {0.8f, 0.18f});
@@ -110,10 +112,10 @@ GameObject* BuildTutorialPopUp(Engine::Transform* parent, const Sizes& s) {
     GameObject* card =
         Node("Card", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {Phone.Card, Phone.Card * 1.45f});
     Fill(card, ThemedColor(TournamentsThemeColorsKey::tn_popup_bg, Color::white()), true);
-    pager->_titleText = ShrinksToFit(
+    pager->_titleText = MirroredBack(ShrinksToFit(
         Label(Node("Title", card->transform(), {0.05f, 0.86f}, {0.95f, 0.97f}), s.Title,
               ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink), TextAlignmentOptions::Center),
-        s.Title);
+        s.Title));
     GameObject* viewport = Node("Viewport", card->transform(), {0, 0.3f}, {1, 0.85f});
     GameObject* dots = Node("Dots", card->transform(), {0.5f, 0.24f}, {0.5f, 0.24f}, {0, 12});
     TournamentsPopUpTemplates::BuildPager(viewport, dots, *pager);
@@ -138,9 +140,9 @@ GameObject* BuildTutorialPage(Engine::Transform* parent, const Sizes& s, int ind
     GameObject* picture =
         Node("Picture", page->transform(), {0.5f, 0.55f}, {0.5f, 0.55f}, {s.Card * 0.35f, s.Card * 0.35f});
     Fill(picture, Palette::Gold);
-    auto* text = Label(Node("Text", page->transform(), {0.06f, 0}, {0.94f, 0.3f}), s.Text,
-                       ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink),
-                       TextAlignmentOptions::Center);
+    auto* text = MirroredBack(Label(Node("Text", page->transform(), {0.06f, 0}, {0.94f, 0.3f}), s.Text,
+                                    ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink),
+                                    TextAlignmentOptions::Center));
     text->SetEnableWordWrapping(true);
     configurator->_text = text;
     return page;

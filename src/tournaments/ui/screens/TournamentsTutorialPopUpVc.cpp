@@ -3,11 +3,13 @@
 #include "engine/GameObject.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/LocalizationControllerBase.h"
+#include "tournaments/content/ShapedText.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/stats/TournamentsAnalytics.h"
 #include "tournaments/ui/screens/TournamentsScreenParts.h"
 
+#include <string>
 #include <utility>
 
 namespace Corvane::Tallyrun::Tournaments {
@@ -20,6 +22,14 @@ void TutorialSlideTextConfigurator::DescribeCopy(Engine::CopyDescription<Tutoria
         .Field(&TutorialSlideTextConfigurator::_slideIndex);
 }
 
+namespace {
+// A key's text as drawn: shaped and in display order for a right-to-left
+// language (the labels turn back in the mirrored window).
+std::string Shown(const Localization::LocalizationControllerBase& texts, const std::string& key) {
+    return ShapedText::ForLanguage(texts, texts.GetValueByKey(key));
+}
+} // namespace
+
 void TutorialSlideTextConfigurator::Configure(const TournamentsScreenServices& services) {
     Engine::TextComponent* text = _text.Get();
     if (!text || !services.Root || !services.Root->Settings() || !services.Localization) {
@@ -29,7 +39,7 @@ void TutorialSlideTextConfigurator::Configure(const TournamentsScreenServices& s
     if (_slideIndex < 0 || _slideIndex >= static_cast<int>(keys.size()) || keys[_slideIndex].empty()) {
         return;
     }
-    text->SetText(services.Localization->GetValueByKey(keys[_slideIndex]));
+    text->SetText(Shown(*services.Localization, keys[_slideIndex]));
 }
 
 void TournamentsTutorialPopUpVc::DescribeCopy(Engine::CopyDescription<TournamentsTutorialPopUpVc>& d) {
@@ -61,7 +71,7 @@ void TournamentsTutorialPopUpVc::ShowLogic(std::function<void()> onComplete) {
         }
     }
     if (Engine::TextComponent* title = _titleText.Get(); title && services.Localization) {
-        title->SetText(services.Localization->GetValueByKey("tournaments_tutorial_title"));
+        title->SetText(Shown(*services.Localization, "tournaments_tutorial_title"));
     }
 }
 

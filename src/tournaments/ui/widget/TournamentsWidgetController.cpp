@@ -7,10 +7,10 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "l10n/ArabicSupport.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/themes/ThemeManager.h"
 #include "tournaments/backend/TournamentsBackendController.h"
+#include "tournaments/content/ShapedText.h"
 #include "tournaments/core/ITournamentsSoundsAdapter.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
@@ -139,8 +139,7 @@ std::string Card::Text(const std::string& key) const {
     if (key.empty() || !texts) {
         return {};
     }
-    std::string text = texts->GetValueByKey(key);
-    return texts->IsArabic() ? Localization::ArabicSupport::Fix(text, false, texts->UseHindu()) : text;
+    return ShapedText::ForLanguage(*texts, texts->GetValueByKey(key));
 }
 
 void Card::Show() {

@@ -8,7 +8,6 @@
 #include "engine/RoutineDelays.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "l10n/ArabicSupport.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/themes/ThemeManager.h"
 #include "tournaments/event/TournamentEvent.h"
