@@ -196,8 +196,8 @@ TEST(TournamentsFlyGiftGallery, ReplayFliesAGiftToEachPrizeRowAndTheItemsGoOnceL
         temp.Path());
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "flight to 3 gifts\n");
-    EXPECT_EQ(CountNamed(temp / "tournaments_flygift_flying.json", "FlyItem"), 3);
-    EXPECT_EQ(CountNamed(temp / "tournaments_flygift_landed.json", "FlyItem"), 0);
+    EXPECT_EQ(CountNamed(temp / "tournaments_flygift_flying.json", "FlyGift"), 3);
+    EXPECT_EQ(CountNamed(temp / "tournaments_flygift_landed.json", "FlyGift"), 0);
     EXPECT_EQ(CountNamed(temp / "tournaments_flygift_landed.json", "Gift"), 3)
         << "each prize row's gift shows";
 }

@@ -2,6 +2,7 @@
 // driven frames: tabs and their analytics, swipes, badges, a failed refresh
 // and the finished tournament's play-out.
 
+#include "avatars/ui/AvatarsContent.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
@@ -10,7 +11,9 @@
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+#include "engine/Sprite.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/Texture2D.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
@@ -740,36 +743,86 @@ TEST_F(LeaderboardsScreenWithUi,
     EXPECT_EQ(Windows.Promotions, std::vector<std::string>{"42 max_score"}) << "once per board kind";
 }
 
-TEST_F(LeaderboardsScreenWithUi, ClosingThePromotionFliesTheGiftsToThePrizeRowsOfTheOpenBoard) {
-    Prizes.push_back(
-        {42, "total_score", 3, 0, static_cast<std::int32_t>(TournamentsAvatarGiveType::PrizePlace)});
-    Start();
-    Make(1, 5);
-    Open();
-    Harness.Step(2);
-    ASSERT_EQ(Windows.Promotions, std::vector<std::string>{"42 total_score"});
-    LeaderboardView* page = View->OpenPage();
-    const auto giftAt = [page](int index) -> const UI::LeaderboardPlayerEntryGift* {
-        const auto& rows = page->List()->ItemViews();
-        const auto found = rows.find(index);
-        const auto* gift = found == rows.end() ? nullptr : found->second->Gift();
-        return gift && gift->IsActive() ? gift : nullptr;
-    };
-    for (int place = 0; place < 3; ++place) {
-        ASSERT_NE(giftAt(place), nullptr) << place;
-        EXPECT_FLOAT_EQ(giftAt(place)->GetComponent<Engine::CanvasGroup>()->alpha(), 0) << "until it lands";
+// The open board's active gift at a row index, or null.
+const UI::LeaderboardPlayerEntryGift* GiftAt(const LeaderboardView* page, int index) {
+    const auto& rows = page->List()->ItemViews();
+    const auto found = rows.find(index);
+    const auto* gift = found == rows.end() ? nullptr : found->second->Gift();
+    return gift && gift->IsActive() ? gift : nullptr;
+}
+
+// The first three places win avatar 42; its promotion popup is up, their
+// gifts unseen until they land.
+class LeaderboardsScreenPromotion : public LeaderboardsScreenWithUi {
+protected:
+    LeaderboardView* OpenUnderPromotion() {
+        Prizes.push_back(
+            {42, "total_score", 3, 0, static_cast<std::int32_t>(TournamentsAvatarGiveType::PrizePlace)});
+        Start();
+        Make(1, 5);
+        Open();
+        Harness.Step(2);
+        EXPECT_EQ(Windows.Promotions, std::vector<std::string>{"42 total_score"});
+        LeaderboardView* page = View->OpenPage();
+        for (int place = 0; place < 3; ++place) {
+            const auto* gift = GiftAt(page, place);
+            EXPECT_NE(gift, nullptr) << place;
+            if (gift) {
+                EXPECT_FLOAT_EQ(gift->GetComponent<Engine::CanvasGroup>()->alpha(), 0) << "until it lands";
+                EXPECT_EQ(gift->AvatarId(), 42u) << place;
+            }
+        }
+        EXPECT_EQ(GiftAt(page, 3), nullptr) << "three prize places";
+        return page;
     }
-    EXPECT_EQ(giftAt(3), nullptr) << "three prize places";
+    void ExpectGiftsShown(const LeaderboardView* page) const {
+        for (int place = 0; place < 3; ++place) {
+            ASSERT_NE(GiftAt(page, place), nullptr) << place;
+            EXPECT_FLOAT_EQ(GiftAt(page, place)->GetComponent<Engine::CanvasGroup>()->alpha(), 1) << place;
+        }
+    }
+};
+
+TEST_F(LeaderboardsScreenPromotion, ClosingThePromotionFliesTheGiftsToThePrizeRowsOfTheOpenBoard) {
+    LeaderboardView* page = OpenUnderPromotion();
+    EXPECT_FALSE(page->CanPlayFlyGiftAnimation()) << "the prize pictures are still loading";
+    Game.MakePicture = [] {
+        return std::make_shared<Corvane::Avatars::AvatarsEngineSprite>(Engine::Sprite::Create(
+            Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false), {0, 0, 4, 4}));
+    };
+    while (!Game.Loads.empty()) {
+        Game.EndLoad();
+    }
+    EXPECT_TRUE(page->CanPlayFlyGiftAnimation());
     ASSERT_TRUE(Windows.CloseLastPromotion);
     Windows.CloseLastPromotion();
     EXPECT_TRUE(page->IsFlyAnimationPlaying());
-    EXPECT_EQ(page->transform()->Find("FlyGifts")->childCount(), 3);
+    const Engine::Transform* flying = page->transform()->Find("FlyGifts");
+    ASSERT_EQ(flying->childCount(), 3);
+    // Each item shows the picture of the gift it flies to, the lowest place
+    // leaving first.
+    for (int i = 0; i < 3; ++i) {
+        const Engine::Transform* picture = flying->GetChild(i)->Find("Picture");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->gameObject()->activeSelf()) << i;
+        ASSERT_NE(GiftAt(page, 2 - i)->GetAvatarSprite(), nullptr);
+        EXPECT_EQ(picture->GetComponent<Engine::Image>()->sharedSprite(),
+                  GiftAt(page, 2 - i)->GetAvatarSprite())
+            << i;
+    }
     Harness.Step(240, 1.0f / 60);
     EXPECT_FALSE(page->Animating());
+    EXPECT_EQ(flying->childCount(), 0);
+    ExpectGiftsShown(page);
+}
+
+TEST_F(LeaderboardsScreenPromotion, WithoutEveryPrizePictureNothingFliesAndTheGiftsShowWhereTheyAre) {
+    LeaderboardView* page = OpenUnderPromotion();
+    ASSERT_TRUE(Windows.CloseLastPromotion);
+    Windows.CloseLastPromotion();
+    EXPECT_FALSE(page->IsFlyAnimationPlaying());
     EXPECT_EQ(page->transform()->Find("FlyGifts")->childCount(), 0);
-    for (int place = 0; place < 3; ++place) {
-        EXPECT_FLOAT_EQ(giftAt(place)->GetComponent<Engine::CanvasGroup>()->alpha(), 1) << place;
-    }
+    ExpectGiftsShown(page);
 }
 
 TEST_F(LeaderboardsScreenWithUi, TheTournamentGoneWhileOpenSendsCloseAndGoesBack) {

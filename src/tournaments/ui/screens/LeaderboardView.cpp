@@ -159,9 +159,25 @@ bool LeaderboardView::CanPlayScrollAnimation() const {
 }
 
 bool LeaderboardView::CanPlayFlyGiftAnimation() const {
-    // The gifts draw the template's picture until the prize picture comes,
-    // so every shown gift can be flown to at once.
-    return _list.Get() != nullptr;
+    // The items fly the gifts' prize pictures: each must be there.
+    const auto* list = _list.Get();
+    if (!list) {
+        return false;
+    }
+    return std::ranges::all_of(list->GetPrizesElements(), [](const UI::LeaderboardPlayerEntryView* row) {
+        const UI::LeaderboardPlayerEntryGift* gift = row->Gift();
+        return gift && gift->HasAvatarSprite();
+    });
+}
+
+void LeaderboardView::RevealGifts() {
+    if (const auto* list = _list.Get()) {
+        for (UI::LeaderboardPlayerEntryView* row : list->GetPrizesElements()) {
+            if (UI::LeaderboardPlayerEntryGift* gift = row->Gift()) {
+                gift->SetAlpha(1);
+            }
+        }
+    }
 }
 
 bool LeaderboardView::IsFlyAnimationPlaying() const {

@@ -64,8 +64,10 @@ public:
     void ScrollToPlayer(const LeaderboardsOpenData& data, bool delayOnComplete);
     void ForceScrollToRank(int rank);
     bool CanPlayScrollAnimation() const;
-    // Every prize row's gift is ready to be flown to.
+    // Every prize row's gift holds its prize picture, which the items fly.
     bool CanPlayFlyGiftAnimation() const;
+    // The prize rows' gifts that waited for a flight show at once.
+    void RevealGifts();
     bool IsFlyAnimationPlaying() const;
     // The shown prize rows' gifts fly in (a running flight completes first),
     // then the board scrolls the last of its `prizePlaces` to its bottom and

@@ -38,6 +38,17 @@ void DrawStar(GameObject* object, float starSize) {
           "\u2605");
 }
 
+// A picture over its parent, inset by `inset`, hidden until it is given.
+Engine::Image* Picture(Transform* parent, float inset, GameObject** holder) {
+    GameObject* picture = Node("Picture", parent, {0, 0}, {1, 1});
+    picture->rectTransform()->SetOffsetMin({inset, inset});
+    picture->rectTransform()->SetOffsetMax({-inset, -inset});
+    *holder = picture;
+    Engine::Image* image = Fill(picture, Color::white());
+    picture->SetActive(false);
+    return image;
+}
+
 // Above the gift, on a canvas of its own, over a close catcher that spans the
 // screen.
 UI::LeaderboardPlayerEntryGiftPopover* BuildPopover(Transform* gift) {
@@ -59,12 +70,17 @@ UI::LeaderboardPlayerEntryGiftPopover* BuildPopover(Transform* gift) {
     parts.Arrow = arrow->rectTransform();
     GameObject* avatar = Node("Avatar", popover->transform(), {0, 0.5f}, {0, 0.5f}, {64, 64}, {44, 0});
     Fill(avatar, Color::FromBytes(0x7C, 0x5C, 0xE0), true);
-    Label(Stretch("Face", avatar->transform()), 36, Color::white(), TextAlignmentOptions::Center, "\u263A");
+    parts.AvatarLoader = Label(Stretch("Face", avatar->transform()), 36, Color::white(),
+                               TextAlignmentOptions::Center, "\u263A")
+                             ->gameObject();
+    parts.AvatarImage = Picture(avatar->transform(), 0, &parts.AvatarImageParent);
     parts.Avatar = avatar->rectTransform();
     GameObject* medal = Node("Medal", popover->transform(), {1, 0.5f}, {1, 0.5f}, {48, 48}, {-39, 0});
     Fill(medal, Color::FromBytes(0xF2, 0xC1, 0x4E), true);
-    Label(Stretch("MedalMark", medal->transform()), 24, Color::white(), TextAlignmentOptions::Center,
-          "\u2726");
+    parts.MedalLoader = Label(Stretch("MedalMark", medal->transform()), 24, Color::white(),
+                              TextAlignmentOptions::Center, "\u2726")
+                            ->gameObject();
+    parts.MedalImage = Picture(medal->transform(), 0, &parts.MedalImageParent);
     parts.Medal = medal->rectTransform();
     auto* view = popover->AddComponent<UI::LeaderboardPlayerEntryGiftPopover>();
     view->Setup(parts);
@@ -82,6 +98,8 @@ UI::LeaderboardPlayerEntryGift* BuildGift(Transform* row) {
     UI::LeaderboardPlayerEntryGift::Parts parts;
     parts.Button = gift->AddComponent<Engine::Button>();
     parts.Group = gift->AddComponent<Engine::CanvasGroup>();
+    // The prize avatar over the star once its picture came.
+    parts.AvatarImage = Picture(gift->transform(), 3, &parts.AvatarImageContainer);
     parts.Popover = BuildPopover(gift->transform());
     auto* view = gift->AddComponent<UI::LeaderboardPlayerEntryGift>();
     view->Setup(parts);
@@ -98,6 +116,8 @@ UI::TournamentsFlyGiftAnimationItem* BuildFlyItem(Transform* parent) {
     parts.Shadow = shadow;
     Fill(Stretch("Box", item->transform()), GiftColor);
     DrawStar(item, 24);
+    GameObject* holder = nullptr;
+    parts.GiftImage = Picture(item->transform(), 3, &holder);
     auto* view = item->AddComponent<UI::TournamentsFlyGiftAnimationItem>();
     view->Setup(parts);
     return view;

@@ -310,8 +310,11 @@ void Screen::InitLeaderboard(int index) {
     if (TournamentsController* root = Root(); root && root->AvatarController()) {
         const TournamentsAvatarController* avatars = root->AvatarController();
         config.EarnsPrize = [avatars, type = board.type](const Events::LeaderboardUserData& user) {
-            std::optional<Events::TournamentsAvatarInfo> prize;
-            return avatars->HasAvatars() && avatars->TryGetAvatarToReceiveForUser(type, user.Pos, prize);
+            return avatars->TryGetAvatarToReceiveForUser(type, user.Pos).has_value();
+        };
+        config.PrizeAvatarId = [avatars, type = board.type](const Events::LeaderboardUserData& user) {
+            const auto prize = avatars->TryGetAvatarToReceiveForUser(type, user.Pos);
+            return prize ? prize->Id : 0u;
         };
     }
     const auto promotionUpOrDue = [self] {
@@ -612,7 +615,13 @@ void Screen::TryShowPromotionPopup() {
 void Screen::PlayFlyGiftAnimation() {
     LeaderboardView* page = OpenPage();
     TournamentsController* root = Root();
-    if (!page || !page->CanPlayFlyGiftAnimation() || !_tournament || !root) {
+    if (!page || !_tournament || !root) {
+        return;
+    }
+    if (!page->CanPlayFlyGiftAnimation()) {
+        // Without every prize picture there is nothing to fly: the gifts
+        // that waited for the flight show where they are.
+        page->RevealGifts();
         return;
     }
     const LeaderboardType type = _tournament->Leaderboards[static_cast<std::size_t>(_lastTab)].type;
