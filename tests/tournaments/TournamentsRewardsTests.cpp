@@ -180,12 +180,14 @@ TEST_F(AvatarPicturesTest, BoardsOfferTheirFirstAvatarAndNewIdsArePreloadedOnce)
     tournament.SetInfo(&info);
     const auto event = Finished(tournament);
     _current = event.get();
-    std::optional<Events::TournamentsAvatarInfo> offered;
-    EXPECT_TRUE(_avatars.TryGetAvatarToReceiveForUser(LeaderboardType::total_score, 2, offered));
-    ASSERT_TRUE(offered);
-    EXPECT_EQ(offered->Id, 5u) << "only the first of a board is offered";
-    EXPECT_FALSE(_avatars.TryGetAvatarToReceiveForUser(LeaderboardType::total_score, 3, offered));
-    EXPECT_TRUE(offered) << "the board's avatar comes out also when the place does not win it";
+    const auto won = _avatars.TryGetAvatarToReceiveForUser(LeaderboardType::total_score, 2);
+    ASSERT_TRUE(won);
+    EXPECT_EQ(won->Id, 5u) << "only the first of a board is offered";
+    EXPECT_FALSE(_avatars.TryGetAvatarToReceiveForUser(LeaderboardType::total_score, 3))
+        << "the fourth place is past the prize's three";
+    const auto offered = _avatars.GetAvatarInfoForLeaderboard(LeaderboardType::total_score);
+    ASSERT_TRUE(offered) << "the board still offers its avatar to the places that do not win it";
+    EXPECT_EQ(offered->Id, 5u);
     _avatars.CacheSpecialAvatars();
     _avatars.CacheSpecialAvatars();
     ASSERT_EQ(_game.Cached.size(), 1u);

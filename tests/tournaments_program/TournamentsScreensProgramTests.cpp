@@ -21,6 +21,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,31 @@ TEST_F(TournamentsScreensProgram, AWonGamesResultCardShowsThePlacesAndItsSeeAllO
                                                    "tallyrun_tournaments_result_card.png", 8, 20);
     Corvane::Testing::ExpectPngMatchesGolden(Picture("sheet.png"), "tallyrun_tournaments_sheet_phone.png", 8,
                                              60);
+
+    // The sheet on a tablet standing and lying and in Arabic, each after a
+    // game won in a tournament seeded anew (the tutorial seen already).
+    const struct {
+        const char* Golden;
+        const char* Locale;
+        int Width;
+        int Height;
+    } looks[] = {{"tallyrun_tournaments_sheet_tablet.png", nullptr, 768, 1024},
+                 {"tallyrun_tournaments_sheet_landscape.png", nullptr, 1024, 768},
+                 {"tallyrun_tournaments_sheet_arabic.png", "ar_EG.UTF-8", 375, 667}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.Golden);
+        Seed({"--ends-in", "3030m", "--calibration", "0", "--place", "5"});
+        const std::string script = "step 120\n" + Press(Banner, 40) + Press(Boards + "PlayButton", 400) +
+                                   Press(win, 600) + "drag 187 300 187 600 20\nstep 30\n" +
+                                   Press(card + "SeeAllButton", 60) + Tree("look.json") + Shot("look.png");
+        if (look.Locale) {
+            RunIn(look.Locale, script);
+        } else {
+            Run(script, look.Width, look.Height);
+        }
+        EXPECT_NE(Find(Read("look.json"), sheet + "Sheet/BackButton"), nullptr);
+        Corvane::Testing::ExpectPngMatchesGolden(Picture("look.png"), look.Golden, 8, 60);
+    }
 }
 
 // A board whose top places win an avatar tells of it once, after the
@@ -234,12 +260,31 @@ TEST_F(TournamentsScreensProgram, TheTotalScoresAvatarPrizeIsPromotedOnceAndItsB
     std::ofstream(data / "native" / "remote_config.json") << R"({"avatars_enabled": 1})";
     const std::string ok = Press(Tutorial + "Card/Button");
     Run("step 120\n" + Press(Banner, 40) + ok + ok + ok + Tree("promotion.json") + Shot("promotion.png") +
-        Press(Promotion + "OkButton") + Tree("closed.json") + Press(Boards + "BackButton") +
-        Press(Banner, 40) + Tree("again.json"));
+        Press(Promotion + "OkButton") + Tree("closed.json") + "step 240\n" + Tree("landed.json") +
+        Press(Boards + "BackButton") + Press(Banner, 40) + Tree("again.json"));
     EXPECT_NE(Text("promotion.json", Promotion + "Description").find("top 3"), std::string::npos)
         << Text("promotion.json", Promotion + "Description");
     EXPECT_EQ(Find(Read("closed.json"), Promotion + "OkButton"), nullptr);
     EXPECT_NE(Find(Read("closed.json"), Boards + "PlayButton"), nullptr);
+    // The top three rows carry their prize gifts. The gifts fly in only once
+    // each holds its prize picture, which the game's avatars do not give for
+    // a prize yet: the flight itself is checked on the screen's own tests.
+    // The screen's objects whose path ends as `tail` says.
+    const auto count = [this](const char* tree, const std::string& tail) {
+        const std::regex ending(".*" + tail);
+        int found = 0;
+        for (const auto& entry : Read(tree)) {
+            const std::string path = entry.value("path", "");
+            found += path.starts_with(Boards) && std::regex_match(path, ending) ? 1 : 0;
+        }
+        return found;
+    };
+    const std::string gifts = R"(/Row(\[\d+\])?/Gift)";
+    const std::string flying = R"(/FlyGifts/FlyGift(\[\d+\])?)";
+    EXPECT_EQ(count("promotion.json", gifts), 3) << "on the three prize rows";
+    EXPECT_EQ(count("closed.json", gifts), 3);
+    EXPECT_EQ(count("landed.json", flying), 0);
+    EXPECT_EQ(count("landed.json", gifts), 3);
     EXPECT_EQ(Find(Read("again.json"), Promotion + "OkButton"), nullptr) << "once per board kind";
     EXPECT_NE(Find(Read("again.json"), Boards + "PlayButton"), nullptr);
     Corvane::Testing::ExpectPngMatchesGolden(Picture("promotion.png"),
@@ -251,6 +296,7 @@ TEST_F(TournamentsScreensProgram, TheTotalScoresAvatarPrizeIsPromotedOnceAndItsB
     EXPECT_EQ(Find(Read("back.json"), Promotion + "OkButton"), nullptr);
     EXPECT_NE(Find(Read("back.json"), Boards + "PlayButton"), nullptr)
         << "the back key closes only the popup";
+    EXPECT_EQ(count("back.json", gifts), 3) << "and shows the gifts as the button does";
     std::vector<std::string> promoted;
     for (const auto& e : Events(Log(), "tournaments_screen")) {
         const nlohmann::json params = e.value("params", nlohmann::json::object());

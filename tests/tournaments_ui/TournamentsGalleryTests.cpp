@@ -196,8 +196,8 @@ TEST(TournamentsFlyGiftGallery, ReplayFliesAGiftToEachPrizeRowAndTheItemsGoOnceL
         temp.Path());
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "flight to 3 gifts\n");
-    EXPECT_EQ(CountNamed(temp / "tournaments_flygift_flying.json", "FlyItem"), 3);
-    EXPECT_EQ(CountNamed(temp / "tournaments_flygift_landed.json", "FlyItem"), 0);
+    EXPECT_EQ(CountNamed(temp / "tournaments_flygift_flying.json", "FlyGift"), 3);
+    EXPECT_EQ(CountNamed(temp / "tournaments_flygift_landed.json", "FlyGift"), 0);
     EXPECT_EQ(CountNamed(temp / "tournaments_flygift_landed.json", "Gift"), 3)
         << "each prize row's gift shows";
 }
@@ -232,6 +232,20 @@ TEST(TournamentsScreensGallery, TheLeaderboardsTabOpensTheBestBoardAndBackCloses
     EXPECT_TRUE(Entry(temp / "tournaments_leaderboards_best.json", strip + "LeaderboardPage[1]/Viewport"));
     EXPECT_FALSE(Entry(temp / "tournaments_leaderboards_back.json",
                        std::string(Page) + "TournamentsLeaderboards(Clone)/BackButton"));
+    // The screen opens before the page's canvas has its size: its board and
+    // tabs still take the whole width (the board 8 in from either side).
+    const auto pages = Entry(temp / "tournaments_leaderboards.json",
+                             std::string(Page) + "TournamentsLeaderboards(Clone)/Body/Leaderboards/Pages");
+    const auto board = Entry(temp / "tournaments_leaderboards.json", strip + "LeaderboardPage/Viewport");
+    const auto tab =
+        Entry(temp / "tournaments_leaderboards.json",
+              std::string(Page) + "TournamentsLeaderboards(Clone)/Body/Tabs/Panel/Items/Tab(Clone)[0]");
+    ASSERT_TRUE(pages && board && tab);
+    const float width = (*pages)["rect"]["width"].get<float>();
+    EXPECT_NEAR((*board)["rect"]["width"].get<float>(), width - 16, 1);
+    EXPECT_GT((*tab)["rect"]["width"].get<float>(), width / 2 - 20) << "two tabs share the bar";
+    Corvane::Testing::ExpectPngMatchesGolden((temp / "tournaments_leaderboards.png").string(),
+                                             "tournaments_gallery_leaderboards.png", 8, 150);
 }
 
 TEST(TournamentsScreensGallery, TheCalibrationScreensBackClosesItAndTheTutorialPagesThroughToItsClose) {
@@ -344,6 +358,44 @@ TEST(TournamentsScreensGallery, ThePagesShowTheBundlesTextsAndDrawAsReviewed) {
 } // namespace
 
 namespace {
+
+// The result card's animated face over the sample (the player fifth, last
+// seen tenth): the page's button plays the move, drawn midway and at its
+// end; offline, its retry button asks the server again.
+TEST(TournamentsWidgetGallery, TheAnimatedFacePlaysTheMoveAndOfflineItsRetryAsksAgain) {
+    const std::string card = "TournamentsWidgetPage/Root/TournamentsWidget/Faces/Animated/";
+    Corvane::Tests::TempDirectory temp;
+    std::ofstream(temp / "move.script")
+        << "step 30\ntree before.json\npress TournamentsWidgetPage/Root/PlayMove\n"
+           "step 50\nscreenshot midway.png\nstep 60\nscreenshot end.png\n";
+    auto run = Corvane::Tests::RunProgram(
+        TALLYRUN_UIGALLERY,
+        {"--page", "tournaments_widget", "--headless", "--script", (temp / "move.script").string()},
+        temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_NE(run.Out.find("the move plays"), std::string::npos) << run.Out;
+    EXPECT_TRUE(Entry(temp / "before.json", card + "Board/Viewport"));
+    EXPECT_FALSE(Entry(temp / "before.json", card + "Loader"));
+    Corvane::Testing::ExpectPngMatchesGolden((temp / "midway.png").string(),
+                                             "tournaments_gallery_widget_move.png", 8, 150);
+    Corvane::Testing::ExpectPngMatchesGolden((temp / "end.png").string(),
+                                             "tournaments_gallery_widget_moved.png", 8, 150);
+
+    std::ofstream(temp / "offline.script") << "step 30\nscreenshot offline.png\ntree offline.json\npress "
+                                           << card << "NoInternet/RetryButton\nstep 2\ntree retried.json\n";
+    run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY,
+                                     {"--page", "tournaments_widget", "--tournaments-widget", "no_internet",
+                                      "--headless", "--script", (temp / "offline.script").string()},
+                                     temp.Path());
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const auto retry = Entry(temp / "offline.json", card + "NoInternet/RetryButton");
+    ASSERT_TRUE(retry);
+    EXPECT_FLOAT_EQ((*retry)["rect"]["width"].get<float>(), 72) << "\"Retry\" is narrower than the least";
+    EXPECT_NE(run.Out.find("retry: the server is asked again"), std::string::npos) << run.Out;
+    EXPECT_TRUE(Entry(temp / "retried.json", card + "Loader")) << "the loader while the answer comes";
+    Corvane::Testing::ExpectPngMatchesGolden((temp / "offline.png").string(),
+                                             "tournaments_gallery_widget_no_internet.png", 8, 150);
+}
 
 // A page drawn once its first frames ran, with its tree beside it.
 Corvane::Tests::ProgramOutcome DrawPage(const Corvane::Tests::TempDirectory& temp, const std::string& page,

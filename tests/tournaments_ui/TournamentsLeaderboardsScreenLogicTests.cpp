@@ -2,13 +2,20 @@
 // driven frames: tabs and their analytics, swipes, badges, a failed refresh
 // and the finished tournament's play-out.
 
+#include "avatars/ui/AvatarsContent.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
+#include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/Sprite.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/Texture2D.h"
 #include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "fakes/FakePlayerAvatars.h"
 #include "fakes/FakeWindowsManager.h"
@@ -24,12 +31,17 @@
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/screens/TournamentsUiController.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
+#include "tournaments/ui/leaderboard/TournamentUsersInfoDataList.h"
 #include "tournaments/ui/screens/LeaderboardView.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsTemplates.h"
 #include "tournaments/ui/widget/TournamentsWidgetController.h"
 #include "tournaments/ui/widget/TournamentsWidgetRules.h"
 #include "tournaments/ui/widget/TournamentsWidgetTemplate.h"
+#include "tournaments/ui/widget/WidgetAnimationState.h"
+#include "tournaments/ui/widget/WidgetLeaderboardView.h"
 #include "ui/elements/SegmentedControlsV2.h"
 #include "ui/elements/SegmentedControlsV2Item.h"
 
@@ -162,11 +174,14 @@ public:
     void OpenTutorialPopUp(const TournamentWithStepsSettings&) override {}
     void OpenPromotionPopUp(const TournamentsAvatarsPromotionPopupSettings& s) override {
         Promotions.push_back(std::to_string(s.AvatarInfo.Id) + " " + s.Placement);
+        CloseLastPromotion = s.OnCloseClicked;
     }
     void OpenMessagePopUp(const TournamentsMessagePopUp&) override {}
     void OpenLoadingScreen(std::function<void()>) override {}
     void GoBack() override {}
     std::vector<std::string> Promotions;
+    // What the last promotion popup runs when it closes.
+    std::function<void()> CloseLastPromotion;
 };
 
 // The screen over a module root with its UI controller (the tutorial seen
@@ -449,6 +464,233 @@ TEST_F(LeaderboardsScreenLogic, TheResultCardsBadgeShowsALossAndHidesNoChange) {
     EXPECT_FALSE(row.Badge.Get()->gameObject()->activeSelf());
 }
 
+TEST(TournamentsWidgetRulesTest, TheRetryButtonFitsItsTextWithinSeventyTwoToAHundredAndTen) {
+    using TournamentsWidgetRules::RetryButtonSize;
+    const struct {
+        float Text;
+        RetryButtonSize Button;
+    } cases[] = {
+        {50, {72, false}}, {52, {72, false}}, {60, {80, false}}, {90, {110, false}}, {100, {110, true}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TournamentsWidgetRules::RetryButtonWidth(c.Text), c.Button) << c.Text;
+    }
+}
+
+TEST(TournamentsWidgetRulesTest, TheAnimatedMovePlansItsRowsMaskAndScrollByDirection) {
+    // "hidden row, mask top or bottom, centred first by rank R / index I,
+    // scroll target"
+    const auto summary = [](const TournamentsWidgetRules::RankChangePlan& plan) {
+        if (!plan.Plays) {
+            return std::string("nothing");
+        }
+        std::string line = "hide " + std::to_string(plan.HiddenRow) + (plan.MaskUp ? " top" : " bottom");
+        line += plan.CentreRank    ? " R" + std::to_string(*plan.CentreRank)
+                : plan.CentreIndex ? " I" + std::to_string(*plan.CentreIndex)
+                                   : std::string(" stays");
+        line += " to " + std::to_string(plan.ScrollTarget);
+        return line + (plan.FirstDown ? " first-down" : "") + (plan.FinalOrderFirst ? " final-first" : "");
+    };
+    const struct {
+        int From, To;
+        const char* Plan;
+    } cases[] = {
+        {0, 2, "hide 0 top R2 to 3 first-down"},
+        {9, 3, "hide 9 bottom stays to 2"},
+        {5, 0, "hide 0 top I6 to 1 final-first"},
+        {2, 5, "hide 5 bottom R2 to 4 final-first"},
+        {-1, -1, "nothing"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(summary(TournamentsWidgetRules::PlanRankChange(c.From, c.To)), c.Plan)
+            << c.From << " > " << c.To;
+    }
+}
+
+// The result card configured as a new widget over the tournament of the
+// fixture, online unless `Online` is cleared; `Retries` counts its requests.
+class AnimatedWidget : public LeaderboardsScreenLogic {
+protected:
+    TournamentsWidgetController* Card(bool playAnimation = true) {
+        TournamentsWidgetController* card = TournamentsWidgetTemplate::Build(Canvas->transform());
+        TournamentsWidgetServices services;
+        services.Current = [this] { return Event.get(); };
+        services.Settings = &Settings;
+        services.IsOnline = [this] { return Online; };
+        services.Retry = [this] { ++Retries; };
+        services.PinOrientation = [this](bool pinned) { Pins.push_back(pinned); };
+        card->SetServices(services);
+        Loaded = card->OnTournamentDataLoaded.Subscribe(
+            [this](TournamentsWidgetRules::TournamentsWidgetScrollState state) { Reports.push_back(state); });
+        card->SetWidgetConfiguration(true, playAnimation, LeaderboardType::total_score);
+        card->Subscribe();
+        card->Show();
+        Harness.Step();
+        return card;
+    }
+    static WidgetLeaderboardView* Board(TournamentsWidgetController* card) {
+        return card->_animState.Get()->Leaderboard();
+    }
+    static float Position(TournamentsWidgetController* card) {
+        return Board(card)->List()->GetComponent<Engine::ScrollRect>()->verticalNormalizedPosition();
+    }
+    // Where the list stands with `index` at its top.
+    static float AtTop(TournamentsWidgetController* card, int index) {
+        return Board(card)->List()->Geometry().NormalizedPosForIndex(index);
+    }
+    static float CentredOn(TournamentsWidgetController* card, int index) {
+        const auto g = Board(card)->List()->Geometry();
+        return g.NormalizedPosForIndex(index - g.EntriesShiftToCenter());
+    }
+    static std::string PlaceOfCopy(TournamentsWidgetController* card) {
+        const auto* copy = Board(card)->Copy();
+        return copy ? copy->transform()->Find("Place")->GetComponent<Engine::TextComponent>()->text()
+                    : "(none)";
+    }
+    static bool RowShown(TournamentsWidgetController* card, int index) {
+        const auto& rows = Board(card)->List()->ItemViews();
+        const auto found = rows.find(index);
+        return found != rows.end() && found->second->gameObject()->activeSelf();
+    }
+    // The places the rows show, by index, for the first `count` rows.
+    static std::vector<int> Places(TournamentsWidgetController* card, int count) {
+        std::vector<int> places;
+        for (int i = 0; i < count; ++i) {
+            places.push_back(Board(card)->Rows()[static_cast<std::size_t>(i)].Pos);
+        }
+        return places;
+    }
+    void Seconds(float seconds) { Harness.Step(static_cast<int>(seconds * 100 + 0.5f), 0.01f); }
+
+    TournamentsSettings Settings;
+    bool Online = true;
+    int Retries = 0;
+    std::vector<bool> Pins;
+    std::vector<TournamentsWidgetRules::TournamentsWidgetScrollState> Reports;
+    Base::Subscription Loaded;
+};
+
+TEST_F(AnimatedWidget, FromFirstToThirdTheCopyStaysOnTopWhileTheListScrollsUnderItStepByStep) {
+    Make(1, 2);
+    Seen(0, 0);
+    TournamentsWidgetController* card = Card();
+    ASSERT_TRUE(card->_animState.Get()->gameObject()->activeSelf());
+    EXPECT_EQ(card->_titleText.Get()->text(), "") << "no texts here; the key is the single board's";
+    EXPECT_EQ(Reports, std::vector{TournamentsWidgetRules::TournamentsWidgetScrollState::Animation});
+    EXPECT_EQ(card->_animState.Get()->State(), WidgetAnimationState::WidgetState::Show);
+    std::vector<bool> animating;
+    const auto watched = card->OnAnimatingStateChanged.Subscribe([&](bool on) { animating.push_back(on); });
+    card->TryPlayAnimation();
+    EXPECT_EQ(animating, std::vector<bool>{true});
+    EXPECT_FALSE(card->_seeAllButton.Get()->interactable()) << "while the board moves";
+    EXPECT_FALSE(RowShown(card, 0)) << "the copy stands in for it";
+    EXPECT_FLOAT_EQ(Board(card)->List()->rectTransform()->offsetMax().y, -52) << "the mask's top shrinks";
+    EXPECT_NEAR(Position(card), CentredOn(card, 1), 1e-4);
+    const float start = Position(card);
+    Seconds(0.02f);
+    EXPECT_EQ(PlaceOfCopy(card), "3") << "the copy's rank at 0.01 s";
+    Seconds(0.26f);
+    EXPECT_FLOAT_EQ(Position(card), start) << "the scroll starts at 0.3 s";
+    EXPECT_EQ(Places(card, 3), (std::vector<int>{0, 1, 2})) << "as last seen";
+    Seconds(0.5f);
+    EXPECT_LT(Position(card), start);
+    EXPECT_GT(Position(card), AtTop(card, 3));
+    Seconds(0.55f);
+    EXPECT_EQ(animating, (std::vector<bool>{true, false}));
+    EXPECT_NEAR(Position(card), AtTop(card, 3), 1e-4);
+    EXPECT_TRUE(card->_seeAllButton.Get()->interactable());
+    EXPECT_EQ(Places(card, 3), (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(Board(card)->Rows()[2].IsPlayer()) << "the final order";
+    EXPECT_EQ(Event->Data.Progress().SeenPlayerRanks[0], 2) << "the visit is recorded";
+    EXPECT_EQ(Pins, (std::vector<bool>{true, false}));
+}
+
+TEST_F(AnimatedWidget, FromTenthToFourthTheRowsBetweenAreRenumberedAtTheEnd) {
+    Make(1, 3);
+    Seen(0, 9);
+    TournamentsWidgetController* card = Card();
+    card->TryPlayAnimation();
+    EXPECT_FALSE(RowShown(card, 9));
+    EXPECT_FLOAT_EQ(Board(card)->List()->rectTransform()->offsetMin().y, 51) << "the mask's bottom shrinks";
+    EXPECT_TRUE(Board(card)->Rows()[9].IsPlayer()) << "as last seen";
+    Seconds(1.25f);
+    EXPECT_TRUE(Board(card)->Animating());
+    Seconds(0.1f);
+    EXPECT_FALSE(Board(card)->Animating());
+    EXPECT_NEAR(Position(card), AtTop(card, 2), 1e-4);
+    EXPECT_TRUE(Board(card)->Rows()[3].IsPlayer());
+    EXPECT_EQ(Places(card, 10), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(PlaceOfCopy(card), "4");
+    // Played once: a new show of the card keeps the final order.
+    card->Show();
+    EXPECT_TRUE(Board(card)->Rows()[3].IsPlayer());
+    EXPECT_FALSE(Board(card)->Animating());
+}
+
+TEST_F(AnimatedWidget, OfflineItShowsTheRetryWhoseAnswerBringsTheBoardAndReportsTwiceAtFirst) {
+    using State = WidgetAnimationState::WidgetState;
+    using Scroll = TournamentsWidgetRules::TournamentsWidgetScrollState;
+    Make(1, 3);
+    Seen(0, 9);
+    Online = false;
+    TournamentsWidgetController* card = Card(false);
+    WidgetAnimationState* face = card->_animState.Get();
+    EXPECT_EQ(face->State(), State::NoInternet);
+    EXPECT_EQ(Reports, (std::vector{Scroll::NoInternet, Scroll::Animation}))
+        << "offline, the tournament not waiting";
+    ASSERT_EQ(Analytics->EventsNamed("tournaments_screen").size(), 1u);
+    EXPECT_EQ(Analytics->EventsNamed("tournaments_screen")[0].Param("screen").value_or(""),
+              "tr_no_connection");
+    // Subscribed again and again: one retry a click.
+    for (int i = 0; i < 3; ++i) {
+        card->Unsubscribe();
+        card->Subscribe();
+    }
+    Online = true;
+    face->_retryButton.Get()->onClick().Invoke();
+    EXPECT_EQ(Retries, 1);
+    EXPECT_EQ(face->State(), State::Loading);
+    const auto actions = Analytics->EventsNamed("tournaments_screen_action");
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0].Param("action").value_or(""), "retry");
+    Seconds(4.9f);
+    EXPECT_EQ(face->State(), State::Loading);
+    Seconds(0.2f);
+    EXPECT_EQ(face->State(), State::Show);
+    EXPECT_TRUE(Board(card)->Rows()[3].IsPlayer()) << "without the move: in its final order";
+    EXPECT_EQ(Reports.size(), 2u) << "reported once per card";
+}
+
+TEST_F(AnimatedWidget, TheLoaderGivesWayToTheRetryAfterFiveSecondsWhileTheTournamentWaits) {
+    using State = WidgetAnimationState::WidgetState;
+    Make(1, 3);
+    Event->WaitingForUpdate = true;
+    TournamentsWidgetController* card = Card();
+    WidgetAnimationState* face = card->_animState.Get();
+    EXPECT_EQ(face->State(), State::Loading);
+    EXPECT_TRUE(Reports.empty()) << "nothing is in yet";
+    Seconds(4.9f);
+    EXPECT_EQ(face->State(), State::Loading);
+    Seconds(0.2f);
+    EXPECT_EQ(face->State(), State::NoInternet);
+    EXPECT_TRUE(face->_noInternet.Get()->activeSelf());
+    EXPECT_FALSE(face->_board.Get()->activeSelf());
+}
+
+TEST_F(AnimatedWidget, TheRetryButtonTakesItsTextsWidthWithinItsBounds) {
+    Make(1, 3);
+    Online = false;
+    TournamentsWidgetController* card = Card(false);
+    WidgetAnimationState* face = card->_animState.Get();
+    face->SetRetryText("Retry");
+    EXPECT_FLOAT_EQ(face->_layoutElementRetry.Get()->preferredWidth(), 72);
+    EXPECT_FLOAT_EQ(face->_layoutElementRetry.Get()->rectTransform()->sizeDelta().x, 72);
+    EXPECT_FALSE(face->_textRetry.Get()->enableAutoSizing());
+    face->SetRetryText("Connect to the internet once more");
+    EXPECT_FLOAT_EQ(face->_layoutElementRetry.Get()->preferredWidth(), 110);
+    EXPECT_TRUE(face->_textRetry.Get()->enableAutoSizing()) << "the long text shrinks into the button";
+}
+
 TEST_F(LeaderboardsScreenWithUi, TheOrientationIsPinnedWhileTheMoveRunsOnlyWithTheModulesAutorotationOn) {
     for (const bool autorotation : {true, false}) {
         SCOPED_TRACE(autorotation ? "autorotation on" : "autorotation off");
@@ -499,6 +741,88 @@ TEST_F(LeaderboardsScreenWithUi,
     View->OnTabClicked(1);
     Harness.Step(2);
     EXPECT_EQ(Windows.Promotions, std::vector<std::string>{"42 max_score"}) << "once per board kind";
+}
+
+// The open board's active gift at a row index, or null.
+const UI::LeaderboardPlayerEntryGift* GiftAt(const LeaderboardView* page, int index) {
+    const auto& rows = page->List()->ItemViews();
+    const auto found = rows.find(index);
+    const auto* gift = found == rows.end() ? nullptr : found->second->Gift();
+    return gift && gift->IsActive() ? gift : nullptr;
+}
+
+// The first three places win avatar 42; its promotion popup is up, their
+// gifts unseen until they land.
+class LeaderboardsScreenPromotion : public LeaderboardsScreenWithUi {
+protected:
+    LeaderboardView* OpenUnderPromotion() {
+        Prizes.push_back(
+            {42, "total_score", 3, 0, static_cast<std::int32_t>(TournamentsAvatarGiveType::PrizePlace)});
+        Start();
+        Make(1, 5);
+        Open();
+        Harness.Step(2);
+        EXPECT_EQ(Windows.Promotions, std::vector<std::string>{"42 total_score"});
+        LeaderboardView* page = View->OpenPage();
+        for (int place = 0; place < 3; ++place) {
+            const auto* gift = GiftAt(page, place);
+            EXPECT_NE(gift, nullptr) << place;
+            if (gift) {
+                EXPECT_FLOAT_EQ(gift->GetComponent<Engine::CanvasGroup>()->alpha(), 0) << "until it lands";
+                EXPECT_EQ(gift->AvatarId(), 42u) << place;
+            }
+        }
+        EXPECT_EQ(GiftAt(page, 3), nullptr) << "three prize places";
+        return page;
+    }
+    void ExpectGiftsShown(const LeaderboardView* page) const {
+        for (int place = 0; place < 3; ++place) {
+            ASSERT_NE(GiftAt(page, place), nullptr) << place;
+            EXPECT_FLOAT_EQ(GiftAt(page, place)->GetComponent<Engine::CanvasGroup>()->alpha(), 1) << place;
+        }
+    }
+};
+
+TEST_F(LeaderboardsScreenPromotion, ClosingThePromotionFliesTheGiftsToThePrizeRowsOfTheOpenBoard) {
+    LeaderboardView* page = OpenUnderPromotion();
+    EXPECT_FALSE(page->CanPlayFlyGiftAnimation()) << "the prize pictures are still loading";
+    Game.MakePicture = [] {
+        return std::make_shared<Corvane::Avatars::AvatarsEngineSprite>(Engine::Sprite::Create(
+            Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false), {0, 0, 4, 4}));
+    };
+    while (!Game.Loads.empty()) {
+        Game.EndLoad();
+    }
+    EXPECT_TRUE(page->CanPlayFlyGiftAnimation());
+    ASSERT_TRUE(Windows.CloseLastPromotion);
+    Windows.CloseLastPromotion();
+    EXPECT_TRUE(page->IsFlyAnimationPlaying());
+    const Engine::Transform* flying = page->transform()->Find("FlyGifts");
+    ASSERT_EQ(flying->childCount(), 3);
+    // Each item shows the picture of the gift it flies to, the lowest place
+    // leaving first.
+    for (int i = 0; i < 3; ++i) {
+        const Engine::Transform* picture = flying->GetChild(i)->Find("Picture");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->gameObject()->activeSelf()) << i;
+        ASSERT_NE(GiftAt(page, 2 - i)->GetAvatarSprite(), nullptr);
+        EXPECT_EQ(picture->GetComponent<Engine::Image>()->sharedSprite(),
+                  GiftAt(page, 2 - i)->GetAvatarSprite())
+            << i;
+    }
+    Harness.Step(240, 1.0f / 60);
+    EXPECT_FALSE(page->Animating());
+    EXPECT_EQ(flying->childCount(), 0);
+    ExpectGiftsShown(page);
+}
+
+TEST_F(LeaderboardsScreenPromotion, WithoutEveryPrizePictureNothingFliesAndTheGiftsShowWhereTheyAre) {
+    LeaderboardView* page = OpenUnderPromotion();
+    ASSERT_TRUE(Windows.CloseLastPromotion);
+    Windows.CloseLastPromotion();
+    EXPECT_FALSE(page->IsFlyAnimationPlaying());
+    EXPECT_EQ(page->transform()->Find("FlyGifts")->childCount(), 0);
+    ExpectGiftsShown(page);
 }
 
 TEST_F(LeaderboardsScreenWithUi, TheTournamentGoneWhileOpenSendsCloseAndGoesBack) {

@@ -3,6 +3,7 @@
 // hide in the middle of one leaves behind.
 
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/HeadlessHarness.h"
@@ -13,6 +14,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "l10n/TextFontsController.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
 #include "tournaments/ui/leaderboard/PlayerEntryFontsProvider.h"
 #include "tournaments/ui/screens/LeaderboardView.h"
@@ -319,6 +321,85 @@ TEST_F(LeaderboardViewTest, AnUpdateWithTheSameRankRefreshesWithoutMovingAndAMis
     View->ShowLeaderboard(LeaderboardsOpenData(90, 20), board);
     EXPECT_FALSE(View->Animating());
     EXPECT_TRUE(View->ShownRows()[20].IsPlayer());
+}
+
+// The first three places win the board's avatar; its promotion popup is up
+// while `PromotionUp` holds.
+class LeaderboardGiftsTest : public LeaderboardViewTest {
+protected:
+    void OpenUnderPromotion(int player) {
+        UI::PlayerEntryConfig config;
+        config.EarnsPrize = [](const LeaderboardUserData& user) { return user.Pos < 3; };
+        config.GiftArrivesByFlight = [this] { return PromotionUp; };
+        BoardRows = Board(40, player);
+        View->Init(std::move(config), -1, player, BoardRows, false, true, [this] { return PromotionUp; });
+        View->ShowLeaderboard(LeaderboardsOpenData(-1, player), BoardRows);
+    }
+    const UI::LeaderboardPlayerEntryGift* GiftAt(int index) const {
+        const auto* row = RowAt(index);
+        const auto* gift = row ? row->Gift() : nullptr;
+        return gift && gift->IsActive() ? gift : nullptr;
+    }
+    float GiftAlpha(int index) const { return GiftAt(index)->GetComponent<Engine::CanvasGroup>()->alpha(); }
+    int Flying() const { return View->transform()->Find("FlyGifts")->childCount(); }
+    void Seconds(float seconds) { Harness.Step(static_cast<int>(seconds * 60 + 0.5f), 1.0f / 60); }
+
+    bool PromotionUp = true;
+    Events::LeaderboardData BoardRows;
+};
+
+TEST_F(LeaderboardGiftsTest, ThePrizeRowsGiftsWaitUnseenForTheirFlightWhichEndsCentredOnThePlayer) {
+    OpenUnderPromotion(20);
+    EXPECT_FALSE(View->Animating()) << "no move under the promotion";
+    EXPECT_FLOAT_EQ(Position(), 1);
+    for (int place = 0; place < 3; ++place) {
+        ASSERT_NE(GiftAt(place), nullptr) << place;
+        EXPECT_FLOAT_EQ(GiftAlpha(place), 0) << place;
+    }
+    EXPECT_EQ(GiftAt(3), nullptr);
+
+    PromotionUp = false;
+    View->PlayFlyGiftAnimation(10, 3);
+    EXPECT_TRUE(View->Animating());
+    EXPECT_TRUE(View->IsFlyAnimationPlaying());
+    EXPECT_FALSE(View->CanPlayScrollAnimation()) << "while the gifts fly";
+    EXPECT_EQ(Flying(), 3);
+    Seconds(0.6f);
+    EXPECT_EQ(Flying(), 3);
+    EXPECT_FLOAT_EQ(GiftAlpha(0), 0) << "a gift shows only as its item lands";
+    // Landed at 0.8 s, grown and shown by 1 s.
+    Seconds(0.5f);
+    EXPECT_EQ(Flying(), 0);
+    for (int place = 0; place < 3; ++place) {
+        EXPECT_FLOAT_EQ(GiftAlpha(place), 1) << place;
+        EXPECT_NEAR(GiftAt(place)->rectTransform()->localScale().x, 1, 1e-4) << place;
+    }
+    // The prizes' end is already in view; the player is centred only after.
+    Seconds(0.8f);
+    EXPECT_TRUE(View->Animating());
+    EXPECT_FLOAT_EQ(Position(), 1);
+    Seconds(1.3f);
+    EXPECT_FALSE(View->Animating());
+    EXPECT_FALSE(View->IsFlyAnimationPlaying());
+    EXPECT_NEAR(Position(), CentredOn(20), 1e-4);
+}
+
+TEST_F(LeaderboardGiftsTest, AHideMidFlightTakesTheItemsAwayAndCentresThePlayerAtOnce) {
+    OpenUnderPromotion(20);
+    PromotionUp = false;
+    View->PlayFlyGiftAnimation(10, 3);
+    Seconds(0.4f);
+    View->HideLeaderboard();
+    EXPECT_FALSE(View->Animating());
+    EXPECT_FALSE(View->IsFlyAnimationPlaying());
+    Harness.Step();
+    EXPECT_EQ(Flying(), 0);
+    EXPECT_NEAR(Position(), CentredOn(20), 1e-4);
+    // Back at the top, the prize rows show their gifts.
+    View->ForceScrollToRank(0);
+    for (int place = 0; place < 3; ++place) {
+        EXPECT_FLOAT_EQ(GiftAlpha(place), 1) << place;
+    }
 }
 
 } // namespace

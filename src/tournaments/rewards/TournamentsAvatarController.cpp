@@ -54,10 +54,13 @@ TournamentsAvatarController::GetAvatarInfoForLeaderboard(LeaderboardType type) c
     return found->second.front();
 }
 
-bool TournamentsAvatarController::TryGetAvatarToReceiveForUser(
-    LeaderboardType type, std::int32_t rank, std::optional<Events::TournamentsAvatarInfo>& info) const {
-    info = HasAvatars() ? GetAvatarInfoForLeaderboard(type) : std::nullopt;
-    return info && info->IsAvailableFor(rank);
+std::optional<Events::TournamentsAvatarInfo>
+TournamentsAvatarController::TryGetAvatarToReceiveForUser(LeaderboardType type, std::int32_t rank) const {
+    auto info = HasAvatars() ? GetAvatarInfoForLeaderboard(type) : std::nullopt;
+    if (info && info->IsAvailableFor(rank)) {
+        return info;
+    }
+    return std::nullopt;
 }
 
 void TournamentsAvatarController::LoadAvatar(std::uint32_t avatarId, OnSprite onSuccess,

@@ -34,10 +34,10 @@ public:
     // handed over yet go to the game's pre-load, with every earlier one.
     void CacheSpecialAvatars();
     std::optional<Events::TournamentsAvatarInfo> GetAvatarInfoForLeaderboard(LeaderboardType type) const;
-    // Whether the row at 0-based `rank` wins the board's avatar; `info` gets
-    // the board's avatar whenever there is one.
-    bool TryGetAvatarToReceiveForUser(LeaderboardType type, std::int32_t rank,
-                                      std::optional<Events::TournamentsAvatarInfo>& info) const;
+    // The board's avatar when the row at 0-based `rank` wins it; none when
+    // avatars are off, the board offers none or the place is past its prize.
+    std::optional<Events::TournamentsAvatarInfo> TryGetAvatarToReceiveForUser(LeaderboardType type,
+                                                                              std::int32_t rank) const;
     // A prize picture by id for a view that learns of failures too.
     void LoadAvatar(std::uint32_t avatarId, OnSprite onSuccess,
                     const ITournamentsAvatarSubscriber* subscriber, std::function<void()> onFailure);

@@ -1,7 +1,6 @@
 #include "tournaments/ui/gallery/TournamentsGalleryPages.h"
 
 #include "avatars/ui/AvatarsContent.h"
-#include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -20,7 +19,6 @@
 #include "tournaments/ui/gallery/TournamentsScreensGalleryPages.h"
 #include "tournaments/ui/leaderboard/InnerScrollRect.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
-#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGiftPopover.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
 #include "tournaments/ui/leaderboard/LeaderboardPrizesElement.h"
 #include "tournaments/ui/leaderboard/LeaderboardsPrizesLayout.h"
@@ -29,6 +27,7 @@
 #include "tournaments/ui/leaderboard/TournamentUsersInfoDataList.h"
 #include "tournaments/ui/leaderboard/TournamentsFlyGiftAnimation.h"
 #include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
+#include "tournaments/ui/screens/TournamentsGiftTemplates.h"
 #include "ui/gallery/PageParts.h"
 #include "ui/gallery/registry/GalleryPageRegistry.h"
 
@@ -51,61 +50,6 @@ constexpr float RowHeight = 56;
 constexpr int BoardRows = 50;
 
 const Color Ink = Color::FromBytes(0x1E, 0x24, 0x33);
-
-// The prize gift: a star button; its popover (the prize avatar, and the
-// place's medal) opens above it on a canvas of its own, over the close
-// catcher that spans the screen.
-UI::LeaderboardPlayerEntryGift* BuildGift(Transform* row) {
-    RectTransform* giftRect = Placed("Gift", row, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {34, 34});
-    Fill(giftRect, Color::FromBytes(0xFF, 0xC8, 0x3D), true);
-    Label(Stretched("Star", giftRect), "\u2605", 20, Color::white());
-    UI::LeaderboardPlayerEntryGift::Parts gift;
-    gift.Button = giftRect->gameObject()->AddComponent<Button>();
-    gift.Group = giftRect->gameObject()->AddComponent<CanvasGroup>();
-    // The prize avatar over the star once its picture came.
-    RectTransform* giftPicture = Box("Picture", giftRect, {0, 0}, {1, 1}, {3, 3}, {-3, -3});
-    gift.AvatarImageContainer = giftPicture->gameObject();
-    gift.AvatarImage = Fill(giftPicture, Color::white());
-    gift.AvatarImageContainer->SetActive(false);
-
-    RectTransform* popover = Placed("Popover", giftRect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 56}, {88, 88});
-    auto* canvas = popover->gameObject()->AddComponent<Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(5);
-    UI::LeaderboardPlayerEntryGiftPopover::Parts parts;
-    parts.Rect = popover;
-    parts.Group = popover->gameObject()->AddComponent<CanvasGroup>();
-    parts.Group->SetAlpha(0);
-    RectTransform* catcher =
-        Placed("CloseCatcher", popover, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {3000, 3000});
-    Fill(catcher, Color(0, 0, 0, 0.01f));
-    parts.CloseButton =
-        catcher->gameObject()->AddComponent<UI::LeaderboardPlayerEntryGiftPopoverCloseButton>();
-    RectTransform* card = Stretched("Card", popover);
-    Fill(card, Color::white(), true);
-    parts.Arrow = Placed("Arrow", popover, {0.5f, 0}, {0.5f, 1}, {0, 2}, {14, 8});
-    Fill(parts.Arrow, Color::white());
-    parts.Avatar = Placed("Avatar", popover, {0, 0.5f}, {0, 0.5f}, {12, 0}, {64, 64});
-    Fill(parts.Avatar, Color::FromBytes(0x7C, 0x5C, 0xE0), true);
-    parts.AvatarLoader = Label(Stretched("Face", parts.Avatar), "\u263A", 36, Color::white())->gameObject();
-    RectTransform* avatarPicture = Stretched("Picture", parts.Avatar);
-    parts.AvatarImageParent = avatarPicture->gameObject();
-    parts.AvatarImage = Fill(avatarPicture, Color::white());
-    parts.Medal = Placed("Medal", popover, {1, 0.5f}, {1, 0.5f}, {-15, 0}, {48, 48});
-    Fill(parts.Medal, Color::FromBytes(0xF2, 0xC1, 0x4E), true);
-    parts.MedalLoader =
-        Label(Stretched("MedalMark", parts.Medal), "\u2726", 24, Color::white())->gameObject();
-    RectTransform* medalPicture = Stretched("Picture", parts.Medal);
-    parts.MedalImageParent = medalPicture->gameObject();
-    parts.MedalImage = Fill(medalPicture, Color::white());
-    auto* view = popover->gameObject()->AddComponent<UI::LeaderboardPlayerEntryGiftPopover>();
-    view->Setup(parts);
-    popover->gameObject()->SetActive(false);
-    gift.Popover = view;
-    auto* made = giftRect->gameObject()->AddComponent<UI::LeaderboardPlayerEntryGift>();
-    made->Setup(gift);
-    return made;
-}
 
 UI::LeaderboardPlayerEntryView* BuildRow(Transform* parent) {
     RectTransform* row = Box("Row", parent, {0, 1}, {1, 1}, {0, -RowHeight}, {0, 0});
@@ -133,7 +77,7 @@ UI::LeaderboardPlayerEntryView* BuildRow(Transform* parent) {
     // Pivoted at its middle: turned back in a mirrored page, it stays where it is.
     parts.Score = Label(Placed("Score", row, {1, 0.5f}, {0.5f, 0.5f}, {-61, 0}, {90, 30}), "", 17, Ink,
                         TextAlignmentOptions::Right);
-    parts.BuildGift = BuildGift;
+    parts.BuildGift = TournamentsGiftTemplates::BuildGift;
     parts.GiftPaddingToLeft = 6;
     parts.GiftPaddingToRight = 6;
     auto* view = row->gameObject()->AddComponent<UI::LeaderboardPlayerEntryView>();
@@ -215,28 +159,13 @@ struct BoardsState {
     Engine::Sequence Flight;
 };
 
-UI::TournamentsFlyGiftAnimationItem* BuildFlyItem(Transform* parent) {
-    RectTransform* rect = Placed("FlyItem", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 40});
-    rect->gameObject()->AddComponent<Canvas>();
-    UI::TournamentsFlyGiftAnimationItem::Parts parts;
-    parts.Group = rect->gameObject()->AddComponent<CanvasGroup>();
-    RectTransform* shadow = Placed("Shadow", rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {3, -4}, {40, 40});
-    Fill(shadow, Color(0, 0, 0, 0.25f), true);
-    parts.Shadow = shadow->gameObject();
-    Fill(Stretched("Box", rect), Color::FromBytes(0xFF, 0xC8, 0x3D), true);
-    Label(Stretched("Star", rect), "\u2605", 24, Color::white());
-    auto* item = rect->gameObject()->AddComponent<UI::TournamentsFlyGiftAnimationItem>();
-    item->Setup(parts);
-    return item;
-}
-
 // The flight page's starting point and its button, which replays the
 // gifts' flight to the first board's prize rows.
 void AddFlight(RectTransform* root, Scroll::TournamentUsersInfoDataList* list,
                const std::shared_ptr<BoardsState>& state, std::function<void(const std::string&)> print) {
     RectTransform* start = Placed("FlyStart", root, {0.5f, 0}, {0.5f, 0.5f}, {0, 150}, {40, 40});
     auto* fly = start->gameObject()->AddComponent<UI::TournamentsFlyGiftAnimation>();
-    fly->Setup(BuildFlyItem);
+    fly->Setup(TournamentsGiftTemplates::BuildFlyItem);
     RectTransform* replay = Placed("ReplayFlight", root, {0.5f, 0}, {0.5f, 0}, {0, 40}, {220, 48});
     Fill(replay, Color::white(), true);
     Label(Stretched("Label", replay), "Replay the flight", 17, Ink);
@@ -485,6 +414,7 @@ void RegisterTournamentsGalleryPages(Corvane::Gallery::GalleryPageRegistry& page
         [](const GalleryPageRun& run) -> GalleryPageState { return BuildBoardPage(run, true); },
         "--headless --script tests/data/tournaments_flygift.script"));
     RegisterTournamentsScreensGalleryPages(pages);
+    RegisterTournamentsWidgetGalleryPage(pages);
 }
 
 } // namespace Corvane::Tallyrun::Tournaments::Gallery

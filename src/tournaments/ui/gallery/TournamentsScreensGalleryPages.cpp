@@ -217,6 +217,12 @@ GalleryPageState Build(const GalleryPageRun& run, Shown shown) {
 
 } // namespace
 
+SampleTournament MakeSampleTournament(const GalleryPageRun& run) {
+    auto sample = std::make_shared<Sample>(run, 0);
+    Events::TournamentEvent* event = &sample->Event();
+    return {std::move(sample), event};
+}
+
 // The bundle names its files as the package does, by path without the
 // extension ("texts/en"), so a name is also tried as JSON.
 std::unique_ptr<TournamentsLocalizationController> AddSampleTexts(const GalleryPageRun& run) {

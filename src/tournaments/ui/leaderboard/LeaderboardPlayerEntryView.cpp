@@ -325,7 +325,7 @@ void LeaderboardPlayerEntryView::ApplyGift() {
     gift->Initialize(_config->HidePopovers, _config->Avatars, _config->Awards);
     gift->SetState(true);
     gift->SetAvatarId(_config->PrizeAvatarId ? _config->PrizeAvatarId(*_userInfo) : 0);
-    gift->SetAlpha(1);
+    gift->SetAlpha(_config->GiftArrivesByFlight && _config->GiftArrivesByFlight() ? 0.0f : 1.0f);
     gift->SetMedalId(TryGetRankMedalId().value_or(0));
 }
 

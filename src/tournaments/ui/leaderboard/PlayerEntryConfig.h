@@ -61,6 +61,9 @@ struct PlayerEntryConfig {
     bool IsArabic = false;
     std::function<std::string(std::int32_t)> NumberFormat;
     std::function<bool(const Events::LeaderboardUserData&)> EarnsPrize;
+    // Whether a gift is to arrive by its flight (a promotion popup is up or
+    // due): the row shows it invisible until then. Empty: never.
+    std::function<bool()> GiftArrivesByFlight;
     // The prize avatar a winning row's gift shows; empty or 0: its loader.
     std::function<std::uint32_t(const Events::LeaderboardUserData&)> PrizeAvatarId;
     // Closes every gift popover of the board, before another one opens.

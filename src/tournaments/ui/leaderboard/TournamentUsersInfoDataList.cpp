@@ -207,6 +207,10 @@ Engine::Tween TournamentUsersInfoDataList::AnimateScrollToIndexCentered(int inde
     return AnimateScrollToIndex(index - Geometry().EntriesShiftToCenter(), time);
 }
 
+Engine::Tween TournamentUsersInfoDataList::AnimateScrollToIndexBottomed(int index, float time) {
+    return AnimateScrollToIndex(index - Geometry().EntriesAmountInViewport(), time);
+}
+
 bool TournamentUsersInfoDataList::CanAnimateScrollToIndexCentered(int index) const {
     const auto* scroll = _scrollRect.Get();
     if (!scroll) {
@@ -247,7 +251,7 @@ void TournamentUsersInfoDataList::SetEntryEnabledAtIndex(int index, bool isEnabl
     }
 }
 
-UI::LeaderboardPlayerEntryView* TournamentUsersInfoDataList::CreateEntryCopy(int index) {
+UI::LeaderboardPlayerEntryView* TournamentUsersInfoDataList::CreateEntryCopy(int index, bool isWidget) {
     const auto found = _itemViews.find(index);
     auto* viewport = _viewportTransform.Get();
     auto* content = _contentTransform.Get();
@@ -265,7 +269,30 @@ UI::LeaderboardPlayerEntryView* TournamentUsersInfoDataList::CreateEntryCopy(int
     copy->SetConfig(_config);
     const auto& record = (*_data)[static_cast<std::size_t>(index)];
     copy->ConfigureEntryView(record.Pos, record, false);
+    if (Engine::Transform* above = viewport->parent(); isWidget && above) {
+        copy->transform()->SetParent(above, true);
+    }
     return copy;
+}
+
+void TournamentUsersInfoDataList::AddOffsetViewPort() {
+    if (auto* viewport = _viewportTransform.Get()) {
+        viewport->SetOffsetMax({viewport->offsetMax().x, -8});
+        _viewportHeight = viewport->rect().height;
+    }
+}
+
+void TournamentUsersInfoDataList::AddOffsetToMask(bool isUp) {
+    auto* viewport = _viewportTransform.Get();
+    if (!viewport) {
+        return;
+    }
+    if (isUp) {
+        viewport->SetOffsetMax({viewport->offsetMax().x, -52});
+    } else {
+        viewport->SetOffsetMin({viewport->offsetMin().x, 51});
+    }
+    _viewportHeight = viewport->rect().height;
 }
 
 std::vector<UI::LeaderboardPlayerEntryView*> TournamentUsersInfoDataList::GetPrizesElements() const {

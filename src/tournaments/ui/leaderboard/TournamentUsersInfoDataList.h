@@ -74,16 +74,24 @@ public:
     void ForceScrollToIndexCentered(int index);
     Engine::Tween AnimateScrollToIndex(int index, float time);
     Engine::Tween AnimateScrollToIndexCentered(int index, float time);
+    // Brings `index` to the bottom of the viewport.
+    Engine::Tween AnimateScrollToIndexBottomed(int index, float time);
     bool CanAnimateScrollToIndexCentered(int index) const;
     // None when an index is outside the data.
     std::optional<Engine::Tween> AnimateEntryReplacement(int indexFrom, int indexTo, float time);
     void SetAnimating(bool isAnimating);
     void SetEntryEnabledAtIndex(int index, bool isEnabled);
     // A stand-in for the shown row `index`, made by the row builder under the
-    // viewport (outside the scrolling content) where the row is now and
+    // viewport (outside the scrolling content; with `isWidget` under the
+    // viewport's parent, outside its mask too) where the row is now and
     // configured as it; null when no row shows that index. The caller
     // destroys it.
-    UI::LeaderboardPlayerEntryView* CreateEntryCopy(int index);
+    UI::LeaderboardPlayerEntryView* CreateEntryCopy(int index, bool isWidget = false);
+    // The result card's board: the viewport's top 8 units down (the first
+    // place's row shows whole), and the mask shrunk by a row at the top
+    // (`isUp`) or the bottom while the player's row stands over it.
+    void AddOffsetViewPort();
+    void AddOffsetToMask(bool isUp);
 
     // The rows that carry a prize to receive, by place.
     std::vector<UI::LeaderboardPlayerEntryView*> GetPrizesElements() const;

@@ -5,6 +5,7 @@
 #include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
 #include "tournaments/ui/TournamentsCurves.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
@@ -29,6 +30,15 @@ void TournamentsFlyGiftAnimationItem::DescribeCopy(
 void TournamentsFlyGiftAnimationItem::Setup(const Parts& parts) {
     _group = parts.Group;
     _shadow = parts.Shadow;
+    _image = parts.GiftImage;
+    SetSprite(nullptr);
+}
+
+void TournamentsFlyGiftAnimationItem::SetSprite(std::shared_ptr<Engine::Sprite> sprite) {
+    if (auto* image = _image.Get()) {
+        image->gameObject()->SetActive(sprite != nullptr);
+        image->SetSprite(std::move(sprite));
+    }
 }
 
 void TournamentsFlyGiftAnimationItem::SetSortingOrder(int order) {
@@ -46,7 +56,7 @@ void TournamentsFlyGiftAnimationItem::SetShadowState(bool state) {
 }
 
 void TournamentsFlyGiftAnimation::DescribeCopy(Engine::CopyDescription<TournamentsFlyGiftAnimation>& d) {
-    d.Base<Engine::Behaviour>();
+    d.Base<Engine::Behaviour>().Field(&TournamentsFlyGiftAnimation::_buildItem);
 }
 
 namespace {
@@ -90,6 +100,7 @@ TournamentsFlyGiftAnimation::CreateFlyAnimation(const std::vector<LeaderboardPla
         _items.emplace_back(item);
         item->SetSortingOrder(sortingOrder + i);
         item->SetShadowState(i == n - 1);
+        item->SetSprite(gift->GetAvatarSprite());
         auto size = Engine::Tweens::NewSequence();
         size.Append(Engine::Tweens::SizeDelta(item->Rt(), {TargetSize, TargetSize}, SizeDuration));
         size.SetEase(curve);

@@ -5,12 +5,15 @@
 #include "engine/tween/Tween.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Corvane::Engine {
 class CanvasGroup;
 class GameObject;
+class Image;
 class RectTransform;
+class Sprite;
 class Transform;
 } // namespace Corvane::Engine
 
@@ -18,12 +21,15 @@ namespace Corvane::Tallyrun::Tournaments::UI {
 
 class LeaderboardPlayerEntryGift;
 
-// One flying gift: its canvas orders it, its shadow shows on the first only.
+// One flying gift: its canvas orders it, its shadow shows on the first only,
+// and it shows the prize picture of the gift it flies to.
 class TournamentsFlyGiftAnimationItem : public Engine::Behaviour {
 public:
     struct Parts {
         Engine::CanvasGroup* Group = nullptr;
         Engine::GameObject* Shadow = nullptr;
+        // The prize picture, shown once it is given; may be null.
+        Engine::Image* GiftImage = nullptr;
     };
 
     static void DescribeCopy(Engine::CopyDescription<TournamentsFlyGiftAnimationItem>& d);
@@ -32,6 +38,8 @@ public:
     // Override sorting for an order of 0 or more.
     void SetSortingOrder(int order);
     void SetShadowState(bool state);
+    // Null: the template's own drawing.
+    void SetSprite(std::shared_ptr<Engine::Sprite> sprite);
     int SortingOrder() const { return _sortingOrder; }
     Engine::RectTransform* Rt() const { return rectTransform(); }
     Engine::CanvasGroup* CanvasGroup() const { return _group.Get(); }
@@ -39,6 +47,7 @@ public:
 private:
     Engine::Handle<Engine::CanvasGroup> _group;
     Engine::Handle<Engine::GameObject> _shadow;
+    Engine::Handle<Engine::Image> _image;
     int _sortingOrder = 0;
 };
 

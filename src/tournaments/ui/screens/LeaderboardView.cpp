@@ -9,7 +9,9 @@
 #include "engine/tween/Tweens.h"
 #include "tournaments/ui/TournamentsCurves.h"
 #include "tournaments/ui/leaderboard/InnerScrollRect.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
+#include "tournaments/ui/leaderboard/TournamentsFlyGiftAnimation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +33,7 @@ void LeaderboardView::DescribeCopy(Engine::CopyDescription<LeaderboardView>& d) 
         .Reference(&LeaderboardView::_scroll)
         .Reference(&LeaderboardView::_layout)
         .Reference(&LeaderboardView::_shadows)
+        .Reference(&LeaderboardView::_flyGiftAnimation)
         .Field(&LeaderboardView::_itemHeight)
         .Field(&LeaderboardView::_buildRow);
 }
@@ -42,6 +45,7 @@ void LeaderboardView::Setup(Parts parts) {
     _scroll = parts.Scroll;
     _layout = parts.Layout;
     _shadows = parts.Shadows;
+    _flyGiftAnimation = parts.FlyGift;
     _itemHeight = parts.ItemHeight;
     _buildRow = std::move(parts.BuildRow);
     ShowShadow(false, false);
@@ -76,45 +80,26 @@ void LeaderboardView::FillLeaderboardData(bool resetScroll, bool shouldRevertPla
         return;
     }
     list->PlayerPosFinal = newRank;
-    const int count = static_cast<int>(_shown.size());
-    if (oldRank != -1 && oldRank != newRank && shouldRevertPlayerPosition && oldRank < count &&
-        newRank >= 0 && newRank < count) {
-        // Shown as the player last saw it: the player's row back at the old place.
-        auto record = _shown[static_cast<std::size_t>(newRank)];
-        _shown.erase(_shown.begin() + newRank);
-        _shown.insert(_shown.begin() + oldRank, std::move(record));
+    _playerPos = newRank;
+    // Shown as the player last saw it: the player's row back at the old place.
+    if (oldRank != -1 && shouldRevertPlayerPosition &&
+        LeaderboardsScreenRules::MoveRow(_shown, newRank, oldRank)) {
         for (int i = std::min(oldRank, newRank); i <= std::max(oldRank, newRank); ++i) {
             _shown[static_cast<std::size_t>(i)].Pos = i;
         }
+        _playerPos = oldRank;
     }
     list->SetData(&_shown, resetScroll);
 }
 
 void LeaderboardView::RevertLeaderboardChange(int oldRank, int newRank) {
-    const int count = static_cast<int>(_shown.size());
-    if (oldRank == -1 || oldRank == newRank || oldRank >= count || newRank < 0 || newRank >= count) {
-        return;
+    if (oldRank != -1 && LeaderboardsScreenRules::MoveRow(_shown, oldRank, newRank)) {
+        _playerPos = newRank;
     }
-    auto record = _shown[static_cast<std::size_t>(oldRank)];
-    _shown.erase(_shown.begin() + oldRank);
-    _shown.insert(_shown.begin() + newRank, std::move(record));
 }
 
 void LeaderboardView::ApplyNewPosForModifiedEntries(int oldRank, int newRank) {
-    const int count = static_cast<int>(_shown.size());
-    if (oldRank < 0 || newRank < 0 || oldRank >= count || newRank >= count) {
-        return;
-    }
-    _shown[static_cast<std::size_t>(oldRank)].Pos = newRank;
-    if (oldRank > newRank) {
-        for (int i = newRank; i < oldRank; ++i) {
-            _shown[static_cast<std::size_t>(i)].Pos = i + 1;
-        }
-    } else {
-        for (int i = oldRank + 1; i <= newRank; ++i) {
-            _shown[static_cast<std::size_t>(i)].Pos = i - 1;
-        }
-    }
+    LeaderboardsScreenRules::ApplyNewPosForModifiedEntries(_shown, oldRank, newRank);
 }
 
 void LeaderboardView::Reset() {
@@ -162,13 +147,70 @@ void LeaderboardView::HideLeaderboard() {
     if (auto* list = _list.Get()) {
         list->HidePopovers();
     }
-    // Completing restores the board's order and the hidden row.
+    // Completing restores the board's order and the hidden row, and takes
+    // the flying gifts away.
+    _flyGiftAnimationSequence.Kill(true);
     _positionChangeAnimation.Kill(true);
     Reset();
 }
 
 bool LeaderboardView::CanPlayScrollAnimation() const {
-    return !(_blocksScrollAnimation && _blocksScrollAnimation());
+    return !(_blocksScrollAnimation && _blocksScrollAnimation()) && !IsFlyAnimationPlaying();
+}
+
+bool LeaderboardView::CanPlayFlyGiftAnimation() const {
+    // The items fly the gifts' prize pictures: each must be there.
+    const auto* list = _list.Get();
+    if (!list) {
+        return false;
+    }
+    return std::ranges::all_of(list->GetPrizesElements(), [](const UI::LeaderboardPlayerEntryView* row) {
+        const UI::LeaderboardPlayerEntryGift* gift = row->Gift();
+        return gift && gift->HasAvatarSprite();
+    });
+}
+
+void LeaderboardView::RevealGifts() {
+    if (const auto* list = _list.Get()) {
+        for (UI::LeaderboardPlayerEntryView* row : list->GetPrizesElements()) {
+            if (UI::LeaderboardPlayerEntryGift* gift = row->Gift()) {
+                gift->SetAlpha(1);
+            }
+        }
+    }
+}
+
+bool LeaderboardView::IsFlyAnimationPlaying() const {
+    return _flyGiftAnimationSequence.IsActive() && _flyGiftAnimationSequence.IsPlaying();
+}
+
+void LeaderboardView::PlayFlyGiftAnimation(int sortingOrder, int prizePlaces) {
+    // The scroll the last flight ends with gives way to this one's.
+    _flyGiftAnimationSequence.Kill(true);
+    _positionChangeAnimation.Kill(true);
+    auto* list = _list.Get();
+    if (!list) {
+        return;
+    }
+    std::vector<UI::LeaderboardPlayerEntryGift*> gifts;
+    for (UI::LeaderboardPlayerEntryView* row : list->GetPrizesElements()) {
+        if (UI::LeaderboardPlayerEntryGift* gift = row->Gift()) {
+            gifts.push_back(gift);
+        }
+    }
+    EnterAnimating();
+    UI::TournamentsFlyGiftAnimation* fly = _flyGiftAnimation.Get();
+    Engine::Sequence sequence =
+        fly ? fly->CreateFlyAnimation(gifts, sortingOrder) : Engine::Tweens::NewSequence();
+    if (Engine::Tween scroll = list->AnimateScrollToIndexBottomed(prizePlaces + 1, 1); scroll.IsActive()) {
+        sequence.Append(scroll);
+    }
+    sequence.SetLink(gameObject()).OnComplete([this] {
+        LeaveAnimating();
+        _flyGiftAnimationSequence = {};
+        ScrollToPlayer(LeaderboardsOpenData(-1, _playerPos), false);
+    });
+    _flyGiftAnimationSequence = sequence;
 }
 
 bool LeaderboardView::Animating() const {
@@ -374,6 +416,7 @@ void LeaderboardView::OnDestroy() {
     // Nothing is restored on a board that goes: its rows go with it.
     _verticalMove.Reset();
     _positionChangeAnimation.Kill();
+    _flyGiftAnimationSequence.Kill();
     _shadowFade.Kill();
 }
 

@@ -18,6 +18,9 @@ class CanvasGroup;
 class LayoutElement;
 class Transform;
 } // namespace Corvane::Engine
+namespace Corvane::Tallyrun::Tournaments::UI {
+class TournamentsFlyGiftAnimation;
+}
 namespace Corvane::Tallyrun::Tournaments::Scroll {
 class InnerScrollRect;
 class ScrollSnap;
@@ -39,6 +42,8 @@ public:
         Scroll::TournamentUsersInfoDataList* List = nullptr;
         Engine::LayoutElement* Layout = nullptr; // may be null
         Engine::CanvasGroup* Shadows = nullptr;  // may be null
+        // Flies the prize gifts in; null: they appear without a flight.
+        UI::TournamentsFlyGiftAnimation* FlyGift = nullptr;
         float ItemHeight = 56;
         Scroll::TournamentUsersInfoDataListPool::Builder BuildRow;
     };
@@ -59,6 +64,16 @@ public:
     void ScrollToPlayer(const LeaderboardsOpenData& data, bool delayOnComplete);
     void ForceScrollToRank(int rank);
     bool CanPlayScrollAnimation() const;
+    // Every prize row's gift holds its prize picture, which the items fly.
+    bool CanPlayFlyGiftAnimation() const;
+    // The prize rows' gifts that waited for a flight show at once.
+    void RevealGifts();
+    bool IsFlyAnimationPlaying() const;
+    // The shown prize rows' gifts fly in (a running flight completes first),
+    // then the board scrolls the last of its `prizePlaces` to its bottom and
+    // centres the player's row as on a first visit.
+    void PlayFlyGiftAnimation(int sortingOrder, int prizePlaces);
+    const Engine::Sequence& FlyGiftAnimationSequence() const { return _flyGiftAnimationSequence; }
     void UpdateTheme(const UI::LeaderboardPlayerEntryTheme& theme);
     void HidePopovers();
     void InitOuterScroll(Engine::ScrollRect* parentScroll, Scroll::ScrollSnap* parentScrollSnap);
@@ -96,6 +111,7 @@ private:
     Engine::Handle<Scroll::InnerScrollRect> _scroll;
     Engine::Handle<Engine::LayoutElement> _layout;
     Engine::Handle<Engine::CanvasGroup> _shadows;
+    Engine::Handle<UI::TournamentsFlyGiftAnimation> _flyGiftAnimation;
     float _itemHeight = 56;
     Scroll::TournamentUsersInfoDataListPool::Builder _buildRow;
     UI::PlayerEntryConfig _config;
@@ -109,6 +125,9 @@ private:
     bool _isShadowVisible = false;
     Engine::Tween _shadowFade;
     Engine::Tween _positionChangeAnimation;
+    Engine::Sequence _flyGiftAnimationSequence;
+    // The player's row in the shown order.
+    int _playerPos = -1;
     Base::Subscription _verticalMove;
 };
 

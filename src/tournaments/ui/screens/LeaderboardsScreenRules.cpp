@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -78,6 +79,34 @@ TournamentsAnalytics::PopupType ScreenKind(std::size_t boards, int tab) {
 
 bool TabNeedsBadge(int tab, int openTab, bool progressDiffers, bool canShowPromotion) {
     return tab != openTab && (progressDiffers || canShowPromotion);
+}
+
+bool MoveRow(std::vector<Events::LeaderboardUserData>& rows, int from, int to) {
+    const int count = static_cast<int>(rows.size());
+    if (from == to || from < 0 || to < 0 || from >= count || to >= count) {
+        return false;
+    }
+    auto record = rows[static_cast<std::size_t>(from)];
+    rows.erase(rows.begin() + from);
+    rows.insert(rows.begin() + to, std::move(record));
+    return true;
+}
+
+void ApplyNewPosForModifiedEntries(std::vector<Events::LeaderboardUserData>& rows, int oldRank, int newRank) {
+    const int count = static_cast<int>(rows.size());
+    if (oldRank < 0 || newRank < 0 || oldRank >= count || newRank >= count) {
+        return;
+    }
+    rows[static_cast<std::size_t>(oldRank)].Pos = newRank;
+    if (oldRank > newRank) {
+        for (int i = newRank; i < oldRank; ++i) {
+            rows[static_cast<std::size_t>(i)].Pos = i + 1;
+        }
+    } else {
+        for (int i = oldRank + 1; i <= newRank; ++i) {
+            rows[static_cast<std::size_t>(i)].Pos = i - 1;
+        }
+    }
 }
 
 } // namespace LeaderboardsScreenRules

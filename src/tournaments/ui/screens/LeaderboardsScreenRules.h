@@ -13,8 +13,9 @@ namespace Corvane::Engine {
 class Sprite;
 }
 namespace Corvane::Tallyrun::Tournaments::Events {
+class LeaderboardUserData;
 class TournamentEvent;
-}
+} // namespace Corvane::Tallyrun::Tournaments::Events
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -81,6 +82,14 @@ TournamentsAnalytics::PopupType ScreenKind(std::size_t boards, int tab);
 
 // "!" on a closed tab whose board changed or offers an unseen promotion.
 bool TabNeedsBadge(int tab, int openTab, bool progressDiffers, bool canShowPromotion);
+
+// Moves the row at index `from` of a shown board to `to`; nothing (false)
+// when either is outside the rows or they are the same.
+bool MoveRow(std::vector<Events::LeaderboardUserData>& rows, int from, int to);
+// The places shown while the player's row moves from `oldRank` to `newRank`
+// of rows still in the old order: it shows `newRank`, each row it passes one
+// place nearer its old one.
+void ApplyNewPosForModifiedEntries(std::vector<Events::LeaderboardUserData>& rows, int oldRank, int newRank);
 
 } // namespace LeaderboardsScreenRules
 

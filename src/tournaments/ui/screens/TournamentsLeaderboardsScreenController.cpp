@@ -296,20 +296,7 @@ void Screen::InitLeaderboard(int index) {
         config.Avatars = root->AvatarController();
         config.Awards = root->AwardsController();
     }
-    const Localization::LocalizationControllerBase* texts = _args->Services->Localization.get();
-    if (texts) {
-        config.PlayerPointerText =
-            ShapedText::ForLanguage(*texts, texts->GetValueByKey("tournaments_leaderboards_you_pointer"));
-        // The window mirrors itself for a right-to-left language and the
-        // rows' labels turn back with their fixers, which also align them:
-        // the rows keep the template's alignment.
-        config.IsArabic = false;
-        if (auto formatter = texts->NumberFormatter()) {
-            config.NumberFormat = [formatter](std::int32_t score) {
-                return formatter->FormatNumber(score, "N0");
-            };
-        }
-    }
+    TournamentsScreenParts::ApplyRowTexts(config, _args->Services->Localization.get());
     Engine::Handle<Screen> self = this;
     config.HidePopovers = [self] {
         if (Screen* screen = self.Get()) {
@@ -320,13 +307,26 @@ void Screen::InitLeaderboard(int index) {
             }
         }
     };
-    const auto& progress = _tournament->Data.Progress();
-    const std::int32_t seen = i < progress.SeenPlayerRanks.size() ? progress.SeenPlayerRanks[i] : -1;
-    page->Init(std::move(config), seen, _tournament->GetPlayerRank(index), board, IsModal(), true, [self] {
+    if (TournamentsController* root = Root(); root && root->AvatarController()) {
+        const TournamentsAvatarController* avatars = root->AvatarController();
+        config.EarnsPrize = [avatars, type = board.type](const Events::LeaderboardUserData& user) {
+            return avatars->TryGetAvatarToReceiveForUser(type, user.Pos).has_value();
+        };
+        config.PrizeAvatarId = [avatars, type = board.type](const Events::LeaderboardUserData& user) {
+            const auto prize = avatars->TryGetAvatarToReceiveForUser(type, user.Pos);
+            return prize ? prize->Id : 0u;
+        };
+    }
+    const auto promotionUpOrDue = [self] {
         const Screen* screen = self.Get();
         TournamentsUiController* ui = screen ? screen->Ui() : nullptr;
         return ui && (ui->IsShowingPromotionPopup() || screen->CanShowPromotionPopup());
-    });
+    };
+    config.GiftArrivesByFlight = promotionUpOrDue;
+    const auto& progress = _tournament->Data.Progress();
+    const std::int32_t seen = i < progress.SeenPlayerRanks.size() ? progress.SeenPlayerRanks[i] : -1;
+    page->Init(std::move(config), seen, _tournament->GetPlayerRank(index), board, IsModal(), true,
+               promotionUpOrDue);
     if (Scroll::ScrollSnap* snap = _parentScrollSnap.Get()) {
         snap->Configure(static_cast<int>(_tournament->Leaderboards.size()));
     }
@@ -340,6 +340,7 @@ void Screen::PlacePages() {
         return;
     }
     const float width = snap->Width();
+    _pagesWidth = width;
     for (std::size_t i = 0; i < _pages.size(); ++i) {
         if (LeaderboardView* page = _pages[i].Get()) {
             Engine::RectTransform* rect = page->rectTransform();
@@ -612,8 +613,24 @@ void Screen::TryShowPromotionPopup() {
 }
 
 void Screen::PlayFlyGiftAnimation() {
-    // The rows' prize gifts are not on this screen's boards yet: there is
-    // nothing to fly in, and the boards open as they would without a prize.
+    LeaderboardView* page = OpenPage();
+    TournamentsController* root = Root();
+    if (!page || !_tournament || !root) {
+        return;
+    }
+    if (!page->CanPlayFlyGiftAnimation()) {
+        // Without every prize picture there is nothing to fly: the gifts
+        // that waited for the flight show where they are.
+        page->RevealGifts();
+        return;
+    }
+    const LeaderboardType type = _tournament->Leaderboards[static_cast<std::size_t>(_lastTab)].type;
+    std::optional<Events::TournamentsAvatarInfo> prize;
+    if (const TournamentsAvatarController* avatars = root->AvatarController()) {
+        prize = avatars->GetAvatarInfoForLeaderboard(type);
+    }
+    const std::int32_t order = root->Settings() ? root->Settings()->PopUpSortingOrder : -1;
+    page->PlayFlyGiftAnimation(order, prize ? prize->MaxPlace : 0);
 }
 
 void Screen::OnBackButton() {
@@ -665,6 +682,13 @@ void Screen::StartTimer() {
 void Screen::Update() {
     if (!_tournament) {
         return;
+    }
+    // A screen opened before its window had its size (its first layout
+    // reports no change), or a window resized without turning: the pages
+    // and tabs follow the new width.
+    if (const Scroll::ScrollSnap* snap = _parentScrollSnap.Get();
+        snap && _pagesWidth >= 0 && snap->Width() != _pagesWidth && !_relayoutDue) {
+        RelayoutBoards();
     }
     _timerLeft -= Engine::Time::unscaledDeltaTime();
     if (_timerLeft <= 0) {
@@ -720,10 +744,16 @@ void Screen::HideLogic(std::function<void()> onComplete) {
 
 void Screen::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     AbstractWindowViewController::OnOrientationChanged(orientation);
+    RelayoutBoards();
+}
+
+void Screen::RelayoutBoards() {
     UpdateContentLayout();
+    _relayoutDue = true;
     Ext::DelayFrames(
         this,
         [this] {
+            _relayoutDue = false;
             PlacePages();
             for (const auto& held : _pages) {
                 if (LeaderboardView* page = held.Get()) {

@@ -133,6 +133,8 @@ private:
     bool OpenTab(int index, bool isAlreadyOpened, bool animateOpen);
     void InitLeaderboard(int index);
     void PlacePages();
+    // The content layout now, the pages, tabs and snapper a frame later.
+    void RelayoutBoards();
     void UpdateBadgesForTabs();
     void UpdateLeaderboards();
     void UpdateLeaderboard(int tab);
@@ -171,6 +173,9 @@ private:
     // Each page's animating changes, for the orientation pin.
     std::vector<Base::Subscription> _animatingWatch;
     bool _orientationPinned = false;
+    // The page width the boards were last placed at.
+    float _pagesWidth = -1;
+    bool _relayoutDue = false;
     Base::Subscription _tournamentUpdated;
     Base::Subscription _pageSwiped;
     // Bumped when a wait for the boards' animations is cancelled.

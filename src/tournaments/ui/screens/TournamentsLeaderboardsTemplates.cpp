@@ -20,7 +20,9 @@
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
 #include "tournaments/ui/leaderboard/ScrollSnap.h"
 #include "tournaments/ui/leaderboard/TournamentUsersInfoDataList.h"
+#include "tournaments/ui/leaderboard/TournamentsFlyGiftAnimation.h"
 #include "tournaments/ui/screens/LeaderboardView.h"
+#include "tournaments/ui/screens/TournamentsGiftTemplates.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
 #include "ui/elements/SegmentedControlsV2.h"
 #include "ui/elements/SegmentedControlsV2Item.h"
@@ -96,6 +98,9 @@ UI::LeaderboardPlayerEntryView* BuildRow(Transform* parent) {
     parts.Username = MirroredBack(Label(name, 17, ink, TextAlignmentOptions::Left));
     GameObject* score = Node("Score", row->transform(), {1, 0.5f}, {1, 0.5f}, {96, 30}, {-64, 0});
     parts.Score = MirroredBack(Label(score, 17, ink, TextAlignmentOptions::Right));
+    parts.BuildGift = TournamentsGiftTemplates::BuildGift;
+    parts.GiftPaddingToLeft = 6;
+    parts.GiftPaddingToRight = 6;
     auto* view = row->AddComponent<UI::LeaderboardPlayerEntryView>();
     view->Setup(parts);
     return view;
@@ -118,8 +123,14 @@ GameObject* BuildPage(Transform* parent) {
     auto* list = viewport->AddComponent<Scroll::TournamentUsersInfoDataList>();
     GameObject* shadow = Node("Shadow", viewport->transform(), {0, 1}, {1, 1}, {0, 6}, {0, -3});
     Fill(shadow, Color(0, 0, 0, 0.12f));
+    // The prize gifts fly from the middle of the board, under the promotion
+    // popup's picture.
+    GameObject* flight = Node("FlyGifts", page->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
+    auto* fly = flight->AddComponent<UI::TournamentsFlyGiftAnimation>();
+    fly->Setup(TournamentsGiftTemplates::BuildFlyItem);
     auto* view = page->AddComponent<LeaderboardView>();
     LeaderboardView::Parts parts;
+    parts.FlyGift = fly;
     parts.Viewport = viewport->rectTransform();
     parts.Content = content->rectTransform();
     parts.Scroll = scroll;
@@ -248,6 +259,10 @@ template <typename Controller> GameObject* BuildScreen(Transform* parent, const 
 }
 
 } // namespace
+
+UI::LeaderboardPlayerEntryView* BuildBoardRow(Transform* parent) {
+    return BuildRow(parent);
+}
 
 void Register() {
     using Engine::DeviceKind;

@@ -3,11 +3,14 @@
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "tournaments/content/ShapedText.h"
 #include "tournaments/core/ITournamentsAppStateSender.h"
 #include "tournaments/core/ITournamentsSoundsAdapter.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/core/TournamentsSettings.h"
 #include "tournaments/screens/TournamentsUiController.h"
+#include "tournaments/ui/leaderboard/PlayerEntryConfig.h"
 #include "tournaments/ui/screens/TournamentsScreenServices.h"
 
 namespace Corvane::Tallyrun::Tournaments::TournamentsScreenParts {
@@ -64,6 +67,20 @@ void ScreenHold::Release(TournamentsUiController* ui) {
         ui->CloseTournamentsScreen();
     }
     _held = false;
+}
+
+void ApplyRowTexts(UI::PlayerEntryConfig& config, const Localization::LocalizationControllerBase* texts) {
+    config.IsArabic = false;
+    if (!texts) {
+        return;
+    }
+    config.PlayerPointerText =
+        ShapedText::ForLanguage(*texts, texts->GetValueByKey("tournaments_leaderboards_you_pointer"));
+    if (auto formatter = texts->NumberFormatter()) {
+        config.NumberFormat = [formatter](std::int32_t score) {
+            return formatter->FormatNumber(score, "N0");
+        };
+    }
 }
 
 } // namespace Corvane::Tallyrun::Tournaments::TournamentsScreenParts

@@ -12,6 +12,13 @@ class Canvas;
 class RectTransform;
 } // namespace Corvane::Engine
 
+namespace Corvane::Localization {
+class LocalizationControllerBase;
+}
+namespace Corvane::Tallyrun::Tournaments::UI {
+struct PlayerEntryConfig;
+}
+
 namespace Corvane::Tallyrun::Tournaments {
 
 class TournamentsUiController;
@@ -31,6 +38,10 @@ void PlayLevel(const TournamentsScreenServices* services, const Engine::RectTran
 // The module's screen sorting order on `canvas`: its own sorting over the
 // others for an order of 0 or more.
 void ApplyScreenSorting(const TournamentsScreenServices* services, Engine::Canvas* canvas);
+// The rows' language: the player's pointer text (shaped for Arabic) and the
+// scores' digit groups. The rows keep the template's alignment: a window
+// mirrors itself for a right-to-left language and their labels turn back.
+void ApplyRowTexts(UI::PlayerEntryConfig& config, const Localization::LocalizationControllerBase* texts);
 // Each present button's click runs its action; the subscriptions end them.
 std::vector<Base::Subscription>
 SubscribeClicks(std::initializer_list<std::pair<Engine::Button*, std::function<void()>>> buttons);

@@ -1,5 +1,6 @@
 #include "tournaments/ui/widget/TournamentsWidgetController.h"
 
+#include "core/utils/ApplicationUtils.h"
 #include "engine/CopyDescription.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
@@ -8,15 +9,18 @@
 #include "engine/ui/Button.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/themes/ThemeManager.h"
+#include "tournaments/backend/TournamentsBackendController.h"
 #include "tournaments/content/ShapedText.h"
 #include "tournaments/core/ITournamentsSoundsAdapter.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/screens/TournamentsUiController.h"
+#include "tournaments/ui/leaderboard/PlayerEntryFontsProvider.h"
 #include "tournaments/ui/screens/TournamentsCalibrationTexts.h"
 #include "tournaments/ui/screens/TournamentsScreenServices.h"
 #include "tournaments/ui/widget/TournamentsWidgetRules.h"
+#include "tournaments/ui/widget/WidgetAnimationState.h"
 
 #include <cstdlib>
 #include <string>
@@ -40,6 +44,21 @@ TournamentsWidgetServices TournamentsWidgetServices::Of(const TournamentsScreenS
         const bool shown = root->IsEnabled() && root->IsCurrentTournamentActive();
         return shown ? root->CurrentTournamentEvent() : nullptr;
     };
+    made.Retry = [root] {
+        if (TournamentsBackendController* backend = root->BackendController()) {
+            backend->TrySendRequestToServer(RequestReason::click);
+        }
+    };
+    made.PinOrientation = [root](bool pinned) {
+        if (TournamentsUiController* ui = root->UiController(); ui && pinned) {
+            ui->DisableAutorotation();
+        } else if (ui) {
+            ui->EnableAutorotation();
+        }
+    };
+    if (services.Fonts) {
+        made.RowFonts = std::make_shared<const UI::PlayerEntryFontsProvider>(services.Fonts);
+    }
     made.SeeAll = [root] {
         if (root->Data()) {
             root->Data()->SoundsAdapter().SoundRequested(TournamnetsSoundPlacement::click);
@@ -78,9 +97,41 @@ void Card::DescribeCopy(Engine::CopyDescription<Card>& d) {
         .Reference(&Card::_scoreName)
         .Reference(&Card::_scoreText)
         .Reference(&Card::_scoreStar)
+        .Reference(&Card::_animState)
         .Field(&Card::_calibrationHeight)
         .Field(&Card::_activeHeight)
-        .Field(&Card::_services);
+        .Field(&Card::_animatedBaseHeight)
+        .Field(&Card::_services)
+        .Field(&Card::_isNewWidget)
+        .Field(&Card::_isPlayAnimation)
+        .Field(&Card::_leaderboardType);
+}
+
+void Card::SetServices(TournamentsWidgetServices services) {
+    _services = std::move(services);
+    if (WidgetAnimationState* animated = _animState.Get()) {
+        animated->Init(_services);
+    }
+}
+
+void Card::SetWidgetConfiguration(bool isNewWidget, bool isPlayAnimation, LeaderboardType type) {
+    _isNewWidget = isNewWidget;
+    _isPlayAnimation = isPlayAnimation;
+    _leaderboardType = type;
+    WidgetAnimationState* animated = _animState.Get();
+    if (!animated) {
+        return;
+    }
+    animated->SetWidgetParameters(isNewWidget && isPlayAnimation, type);
+    if (isNewWidget) {
+        animated->InitLeaderboard();
+    }
+}
+
+void Card::TryPlayAnimation() {
+    if (WidgetAnimationState* animated = _animState.Get(); animated && _isNewWidget && _isPlayAnimation) {
+        animated->TryPlayAnimation();
+    }
 }
 
 std::string Card::Text(const std::string& key) const {
@@ -102,6 +153,9 @@ void Card::Show() {
     if (Engine::RectTransform* root = _root.Get()) {
         root->gameObject()->SetActive(true);
     }
+    if (WidgetAnimationState* animated = _animState.Get()) {
+        animated->SetRetryText(Text("tournaments_win_screen_retry_button"));
+    }
     UpdateTournamentStats();
     if (_services.Updated && !_updated.Active()) {
         _updated = _services.Updated->Subscribe([this] { UpdateTournamentStats(); });
@@ -112,16 +166,37 @@ void Card::Show() {
 void Card::Hide() {
     _updated.Reset();
     _onHide.Invoke();
+    if (WidgetAnimationState* animated = _animState.Get()) {
+        animated->Hide();
+    }
 }
 
 void Card::Subscribe() {
     if (Engine::Button* button = _seeAllButton.Get(); button && !_seeAll.Active()) {
         _seeAll = button->onClick().Subscribe([this] { OnSeeAll(); });
     }
+    WidgetAnimationState* animated = _animState.Get();
+    if (!animated) {
+        return;
+    }
+    animated->Subscribe();
+    _faceAnimating = animated->OnAnimatingStateChanged.Subscribe([this](bool animating) {
+        if (Engine::Button* seeAll = _seeAllButton.Get()) {
+            seeAll->SetInteractable(!animating);
+        }
+        OnAnimatingStateChanged.Invoke(animating);
+    });
+    _faceEnded =
+        animated->OnEndStateChanged.Subscribe([this](bool ended) { OnEndStateChanged.Invoke(ended); });
 }
 
 void Card::Unsubscribe() {
     _seeAll.Reset();
+    _faceAnimating.Reset();
+    _faceEnded.Reset();
+    if (WidgetAnimationState* animated = _animState.Get()) {
+        animated->Unsubscribe();
+    }
 }
 
 void Card::OnSeeAll() {
@@ -144,26 +219,78 @@ void Card::UpdateTournamentStats() {
             seeAll->gameObject()->SetActive(false);
         }
         _updated.Reset();
+        SetLoadedDataState();
         return;
     }
-    const Rules::Face face = Rules::FaceOf(*current, *_services.Settings);
+    const Rules::Face face = Rules::FaceOf(*current, *_services.Settings, _isNewWidget);
     if (Engine::TextComponent* title = _titleText.Get()) {
         title->SetText(Text(face.TitleKey));
     }
-    ApplyFace(face);
+    ApplyFace(face, *current);
     if (seeAll) {
         seeAll->gameObject()->SetActive(current->State == Events::TournamentState::Active);
     }
+    OnWidgetStateChanged.Invoke();
+    SetLoadedDataState();
 }
 
-void Card::ApplyFace(const Rules::Face& face) {
+void Card::SetLoadedDataState() {
+    if (_isLoadedDataTournament) {
+        return;
+    }
+    WidgetAnimationState* animated = _animState.Get();
+    const bool online = _services.IsOnline ? _services.IsOnline()
+                                           : ::Corvane::Utils::ApplicationUtils::IsInternetConnection();
+    if (!online) {
+        _widgetScrollState = Rules::TournamentsWidgetScrollState::NoInternet;
+        OnTournamentDataLoaded.Invoke(_widgetScrollState);
+        _isLoadedDataTournament = true;
+        if (_isNewWidget && animated) {
+            animated->ShowNoInternet();
+        }
+    }
+    Events::TournamentEvent* current = Current();
+    if (!current || current->WaitingForUpdate) {
+        return;
+    }
+    bool animation = !online;
+    if (_isNewWidget && _isPlayAnimation && current->IsCalibrated() && animated) {
+        const LeaderboardsOpenData seen(*current, animated->LeaderboardIndex());
+        animation = seen.OldRank != -1 && seen.OldRank != seen.NewRank;
+    }
+    _widgetScrollState = animation ? Rules::TournamentsWidgetScrollState::Animation
+                                   : Rules::TournamentsWidgetScrollState::NoScroll;
+    OnTournamentDataLoaded.Invoke(_widgetScrollState);
+    _isLoadedDataTournament = true;
+}
+
+void Card::ApplyFace(const Rules::Face& face, Events::TournamentEvent& tournament) {
+    WidgetAnimationState* animated = _animState.Get();
+    const bool animatedFace = face.Animated && animated;
     if (Engine::GameObject* calibration = _calibrationState.Get()) {
         calibration->SetActive(face.Calibration);
     }
     if (Engine::GameObject* active = _activeState.Get()) {
-        active->SetActive(!face.Calibration);
+        active->SetActive(!face.Calibration && !animatedFace);
     }
-    if (face.Calibration) {
+    if (animated) {
+        animated->gameObject()->SetActive(animatedFace);
+    }
+    // The card takes the face's height first: the animated face's board
+    // reads its rows' room as it shows.
+    const float height = face.Calibration ? _calibrationHeight
+                         : animatedFace   ? _animatedBaseHeight + animated->PreferredHeight()
+                                          : _activeHeight;
+    if (Engine::LayoutElement* layout = _layoutElement.Get()) {
+        layout->SetMinHeight(height);
+        layout->SetPreferredHeight(height);
+    }
+    if (Engine::RectTransform* root = _root.Get()) {
+        root->SetSizeDelta({root->sizeDelta().x, height});
+    }
+    if (animatedFace) {
+        animated->UpdateState(tournament);
+    } else if (face.Calibration) {
         std::string text = Text(face.CalibrationKey);
         for (const char* mark : {"<c_desc_h>", "</c_desc_h>"}) {
             for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark)) {
@@ -197,14 +324,6 @@ void Card::ApplyFace(const Rules::Face& face) {
         if (Engine::GameObject* star = _scoreStar.Get()) {
             star->SetActive(face.Star);
         }
-    }
-    const float height = face.Calibration ? _calibrationHeight : _activeHeight;
-    if (Engine::LayoutElement* layout = _layoutElement.Get()) {
-        layout->SetMinHeight(height);
-        layout->SetPreferredHeight(height);
-    }
-    if (Engine::RectTransform* root = _root.Get()) {
-        root->SetSizeDelta({root->sizeDelta().x, height});
     }
 }
 

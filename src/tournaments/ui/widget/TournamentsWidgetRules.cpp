@@ -13,9 +13,10 @@ Row PlaceRow(Events::TournamentEvent& t, const char* key, std::int32_t board) {
 
 } // namespace
 
-Face FaceOf(Events::TournamentEvent& t, const TournamentsSettings& settings) {
+Face FaceOf(Events::TournamentEvent& t, const TournamentsSettings& settings, bool isNewWidget) {
     Face face;
-    face.TitleKey = t.Leaderboards.size() > 1 ? "tournaments_widget_title_1" : "tournaments_widget_title";
+    face.TitleKey =
+        t.Leaderboards.size() > 1 && !isNewWidget ? "tournaments_widget_title_1" : "tournaments_widget_title";
     face.WaitingForUpdate = t.WaitingForUpdate;
     if (!t.IsCalibrated()) {
         face.Calibration = true;
@@ -27,6 +28,10 @@ Face FaceOf(Events::TournamentEvent& t, const TournamentsSettings& settings) {
             face.CalibrationKey = settings.WidgetCalibrationLevelKey;
             face.CalibrationCount = t.CalibrationGamesLeft;
         }
+        return face;
+    }
+    if (isNewWidget) {
+        face.Animated = true;
         return face;
     }
     if (t.Leaderboards.empty()) {
@@ -55,6 +60,40 @@ Face FaceOf(Events::TournamentEvent& t, const TournamentsSettings& settings) {
                                     : std::string("tournaments_widget_total_score");
     face.Score = t.LocalTotalScore();
     return face;
+}
+
+RetryButtonSize RetryButtonWidth(float textPreferredWidth) {
+    constexpr float Min = 72;
+    constexpr float Max = 110;
+    constexpr float Offset = 20;
+    const float width = textPreferredWidth + Offset;
+    if (width > Max) {
+        return {Max, true};
+    }
+    return {width < Min ? Min : width, false};
+}
+
+RankChangePlan PlanRankChange(std::int32_t oldRank, std::int32_t newRank) {
+    RankChangePlan plan;
+    if (oldRank == -1 && newRank == -1) {
+        return plan;
+    }
+    plan.Plays = true;
+    plan.FirstDown = newRank > oldRank && oldRank == 0;
+    plan.FinalOrderFirst = newRank == 0 || (oldRank != 0 && oldRank < newRank);
+    plan.HiddenRow = plan.FinalOrderFirst ? newRank : oldRank;
+    if (plan.FinalOrderFirst && newRank != 0) {
+        plan.CentreRank = oldRank;
+    } else if (plan.FinalOrderFirst) {
+        plan.CentreIndex = oldRank + 1;
+    } else if (plan.FirstDown) {
+        // Two rows further, so that the rows the player drops past show.
+        plan.CentreRank = oldRank + 2;
+    }
+    plan.MaskUp = newRank == 0 || oldRank == 0;
+    const std::int32_t offset = newRank >= 1 && oldRank != 0 ? -1 : 1;
+    plan.ScrollTarget = newRank + offset;
+    return plan;
 }
 
 } // namespace Corvane::Tallyrun::Tournaments::TournamentsWidgetRules

@@ -4,13 +4,20 @@
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
 #include "engine/image/Image.h"
+#include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n/themes/ThemeManager.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
 #include "tournaments/ui/TournamentsThemedColor.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
+#include "tournaments/ui/leaderboard/TournamentUsersInfoDataList.h"
+#include "tournaments/ui/screens/TournamentsLeaderboardsTemplates.h"
 #include "tournaments/ui/widget/TournamentsWidgetController.h"
+#include "tournaments/ui/widget/WidgetAnimationState.h"
+#include "tournaments/ui/widget/WidgetLeaderboardView.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/VaneButton.h"
 
@@ -51,6 +58,63 @@ TournamentsWidgetController::RowParts BuildRow(const char* name, Engine::Transfo
                                      Color::white(), TextAlignmentOptions::Center));
     badge->SetActive(false);
     return parts;
+}
+
+constexpr float AnimatedRowHeight = 52;
+constexpr float AnimatedRows = 3;
+
+// The animated face: a masked board of three rows (the player's copy stands
+// over it, outside the mask, while it scrolls), the loader, and the
+// no-internet line with its retry button.
+WidgetAnimationState* BuildAnimatedFace(Engine::Transform* faces) {
+    GameObject* face = Node("Animated", faces, {0, 0}, {1, 1});
+    WidgetAnimationState::Parts parts;
+    parts.Height = AnimatedRows * AnimatedRowHeight + 8;
+    GameObject* board = Node("Board", face->transform(), {0, 0}, {1, 1});
+    parts.Board = board;
+    GameObject* viewport = Node("Viewport", board->transform(), {0, 0}, {1, 1});
+    Fill(viewport, Color{1, 1, 1, 0.01f}, true);
+    viewport->AddComponent<Engine::RectMask2D>();
+    auto* scroll = viewport->AddComponent<Engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    GameObject* content = Node("Content", viewport->transform(), {0, 1}, {1, 1});
+    content->rectTransform()->SetPivot({0.5f, 1});
+    scroll->SetContent(content->rectTransform());
+    auto* list = viewport->AddComponent<Scroll::TournamentUsersInfoDataList>();
+    auto* view = board->AddComponent<WidgetLeaderboardView>();
+    view->Setup({viewport->rectTransform(), content->rectTransform(), scroll, list, AnimatedRowHeight,
+                 [](Engine::Transform* rows) {
+                     UI::LeaderboardPlayerEntryView* row =
+                         TournamentsLeaderboardsTemplates::BuildBoardRow(rows);
+                     row->rectTransform()->SetSizeDelta({0, AnimatedRowHeight});
+                     return row;
+                 }});
+    parts.Leaderboard = view;
+    GameObject* loader = Node("Loader", face->transform(), {0, 0}, {1, 1});
+    Label(loader, 24, Palette::Muted, TextAlignmentOptions::Center, "\u2022 \u2022 \u2022");
+    parts.Loader = loader;
+    GameObject* offline = Node("NoInternet", face->transform(), {0, 0}, {1, 1});
+    parts.NoInternet = offline;
+    const Color ink = ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink);
+    KeyedLabel(Node("Text", offline->transform(), {0, 0.45f}, {1, 1}),
+               "tournaments_widget_calibration_no_internet", 15, ink);
+    GameObject* retry = Node("RetryButton", offline->transform(), {0.5f, 0}, {0.5f, 0}, {72, 36}, {0, 30});
+    Fill(retry, ThemedColor(TournamentsThemeColorsKey::tn_main, Palette::Blue), true);
+    parts.RetryButton = retry->AddComponent<Engine::Button>();
+    parts.RetryLayout = retry->AddComponent<Engine::LayoutElement>();
+    parts.RetryText =
+        MirroredBack(ShrinksToFit(Label(Node("Label", retry->transform(), {0, 0}, {1, 1}, {-8, 0}), 15,
+                                        Color::white(), TextAlignmentOptions::Center),
+                                  15));
+    auto* state = face->AddComponent<WidgetAnimationState>();
+    state->Setup(parts);
+    state->_ranksInfo = {{TrophyType::Gold, nullptr, 0xE0A812FF},
+                         {TrophyType::Silver, nullptr, 0x9CA3AFFF},
+                         {TrophyType::Bronze, nullptr, 0xB86B32FF},
+                         {TrophyType::Copper, nullptr, 0xB5651DFF}};
+    face->SetActive(false);
+    return state;
 }
 
 } // namespace
@@ -100,6 +164,9 @@ TournamentsWidgetController* Build(Engine::Transform* parent) {
     Label(star, 15, Palette::Gold, TextAlignmentOptions::Center, "\u2605");
     star->SetActive(false);
     card->_scoreStar = star;
+
+    card->_animState = BuildAnimatedFace(faces->transform());
+    card->_animatedBaseHeight = 84;
 
     GameObject* seeAll = Node("SeeAllButton", root->transform(), {0.5f, 0}, {0.5f, 0}, {200, 36}, {0, 26});
     Fill(seeAll, ThemedColor(TournamentsThemeColorsKey::tn_main, Palette::Blue), true);
