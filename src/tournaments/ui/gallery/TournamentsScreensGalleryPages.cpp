@@ -12,7 +12,7 @@
 #include "tournaments/core/TournamentsPaths.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/event/TournamentEvent.h"
-#include "tournaments/gallery/TournamentsGallerySample.h"
+#include "tournaments/ui/gallery/TournamentsGallerySample.h"
 #include "tournaments/ui/popups/TournamentsPopUpTemplates.h"
 #include "tournaments/ui/screens/TournamentsUiWindows.h"
 #include "ui/gallery/PageParts.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "tournaments/core/TournamentsSettings.h"
 #include "tournaments/event/TournamentEvent.h"
-#include "tournaments/gallery/TournamentsScreensGalleryPages.h"
+#include "tournaments/ui/gallery/TournamentsScreensGalleryPages.h"
 #include "tournaments/ui/widget/TournamentsWidgetController.h"
 #include "tournaments/ui/widget/TournamentsWidgetTemplate.h"
 #include "ui/gallery/PageParts.h"
