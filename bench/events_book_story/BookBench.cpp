@@ -1,6 +1,7 @@
 // The book story module's hot paths: reading, checking and preparing a
 // segment of N levels from its Levels package (every event start does it),
 // and the session-state save of every saved file.
+#include "TempFolder.h"
 #include "core/utils/ApplicationUtils.h"
 #include "events/book_story/balance/BalanceReader.h"
 #include "events/book_story/data/BookStorySavedData.h"
@@ -20,26 +21,6 @@ namespace {
 using namespace Corvane::Tallyrun::Events::BookStory;
 using Corvane::Platform::VaneSessionState;
 using Corvane::Serialization::GeneratedContainer;
-
-class Folder {
-public:
-    Folder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tallyrun-book-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        _path = pattern;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 // N levels in chapters of 60, the last five of each opening its pieces, so a
 // chapter count stays within the byte the chapters are numbered in.
@@ -85,7 +66,7 @@ BENCHMARK(BM_ReadCheckPrepareSegment)
 // may_stop with N events, each with its progress and packages wrappers in
 // use: two synchronous writes per event and the common file.
 void BM_MayStopSave(benchmark::State& state) {
-    const Folder folder;
+    const TempFolder folder{"tallyrun-book-bench"};
     Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.Path().string());
     Corvane::LocalDataStorage::LocalStorage storage(Corvane::LocalDataStorage::LocalStorageConfig::Create(2));
     Corvane::Base::Event<VaneSessionState> sessions;

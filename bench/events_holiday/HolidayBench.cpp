@@ -5,7 +5,7 @@
 // checks the balance each start, per event), the resources index's check
 // of its names in a package of N assets, the reminders of N events and the
 // start screen's popup pass over N events.
-#include "HolidayBenchFolder.h"
+#include "TempFolder.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Gamehost.h"
 #include "events/framework/common/CommonEventSoundsController.h"
@@ -39,7 +39,6 @@
 namespace {
 
 using namespace Corvane::Tallyrun::Events::Preparation;
-using Bench::Folder;
 using Corvane::Platform::VaneSessionState;
 
 // may_stop with N events, each with its progress, packages and config
@@ -47,7 +46,7 @@ using Corvane::Platform::VaneSessionState;
 // written side by side on the store's worker threads (the CPU time is the
 // whole process's).
 void BM_MayStopSave(benchmark::State& state) {
-    const Folder folder;
+    const TempFolder folder{"tallyrun-holiday-bench"};
     Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.Path().string());
     Corvane::LocalDataStorage::LocalStorage storage(Corvane::LocalDataStorage::LocalStorageConfig::Create(2));
     Corvane::Base::Event<VaneSessionState> sessions;
@@ -188,7 +187,7 @@ struct Setup {
             files.Files["asset_" + std::to_string(i)] = "{}";
         }
     }
-    Folder folder;
+    TempFolder folder{"tallyrun-holiday-bench"};
     Corvane::LocalDataStorage::LocalStorage storage{Corvane::LocalDataStorage::LocalStorageConfig::Create(2)};
     Corvane::Base::Event<Corvane::Platform::VaneSessionState> sessions;
     HolidaySavedData saved{storage, sessions};
@@ -260,7 +259,7 @@ void DownloadedScorePoints(Events::Testing::FakePackagesDoor& door) {
 // packages and config records) and each event selects its packages against
 // the config and checks its balance.
 void BM_ColdStartDispatch(benchmark::State& state) {
-    const Folder folder;
+    const TempFolder folder{"tallyrun-holiday-bench"};
     Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.Path().string());
     Corvane::Engine::Gamehost engine{Corvane::Engine::DeviceProfile::ForWindow(100, 100, 160)};
     Events::Testing::FakePackagesDoor door;
@@ -357,7 +356,7 @@ void ShowableResources(MemoryAssets& assets) {
 // The reminders of N running events, planned as the game goes to the
 // background: every event's five reminders against one map of days.
 void BM_GetNotifications(benchmark::State& state) {
-    const Folder folder;
+    const TempFolder folder{"tallyrun-holiday-bench"};
     Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.Path().string());
     Corvane::Engine::Gamehost engine{Corvane::Engine::DeviceProfile::ForWindow(100, 100, 160)};
     Events::Testing::FakePackagesDoor door;
@@ -409,7 +408,7 @@ public:
 // Active with its promo seen: nothing to show, so the pass walks all three
 // lists (auto-finish, win, lose) and the promo list.
 void BM_TryShowPopup(benchmark::State& state) {
-    const Folder folder;
+    const TempFolder folder{"tallyrun-holiday-bench"};
     Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.Path().string());
     Corvane::Engine::Gamehost engine{Corvane::Engine::DeviceProfile::ForWindow(100, 100, 160)};
     Events::Testing::FakePackagesDoor door;

@@ -1,7 +1,7 @@
 // The game screen's holiday widget asks after every match which event has a
 // stage to show: N score-points events of 20 stages each, of which only the
 // last has an unshown stage, so the choice looks at every event.
-#include "HolidayBenchFolder.h"
+#include "TempFolder.h"
 #include "core/utils/ApplicationUtils.h"
 #include "events/holiday/HolidayBalance.h"
 #include "events/holiday/HolidaySavedData.h"
@@ -29,7 +29,7 @@ SegmentBalance TwentySteps() {
 }
 
 void BM_WidgetEventChoice(benchmark::State& state) {
-    const Bench::Folder folder;
+    const TempFolder folder{"tallyrun-holiday-bench"};
     Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.Path().string());
     Corvane::LocalDataStorage::LocalStorage storage{Corvane::LocalDataStorage::LocalStorageConfig::Create(2)};
     Corvane::Base::Event<Corvane::Platform::VaneSessionState> sessions;

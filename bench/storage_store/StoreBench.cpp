@@ -1,6 +1,7 @@
 // Writes and reads of one record through the saved-file store, with the
 // crash-safe writer's flushes, at record sizes from 1 KB up. Rates are per
 // wall-clock second: the flushes wait for the disk, not the processor.
+#include "TempFolder.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "storage/store/LazyDataWrapper.h"
 #include "storage/store/LocalStorage.h"
@@ -31,26 +32,6 @@ protected:
     void ValidateDataAfterRead(std::shared_ptr<Blob>&) override {}
 };
 
-class Folder {
-public:
-    Folder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tallyrun-store-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        _path = pattern;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    std::string Path() const { return _path.string(); }
-
-private:
-    std::filesystem::path _path;
-};
-
 void Drain() {
     while (Corvane::Core::GamehostMainThreadDispatcher::PendingCount() > 0) {
         Corvane::Core::GamehostMainThreadDispatcher::Drain();
@@ -66,11 +47,11 @@ std::vector<std::uint8_t> Payload(std::int64_t size) {
 }
 
 void BM_StoreWrite(benchmark::State& state) {
-    const Folder folder;
+    const TempFolder folder{"tallyrun-store-bench"};
     LocalStorageEnvironment environment;
-    environment.PersistentDataPath = folder.Path();
+    environment.PersistentDataPath = folder.Path().string();
     LocalStorage store(LocalStorageConfig::Create(1), environment);
-    const auto wrapper = store.CreateDataWrapper<BlobWrapper>(folder.Path(), "record");
+    const auto wrapper = store.CreateDataWrapper<BlobWrapper>(folder.Path().string(), "record");
     wrapper->Data()->Bytes = Payload(state.range(0));
     for (auto _ : state) {
         if (!wrapper->Write().IsSuccess()) {
@@ -91,11 +72,11 @@ BENCHMARK(BM_StoreWrite)
 
 // Queued writes of one path, awaited in batches of 32.
 void BM_StoreWriteAsync(benchmark::State& state) {
-    const Folder folder;
+    const TempFolder folder{"tallyrun-store-bench"};
     LocalStorageEnvironment environment;
-    environment.PersistentDataPath = folder.Path();
+    environment.PersistentDataPath = folder.Path().string();
     LocalStorage store(LocalStorageConfig::Create(1), environment);
-    const std::string path = folder.Path() + "/record";
+    const std::string path = (folder.Path() / "record").string();
     const std::vector<std::uint8_t> payload = Payload(state.range(0));
     for (auto _ : state) {
         for (int i = 0; i < 32; ++i) {
@@ -115,17 +96,17 @@ BENCHMARK(BM_StoreWriteAsync)
     ->UseRealTime();
 
 void BM_StoreRead(benchmark::State& state) {
-    const Folder folder;
+    const TempFolder folder{"tallyrun-store-bench"};
     LocalStorageEnvironment environment;
-    environment.PersistentDataPath = folder.Path();
+    environment.PersistentDataPath = folder.Path().string();
     LocalStorage store(LocalStorageConfig::Create(1), environment);
-    const auto writer = store.CreateDataWrapper<BlobWrapper>(folder.Path(), "record");
+    const auto writer = store.CreateDataWrapper<BlobWrapper>(folder.Path().string(), "record");
     writer->Data()->Bytes = Payload(state.range(0));
     writer->Write();
     writer->Write();
     for (auto _ : state) {
         // A fresh wrapper reads the newest copy each time.
-        const auto reader = store.CreateDataWrapper<BlobWrapper>(folder.Path(), "record");
+        const auto reader = store.CreateDataWrapper<BlobWrapper>(folder.Path().string(), "record");
         benchmark::DoNotOptimize(reader->Data()->Bytes.data());
     }
     Drain();

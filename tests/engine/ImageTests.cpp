@@ -326,6 +326,21 @@ TEST_F(LoadingTest, PngBytesBecomeATextureWithTheirPixels) {
     EXPECT_EQ(t->GetPixel(2, 0), Color::FromBytes(10, 20, 30, 255));
 }
 
+// Pictures a caller replaces its own with: a sprite over the whole picture,
+// or none at all for bytes that are no readable PNG.
+TEST_F(LoadingTest, PngBytesBecomeASpriteOverTheWholePictureOrNone) {
+    auto png = Png();
+    const auto sprite = TextureLoader::SpriteFromPngBytes(png);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->rect().width, 3);
+    EXPECT_EQ(sprite->rect().height, 2);
+    const std::vector<std::uint8_t> truncated(png.begin(),
+                                              png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2));
+    for (const auto& bytes : {truncated, std::vector<std::uint8_t>{'h', 'i'}, std::vector<std::uint8_t>{}}) {
+        EXPECT_EQ(TextureLoader::SpriteFromPngBytes(bytes), nullptr);
+    }
+}
+
 // Each bad file gives the placeholder sprite and exactly one logged error.
 TEST_F(LoadingTest, BadFilesGiveThePlaceholderAndOneError) {
     auto png = Png();

@@ -138,20 +138,12 @@ private:
 // The framework's alerts and loading screen as lines ("alert NoDiskSpace
 // g_event_banner_active 9101", "loading 9101", "close loading"); each
 // alert's buttons are kept; every one opens.
-class RecordingUiWindows final : public Core::IEventsUiWindows {
+class RecordingUiWindows final : public Core::NoEventsUiWindows {
 public:
     std::vector<std::string> Lines;
     std::vector<std::pair<std::function<void()>, std::function<void()>>> AlertButtons;
     std::vector<std::function<void()>> LoadingClosed;
 
-    void Initialize(std::shared_ptr<Core::Settings::EventCoreSettingsSceneScriptable>,
-                    std::shared_ptr<const Core::Settings::EventCoreSettingsUiScriptable>,
-                    Core::IEventsAdapterUi*, Platform::IVaneZendesk*) override {}
-    void SetCurrent(std::uint32_t, std::uint32_t) override {}
-    void AddSceneSettingsSub(std::uint32_t, std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
-    void AddSceneSettingsEvent(std::uint32_t, std::uint32_t,
-                               std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
-    void RemoveSceneSettingsEvent(std::uint32_t, std::uint32_t) override {}
     bool ShowAlertPopup(Core::Analytics::EventsAlertPopupType type, std::function<void()> one,
                         std::function<void()> two, Core::Analytics::OpenPlacement placement,
                         const Core::Analytics::AnalyticsEventMeta& meta, std::uint32_t,
@@ -173,8 +165,6 @@ public:
         return true;
     }
     void SetOffIsAnimatedOnce() override { Lines.push_back("not animated"); }
-    void ResetIsAnimatedOnce() override {}
-    bool IsAnimatedOpen() override { return true; }
 };
 
 // The game's side: notes each start-screen request.

@@ -19,15 +19,11 @@ namespace Corvane::Tallyrun::Events::CrocoQuest::Testing {
 
 using Lines = std::vector<std::string>;
 
-class RecordingUiWindows final : public Core::IEventsUiWindows {
+class RecordingUiWindows final : public Core::NoEventsUiWindows {
 public:
-    void Initialize(std::shared_ptr<Core::Settings::EventCoreSettingsSceneScriptable>,
-                    std::shared_ptr<const Core::Settings::EventCoreSettingsUiScriptable>,
-                    Core::IEventsAdapterUi*, Platform::IVaneZendesk*) override {}
     void SetCurrent(std::uint32_t type, std::uint32_t id) override {
         Log.push_back("current " + std::to_string(type) + " " + std::to_string(id));
     }
-    void AddSceneSettingsSub(std::uint32_t, std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
     void AddSceneSettingsEvent(std::uint32_t type, std::uint32_t id,
                                std::shared_ptr<VaneUI::UiSceneSettingsBase> settings) override {
         Log.push_back("add scene " + std::to_string(type) + " " + std::to_string(id) +
@@ -36,7 +32,6 @@ public:
     void RemoveSceneSettingsEvent(std::uint32_t type, std::uint32_t id) override {
         Log.push_back("remove scene " + std::to_string(type) + " " + std::to_string(id));
     }
-    bool CloseLoadingScreen() override { return false; }
     void SetOffIsAnimatedOnce() override { Log.emplace_back("animate off"); }
     void ResetIsAnimatedOnce() override { Log.emplace_back("animate on"); }
     bool IsAnimatedOpen() override { return false; }

@@ -16,6 +16,7 @@
 #include "events/postcard/controller/PostcardController.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/events/FakePackagesDoor.h"
+#include "fakes/events/InstantPackages.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -50,59 +51,7 @@ public:
     void ReleaseSprite(const std::shared_ptr<Engine::Sprite>&) override {}
 };
 
-// Packages already on disk: every download succeeds at once, except one for
-// the next session (a package sent back after a failed check), which is
-// noted ("next session 4:14") and left waiting, and every one while `Hold`
-// is set, which waits until EndHeld; the levels package's resources are
-// what the test put under "type:id".
-class InstantPackages final : public Core::ICommonEventPackages {
-public:
-    Lines Calls;
-    std::map<std::string, std::map<std::string, std::vector<std::uint8_t>, std::less<>>> Resources;
-
-    void RequestDownloadPackage(const MasterConfigEventPackage& package,
-                                Core::EventPackageDownloadCallbackDelegate onDone,
-                                const Core::Analytics::AnalyticsEventMeta&, bool, bool isOnNewSession,
-                                Core::EventPackageDownloadCallbackDelegate) override {
-        if (isOnNewSession) {
-            Calls.push_back("next session " + Events::Testing::FakePackagesDoor::TypeId(package));
-        } else if (Hold) {
-            Held.push_back(std::move(onDone));
-        } else if (onDone) {
-            onDone(Core::PackageCallbackReason::Success);
-        }
-    }
-    void EndHeld(Core::PackageCallbackReason reason) {
-        auto held = std::move(Held);
-        for (auto& done : held) {
-            if (done) {
-                done(reason);
-            }
-        }
-    }
-    bool Hold = false;
-    std::vector<Core::EventPackageDownloadCallbackDelegate> Held;
-    void RequestForceLastAttempt(const MasterConfigEventPackage&,
-                                 const Core::Analytics::AnalyticsEventMeta&) override {}
-    void AbortDownloadPackage(const MasterConfigEventPackage&) override {}
-    bool IsPackageDownloaded(const MasterConfigEventPackage&, bool) override { return !Hold; }
-    bool IsPackageUpdateDownloaded(const MasterConfigEventPackage&) override { return false; }
-    void RemovePackage(const MasterConfigEventPackage& package) override {
-        Calls.push_back("remove " + Events::Testing::FakePackagesDoor::TypeId(package));
-    }
-    void RemovePackageUpdate(const MasterConfigEventPackage& package) override {
-        Calls.push_back("remove update " + Events::Testing::FakePackagesDoor::TypeId(package));
-    }
-    std::optional<std::vector<std::uint8_t>> GetCvrResourceBytes(std::uint32_t type, std::uint32_t id,
-                                                                 std::string_view name) const override {
-        const auto package = Resources.find(std::to_string(type) + ":" + std::to_string(id));
-        if (package == Resources.end()) {
-            return std::nullopt;
-        }
-        const auto found = package->second.find(name);
-        return found == package->second.end() ? std::nullopt : std::optional(found->second);
-    }
-};
+using Events::Testing::InstantPackages;
 
 // Two postcards of 9 cells "p0_0" ... "p1_8"; awards of Value 0 and 1 at 9
 // and 18, Coins 50 at 9, Hints 2 at 18.

@@ -23,20 +23,9 @@ namespace {
 
 // The framework's alerts and loading screen: every one opens, and what a
 // player could press on it is kept for the test to press.
-class PressableAlerts final : public Core::IEventsUiWindows {
+class PressableAlerts final : public Core::NoEventsUiWindows {
 public:
-    void Initialize(std::shared_ptr<Core::Settings::EventCoreSettingsSceneScriptable>,
-                    std::shared_ptr<const Core::Settings::EventCoreSettingsUiScriptable>,
-                    Core::IEventsAdapterUi*, Platform::IVaneZendesk*) override {}
-    void SetCurrent(std::uint32_t, std::uint32_t) override {}
-    void AddSceneSettingsSub(std::uint32_t, std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
-    void AddSceneSettingsEvent(std::uint32_t, std::uint32_t,
-                               std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
-    void RemoveSceneSettingsEvent(std::uint32_t, std::uint32_t) override {}
     bool CloseLoadingScreen() override { return true; }
-    void SetOffIsAnimatedOnce() override {}
-    void ResetIsAnimatedOnce() override {}
-    bool IsAnimatedOpen() override { return true; }
     bool ShowAlertPopup(Core::Analytics::EventsAlertPopupType type, std::function<void()> first,
                         std::function<void()> second, Core::Analytics::OpenPlacement,
                         const Core::Analytics::AnalyticsEventMeta&, std::uint32_t,

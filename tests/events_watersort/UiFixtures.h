@@ -120,20 +120,9 @@ public:
 
 // The framework's windows: an alert keeps its two buttons for the test to
 // press; every open answers `Accept`.
-class RecordingWindows final : public Core::IEventsUiWindows {
+class RecordingWindows final : public Core::NoEventsUiWindows {
 public:
-    void Initialize(std::shared_ptr<Core::Settings::EventCoreSettingsSceneScriptable>,
-                    std::shared_ptr<const Core::Settings::EventCoreSettingsUiScriptable>,
-                    Core::IEventsAdapterUi*, Platform::IVaneZendesk*) override {}
-    void SetCurrent(std::uint32_t, std::uint32_t) override {}
-    void AddSceneSettingsSub(std::uint32_t, std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
-    void AddSceneSettingsEvent(std::uint32_t, std::uint32_t,
-                               std::shared_ptr<VaneUI::UiSceneSettingsBase>) override {}
-    void RemoveSceneSettingsEvent(std::uint32_t, std::uint32_t) override {}
     bool CloseLoadingScreen() override { return Accept; }
-    void SetOffIsAnimatedOnce() override {}
-    void ResetIsAnimatedOnce() override {}
-    bool IsAnimatedOpen() override { return true; }
     bool ShowAlertPopup(EventsAlertPopupType type, std::function<void()> button1,
                         std::function<void()> button2, OpenPlacement placement,
                         const Core::Analytics::AnalyticsEventMeta& meta, std::uint32_t segment,

@@ -72,6 +72,15 @@ Base::Result<std::shared_ptr<Texture2D>, TextureLoadError> FromPngFile(const std
     return loaded;
 }
 
+std::shared_ptr<Sprite> SpriteFromPngBytes(std::span<const std::uint8_t> bytes) {
+    const auto texture = FromPngBytes(bytes);
+    if (!texture) {
+        return nullptr;
+    }
+    const Rect rect{0, 0, static_cast<float>((*texture)->width()), static_cast<float>((*texture)->height())};
+    return Sprite::Create(*texture, rect);
+}
+
 std::shared_ptr<Sprite>
 SpriteOrPlaceholder(const Base::Result<std::shared_ptr<Texture2D>, TextureLoadError>& loaded,
                     const std::string& what, float pixelsPerUnit, Vector4 border) {

@@ -20,6 +20,7 @@
 #include "net/CNetwork.h"
 #include "platform/api/NoAbTests.h"
 #include "platform/api/NoVaneApp.h"
+#include "ui/gallery/RunFolder.h"
 #include "ui/gallery/registry/GalleryPageRegistry.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
@@ -27,7 +28,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -35,7 +35,6 @@ namespace Corvane::Tallyrun::DailyChallenge::Gallery {
 
 namespace {
 
-namespace fs = std::filesystem;
 using Corvane::Gallery::GalleryPageRun;
 using Corvane::Gallery::GalleryPageState;
 
@@ -58,22 +57,6 @@ public:
 
 private:
     std::function<void(const std::string&)> _print;
-};
-
-// A folder of the run's own for the module's files and packs, removed with the page.
-struct RunFolder {
-    RunFolder() {
-        std::random_device seed;
-        Path = fs::temp_directory_path() / ("tallyrun-dc-gallery-" + std::to_string(seed()));
-        fs::create_directories(Path);
-    }
-    ~RunFolder() {
-        std::error_code ignored;
-        fs::remove_all(Path, ignored);
-    }
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
-    fs::path Path;
 };
 
 // Everything the calendar stands on: the awards offline, the module's root
@@ -154,7 +137,7 @@ public:
     }
 
 private:
-    RunFolder _folder;
+    Corvane::Gallery::RunFolder _folder{"tallyrun-dc-gallery"};
     std::shared_ptr<Localization::LocalizationControllerBase> _texts;
     std::shared_ptr<Net::CNetwork> _network;
     OfflineGalleryAwards _awards;

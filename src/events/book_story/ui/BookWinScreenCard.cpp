@@ -15,6 +15,7 @@
 #include "events/book_story/ui/BookProgressCard.h"
 #include "events/book_story/ui/GiftFlightPath.h"
 #include "ui/elements/AnimationUtils.h"
+#include "ui/helpers/RectTransformUtils.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/windows/widgets/VaneBaseWidgetController.h"
 #include "ui/windows/widgets/VaneWidgetButton.h"
@@ -42,24 +43,15 @@ std::shared_ptr<const Engine::EaseCurve> Curve() {
         UiElements::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1));
 }
 
-// A new pivot with the rectangle left where it is.
-void SetPivot(Engine::RectTransform& rt, Engine::Vector2 pivot) {
-    const Engine::Vector2 size = rt.rect().size(), old = rt.pivot();
-    const Engine::Vector3 scale = rt.localScale(), at = rt.localPosition();
-    rt.SetPivot(pivot);
-    rt.SetLocalPosition(
-        {at.x + size.x * (pivot.x - old.x) * scale.x, at.y + size.y * (pivot.y - old.y) * scale.y, at.z});
-}
-
 // The card's button grows by 15 % about its middle and back.
 Engine::Sequence ButtonPulse(Engine::RectTransform* button) {
     Engine::Sequence pulse = Tweens::NewSequence();
     const Engine::Vector2 pivot = button->pivot();
     const Engine::Vector3 scale = button->localScale();
-    pulse.AppendCallback([button] { SetPivot(*button, {0.5f, 0.5f}); });
+    pulse.AppendCallback([button] { UI::RectTransformUtils::SetPivot(*button, {0.5f, 0.5f}); });
     pulse.Append(Tweens::LocalScale(button, scale * 1.15f, 0.3f).SetEase(Curve()));
     pulse.Append(Tweens::LocalScale(button, scale, 0.3f).SetEase(Curve()));
-    pulse.AppendCallback([button, pivot] { SetPivot(*button, pivot); });
+    pulse.AppendCallback([button, pivot] { UI::RectTransformUtils::SetPivot(*button, pivot); });
     return pulse;
 }
 

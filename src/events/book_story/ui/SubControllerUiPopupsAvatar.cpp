@@ -6,8 +6,11 @@
 #include "events/book_story/ui/SubControllerUiPopups.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/popups/CommonAvatarPromotionPopupSettings.h"
 #include "events/framework/ui/popups/CommonAvatarPromotionPopupVc.h"
 #include "ui/windows/IWindowsManager.h"
+
+#include <string>
 
 namespace Corvane::Tallyrun::Events::BookStory {
 
@@ -22,12 +25,9 @@ bool SubControllerUiPopups::TryOpenPromotionAvatarPopup(BookStoryEvent& event, c
         return false;
     }
     const std::uint32_t id = event.EventId();
-    Core::CommonAvatarPromotionPopupSettings s;
-    s.EventType = Constants::EventTypeId;
+    Core::CommonAvatarPromotionPopupSettings s = Core::AvatarPromotionSettingsOfKind(
+        Constants::EventTypeId, "book", [this, id](const std::string& key) { return _ui.Text(id, key); });
     s.AvatarId = event.AvatarId();
-    s.LocalizedTitle = _ui.Text(id, "um_book_avatar_promo_title");
-    s.LocalizedText = _ui.Text(id, "um_book_avatar_promo_text");
-    s.LocalizedButton = _ui.Text(id, "um_book_avatar_promo_button_ok");
     std::tie(s.IsOverrideSorting, s.SortingIndex) = GetPopupsOverrideSettings();
     s.FinishDateTime = Core::Records::DateTimeExt::FromUnixTimestamp(event.Progress().FinishTime());
     s.OnButtonClick = std::move(onButtonClick);
@@ -43,10 +43,6 @@ bool SubControllerUiPopups::TryOpenPromotionAvatarPopup(BookStoryEvent& event, c
     s.OpenPlacement = placement;
     s.WithBadgeAnimation = withBadgeAnimation;
     s.AvatarBadge = badge;
-    s.LocDKey = "um_book_timer_d";
-    s.LocHKey = "um_book_timer_h";
-    s.LocMKey = "um_book_timer_m";
-    s.LocSKey = "um_book_timer_s";
     if (!animated) {
         if (Core::SubControllerUi* framework = _ui.FrameworkUi()) {
             framework->SetOffIsAnimatedOnce();

@@ -60,7 +60,8 @@ public:
 };
 
 // No windows: every open and close answers false, the flag is always set.
-class NoEventsUiWindows final : public IEventsUiWindows {
+// Test doubles override only what they record.
+class NoEventsUiWindows : public IEventsUiWindows {
 public:
     void Initialize(std::shared_ptr<Settings::EventCoreSettingsSceneScriptable>,
                     std::shared_ptr<const Settings::EventCoreSettingsUiScriptable>, IEventsAdapterUi*,

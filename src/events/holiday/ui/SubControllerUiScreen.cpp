@@ -211,13 +211,11 @@ bool SubControllerUi::TryOpenPromotionAvatarPopup(PreparationEvent& event, std::
         return false;
     }
     const std::uint32_t id = event.EventId();
-    Core::CommonAvatarPromotionPopupSettings s;
+    Core::CommonAvatarPromotionPopupSettings s = Core::AvatarPromotionSettingsOfKind(
+        PreparationEvent::EventTypeId, "holiday",
+        [this, &event](const std::string& key) { return Text(event, key); });
     s.ScreenId = "g_avatar_prom";
-    s.EventType = PreparationEvent::EventTypeId;
     s.AvatarId = event.AvatarId();
-    s.LocalizedTitle = Text(event, "um_holiday_avatar_promo_title");
-    s.LocalizedText = Text(event, "um_holiday_avatar_promo_text");
-    s.LocalizedButton = Text(event, "um_holiday_avatar_promo_button_ok");
     s.FinishDateTime = Core::Records::DateTimeExt::FromUnixTimestamp(event.Data().FinishTime());
     s.OnButtonClick = std::move(onButtonClick);
     s.OnClosed = std::move(onClosed);
@@ -227,10 +225,6 @@ bool SubControllerUi::TryOpenPromotionAvatarPopup(PreparationEvent& event, std::
     s.OpenPlacement = std::string(placement);
     s.WithBadgeAnimation = withBadgeAnimation;
     s.AvatarBadge = badge;
-    s.LocDKey = "um_holiday_timer_d";
-    s.LocHKey = "um_holiday_timer_h";
-    s.LocMKey = "um_holiday_timer_m";
-    s.LocSKey = "um_holiday_timer_s";
     if (!windows->Open<Core::CommonAvatarPromotionPopupVc, Core::CommonAvatarPromotionPopupSettings>(s,
                                                                                                      true)) {
         return false;

@@ -55,13 +55,10 @@ bool SubControllerUi::OpenPromotionAvatarPopup(PostcardEvent& ev, const std::str
     }
     const std::uint32_t eventId = ev.EventId();
     const auto [overrideSorting, sortingIndex] = Sorting();
-    Core::CommonAvatarPromotionPopupSettings s;
+    Core::CommonAvatarPromotionPopupSettings s = Core::AvatarPromotionSettingsOfKind(
+        107, "postcard", [this, eventId](const std::string& key) { return Text(eventId, key.c_str()); });
     s.ScreenId = "lo_avatar_prom";
-    s.EventType = 107;
     s.AvatarId = *avatarId;
-    s.LocalizedTitle = Text(eventId, "um_postcard_avatar_promo_title");
-    s.LocalizedText = Text(eventId, "um_postcard_avatar_promo_text");
-    s.LocalizedButton = Text(eventId, "um_postcard_avatar_promo_button_ok");
     s.IsOverrideSorting = overrideSorting;
     s.SortingIndex = sortingIndex;
     s.FinishDateTime = Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate());
@@ -73,10 +70,6 @@ bool SubControllerUi::OpenPromotionAvatarPopup(PostcardEvent& ev, const std::str
     s.WithBadgeAnimation = withBadgeAnimation;
     s.AvatarBadge = badge;
     s.OpenPlacement = placement;
-    s.LocDKey = "um_postcard_timer_d";
-    s.LocHKey = "um_postcard_timer_h";
-    s.LocMKey = "um_postcard_timer_m";
-    s.LocSKey = "um_postcard_timer_s";
     return WithAnimation(animated, [&] {
         return windows->Open<Core::CommonAvatarPromotionPopupVc, Core::CommonAvatarPromotionPopupSettings>(
                    s, true) != nullptr;

@@ -51,13 +51,7 @@ WaterSortPopupTemplates::Pictures SubControllerUi::Pictures(const IWaterSortEven
         if (!bytes) {
             return nullptr;
         }
-        const auto texture = Engine::TextureLoader::FromPngBytes(*bytes);
-        if (!texture) {
-            return nullptr;
-        }
-        const Engine::Rect rect{0, 0, static_cast<float>((*texture)->width()),
-                                static_cast<float>((*texture)->height())};
-        return Engine::Sprite::Create(*texture, rect);
+        return Engine::TextureLoader::SpriteFromPngBytes(*bytes);
     };
 }
 

@@ -69,13 +69,7 @@ std::optional<WaterSortBannerSprites> WaterSortBannerEventSource::BannerData() {
         if (!bytes) {
             return nullptr;
         }
-        const auto texture = Engine::TextureLoader::FromPngBytes(*bytes);
-        if (!texture) {
-            return nullptr;
-        }
-        const Engine::Rect rect{0, 0, static_cast<float>((*texture)->width()),
-                                static_cast<float>((*texture)->height())};
-        return Engine::Sprite::Create(*texture, rect);
+        return Engine::TextureLoader::SpriteFromPngBytes(*bytes);
     };
     return WaterSortBannerSprites{load(settings->BackgroundShadow), load(settings->BottomBackgroundImage),
                                   load(settings->PlantIcon),        load(settings->CurrencyIcon),

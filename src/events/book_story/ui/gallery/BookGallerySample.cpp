@@ -18,31 +18,18 @@
 #include "platform/api/NoSupportDesk.h"
 #include "session/api/platform/NoRemoteConfig.h"
 #include "storage/store/LocalStorage.h"
-
-#include <filesystem>
-#include <random>
+#include "ui/gallery/RunFolder.h"
 
 namespace Corvane::Tallyrun::Events::BookStory::Gallery {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A folder of the run's own for the module's files, removed with the sample.
-struct RunFolder {
-    RunFolder() {
-        std::random_device seed;
-        Path = fs::temp_directory_path() / ("tallyrun-book-gallery-" + std::to_string(seed()));
-        fs::create_directories(Path);
+// The sample's own folder, made the game's persistent folder before the
+// members after it read it.
+struct PersistentRunFolder : Corvane::Gallery::RunFolder {
+    PersistentRunFolder() : RunFolder("tallyrun-book-gallery") {
         Utils::ApplicationUtils::SetPersistentDirectory(Path.string());
     }
-    ~RunFolder() {
-        std::error_code ignored;
-        fs::remove_all(Path, ignored);
-    }
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
-    fs::path Path;
 };
 
 // Members go in reverse: the module before what it stands on.
@@ -91,7 +78,7 @@ public:
     }
 
 private:
-    RunFolder _folder;
+    PersistentRunFolder _folder;
     std::shared_ptr<Core::EventsController> _framework;
     Platform::NoSupportDesk _desk;
     Core::ManagerAdapterUi _adapter;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -36,5 +37,24 @@ struct CommonAvatarPromotionPopupSettings {
     Engine::Handle<CommonAvatarBadge> AvatarBadge;
     std::string LocDKey, LocHKey, LocMKey, LocSKey;
 };
+
+// The settings' parts named after the event kind's key prefix, the same in
+// every module: the title, text and button of "um_<kind>_avatar_promo_..."
+// through `text`, and the countdown's "um_<kind>_timer_d" ... "_s".
+inline CommonAvatarPromotionPopupSettings
+AvatarPromotionSettingsOfKind(std::uint32_t eventType, std::string_view kind,
+                              const std::function<std::string(const std::string&)>& text) {
+    const std::string prefix = "um_" + std::string(kind) + "_";
+    CommonAvatarPromotionPopupSettings s;
+    s.EventType = eventType;
+    s.LocalizedTitle = text(prefix + "avatar_promo_title");
+    s.LocalizedText = text(prefix + "avatar_promo_text");
+    s.LocalizedButton = text(prefix + "avatar_promo_button_ok");
+    s.LocDKey = prefix + "timer_d";
+    s.LocHKey = prefix + "timer_h";
+    s.LocMKey = prefix + "timer_m";
+    s.LocSKey = prefix + "timer_s";
+    return s;
+}
 
 } // namespace Corvane::Tallyrun::Events::Core
