@@ -80,10 +80,12 @@ fuzz: deps
 # The whole game, its tools and its benchmarks built with clang in Release,
 # its warnings errors as with gcc: what one compiler lets through the other
 # may not. The benchmarks are built (not run) so that none falls behind the
-# code it measures.
+# code it measures. It runs nothing, so it is a unity build (batches of 8
+# files): a fifth of the compile steps, each batch's headers parsed once.
+# The gcc trees still build every file alone and catch a missing include.
 clang: deps
 	CC=clang CXX=clang++ cmake -S . -B $(CLANG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYRUN_TESTS=OFF \
-	  -DTALLYRUN_BENCH=ON
+	  -DTALLYRUN_BENCH=ON -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8
 	cmake --build $(CLANG_DIR) -j $(JOBS)
 
 tsan: deps

@@ -144,7 +144,7 @@ private:
     VaneUI::WindowsManager* _windows = nullptr;
 };
 
-void Sizes(benchmark::internal::Benchmark* bench) {
+void MonthCounts(benchmark::internal::Benchmark* bench) {
     bench->ArgName("months")->Arg(4)->Arg(120);
 }
 
@@ -164,7 +164,7 @@ void BM_OpenCalendar(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenCalendar)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCalendar)->Apply(MonthCounts)->Unit(benchmark::kMillisecond);
 
 // One month back, then one forward, frame by frame until each move lands;
 // the time is per frame of a move.
@@ -194,6 +194,6 @@ void BM_MoveFrame(benchmark::State& state) {
     }
     state.counters["frames"] = static_cast<double>(frames);
 }
-BENCHMARK(BM_MoveFrame)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveFrame)->Apply(MonthCounts)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -31,9 +31,9 @@ using Corvane::Tallyrun::Events::Testing::FakePackagesDoor;
 using Config = Corvane::Tallyrun::Events::Core::Records::MasterConfigEvent;
 
 // Every package object the book asks for, as the smallest valid JSON.
-class Assets final : public IBookPackageAssets {
+class WindowAssets final : public IBookPackageAssets {
 public:
-    Assets() {
+    WindowAssets() {
         nlohmann::json data;
         for (const char* key :
              {"UiSceneSettingsPath", "StoryPicturesPath", "TutorialsPath", "TutorialsAnyLevelsPath",
@@ -111,7 +111,7 @@ struct Books {
     Corvane::Fakes::FakeConfigController remote;
     Corvane::LocalDataStorage::LocalStorage storage{Corvane::LocalDataStorage::LocalStorageConfig::Create(2)};
     FakePackagesDoor door;
-    Assets assets;
+    WindowAssets assets;
     BookScreens screens{BookScreens::Options{[] { return nullptr; }, {}}};
     Corvane::Tallyrun::Events::Core::ConfiguredEvents configured;
     std::unique_ptr<EventsBookStoryController> controller;

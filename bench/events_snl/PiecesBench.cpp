@@ -26,7 +26,7 @@ using namespace Corvane::Tallyrun::Events::SnakesAndLadders;
 namespace {
 
 // 20 gifts at most, a portal every 40 cells.
-SnakesAndLaddersEventBoardData Board(std::uint16_t cells) {
+SnakesAndLaddersEventBoardData BoardOfCells(std::uint16_t cells) {
     SnakesAndLaddersEventBoardData board;
     board.BoardSize = cells;
     board.LineSize = 8;
@@ -49,7 +49,7 @@ void MovingPiecesFrame(benchmark::State& state) {
     canvas->AddComponent<Canvas>();
     GameObject* root = GameObject::Create("Board", canvas->transform());
     root->rectTransform()->SetSizeDelta({343, 0});
-    const auto data = Board(cells);
+    const auto data = BoardOfCells(cells);
     const SnakesAndLaddersBoardLayout layout = SnakesAndLaddersBoardView::Build(
         root->rectTransform(), data, SnakesAndLaddersBoardView::DefaultSettings());
     std::vector<SnakesAndLaddersScreenPlayersController::Mover> movers;
@@ -93,7 +93,7 @@ void BoardOpening(benchmark::State& state) {
     const auto cells = static_cast<std::uint16_t>(state.range(0));
     const Core::InstalledRuntime run;
     HeadlessHarness harness(DeviceProfile::ForWindow(375, 667, 160));
-    const auto data = Board(cells);
+    const auto data = BoardOfCells(cells);
     const auto settings = SnakesAndLaddersBoardView::DefaultSettings();
     GameObject* canvas = GameObject::Create("Screen");
     canvas->AddComponent<Canvas>()->SetEnabled(false);

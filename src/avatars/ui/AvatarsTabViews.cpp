@@ -23,7 +23,7 @@ IAvatarsAdapter* Adapter(AvatarsController* root) {
     return root != nullptr ? root->Setup().AvatarsAdapter : nullptr;
 }
 
-void Click(AvatarsController* root) {
+void PlayClickSound(AvatarsController* root) {
     if (IAvatarsAdapter* adapter = Adapter(root))
         adapter->SoundRequest(AvatarsSoundPlacements::Click);
 }
@@ -236,7 +236,7 @@ void AvatarsCellView::OnAvatarClick() {
         return;
     if (_onClick)
         _onClick(*this);
-    Click(_root);
+    PlayClickSound(_root);
     const AvatarModel* model = Model();
     const std::uint32_t id = model != nullptr ? model->Id : 0;
     std::string_view action = "avatar_unlocked";
@@ -388,7 +388,7 @@ void AvatarsRetryRowView::OnRetryButtonClick() {
     if (_catalog == nullptr)
         return;
     UpdateCatalog();
-    Click(_root);
+    PlayClickSound(_root);
     AvatarsAnalytics::Action(TabWord(_type), "retry", -1);
 }
 

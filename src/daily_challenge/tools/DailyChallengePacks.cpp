@@ -17,9 +17,10 @@
 namespace Corvane::Tallyrun::DailyChallenge::Tools {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
 
 namespace {
+
+using Bytes = std::vector<std::uint8_t>;
 
 // The year the shipped months are dated in; repeatable, they stand for the
 // same month of every year.

@@ -15,7 +15,7 @@ void TextGraphic::DescribeCopy(CopyDescription<TextGraphic>& d) {
 }
 
 namespace {
-constexpr float Unbounded = 1e7f;
+constexpr float UnboundedWidth = 1e7f;
 }
 
 void TextGraphic::DescribeFacts(ObjectFacts& facts) const {
@@ -89,13 +89,13 @@ float TextGraphic::FontSizeUsed() const {
 }
 
 Vector2 TextGraphic::GetPreferredValues(const std::string& text) const {
-    const Vector2 unwrapped = _generator.PreferredValues(text, Unbounded);
-    const float width = settings().wordWrap ? rectTransform()->rect().width : Unbounded;
+    const Vector2 unwrapped = _generator.PreferredValues(text, UnboundedWidth);
+    const float width = settings().wordWrap ? rectTransform()->rect().width : UnboundedWidth;
     return {unwrapped.x, settings().wordWrap ? _generator.PreferredValues(text, width).y : unwrapped.y};
 }
 
 Vector2 TextGraphic::GetPreferredValues(const std::string& text, float width, float) const {
-    return _generator.PreferredValues(text, settings().wordWrap ? width : Unbounded);
+    return _generator.PreferredValues(text, settings().wordWrap ? width : UnboundedWidth);
 }
 
 float TextGraphic::preferredWidth() const {
@@ -103,7 +103,7 @@ float TextGraphic::preferredWidth() const {
 }
 
 float TextGraphic::preferredHeight() const {
-    return _generator.PreferredHeight(settings().wordWrap ? rectTransform()->rect().width : Unbounded);
+    return _generator.PreferredHeight(settings().wordWrap ? rectTransform()->rect().width : UnboundedWidth);
 }
 
 void TextGraphic::PopulateMesh(VertexHelper& vh) const {

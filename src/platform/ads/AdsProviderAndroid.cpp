@@ -12,7 +12,7 @@
 namespace Corvane::Platform {
 
 namespace {
-constexpr std::string_view Tag = "[ads]";
+constexpr std::string_view AdsTag = "[ads]";
 
 constexpr auto CallbackNames = std::to_array<Base::EnumName<AdsProviderAndroid::Callbacks>>(
     {{AdsProviderAndroid::Callbacks::CASdkInitialized, "CASdkInitialized"},
@@ -30,7 +30,7 @@ std::optional<AdsProviderAndroid::Callbacks> ParseCallback(std::string_view name
 }
 
 void CallAds(std::string_view method, AndroidInvoker::Args args = {}) {
-    AndroidInvoker::CallStatic(AndroidModule::Ads, method, Tag, args);
+    AndroidInvoker::CallStatic(AndroidModule::Ads, method, AdsTag, args);
 }
 
 // Sends the enable or disable call of one kind when its flag changes.
@@ -129,7 +129,7 @@ void AdsProviderAndroid::OnSdkInitialized() {
     // A repeat would run the after-SDK step again, and the module can report
     // itself ready only once: the first report is the one that counts.
     if (_isInitialized->exchange(true)) {
-        Log::CDebug::Log(std::string(Tag) + " CASdkInitialized again: ignored");
+        Log::CDebug::Log(std::string(AdsTag) + " CASdkInitialized again: ignored");
         return;
     }
     Core::GamehostMainThreadDispatcher::EnqueueStatic([this, alive = _alive] {
@@ -159,7 +159,7 @@ void AdsProviderAndroid::SetIsCrossPromoEnable(bool value) {
     _isCrossPromoEnable = value;
     if (value && !_isCrossPromoInitialized) {
         _isCrossPromoInitialized = true;
-        AndroidInvoker::CallStatic(AndroidModule::CrossPromo, "CrossPromoInit", Tag);
+        AndroidInvoker::CallStatic(AndroidModule::CrossPromo, "CrossPromoInit", AdsTag);
     }
 }
 
@@ -169,7 +169,7 @@ void AdsProviderAndroid::SetBannerNormalizedRect(const BannerRect& rect, bool fo
         std::nearbyint(static_cast<double>(rect.height) * Engine::Screen::height()));
     if (IsSdkInitialized()) {
         _maxBannerHeight =
-            AndroidInvoker::CallStatic<std::int32_t>(AndroidModule::Ads, "GetBannerHeight", Tag, {pixels});
+            AndroidInvoker::CallStatic<std::int32_t>(AndroidModule::Ads, "GetBannerHeight", AdsTag, {pixels});
         return;
     }
     _maxBannerHeight = pixels;
@@ -181,7 +181,7 @@ std::int32_t AdsProviderAndroid::GetBannerHeight() {
         return *_maxBannerHeight;
     }
     return IsSdkInitialized()
-               ? AndroidInvoker::CallStatic<std::int32_t>(AndroidModule::Ads, "GetBannerHeight", Tag)
+               ? AndroidInvoker::CallStatic<std::int32_t>(AndroidModule::Ads, "GetBannerHeight", AdsTag)
                : 0;
 }
 
@@ -213,19 +213,19 @@ void AdsProviderAndroid::HideBanner() {
 }
 
 bool AdsProviderAndroid::IsInterstitialReady(const std::string& placement) const {
-    return AndroidInvoker::CallStatic<bool>(AndroidModule::Ads, "IsInterstitialReady", Tag, {placement});
+    return AndroidInvoker::CallStatic<bool>(AndroidModule::Ads, "IsInterstitialReady", AdsTag, {placement});
 }
 bool AdsProviderAndroid::ShowInterstitial(const std::string& placement) {
-    return AndroidInvoker::CallStatic<bool>(AndroidModule::Ads, "ShowInterstitial", Tag, {placement});
+    return AndroidInvoker::CallStatic<bool>(AndroidModule::Ads, "ShowInterstitial", AdsTag, {placement});
 }
 bool AdsProviderAndroid::IsRewardedReady(const std::string& placement) const {
-    return AndroidInvoker::CallStatic<bool>(AndroidModule::Ads, "IsRewardedCached", Tag, {placement});
+    return AndroidInvoker::CallStatic<bool>(AndroidModule::Ads, "IsRewardedCached", AdsTag, {placement});
 }
 bool AdsProviderAndroid::ShowRewardedVideo(const std::string& placement) {
-    return AndroidInvoker::CallStatic<bool>(AndroidModule::Ads, "ShowRewarded", Tag, {placement});
+    return AndroidInvoker::CallStatic<bool>(AndroidModule::Ads, "ShowRewarded", AdsTag, {placement});
 }
 bool AdsProviderAndroid::ShowCrossPromo() {
-    return AndroidInvoker::CallStatic<bool>(AndroidModule::CrossPromo, "CrossPromoShow", Tag);
+    return AndroidInvoker::CallStatic<bool>(AndroidModule::CrossPromo, "CrossPromoShow", AdsTag);
 }
 
 void AdsProviderAndroid::SetLevelAttempt(std::int32_t levelAttempt) {

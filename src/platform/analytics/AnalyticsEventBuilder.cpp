@@ -11,7 +11,7 @@ namespace Corvane::Platform {
 
 namespace {
 
-constexpr std::string_view Tag = "[analytics]";
+constexpr std::string_view AnalyticsTag = "[analytics]";
 
 template <typename Number> void AppendNumber(Number value, std::string& out) {
     char buffer[64];
@@ -213,30 +213,31 @@ std::optional<std::string> Validate(std::optional<std::string_view> value, Param
 } // namespace EventsValidator
 
 void AnalyticsAndroid::SetCommonParam(std::string_view key, std::string_view value) {
-    AndroidInvoker::CallStatic(AndroidModule::Analytics, "AnalyticsSetProperty", Tag,
+    AndroidInvoker::CallStatic(AndroidModule::Analytics, "AnalyticsSetProperty", AnalyticsTag,
                                {std::string(key), std::string(value)});
 }
 
 void AnalyticsAndroid::RemoveCommonParam(std::string_view key) {
-    AndroidInvoker::CallStatic(AndroidModule::Analytics, "AnalyticsRemoveProperty", Tag, {std::string(key)});
+    AndroidInvoker::CallStatic(AndroidModule::Analytics, "AnalyticsRemoveProperty", AnalyticsTag,
+                               {std::string(key)});
 }
 
 void AnalyticsAndroid::SendEvent(std::string_view eventId, std::string_view json, bool withConsentParams) {
     if (withConsentParams) {
-        AndroidInvoker::CallStatic(AndroidModule::Consent, "SendEventWithConsentParams", Tag,
+        AndroidInvoker::CallStatic(AndroidModule::Consent, "SendEventWithConsentParams", AnalyticsTag,
                                    {std::string(eventId)});
     } else {
-        AndroidInvoker::CallStatic(AndroidModule::Analytics, "AnalyticsSendEvent", Tag,
+        AndroidInvoker::CallStatic(AndroidModule::Analytics, "AnalyticsSendEvent", AnalyticsTag,
                                    {std::string(eventId), std::string(json)});
     }
 }
 
 void AnalyticsAndroid::LogToFirebase(std::string_view log) {
-    AndroidInvoker::CallStatic(AndroidModule::Crashlytics, "LogToFirebase", Tag, {std::string(log)});
+    AndroidInvoker::CallStatic(AndroidModule::Crashlytics, "LogToFirebase", AnalyticsTag, {std::string(log)});
 }
 
 void AnalyticsAndroid::SetFirebaseCustomValue(std::string_view key, std::string_view value) {
-    AndroidInvoker::CallStatic(AndroidModule::Crashlytics, "SetFirebaseCustomValue", Tag,
+    AndroidInvoker::CallStatic(AndroidModule::Crashlytics, "SetFirebaseCustomValue", AnalyticsTag,
                                {std::string(key), std::string(value)});
 }
 

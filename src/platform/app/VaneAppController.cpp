@@ -20,7 +20,7 @@ namespace Corvane::Platform {
 
 namespace {
 
-constexpr std::string_view Tag = "[app]";
+constexpr std::string_view AppTag = "[app]";
 
 std::optional<nlohmann::json> ParseObject(const std::string& data) {
     nlohmann::json json = Json::ParseLimited(data);
@@ -90,7 +90,7 @@ InstallDateHolder::InstallDateHolder() {
         return;
     }
     const auto millis =
-        AndroidInvoker::CallStatic<std::int64_t>(AndroidModule::VaneUtils, "GetInstallDate", Tag);
+        AndroidInvoker::CallStatic<std::int64_t>(AndroidModule::VaneUtils, "GetInstallDate", AppTag);
     if (millis == -1) {
         _value = FolderCreationTime(Utils::ApplicationUtils::PersistentDirectory());
     } else {
@@ -116,10 +116,10 @@ void VaneAppControllerAndroid::OnInitialize() {
     VaneDispatcher::RegisterListener(
         this, [this](const std::string& message, const std::string& data) { OnMessage(message, data); });
     _events.ConsentShown.Invoke();
-    AndroidInvoker::CallStatic(AndroidModule::Consent, "ConsentInit", Tag);
-    AndroidInvoker::CallStatic(AndroidModule::Lifecycle, "LifecycleInit", Tag);
-    AndroidInvoker::CallStatic(AndroidModule::Consent, "SubscribeOnConsentChanges", Tag);
-    AndroidInvoker::CallStatic(AndroidModule::Consent, "SubscribeOnDeleteUserData", Tag);
+    AndroidInvoker::CallStatic(AndroidModule::Consent, "ConsentInit", AppTag);
+    AndroidInvoker::CallStatic(AndroidModule::Lifecycle, "LifecycleInit", AppTag);
+    AndroidInvoker::CallStatic(AndroidModule::Consent, "SubscribeOnConsentChanges", AppTag);
+    AndroidInvoker::CallStatic(AndroidModule::Consent, "SubscribeOnDeleteUserData", AppTag);
 }
 
 void VaneAppControllerAndroid::OnMessage(const std::string& message, const std::string& data) {
@@ -176,53 +176,53 @@ void VaneAppControllerAndroid::OnMessage(const std::string& message, const std::
                 return;
             }
             _events.RemoveUserData.Invoke(
-                [] { AndroidInvoker::CallStatic(AndroidModule::Consent, "DeleteUserDataFinished", Tag); });
+                [] { AndroidInvoker::CallStatic(AndroidModule::Consent, "DeleteUserDataFinished", AppTag); });
         });
     }
     // "WrapperApplicationStateChanged" and every other name: ignored.
 }
 
 std::int32_t VaneAppControllerAndroid::SessionNumber() {
-    return AndroidInvoker::CallStatic<std::int32_t>(AndroidModule::Lifecycle, "GetCurrentSessionId", Tag);
+    return AndroidInvoker::CallStatic<std::int32_t>(AndroidModule::Lifecycle, "GetCurrentSessionId", AppTag);
 }
 std::int32_t VaneAppControllerAndroid::SessionNs() {
-    return AndroidInvoker::CallStatic<std::int32_t>(AndroidModule::Lifecycle, "GetCurrentSessionNs", Tag);
+    return AndroidInvoker::CallStatic<std::int32_t>(AndroidModule::Lifecycle, "GetCurrentSessionNs", AppTag);
 }
 std::string VaneAppControllerAndroid::Caid() {
-    return AndroidInvoker::CallStatic<std::string>(AndroidModule::Id, "GetVaneAppId", Tag);
+    return AndroidInvoker::CallStatic<std::string>(AndroidModule::Id, "GetVaneAppId", AppTag);
 }
 std::string VaneAppControllerAndroid::InstallationId() {
-    return AndroidInvoker::CallStatic<std::string>(AndroidModule::Id, "GetInstallationId", Tag);
+    return AndroidInvoker::CallStatic<std::string>(AndroidModule::Id, "GetInstallationId", AppTag);
 }
 std::string VaneAppControllerAndroid::AdvertisingId() {
-    return AndroidInvoker::CallStatic<std::string>(AndroidModule::Id, "GetAdvertisingId", Tag);
+    return AndroidInvoker::CallStatic<std::string>(AndroidModule::Id, "GetAdvertisingId", AppTag);
 }
 std::string VaneAppControllerAndroid::Cuid() {
-    return AndroidInvoker::CallStatic<std::string>(AndroidModule::Id, "GetCuid", Tag);
+    return AndroidInvoker::CallStatic<std::string>(AndroidModule::Id, "GetCuid", AppTag);
 }
 void VaneAppControllerAndroid::SetCuid(const std::string& cuid) {
-    AndroidInvoker::CallStatic(AndroidModule::Id, "SetCuid", Tag, {cuid});
+    AndroidInvoker::CallStatic(AndroidModule::Id, "SetCuid", AppTag, {cuid});
 }
 bool VaneAppControllerAndroid::IsConsentAccepted() {
-    return AndroidInvoker::CallStatic<bool>(AndroidModule::Consent, "HasConsent", Tag);
+    return AndroidInvoker::CallStatic<bool>(AndroidModule::Consent, "HasConsent", AppTag);
 }
 void VaneAppControllerAndroid::ShowPrivacyRights() {
-    AndroidInvoker::CallStatic(AndroidModule::Consent, "ShowPrivacySettings", Tag);
+    AndroidInvoker::CallStatic(AndroidModule::Consent, "ShowPrivacySettings", AppTag);
 }
 void VaneAppControllerAndroid::ShowPrivacyPreferences() {
-    AndroidInvoker::CallStatic(AndroidModule::Consent, "ShowPrivacyPreferences", Tag);
+    AndroidInvoker::CallStatic(AndroidModule::Consent, "ShowPrivacyPreferences", AppTag);
 }
 void VaneAppControllerAndroid::ShowPrivacyPolicy() {
-    AndroidInvoker::CallStatic(AndroidModule::Consent, "ShowPrivacyPolicy", Tag);
+    AndroidInvoker::CallStatic(AndroidModule::Consent, "ShowPrivacyPolicy", AppTag);
 }
 void VaneAppControllerAndroid::ShowTerms() {
-    AndroidInvoker::CallStatic(AndroidModule::Consent, "ShowTerms", Tag);
+    AndroidInvoker::CallStatic(AndroidModule::Consent, "ShowTerms", AppTag);
 }
 void VaneAppControllerAndroid::SendEventWithConsentParams(const std::string& eventId) {
-    AndroidInvoker::CallStatic(AndroidModule::Consent, "SendEventWithConsentParams", Tag, {eventId});
+    AndroidInvoker::CallStatic(AndroidModule::Consent, "SendEventWithConsentParams", AppTag, {eventId});
 }
 VaneRegion VaneAppControllerAndroid::GetRegion() {
-    return RegionOf(AndroidInvoker::CallStatic<std::int32_t>(AndroidModule::Consent, "GetApplies", Tag));
+    return RegionOf(AndroidInvoker::CallStatic<std::int32_t>(AndroidModule::Consent, "GetApplies", AppTag));
 }
 VaneRegion VaneAppControllerAndroid::RegionOf(std::int32_t applies) {
     return applies >= 0 && applies <= 2 ? static_cast<VaneRegion>(applies) : VaneRegion::Other;

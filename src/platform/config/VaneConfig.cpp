@@ -17,7 +17,7 @@ namespace Corvane::Platform {
 
 namespace {
 
-constexpr std::string_view Tag = "[config]";
+constexpr std::string_view ConfigTag = "[config]";
 constexpr std::string_view Source = "[config]";
 
 Engine::Routine WaitRealtime(float seconds, std::shared_ptr<std::atomic<bool>> pending,
@@ -93,7 +93,7 @@ void ConfigDataUpdaterAndroid::OnInitialize() {
         }
         OnDataReceived(config);
     });
-    AndroidInvoker::CallStatic(AndroidModule::Config, "ConfigInit", Tag);
+    AndroidInvoker::CallStatic(AndroidModule::Config, "ConfigInit", ConfigTag);
 }
 
 VaneConfig::VaneConfig(std::string appVersion)

@@ -8,7 +8,7 @@ namespace Corvane::Platform {
 
 namespace {
 
-constexpr std::string_view Tag = "[crashlytics]";
+constexpr std::string_view CrashTag = "[crashlytics]";
 
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view blanks = " \t\n\r\v\f";
@@ -43,7 +43,7 @@ void VaneExceptionLoggerAndroid::LogException(std::string_view message, std::str
     std::string text = parts.Name + " : " + parts.Reason + ". ";
     text += stackTrace;
     const std::vector<StackFrame> frames = StackTraceParser::ParseStackTraceString(stackTrace);
-    AndroidInvoker::CallStatic(AndroidModule::Crashlytics, Method, Tag, {text, FramesJson(frames)});
+    AndroidInvoker::CallStatic(AndroidModule::Crashlytics, Method, CrashTag, {text, FramesJson(frames)});
 }
 
 } // namespace Corvane::Platform

@@ -5,15 +5,16 @@
 namespace Corvane::Platform::InAppUpdate {
 
 namespace {
-constexpr std::string_view Tag = "[InAppUpdate]";
+constexpr std::string_view InAppUpdateTag = "[InAppUpdate]";
 } // namespace
 
 bool IsUpdateReadyToInstall() {
-    return AndroidInvoker::CallStatic<bool>(AndroidModule::AppUpdatePlugin, "IsUpdateReadyToInstall", Tag);
+    return AndroidInvoker::CallStatic<bool>(AndroidModule::AppUpdatePlugin, "IsUpdateReadyToInstall",
+                                            InAppUpdateTag);
 }
 
 bool TryToInstallUpdate() {
-    return AndroidInvoker::CallStatic<bool>(AndroidModule::AppUpdatePlugin, "InstallUpdate", Tag);
+    return AndroidInvoker::CallStatic<bool>(AndroidModule::AppUpdatePlugin, "InstallUpdate", InAppUpdateTag);
 }
 
 } // namespace Corvane::Platform::InAppUpdate

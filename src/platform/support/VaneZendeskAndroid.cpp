@@ -11,7 +11,7 @@
 namespace Corvane::Platform {
 
 namespace {
-constexpr std::string_view Tag = "[zendesk]";
+constexpr std::string_view SupportTag = "[zendesk]";
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -33,7 +33,7 @@ void VaneZendeskAndroid::Initialize(UnreadMessagesDelegate onCountChanged,
     }
     VaneDispatcher::RegisterListener(
         this, [this](const std::string& message, const std::string& data) { OnMessage(message, data); });
-    AndroidInvoker::CallStatic(AndroidModule::Zendesk, "Initialize", Tag);
+    AndroidInvoker::CallStatic(AndroidModule::Zendesk, "Initialize", SupportTag);
 }
 
 std::int32_t VaneZendeskAndroid::ParseCount(std::string_view data) {
@@ -75,7 +75,7 @@ void VaneZendeskAndroid::OnApplicationFocus(bool hasFocus) {
 
 void VaneZendeskAndroid::OpenScreen(std::string_view method, const std::string& json) {
     _isZendeskOpened = true;
-    AndroidInvoker::CallStatic(AndroidModule::Zendesk, method, Tag, {json});
+    AndroidInvoker::CallStatic(AndroidModule::Zendesk, method, SupportTag, {json});
 }
 
 void VaneZendeskAndroid::ShowUserTickets(const std::string& json, std::int32_t) {
@@ -91,12 +91,13 @@ void VaneZendeskAndroid::StartNewRequest(const std::string& json, std::int32_t) 
 }
 
 void VaneZendeskAndroid::RequestUnreadMessagesCount() {
-    AndroidInvoker::CallStatic(AndroidModule::Zendesk, "CheckTickets", Tag);
+    AndroidInvoker::CallStatic(AndroidModule::Zendesk, "CheckTickets", SupportTag);
 }
 
 void VaneZendeskAndroid::SendTicketWithoutUI(const std::string& json, std::int32_t,
                                              const std::string& description) {
-    AndroidInvoker::CallStatic(AndroidModule::Zendesk, "SendTicketWithoutUI", Tag, {json, description});
+    AndroidInvoker::CallStatic(AndroidModule::Zendesk, "SendTicketWithoutUI", SupportTag,
+                               {json, description});
 }
 
 } // namespace Corvane::Platform

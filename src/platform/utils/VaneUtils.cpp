@@ -17,7 +17,7 @@ namespace Corvane::Platform {
 
 namespace {
 
-constexpr std::string_view Tag = "[utils]";
+constexpr std::string_view UtilsTag = "[utils]";
 
 std::string ToLowerInvariant(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
@@ -84,7 +84,7 @@ void VaneUtilsAndroid::Initialize() {
     }
     VaneDispatcher::RegisterListener(
         this, [this](const std::string& message, const std::string& data) { OnMessage(message, data); });
-    AndroidInvoker::CallStatic(AndroidModule::Rate, "RateInit", Tag);
+    AndroidInvoker::CallStatic(AndroidModule::Rate, "RateInit", UtilsTag);
     _isInitialized.store(true);
     _initialized.Invoke(this);
 }
@@ -123,7 +123,7 @@ void VaneUtilsAndroid::ApplyStatusBarStyle() {
     if (_statusBarStyle == Core::StatusBarStyle::Default) {
         return;
     }
-    AndroidInvoker::CallStatic(AndroidModule::VaneUtils, "SetStatusBarStyle", Tag,
+    AndroidInvoker::CallStatic(AndroidModule::VaneUtils, "SetStatusBarStyle", UtilsTag,
                                {_statusBarStyle == Core::StatusBarStyle::Light});
 }
 
@@ -134,31 +134,31 @@ std::string VaneUtilsAndroid::GetRemoteNotificationsToken() {
 
 bool VaneUtilsAndroid::ShowRateDialog(std::int32_t delayMilliseconds) {
     const std::string settings = "{\"show_delay_ms\":" + std::to_string(delayMilliseconds) + "}";
-    return AndroidInvoker::CallStatic<bool>(AndroidModule::Rate, "RateDialogShow", Tag, {settings});
+    return AndroidInvoker::CallStatic<bool>(AndroidModule::Rate, "RateDialogShow", UtilsTag, {settings});
 }
 
 void VaneUtilsAndroid::ShowStatusBar() {
-    AndroidInvoker::CallStatic(AndroidModule::GamehostPlugin, "ShowStatusBar", Tag);
+    AndroidInvoker::CallStatic(AndroidModule::GamehostPlugin, "ShowStatusBar", UtilsTag);
     _isStatusBarShowLastInvoke = true;
     ApplyStatusBarStyle();
 }
 
 void VaneUtilsAndroid::HideStatusBar() {
-    AndroidInvoker::CallStatic(AndroidModule::GamehostPlugin, "HideStatusBar", Tag);
+    AndroidInvoker::CallStatic(AndroidModule::GamehostPlugin, "HideStatusBar", UtilsTag);
     _isStatusBarShowLastInvoke = false;
 }
 
 void VaneUtilsAndroid::SetActiveScreenToModule(const std::string& screenId, bool toLowerCase) {
-    AndroidInvoker::CallStatic(AndroidModule::Ads, "SetAppScreen", Tag,
+    AndroidInvoker::CallStatic(AndroidModule::Ads, "SetAppScreen", UtilsTag,
                                {toLowerCase ? ToLowerInvariant(screenId) : screenId});
 }
 
 std::int64_t VaneUtilsAndroid::SecondsFromLastAnr() {
-    return AndroidInvoker::CallStatic<std::int64_t>(AndroidModule::Ads, "GetLastAnrTimeInterval", Tag);
+    return AndroidInvoker::CallStatic<std::int64_t>(AndroidModule::Ads, "GetLastAnrTimeInterval", UtilsTag);
 }
 
 std::int64_t VaneUtilsAndroid::SecondsFromLastCrash() {
-    return AndroidInvoker::CallStatic<std::int64_t>(AndroidModule::Ads, "GetLastCrashTimeInterval", Tag);
+    return AndroidInvoker::CallStatic<std::int64_t>(AndroidModule::Ads, "GetLastCrashTimeInterval", UtilsTag);
 }
 
 std::vector<Language> VaneUtilsAndroid::ReadPreferredLanguages(const std::string& json) {
@@ -182,11 +182,11 @@ std::vector<Language> VaneUtilsAndroid::ReadPreferredLanguages(const std::string
 
 std::vector<Language> VaneUtilsAndroid::GetDevicePreferredLanguages() {
     return ReadPreferredLanguages(
-        AndroidInvoker::CallStatic<std::string>(AndroidModule::VaneUtils, "GetPreferredLanguages", Tag));
+        AndroidInvoker::CallStatic<std::string>(AndroidModule::VaneUtils, "GetPreferredLanguages", UtilsTag));
 }
 
 void VaneUtilsAndroid::RequestPermissionForNotifications() {
-    AndroidInvoker::CallStatic(AndroidModule::VaneUtils, "RequestNotificationPermission", Tag);
+    AndroidInvoker::CallStatic(AndroidModule::VaneUtils, "RequestNotificationPermission", UtilsTag);
 }
 
 std::pair<std::int32_t, std::int32_t> VaneUtilsAndroid::GetScreenSizePoints() {
@@ -196,16 +196,17 @@ std::pair<std::int32_t, std::int32_t> VaneUtilsAndroid::GetScreenSizePoints() {
 
 std::int64_t VaneUtilsAndroid::GetAvailableDiskMemoryBytes() {
     return AndroidInvoker::CallStatic<std::int64_t>(AndroidModule::Stability, "GetAvailableDiskMemoryBytes",
-                                                    Tag);
+                                                    UtilsTag);
 }
 
 bool VaneUtilsAndroid::IsStreamMute(std::int32_t streamType) {
-    return AndroidInvoker::CallStatic<bool>(AndroidModule::GamehostPlugin, "isStreamMute", Tag, {streamType});
+    return AndroidInvoker::CallStatic<bool>(AndroidModule::GamehostPlugin, "isStreamMute", UtilsTag,
+                                            {streamType});
 }
 
 std::int32_t VaneUtilsAndroid::GetStreamVolume(std::int32_t streamType) {
-    return AndroidInvoker::CallStatic<std::int32_t>(AndroidModule::GamehostPlugin, "getStreamVolume", Tag,
-                                                    {streamType});
+    return AndroidInvoker::CallStatic<std::int32_t>(AndroidModule::GamehostPlugin, "getStreamVolume",
+                                                    UtilsTag, {streamType});
 }
 
 std::shared_ptr<VaneUtils> VaneUtils::Create() {
@@ -274,19 +275,19 @@ std::string GetLocalizationCode(IVaneUtils& utils) {
 } // namespace VaneUtilsObsoleteExtensions
 
 bool VaneStaticUtilsAndroid::IsDarkMode() {
-    return AndroidInvoker::CallStatic<bool>(AndroidModule::VaneUtils, "GetIsDarkMode", Tag);
+    return AndroidInvoker::CallStatic<bool>(AndroidModule::VaneUtils, "GetIsDarkMode", UtilsTag);
 }
 float VaneStaticUtilsAndroid::GetDeviceScale() {
-    return AndroidInvoker::CallStatic<float>(AndroidModule::VaneUtils, "GetDeviceScale", Tag);
+    return AndroidInvoker::CallStatic<float>(AndroidModule::VaneUtils, "GetDeviceScale", UtilsTag);
 }
 std::string VaneStaticUtilsAndroid::GetLaunchParametersJson() {
-    return AndroidInvoker::CallStatic<std::string>(AndroidModule::VaneUtils, "GetLaunchParameters", Tag);
+    return AndroidInvoker::CallStatic<std::string>(AndroidModule::VaneUtils, "GetLaunchParameters", UtilsTag);
 }
 std::string VaneStaticUtilsAndroid::GetDeeplink() {
-    return AndroidInvoker::CallStatic<std::string>(AndroidModule::VaneUtils, "GetDeeplink", Tag);
+    return AndroidInvoker::CallStatic<std::string>(AndroidModule::VaneUtils, "GetDeeplink", UtilsTag);
 }
 void VaneStaticUtilsAndroid::ResetDeeplink() {
-    AndroidInvoker::CallStatic(AndroidModule::VaneUtils, "ResetDeeplink", Tag);
+    AndroidInvoker::CallStatic(AndroidModule::VaneUtils, "ResetDeeplink", UtilsTag);
 }
 bool VaneStaticUtilsAndroid::IsDebugBuild() {
     const std::shared_ptr<INativeRuntime> runtime = NativeRuntime::Get();

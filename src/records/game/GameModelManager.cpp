@@ -17,7 +17,12 @@ namespace Corvane::Tallyrun::Data {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using namespace Gameplay;
+using Gameplay::BoardCellPtr;
+using Gameplay::BoardData;
+using Gameplay::BoardDataSerializer;
+using Gameplay::BoardModel;
+using Gameplay::BoardModelSettings;
+using Gameplay::BoardRules;
 
 std::shared_ptr<BoardData> FromRecord(const Bytes& bytes) {
     if (bytes.front() != 1) {

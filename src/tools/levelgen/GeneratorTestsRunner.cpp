@@ -22,7 +22,7 @@ namespace {
 using PlayTest::PlayTestRunner;
 using PlayTest::PlayTestRunnerUtils;
 
-constexpr int MaxAttempts = 200;
+constexpr int MaxBoardAttempts = 200;
 // 255 in the board format means "no adds count".
 constexpr int MaxStoredAdds = 254;
 
@@ -210,7 +210,7 @@ Core::Tasks::Task<> GeneratorTestsRunner::RunBatchGeneration(std::function<void(
             }
             const auto count = static_cast<std::int32_t>(std::count(mask.begin(), mask.end(), true));
             const Generators::GeneratorParameters parameters(count, width, meta.PairsCount, std::nullopt,
-                                                             MaxAttempts, mask);
+                                                             MaxBoardAttempts, mask);
             const auto numbers = generator.GeneratePreset(parameters);
             // The fallback board may be longer than the level: it is cut to it.
             const std::size_t length = std::min(numbers.size(), mask.size());

@@ -13,7 +13,7 @@ namespace Corvane::UiElements {
 
 namespace {
 
-const std::shared_ptr<const Engine::EaseCurve>& Curve() {
+const std::shared_ptr<const Engine::EaseCurve>& SegmentCurve() {
     static const auto curve = std::make_shared<const Engine::EaseCurve>(Constants::DefaultCurve());
     return curve;
 }
@@ -128,7 +128,7 @@ void SegmentedControlsV2Separators::Fade(int separator, float alpha, bool animat
         return;
     }
     Engine::Tween fade = Engine::Tweens::Alpha(image, alpha, _duration);
-    fade.SetEase(Curve()).SetLink(image->gameObject());
+    fade.SetEase(SegmentCurve()).SetLink(image->gameObject());
     tween = fade;
 }
 
@@ -289,7 +289,7 @@ void SegmentedControlsV2Selection::Move(bool animated) {
         return;
     }
     Engine::Tween move = Engine::Tweens::AnchoredPositionX(marker, x, _duration);
-    move.SetEase(Curve()).SetLink(marker->gameObject()).OnComplete([this] { _tween.reset(); });
+    move.SetEase(SegmentCurve()).SetLink(marker->gameObject()).OnComplete([this] { _tween.reset(); });
     _tween = move;
 }
 

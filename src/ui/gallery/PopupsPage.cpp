@@ -51,12 +51,12 @@ using namespace Corvane::UiElements;
 using namespace Corvane::VaneUI;
 
 // The page's own texts (the popups look theirs up by key when shown).
-struct PageTexts {
+struct PopupsPageTexts {
     std::string Title, Message, OneButton, Loading, Pager, Banner, LoadingText, Cancel, Next, Ok, BannerText;
     std::string Pages[3];
 };
-PageTexts& Texts() {
-    return Core::Runtime::Current().GetOrCreate<PageTexts>();
+PopupsPageTexts& PopupsTexts() {
+    return Core::Runtime::Current().GetOrCreate<PopupsPageTexts>();
 }
 
 const Color Ink = Color::FromBytes(0x1E, 0x24, 0x33);
@@ -86,7 +86,7 @@ Button* PlainButton(Transform* parent, const std::string& text, Vector2 at, Vect
 
 namespace {
 
-template <typename V> V* ViewRoot(const char* name, Transform* parent) {
+template <typename V> V* PopupsViewRoot(const char* name, Transform* parent) {
     return MirroredViewRootObject(name, parent)->AddComponent<V>();
 }
 
@@ -242,11 +242,11 @@ ParticleSystemScaleSetter* BuildConfetti(Transform* parent) {
 }
 
 GameObject* BuildPopups(Transform* parent) {
-    auto* view = ViewRoot<PopupsView>("Popups", parent);
+    auto* view = PopupsViewRoot<PopupsView>("Popups", parent);
     Fill(Stretched("Background", view->transform()), Color::FromBytes(0xF4, 0xF1, 0xEA));
     RectTransform* header = Box("Header", view->transform(), {0, 1}, {1, 1}, {0, -72}, {0, 0});
     Fill(header, Blue);
-    Label(Stretched("Title", header), Texts().Title, 26, Color::white());
+    Label(Stretched("Title", header), PopupsTexts().Title, 26, Color::white());
 
     // The effects row: loader, clock, ring.
     RectTransform* effects = Box("Effects", view->transform(), {0, 1}, {1, 1}, {0, -200}, {0, -88});
@@ -281,8 +281,8 @@ GameObject* BuildPopups(Transform* parent) {
     ticker->_target = ring;
     view->Ticker = ticker;
 
-    const std::string* labels[] = {&Texts().Message, &Texts().OneButton, &Texts().Loading, &Texts().Pager,
-                                   &Texts().Banner};
+    const std::string* labels[] = {&PopupsTexts().Message, &PopupsTexts().OneButton, &PopupsTexts().Loading,
+                                   &PopupsTexts().Pager, &PopupsTexts().Banner};
     float y = -216;
     for (const std::string* label : labels) {
         view->Buttons.push_back(PlainButton(view->transform(), *label, {0, y}, {240, 48}, Blue));
@@ -296,7 +296,7 @@ GameObject* BuildPopups(Transform* parent) {
     RectTransform* banner = Stretched("Banner", bannerHost);
     auto* group = banner->gameObject()->AddComponent<CanvasGroup>();
     Fill(banner, Color::FromBytes(0xF2, 0x99, 0x4A), true);
-    Label(Stretched("Label", banner), Texts().BannerText, 18, Color::white());
+    Label(Stretched("Label", banner), PopupsTexts().BannerText, 18, Color::white());
     auto* bannerComponent = bannerHost->gameObject()->AddComponent<GalleryBanner>();
     bannerComponent->_rootBannerObject = banner->gameObject();
     bannerComponent->_canvasGroup = group;
@@ -309,7 +309,7 @@ GameObject* BuildPopups(Transform* parent) {
 
 // The message popup: a dimming back and a card that fits its content.
 GameObject* BuildMessage(Transform* parent) {
-    auto* view = ViewRoot<VanePopupView>("Message", parent);
+    auto* view = PopupsViewRoot<VanePopupView>("Message", parent);
     view->_rootCanvas = view->GetComponent<Canvas>();
     RectTransform* back = Stretched("Back", view->transform());
     Image* dim = Fill(back, Color(0, 0, 0, 0.6f));
@@ -357,7 +357,7 @@ namespace {
 
 // The loading screen: a spinner and a cancel button over a dimmed page.
 GameObject* BuildLoading(Transform* parent) {
-    auto* view = ViewRoot<VaneLoadingScreenView>("Loading", parent);
+    auto* view = PopupsViewRoot<VaneLoadingScreenView>("Loading", parent);
     view->_canvas = view->GetComponent<Canvas>();
     Fill(Stretched("Back", view->transform()), Color(0.1f, 0.12f, 0.2f, 0.85f));
     RectTransform* spinner =
@@ -366,8 +366,8 @@ GameObject* BuildLoading(Transform* parent) {
     Fill(Placed("Notch", spinner, {0.5f, 1}, {0.5f, 1}, {0, 0}, {14, 24}), Blue);
     spinner->gameObject()->AddComponent<LoaderRotationAnimation>()->_cycleTime = 1;
     Label(Placed("Text", view->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {300, 40}),
-          Texts().LoadingText, 20, Color::white());
-    view->_backButton = PlainButton(view->transform(), Texts().Cancel, {0, -420}, {200, 48},
+          PopupsTexts().LoadingText, 20, Color::white());
+    view->_backButton = PlainButton(view->transform(), PopupsTexts().Cancel, {0, -420}, {200, 48},
                                     Color::FromBytes(0xEB, 0x57, 0x57));
     return view->gameObject();
 }
@@ -379,13 +379,13 @@ GameObject* BuildPage(Transform* parent, int index, Color color) {
     Fill(panel, color, true);
     Label(Box("Number", panel, {0, 0.5f}, {1, 1}, {0, 0}, {0, 0}), std::to_string(index + 1), 64,
           Color::white());
-    Label(Box("Text", panel, {0, 0}, {1, 0.5f}, {12, 12}, {-12, 0}), Texts().Pages[index], 18, Color::white(),
-          TextAlignmentOptions::Center, true);
+    Label(Box("Text", panel, {0, 0}, {1, 0.5f}, {12, 12}, {-12, 0}), PopupsTexts().Pages[index], 18,
+          Color::white(), TextAlignmentOptions::Center, true);
     return page->gameObject();
 }
 
 GameObject* BuildPager(Transform* parent) {
-    auto* pager = ViewRoot<GalleryPager>("Pager", parent);
+    auto* pager = PopupsViewRoot<GalleryPager>("Pager", parent);
     Fill(Stretched("Back", pager->transform()), Color(0, 0, 0, 0.6f));
     RectTransform* card = Placed("Card", pager->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 440});
     Fill(card, Color::white(), true);
@@ -431,9 +431,9 @@ GameObject* BuildPager(Transform* parent) {
     RectTransform* button = Placed("Button", card, {0.5f, 0}, {0.5f, 0}, {0, 16}, {240, 48});
     Fill(button, Blue, true);
     RectTransform* next = Stretched("Next", button);
-    Label(next, Texts().Next, 17, Color::white());
+    Label(next, PopupsTexts().Next, 17, Color::white());
     RectTransform* ok = Stretched("Ok", button);
-    Label(ok, Texts().Ok, 17, Color::white());
+    Label(ok, PopupsTexts().Ok, 17, Color::white());
     pager->_activeButton = button->gameObject()->AddComponent<Button>();
     pager->_activeButtonNextText = next->gameObject();
     pager->_activeButtonOkText = ok->gameObject();
@@ -444,18 +444,18 @@ GameObject* BuildPager(Transform* parent) {
 
 PopupsPage BuildPopupsPage(const Localization::LocalizationControllerBase& localization) {
     const auto text = [&](const char* key) { return PageText(localization, key); };
-    Texts() = {text("gallery_popups_title"),
-               text("gallery_popups_message"),
-               text("gallery_popups_one_button"),
-               text("gallery_popups_loading"),
-               text("gallery_popups_pager"),
-               text("gallery_popups_banner"),
-               text("gallery_loading_text"),
-               text("gallery_loading_cancel"),
-               text("gallery_pager_next"),
-               text("gallery_popup_ok"),
-               text("gallery_banner_text"),
-               {text("gallery_pager_page1"), text("gallery_pager_page2"), text("gallery_pager_page3")}};
+    PopupsTexts() = {text("gallery_popups_title"),
+                     text("gallery_popups_message"),
+                     text("gallery_popups_one_button"),
+                     text("gallery_popups_loading"),
+                     text("gallery_popups_pager"),
+                     text("gallery_popups_banner"),
+                     text("gallery_loading_text"),
+                     text("gallery_loading_cancel"),
+                     text("gallery_pager_next"),
+                     text("gallery_popup_ok"),
+                     text("gallery_banner_text"),
+                     {text("gallery_pager_page1"), text("gallery_pager_page2"), text("gallery_pager_page3")}};
     TemplateRegistry::Register<PopupsView>("gallery.popups.Popups", BuildPopups);
     TemplateRegistry::Register<VanePopupView>("gallery.popups.Message", BuildMessage);
     TemplateRegistry::Register<VaneLoadingScreenView>("gallery.popups.Loading", BuildLoading);

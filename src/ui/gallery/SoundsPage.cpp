@@ -67,7 +67,7 @@ RectTransform* Row(Transform* parent, float top, float height) {
     return rect;
 }
 
-TextComponent* Label(Transform* parent, const std::string& text, float size, Color color) {
+TextComponent* SoundsLabel(Transform* parent, const std::string& text, float size, Color color) {
     GameObject* go = GameObject::Create("Label", parent);
     go->rectTransform()->Stretch();
     auto* label = go->AddComponent<TextComponent>();
@@ -116,9 +116,9 @@ GameObject* BuildSoundsPage(const Localization::LocalizationControllerBase& loca
     header->SetOffsetMin({0, -56});
     header->SetOffsetMax({0, 0});
     header->gameObject()->AddComponent<Image>()->SetColor(Color::FromBytes(0x2F, 0x80, 0xED));
-    Label(header, PageText(localization, "gallery_sounds_title"), 24, Color::white());
-    Label(Row(background->transform(), 60, 24), PageText(localization, "gallery_sounds_hint"), 14,
-          Color::FromBytes(0x4A, 0x50, 0x60));
+    SoundsLabel(header, PageText(localization, "gallery_sounds_title"), 24, Color::white());
+    SoundsLabel(Row(background->transform(), 60, 24), PageText(localization, "gallery_sounds_hint"), 14,
+                Color::FromBytes(0x4A, 0x50, 0x60));
 
     const float rowHeight = 34;
     for (std::size_t i = 0; i < sounds.Ids.size(); ++i) {
@@ -142,7 +142,7 @@ GameObject* BuildSoundsPage(const Localization::LocalizationControllerBase& loca
                 std::fflush(stdout);
             })
             .Detach();
-        Label(cell, id, 11, Color::FromBytes(0x20, 0x24, 0x30));
+        SoundsLabel(cell, id, 11, Color::FromBytes(0x20, 0x24, 0x30));
     }
     if (playEvery) {
         canvasObject->AddComponent<PlayEveryId>()->Ids = sounds.Ids;

@@ -9,7 +9,7 @@ namespace Corvane::Tallyrun::GameUi {
 namespace {
 
 // The screen of an avatar won, while the module is on.
-void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
+void AddAvatarsWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
     const auto& avatars = s.Avatars;
     if (!avatars || !avatars->IsEnabled()) {
         return;
@@ -22,6 +22,6 @@ void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
 
 } // namespace
 
-const GameScenePart AvatarsPart{AddWindows, nullptr};
+const GameScenePart AvatarsPart{AddAvatarsWindows, nullptr};
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -122,7 +122,7 @@ BoardViewControllerViews ControllerViews(const BoardSceneTree& tree) {
 
 // The pictures, the sparkles, scrolling, the cell factory, the style, the
 // view and its controller, in this order.
-void Bind(GameSceneServices& s) {
+void BindBoard(GameSceneServices& s) {
     const BoardSprites sprites = BoardTemplates::LoadSprites(s.Assets);
     s.CellSprite = sprites.Cell;
     BindStars(s);
@@ -157,7 +157,7 @@ void Bind(GameSceneServices& s) {
 
 } // namespace
 
-const GameScenePart BoardPart{nullptr, Bind};
+const GameScenePart BoardPart{nullptr, BindBoard};
 
 void GameScene::InitBoardView(Engine::GameObject*) {
     Services.Controller->Init(Services.Tree.Canvas);

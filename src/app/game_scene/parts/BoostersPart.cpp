@@ -19,7 +19,7 @@ namespace Corvane::Tallyrun::GameUi {
 
 namespace {
 
-void Bind(GameSceneServices& s) {
+void BindBoosters(GameSceneServices& s) {
     Boosters::BoosterServices boosters;
     boosters.Params = s.Params;
     boosters.Config = s.Config;
@@ -44,6 +44,6 @@ void Bind(GameSceneServices& s) {
 
 } // namespace
 
-const GameScenePart BoostersPart{nullptr, Bind};
+const GameScenePart BoostersPart{nullptr, BindBoosters};
 
 } // namespace Corvane::Tallyrun::GameUi

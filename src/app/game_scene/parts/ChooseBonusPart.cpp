@@ -18,7 +18,7 @@ namespace Corvane::Tallyrun::GameUi {
 
 namespace {
 
-void AddWindows(GameSceneServices&, VaneUI::UiSceneSettings& windows) {
+void AddChooseBonusWindows(GameSceneServices&, VaneUI::UiSceneSettings& windows) {
     Gameplay::ChooseBonus::RegisterChooseBonusWindowTemplate();
     for (auto* device : {&windows.Phone(), &windows.Tablet()}) {
         device->AddWindow(
@@ -28,7 +28,7 @@ void AddWindows(GameSceneServices&, VaneUI::UiSceneSettings& windows) {
 
 // The board's controller, made before, took the offer when these hooks
 // have the bonus (ChooseBonusHooks::IsEnabled).
-void Bind(GameSceneServices& s) {
+void BindChooseBonus(GameSceneServices& s) {
     ChooseBonusHooks::Services bonus;
     bonus.Controller = s.ChooseBonus;
     bonus.Catalog = s.BonusCatalog;
@@ -46,7 +46,7 @@ void Bind(GameSceneServices& s) {
 
 } // namespace
 
-const GameScenePart ChooseBonusPart{AddWindows, Bind};
+const GameScenePart ChooseBonusPart{AddChooseBonusWindows, BindChooseBonus};
 
 void GameScene::WireChooseBonus(const std::shared_ptr<Gameplay::GameController>& game) {
     GameWindowView* view = OpenGameWindowView();

@@ -16,7 +16,7 @@ namespace Corvane::Tallyrun::GameUi {
 namespace {
 
 // Over the coin box's pictures (CoinsBoxPart).
-void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
+void AddCoinBetWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
     ExtraChallenge::ExtraChallengeTemplates::Register({s.CoinsBoxCoin, s.CoinsBoxPanel}, s.Coins,
                                                       s.Localization, s.Sounds);
     ExtraChallenge::ExtraChallengeTemplates::AddTo(windows);
@@ -24,7 +24,7 @@ void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
 
 // The bet's screens of this scene, handed to its controller, which outlives
 // the scene (the context takes them back at unload).
-void Bind(GameSceneServices& s) {
+void BindCoinBet(GameSceneServices& s) {
     if (!s.Bet) {
         return;
     }
@@ -46,6 +46,6 @@ void Bind(GameSceneServices& s) {
 
 } // namespace
 
-const GameScenePart CoinBetPart{AddWindows, Bind};
+const GameScenePart CoinBetPart{AddCoinBetWindows, BindCoinBet};
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -12,7 +12,7 @@ namespace {
 
 // The win screen's coin box: its popup here, its card when the screen asks
 // (WinScreenPart), both over the same pictures.
-void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
+void AddCoinsBoxWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
     s.CoinsBoxCoin = SceneSprite(s.Assets, "coin");
     s.CoinsBoxPanel = ScenePanelSprite(s.Assets);
     Coins::CoinsRewardPopupServices popup;
@@ -30,6 +30,6 @@ void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
 
 } // namespace
 
-const GameScenePart CoinsBoxPart{AddWindows, nullptr};
+const GameScenePart CoinsBoxPart{AddCoinsBoxWindows, nullptr};
 
 } // namespace Corvane::Tallyrun::GameUi

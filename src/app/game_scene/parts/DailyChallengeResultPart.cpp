@@ -15,13 +15,13 @@ namespace Corvane::Tallyrun::GameUi {
 
 namespace {
 
-void AddWindows(GameSceneServices&, VaneUI::UiSceneSettings& windows) {
+void AddDailyChallengeResultWindows(GameSceneServices&, VaneUI::UiSceneSettings& windows) {
     DailyResultScreens::AddTo(windows);
 }
 
 } // namespace
 
-const GameScenePart DailyChallengeResultPart{AddWindows, nullptr};
+const GameScenePart DailyChallengeResultPart{AddDailyChallengeResultWindows, nullptr};
 
 // The daily screens show the cards the game's win screen would: the same
 // templates and data, handed to the module's adapters.

@@ -17,7 +17,7 @@ namespace {
 // The developer menu over the game window, which the scene controller opens
 // when the remote parameters ask for it, and in the same runs the settings
 // debug page that the settings window opens.
-void AddWindows(GameSceneServices&, VaneUI::UiSceneSettings& windows) {
+void AddDebugMenuWindows(GameSceneServices&, VaneUI::UiSceneSettings& windows) {
     RuntimeDebugMenuTemplate::Register();
     if (RuntimeDebugMenuController::IsAllowed()) {
         SettingsDebugTemplate::RegisterWindow();
@@ -27,7 +27,7 @@ void AddWindows(GameSceneServices&, VaneUI::UiSceneSettings& windows) {
 
 } // namespace
 
-const GameScenePart DebugMenuPart{AddWindows, nullptr};
+const GameScenePart DebugMenuPart{AddDebugMenuWindows, nullptr};
 
 void GameScene::CreatePairsOverlay() {
     const GameSceneServices& s = Services;

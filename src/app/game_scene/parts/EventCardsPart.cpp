@@ -15,7 +15,7 @@ namespace {
 // An event's card on the result screen opens the event's screen over it: the
 // scene's windows learn the events' templates, and the events take them for
 // such a screen only (see events/framework/ui/WinScreenWindows.h).
-void Bind(GameSceneServices& s) {
+void BindEventCards(GameSceneServices& s) {
     if (!s.EventsBinding || !s.Windows) {
         return;
     }
@@ -40,6 +40,6 @@ void Bind(GameSceneServices& s) {
 
 } // namespace
 
-const GameScenePart EventCardsPart{nullptr, Bind};
+const GameScenePart EventCardsPart{nullptr, BindEventCards};
 
 } // namespace Corvane::Tallyrun::GameUi

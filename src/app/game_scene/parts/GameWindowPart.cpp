@@ -39,7 +39,7 @@ namespace Corvane::Tallyrun::GameUi {
 
 namespace {
 
-void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
+void AddGameWindow(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
     EmojiPopupViewBase::SetIsArabic([localization = std::weak_ptr(s.Localization)] {
         const auto controller = localization.lock();
         return controller && controller->IsArabic();
@@ -82,7 +82,7 @@ Base::Subscription FollowStoreStyle(const GameSceneServices& s) {
     });
 }
 
-void Bind(GameSceneServices& s) {
+void BindGameWindow(GameSceneServices& s) {
     auto window = std::make_shared<GameWindowServices>();
     window->GameProfile = s.GameProfile;
     window->GameModel = s.Models;
@@ -153,7 +153,7 @@ void Bind(GameSceneServices& s) {
 
 } // namespace
 
-const GameScenePart GameWindowPart{AddWindows, Bind};
+const GameScenePart GameWindowPart{AddGameWindow, BindGameWindow};
 
 void GameScene::OpenGameWindow(const std::shared_ptr<Gameplay::SignalsToGameplay>& gameplay,
                                const std::shared_ptr<Gameplay::GameUiLocker>& locker) {

@@ -10,7 +10,7 @@ namespace Corvane::Tallyrun::GameUi {
 namespace {
 
 // The rate-us prompt, where the project has the module.
-void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
+void AddRateUsWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
     if (!s.RateUsUi) {
         return;
     }
@@ -21,6 +21,6 @@ void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
 
 } // namespace
 
-const GameScenePart RateUsPart{AddWindows, nullptr};
+const GameScenePart RateUsPart{AddRateUsWindows, nullptr};
 
 } // namespace Corvane::Tallyrun::GameUi

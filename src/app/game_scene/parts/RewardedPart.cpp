@@ -9,14 +9,14 @@ namespace Corvane::Tallyrun::GameUi {
 
 namespace {
 
-void AddWindows(GameSceneServices&, VaneUI::UiSceneSettings& windows) {
+void AddRewardedWindows(GameSceneServices&, VaneUI::UiSceneSettings& windows) {
     Platform::RewardedPopupTemplate::Register();
     Platform::RewardedPopupTemplate::AddTo(windows);
 }
 
 // The game's one rewarded flow shows its popups over this scene's windows
 // (the context takes them back at unload).
-void Bind(GameSceneServices& s) {
+void BindRewarded(GameSceneServices& s) {
     if (s.RewardedFlow) {
         s.RewardedFlow->UiAdapter().SetWindows(
             [windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]() -> VaneUI::IWindowsManager* {
@@ -27,6 +27,6 @@ void Bind(GameSceneServices& s) {
 
 } // namespace
 
-const GameScenePart RewardedPart{AddWindows, Bind};
+const GameScenePart RewardedPart{AddRewardedWindows, BindRewarded};
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -16,7 +16,7 @@ namespace {
 
 // The scene's UI controller over the board's objects: it follows a
 // tablet's turns.
-void Bind(GameSceneServices& s) {
+void BindSceneUi(GameSceneServices& s) {
     GameSceneUiData data;
     data.ScrollContent = s.Tree.ScrollContent;
     data.ScrollCellsContent = s.Tree.ScrollCellsContent;
@@ -42,6 +42,6 @@ void Bind(GameSceneServices& s) {
 
 } // namespace
 
-const GameScenePart SceneUiPart{nullptr, Bind};
+const GameScenePart SceneUiPart{nullptr, BindSceneUi};
 
 } // namespace Corvane::Tallyrun::GameUi

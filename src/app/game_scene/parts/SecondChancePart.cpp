@@ -21,14 +21,14 @@ namespace Corvane::Tallyrun::GameUi {
 
 namespace {
 
-void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
+void AddSecondChanceWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
     SecondChancePopupTemplate::Register({ScenePanelSprite(s.Assets), SceneSprite(s.Assets, "booster_add")});
     SecondChancePopupTemplate::AddTo(windows);
 }
 
 } // namespace
 
-const GameScenePart SecondChancePart{AddWindows, nullptr};
+const GameScenePart SecondChancePart{AddSecondChanceWindows, nullptr};
 
 SecondChanceControllerFactory MakeSecondChanceFactory(GameSceneServices& s) {
     SecondChanceServices services;

@@ -7,7 +7,7 @@ namespace Corvane::Tallyrun::GameUi {
 namespace {
 
 // The settings window, where the start-up bound its services.
-void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
+void AddSettingsWindow(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
     if (s.HasSettingsWindow) {
         Menus::SettingsWindowsTemplates::Register();
         Menus::SettingsWindowsTemplates::AddTo(windows);
@@ -16,6 +16,6 @@ void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
 
 } // namespace
 
-const GameScenePart SettingsWindowPart{AddWindows, nullptr};
+const GameScenePart SettingsWindowPart{AddSettingsWindow, nullptr};
 
 } // namespace Corvane::Tallyrun::GameUi

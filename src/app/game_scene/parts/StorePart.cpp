@@ -9,7 +9,7 @@ namespace Corvane::Tallyrun::GameUi {
 namespace {
 
 // The theme store and its purchase popup, while a store is bound.
-void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
+void AddStorePartWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
     AddStoreWindows(
         windows,
         MakeStoreServices(s.Assets,
@@ -20,6 +20,6 @@ void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
 
 } // namespace
 
-const GameScenePart StorePart{AddWindows, nullptr};
+const GameScenePart StorePart{AddStorePartWindows, nullptr};
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -34,7 +34,7 @@ namespace Corvane::Tallyrun::GameUi {
 
 namespace {
 
-void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
+void AddTutorialWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
     TutorialWindowTemplate::Register(SceneSprite(s.Assets, "onboarding_hand"));
     TutorialWindowTemplate::AddTo(windows);
     // The tutorial window's skip popup is the menus' own (the panel sliced
@@ -45,7 +45,7 @@ void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
     Menus::MenuWindowsTemplates::AddSkipTutorialTo(windows);
 }
 
-void Bind(GameSceneServices& s) {
+void BindTutorial(GameSceneServices& s) {
     auto window = std::make_shared<TutorialWindowServices>();
     window->Params = s.Params;
     window->Localization = s.Localization;
@@ -61,7 +61,7 @@ void Bind(GameSceneServices& s) {
 
 } // namespace
 
-const GameScenePart TutorialPart{AddWindows, Bind};
+const GameScenePart TutorialPart{AddTutorialWindows, BindTutorial};
 
 void GameScene::InitializeTutorial(const std::shared_ptr<Gameplay::GameController>& game,
                                    const std::shared_ptr<Gameplay::BoardAllowance>& allowance) {

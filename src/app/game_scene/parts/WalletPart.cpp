@@ -9,12 +9,12 @@ namespace {
 
 // The screen where a wallet card's income is collected; the card itself is
 // the win screen's (WinScreenPart).
-void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
+void AddWalletWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
     VaneUI::Wallet::WalletTemplates::AddCollectScreenTo(windows, s.Localization);
 }
 
 } // namespace
 
-const GameScenePart WalletPart{AddWindows, nullptr};
+const GameScenePart WalletPart{AddWalletWindows, nullptr};
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -53,7 +53,7 @@ namespace Corvane::Tallyrun::GameUi {
 
 namespace {
 
-void AddWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
+void AddWinScreenWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
     WinScreenViewTemplate::Register(s.Trophy, s.Sounds);
     // The win screen's toast page makes its card from this.
     UI::ToastCardTemplate::Register(UI::ToastCardTemplate::LoadSprites(s.Assets));
@@ -123,7 +123,7 @@ std::shared_ptr<WinScreenShell> WinShell(GameSceneServices& s) {
     return shell;
 }
 
-void Bind(GameSceneServices& s) {
+void BindWinScreen(GameSceneServices& s) {
     auto shell = WinShell(s);
     std::shared_ptr<IWinScreenEvents> events;
     if (s.EventsBinding) {
@@ -143,7 +143,7 @@ void Bind(GameSceneServices& s) {
 
 } // namespace
 
-const GameScenePart WinScreenPart{AddWindows, Bind};
+const GameScenePart WinScreenPart{AddWinScreenWindows, BindWinScreen};
 
 // The cards the scene chose, as the result window's entries; the
 // tournaments' card only while a tournament runs.

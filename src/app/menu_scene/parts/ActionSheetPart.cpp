@@ -12,12 +12,12 @@ namespace {
 
 // The continue-or-restart sheet of an event level and of the main menu's
 // restart.
-void AddWindows(MenuSceneServices&, VaneUI::UiSceneSettings& windows) {
+void AddActionSheetWindows(MenuSceneServices&, VaneUI::UiSceneSettings& windows) {
     ActionSheetTemplates::AddTo(windows);
 }
 
 // The main menu offers the sheet while the stage restart is on.
-void Bind(MenuSceneServices& s) {
+void BindActionSheet(MenuSceneServices& s) {
     if (!s.Menu || !s.Restart) {
         return;
     }
@@ -34,6 +34,6 @@ void Bind(MenuSceneServices& s) {
 
 } // namespace
 
-const MenuScenePart ActionSheetPart{AddWindows, Bind};
+const MenuScenePart ActionSheetPart{AddActionSheetWindows, BindActionSheet};
 
 } // namespace Corvane::Tallyrun::MenuScene

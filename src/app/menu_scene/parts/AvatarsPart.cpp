@@ -14,7 +14,7 @@ namespace {
 
 // The new-avatar reward screen and the avatars screen, while the module is
 // on.
-void AddWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
+void AddAvatarsWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
     namespace Templates = Corvane::Avatars::AvatarsTemplates;
     const auto& avatars = s.Avatars;
     if (!avatars || !avatars->IsEnabled()) {
@@ -42,6 +42,6 @@ void AddWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
 
 } // namespace
 
-const MenuScenePart AvatarsPart{AddWindows, nullptr};
+const MenuScenePart AvatarsPart{AddAvatarsWindows, nullptr};
 
 } // namespace Corvane::Tallyrun::MenuScene

@@ -27,7 +27,7 @@ namespace {
 // wrapper that opens it. Each named picture of its rows (crowns, the
 // no-connection icon, placeholders) is read once for the scene, however
 // many rows show it.
-void AddWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
+void AddAwardsWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
     using namespace Corvane::Awards::UI;
     const auto& manager = s.AwardsManager;
     if (!manager || !manager->IsInitialized()) {
@@ -42,7 +42,7 @@ void AddWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
     const auto links = Corvane::Awards::AwardsServiceLinks::FromServerSettings();
     const bool configured = !links.UpServerUrl.empty() || !links.AwardsServerUrl.empty();
     hooks.IsNetworkReachable = [configured] {
-        return configured && Utils::ApplicationUtils::IsInternetConnection();
+        return configured && Corvane::Utils::ApplicationUtils::IsInternetConnection();
     };
     hooks.OpenCalendar = [challenges](std::int32_t year, std::int32_t month) {
         return challenges->OpenCalendar(year, month);
@@ -72,7 +72,7 @@ void AddWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
     s.OpenAwards = [wrapper = s.Awards] { wrapper->OpenAwards(); };
 }
 
-void Bind(MenuSceneServices& s) {
+void BindAwards(MenuSceneServices& s) {
     if (!s.Awards) {
         return;
     }
@@ -97,6 +97,6 @@ void Bind(MenuSceneServices& s) {
 
 } // namespace
 
-const MenuScenePart AwardsPart{AddWindows, Bind};
+const MenuScenePart AwardsPart{AddAwardsWindows, BindAwards};
 
 } // namespace Corvane::Tallyrun::MenuScene

@@ -56,7 +56,7 @@ std::shared_ptr<DC::DailyChallengeAdapterUi> MakeAdapter(const MenuSceneServices
 }
 
 // The daily challenge's calendar, when the start-up made the module.
-void AddWindows(MenuSceneServices&, VaneUI::UiSceneSettings& windows) {
+void AddDailyChallengeWindows(MenuSceneServices&, VaneUI::UiSceneSettings& windows) {
     if (FindService<DC::DailyChallengeController>()) {
         DC::DailyChallengeCalendarTemplate::Register();
         DC::DailyChallengeCalendarTemplate::AddTo(windows);
@@ -66,7 +66,7 @@ void AddWindows(MenuSceneServices&, VaneUI::UiSceneSettings& windows) {
 // Every opening of the calendar in this scene, and the main menu's
 // DailyChallenge tab and the Me window's, which open it on the latest month
 // with a day still to play.
-void Bind(MenuSceneServices& s) {
+void BindDailyChallenge(MenuSceneServices& s) {
     const std::shared_ptr<DC::DailyChallengeController> root = FindService<DC::DailyChallengeController>();
     if (!root || !s.Windows) {
         return;
@@ -109,6 +109,6 @@ void Bind(MenuSceneServices& s) {
 
 } // namespace
 
-const MenuScenePart DailyChallengePart{AddWindows, Bind};
+const MenuScenePart DailyChallengePart{AddDailyChallengeWindows, BindDailyChallenge};
 
 } // namespace Corvane::Tallyrun::MenuScene

@@ -31,13 +31,13 @@ namespace Corvane::Tallyrun::MenuScene {
 namespace {
 
 // The main menu, and its restart confirmation and loader popups.
-void AddWindows(MenuSceneServices&, VaneUI::UiSceneSettings& windows) {
+void AddMainMenuWindows(MenuSceneServices&, VaneUI::UiSceneSettings& windows) {
     Menus::MainMenuTemplate::AddTo(windows);
     Menus::MenuWindowsTemplates::AddMenuWindowsTo(windows);
 }
 
 // The menus' services over the project's; the parts after it add theirs.
-void Bind(MenuSceneServices& s) {
+void BindMainMenu(MenuSceneServices& s) {
     Menus::MenuGame::Parts game;
     game.Games = s.Games;
     game.UserProfile = s.UserProfile;
@@ -71,6 +71,6 @@ void Bind(MenuSceneServices& s) {
 
 } // namespace
 
-const MenuScenePart MainMenuPart{AddWindows, Bind};
+const MenuScenePart MainMenuPart{AddMainMenuWindows, BindMainMenu};
 
 } // namespace Corvane::Tallyrun::MenuScene

@@ -25,7 +25,7 @@ namespace {
 
 // The player's screen and the settings, where the start-up bound their
 // services.
-void AddWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
+void AddMeScreenWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
     if (s.Settings) {
         ModulesImplementation::MeTemplates::AddTo(windows);
         Menus::SettingsWindowsTemplates::AddTo(windows);
@@ -99,7 +99,7 @@ std::shared_ptr<Menus::IMeWindowWrapper> MakeMeWindow(const MenuSceneServices& s
 
 // The menus' Me tab: the start-up's window, else the scene's own over the
 // settings' services.
-void Bind(MenuSceneServices& s) {
+void BindMeScreen(MenuSceneServices& s) {
     s.Menu->MeWindow = s.MeWindow;
     if (!s.Menu->MeWindow && s.Settings) {
         s.Menu->MeWindow = MakeMeWindow(s);
@@ -108,6 +108,6 @@ void Bind(MenuSceneServices& s) {
 
 } // namespace
 
-const MenuScenePart MeScreenPart{AddWindows, Bind};
+const MenuScenePart MeScreenPart{AddMeScreenWindows, BindMeScreen};
 
 } // namespace Corvane::Tallyrun::MenuScene

@@ -10,7 +10,7 @@ namespace Corvane::Tallyrun::MenuScene {
 
 namespace {
 
-void AddWindows(MenuSceneServices&, VaneUI::UiSceneSettings& windows) {
+void AddRewardedWindows(MenuSceneServices&, VaneUI::UiSceneSettings& windows) {
     Platform::RewardedPopupTemplate::Register();
     Platform::RewardedPopupTemplate::AddTo(windows);
 }
@@ -18,7 +18,7 @@ void AddWindows(MenuSceneServices&, VaneUI::UiSceneSettings& windows) {
 // An event screen of the menu asks for rewarded adverts too: the game's one
 // rewarded flow shows its popups over this scene's windows while it runs
 // (the game scene takes them over at its start).
-void Bind(MenuSceneServices& s) {
+void BindRewarded(MenuSceneServices& s) {
     if (const auto flow = Core::DI::FindService<Platform::RewardedWrapper>()) {
         flow->UiAdapter().SetWindows(
             [windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]() -> VaneUI::IWindowsManager* {
@@ -29,6 +29,6 @@ void Bind(MenuSceneServices& s) {
 
 } // namespace
 
-const MenuScenePart RewardedPart{AddWindows, Bind};
+const MenuScenePart RewardedPart{AddRewardedWindows, BindRewarded};
 
 } // namespace Corvane::Tallyrun::MenuScene

@@ -51,7 +51,7 @@ private:
 
 // What the scene's controller works over, once every part has added to the
 // menus' services.
-void Bind(MenuSceneServices& s) {
+void BindSceneWindows(MenuSceneServices& s) {
     s.Context->Bind<Menus::MenuServices>(s.Menu);
     s.Context->Bind<IMenuSceneWindows>(
         std::make_shared<MenuSceneWindows>(*s.Windows, s.OpenDailyChallengeCalendar));
@@ -59,6 +59,6 @@ void Bind(MenuSceneServices& s) {
 
 } // namespace
 
-const MenuScenePart SceneWindowsPart{nullptr, Bind};
+const MenuScenePart SceneWindowsPart{nullptr, BindSceneWindows};
 
 } // namespace Corvane::Tallyrun::MenuScene

@@ -38,7 +38,7 @@ void RegisterStoreMePage(const Economy::StoreServices& services,
 }
 
 // The theme store: its popup, and its page of the player's screen.
-void AddWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
+void AddStorePartWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
     const Economy::StoreServices store = MakeStoreServices(
         s.Assets, [handle = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]() -> VaneUI::IWindowsManager* {
             return handle.Get();
@@ -53,6 +53,6 @@ void AddWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
 
 } // namespace
 
-const MenuScenePart StorePart{AddWindows, nullptr};
+const MenuScenePart StorePart{AddStorePartWindows, nullptr};
 
 } // namespace Corvane::Tallyrun::MenuScene

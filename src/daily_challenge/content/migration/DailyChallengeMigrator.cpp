@@ -26,7 +26,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::string_view Source = "DailyChallengeMigrator";
+constexpr std::string_view MigratorSource = "DailyChallengeMigrator";
 constexpr std::int64_t TicksMask = 0x3FFF'FFFF'FFFF'FFFF;
 
 // Reads of older members that never throw: a member of the wrong kind reads
@@ -60,8 +60,8 @@ const json* Member(const json& record, const char* name, bool list = false) {
 }
 
 void ReportInvalid(std::string_view object, std::string_view message) {
-    DailyChallengeAnalytics::SendGameHandledException(Source, GameHandledException::invalid_value, object,
-                                                      message);
+    DailyChallengeAnalytics::SendGameHandledException(MigratorSource, GameHandledException::invalid_value,
+                                                      object, message);
 }
 
 std::optional<std::uint32_t> MonthStamp(std::string_view key) {

@@ -15,8 +15,8 @@ namespace {
 
 constexpr const char* RecordNamespace = "Corvane::Tallyrun::Events::BookStory::";
 
-void Report(std::string_view source, Core::Analytics::ExceptionReason reason, std::string_view subject,
-            std::string_view message) {
+void ReportSaveFailure(std::string_view source, Core::Analytics::ExceptionReason reason,
+                       std::string_view subject, std::string_view message) {
     EventsBookStoryAnalytics::GameHandledException(source, reason, subject, message);
 }
 
@@ -47,7 +47,7 @@ std::shared_ptr<Controller> BookStorySavedData::Make(const fs::path& directory, 
             {fileName, directory.string(), std::vector<std::string>{fullPath.string()}});
     }
     auto controller = _storage.CreateDataWrapper<Controller>(directory.string(), fileName);
-    controller->Initialize(fullPath.string(), recordType, _saves, Report);
+    controller->Initialize(fullPath.string(), recordType, _saves, ReportSaveFailure);
     return controller;
 }
 

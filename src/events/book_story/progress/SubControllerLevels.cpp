@@ -8,7 +8,7 @@ namespace {
 
 namespace CoreAnalytics = Core::Analytics::EventsCoreAnalytics;
 
-Core::Analytics::LevelPlayInfo PlayInfo(const EventPlayRequest& request) {
+Core::Analytics::LevelPlayInfo RequestPlayInfo(const EventPlayRequest& request) {
     return {request.EventAnalyticsId, request.EventId, request.LevelNum, request.LevelId, request.Difficulty};
 }
 
@@ -51,7 +51,7 @@ void SubControllerLevels::EventLevelStarted(const EventPlayRequest& request) {
         return;
     }
     ProgressController& progress = event->Progress();
-    CoreAnalytics::LevelStart(PlayInfo(request), event->AnalyticsMeta(), event->ContentSegment(),
+    CoreAnalytics::LevelStart(RequestPlayInfo(request), event->AnalyticsMeta(), event->ContentSegment(),
                               progress.CurrentStage(), Chapter(progress));
     if (auto* strategy = progress.LevelsStrategy()) {
         strategy->EventLevelStarted(request);
@@ -65,7 +65,7 @@ void SubControllerLevels::EventLevelCompleted(const EventPlayRequest& request, s
         return;
     }
     ProgressController& progress = event->Progress();
-    CoreAnalytics::LevelFinish(PlayInfo(request), event->AnalyticsMeta(), event->ContentSegment(),
+    CoreAnalytics::LevelFinish(RequestPlayInfo(request), event->AnalyticsMeta(), event->ContentSegment(),
                                progress.CurrentStage(), Used(boosters), timeSec, Chapter(progress));
     if (auto* strategy = progress.LevelsStrategy()) {
         strategy->EventLevelCompleted();
@@ -76,7 +76,7 @@ void SubControllerLevels::Lose(const EventPlayRequest& request, std::uint32_t ti
                                const Core::BoostersUsed& boosters) {
     if (BookStoryEvent* event = _find(request.EventId)) {
         ProgressController& progress = event->Progress();
-        CoreAnalytics::LevelLose(PlayInfo(request), event->AnalyticsMeta(), event->ContentSegment(),
+        CoreAnalytics::LevelLose(RequestPlayInfo(request), event->AnalyticsMeta(), event->ContentSegment(),
                                  progress.CurrentStage(), Used(boosters), timeSec, Chapter(progress));
     }
 }

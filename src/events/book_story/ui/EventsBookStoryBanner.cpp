@@ -22,11 +22,8 @@
 
 namespace Corvane::Tallyrun::Events::BookStory {
 namespace {
-
-constexpr std::uint32_t EventType = Constants::EventTypeId;
 using State = BookStoryEventState;
 using Reason = Core::PackageCallbackReason;
-
 } // namespace
 
 void EventsBookStoryBanner::DescribeCopy(Engine::CopyDescription<EventsBookStoryBanner>& d) {
@@ -64,15 +61,15 @@ void EventsBookStoryBanner::Configure(IEventBannerHolder& holder, std::uint32_t 
         _stateChanged = ev->StateChanged().Subscribe([this](BookStoryEventState) { OnStateChanged(); });
     }
     if (Core::CommonEventsThemedColorList* colors = _colorList.Get()) {
-        colors->Initialize(EventType, eventId);
+        colors->Initialize(Constants::EventTypeId, eventId);
     }
     if (Core::CommonEventsLocalizedTextText* title = _title.Get()) {
-        title->Initialize(screens ? screens->Texts() : nullptr, EventType, eventId);
+        title->Initialize(screens ? screens->Texts() : nullptr, Constants::EventTypeId, eventId);
     }
     if (Core::CommonUiTimer* timer = _timer.Get()) {
         // The events' two-unit formatter, reading its units from the book's texts.
-        timer->Initialize(EventType, eventId, "um_book_timer_d", "um_book_timer_h", "um_book_timer_m",
-                          "um_book_timer_s",
+        timer->Initialize(Constants::EventTypeId, eventId, "um_book_timer_d", "um_book_timer_h",
+                          "um_book_timer_m", "um_book_timer_s",
                           std::make_shared<Core::TimerFormatter>(screens ? screens->Texts() : nullptr));
     }
 }

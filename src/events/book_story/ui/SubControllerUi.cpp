@@ -37,8 +37,6 @@ std::shared_ptr<Engine::Sprite> PictureSprite(PackagesController& packages, cons
 }
 
 using Reason = Core::PackageCallbackReason;
-constexpr std::uint32_t EventType = Constants::EventTypeId;
-
 void ReportInvalid(const std::optional<Core::Records::MasterConfigEventPackage>& package,
                    std::uint32_t eventId, std::string_view subject, const std::string& error) {
     const std::string message = "event_id:" + std::to_string(eventId) + " error:" + error;
@@ -88,7 +86,8 @@ BookStoryEvent* SubControllerUi::Event(std::uint32_t eventId) const {
 
 std::string SubControllerUi::Text(std::uint32_t eventId, const std::string& key) const {
     Core::SubControllerLocalization* texts = Texts();
-    return texts ? texts->GetTranslation(key, EventType, eventId, true, true).value_or("") : std::string();
+    return texts ? texts->GetTranslation(key, Constants::EventTypeId, eventId, true, true).value_or("")
+                 : std::string();
 }
 
 void SubControllerUi::PlayClickSound() {
@@ -106,8 +105,8 @@ std::optional<std::string> SubControllerUi::GetEventTitle(std::uint32_t eventId)
 
 std::optional<Engine::Color> SubControllerUi::ThemeColor(std::uint32_t eventId, std::string_view key) const {
     Core::SubControllerThemes* themes = _controller ? _controller->Framework().Themes : nullptr;
-    return themes ? themes->GetColor(EventType, eventId, static_cast<std::uint32_t>(PackageType::Resources),
-                                     key, false, true)
+    return themes ? themes->GetColor(Constants::EventTypeId, eventId,
+                                     static_cast<std::uint32_t>(PackageType::Resources), key, false, true)
                   : std::nullopt;
 }
 
@@ -247,9 +246,9 @@ bool SubControllerUi::OpenScreen(BookStoryEvent& event, EventsBookStoryScreenUiS
             _screens = std::make_shared<VaneUI::UiSceneSettings>();
             _screens->Phone().AddViewController(view);
             _screens->Tablet().AddViewController(view);
-            ui->AddSceneSettingsSub(EventType, _screens);
+            ui->AddSceneSettingsSub(Constants::EventTypeId, _screens);
         }
-        ui->SetCurrent(EventType, id);
+        ui->SetCurrent(Constants::EventTypeId, id);
     }
     screen.OnUnload = unload;
     if (!windows->Open<EventsBookStoryScreenController>(screen, false)) {

@@ -25,7 +25,6 @@ namespace {
 
 using PackageType = Core::Records::EventPackageType;
 using PromoType = EventsBookStoryPromoPopupType;
-constexpr std::uint32_t EventType = Constants::EventTypeId;
 constexpr const char* StartScreen = "g_startscreen";
 
 bool IsEnded(BookStoryEventState state) {
@@ -281,7 +280,7 @@ bool SubControllerUiPopups::OpenPromoPopup(BookStoryEvent& event, const std::str
     } else {
         Core::CommonPromoPopupSettings s;
         s.ScreenId = SubControllerUi::PromoPlacement;
-        s.EventType = EventType;
+        s.EventType = Constants::EventTypeId;
         s.LocalizedTitle = _ui.Text(id, "um_book_title");
         s.LocalizedText = _ui.Text(id, "um_book_promo_popup_text");
         s.LocalizedPlayButton = _ui.Text(id, "um_book_play_now");

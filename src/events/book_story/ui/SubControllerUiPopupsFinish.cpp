@@ -26,8 +26,6 @@
 namespace Corvane::Tallyrun::Events::BookStory {
 namespace {
 
-constexpr std::uint32_t EventType = Constants::EventTypeId;
-
 // The reward page a registered template's prototype carries; null when the
 // name is not registered or makes no page.
 const Core::CommonRewardSliderPage* RewardPage(const std::optional<std::string>& name) {
@@ -47,11 +45,12 @@ std::string SubControllerUiPopups::GetAmountLocalized(std::uint32_t eventId, std
         return std::to_string(amount);
     }
     const std::string mask =
-        texts->GetTranslation("um_book_counter_mask", EventType, eventId, false, false).value_or("");
+        texts->GetTranslation("um_book_counter_mask", Constants::EventTypeId, eventId, false, false)
+            .value_or("");
     const std::string k =
-        texts->GetTranslation("um_book_counter_k", EventType, eventId, true, false).value_or("");
+        texts->GetTranslation("um_book_counter_k", Constants::EventTypeId, eventId, true, false).value_or("");
     const std::string m =
-        texts->GetTranslation("um_book_counter_m", EventType, eventId, true, false).value_or("");
+        texts->GetTranslation("um_book_counter_m", Constants::EventTypeId, eventId, true, false).value_or("");
     const int value =
         static_cast<int>(std::min<std::uint32_t>(amount, static_cast<std::uint32_t>(INT32_MAX)));
     if (const Localization::LocalizationControllerBase* app = texts->App()) {

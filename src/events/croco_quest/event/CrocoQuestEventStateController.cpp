@@ -9,10 +9,11 @@
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 namespace Analytics = CrocoQuestAnalytics;
-using Flag = CrocoQuestEventFlags;
-using State = CrocoQuestGeneralState;
 
 namespace {
+
+using Flag = CrocoQuestEventFlags;
+using State = CrocoQuestGeneralState;
 
 std::uint32_t NowUnix() {
     return Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());

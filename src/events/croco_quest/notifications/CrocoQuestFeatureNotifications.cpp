@@ -2,6 +2,7 @@
 
 #include "core/runtime/CTime.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/shared/ReminderPlanner.h"
@@ -12,8 +13,6 @@ namespace {
 
 using Corvane::Core::DateTime;
 using Planner = Shared::ReminderPlanner;
-
-constexpr std::uint32_t EventType = 106;
 
 // The earliest and latest times of day of the start's and the retry's.
 constexpr int EarliestHour = 8;
@@ -47,8 +46,14 @@ const Planner::Kind NextTryKind{"crocoquest_notiffication_nexttry_",
                                 true};
 
 const Planner::Parameters& StartPlan() {
-    static const Planner::Parameters plan{EventType,      LastDayHour, LastDayMinute, EarliestHour,
-                                          EarliestMinute, LatestHour,  LatestMinute,  {StartKind}};
+    static const Planner::Parameters plan{Constants::Module::EventTypeId,
+                                          LastDayHour,
+                                          LastDayMinute,
+                                          EarliestHour,
+                                          EarliestMinute,
+                                          LatestHour,
+                                          LatestMinute,
+                                          {StartKind}};
     return plan;
 }
 
@@ -141,7 +146,8 @@ std::optional<std::vector<EventNotificationData>> CrocoQuestFeatureNotifications
     Core::SubControllerLocalization* texts = _controller->Services().Localization;
     return CrocoQuestReminders::Plan(
         events, Corvane::Core::CTime::Now(), [texts](const std::string& key, std::uint32_t eventId) {
-            return texts ? texts->GetTranslation(key, EventType, eventId, false, false).value_or("")
+            return texts ? texts->GetTranslation(key, Constants::Module::EventTypeId, eventId, false, false)
+                               .value_or("")
                          : std::string();
         });
 }

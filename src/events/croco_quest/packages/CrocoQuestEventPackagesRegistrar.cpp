@@ -1,6 +1,7 @@
 #include "events/croco_quest/packages/CrocoQuestEventPackagesRegistrar.h"
 
 #include "core/log/Logging.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/LocalizationUtils.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
@@ -13,7 +14,6 @@
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 namespace {
 
-constexpr std::uint32_t EventType = 106;
 // The banner's themes are the event's theme provider of part 0.
 constexpr std::uint32_t BannerThemesPart = 0;
 constexpr std::string_view BannerTextsPart = "banner";
@@ -50,7 +50,7 @@ void CrocoQuestEventPackagesRegistrar::AddTexts(const Bytes& texts, bool isBanne
         return;
     }
     localization->TryAddLocalizationEvent(localization->CreateAdditionalProvider(
-        EventType, _eventId, files, isBanner ? BannerTextsPart : std::string_view{},
+        Constants::Module::EventTypeId, _eventId, files, isBanner ? BannerTextsPart : std::string_view{},
         isBanner ? BannerTextsPriority : FullTextsPriority, true));
 }
 
@@ -72,7 +72,8 @@ void CrocoQuestEventPackagesRegistrar::RegisterResources(const CrocoQuestEventBu
     _event->SetBundle(bundle);
     if (_services->Ui && _services->BuildSceneSettings) {
         if (auto settings = _services->BuildSceneSettings(_eventId, sceneSettings)) {
-            _services->Ui->AddSceneSettingsEvent(EventType, _eventId, std::move(settings));
+            _services->Ui->AddSceneSettingsEvent(Constants::Module::EventTypeId, _eventId,
+                                                 std::move(settings));
         }
     }
     if (_services->Themes) {
@@ -106,7 +107,7 @@ void CrocoQuestEventPackagesRegistrar::RegisterLevels(
 
 void CrocoQuestEventPackagesRegistrar::UnregisterAll() {
     if ((_isRegisteredBanner || _isRegisteredLocalization) && _services->Localization) {
-        _services->Localization->TryRemoveLocalizationEvent(EventType, _eventId);
+        _services->Localization->TryRemoveLocalizationEvent(Constants::Module::EventTypeId, _eventId);
     }
     if ((_isRegisteredBanner || _isRegisteredResources) && _services->Themes) {
         _services->Themes->RemoveThemesProvider(_eventId);
@@ -116,7 +117,7 @@ void CrocoQuestEventPackagesRegistrar::UnregisterAll() {
             _services->Sounds->RemoveSettings(_eventId);
         }
         if (_services->Ui) {
-            _services->Ui->RemoveSceneSettingsEvent(EventType, _eventId);
+            _services->Ui->RemoveSceneSettingsEvent(Constants::Module::EventTypeId, _eventId);
         }
     }
     _event->UnregisterAll();

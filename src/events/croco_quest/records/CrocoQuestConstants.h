@@ -8,6 +8,8 @@
 namespace Corvane::Tallyrun::Events::CrocoQuest::Constants {
 
 namespace Module {
+// The module's type among the events framework's modules.
+inline constexpr std::uint32_t EventTypeId = 106;
 inline constexpr std::string_view Version = "1.8.0";
 inline constexpr std::string_view Directory =
     "com.corvane.events.crocoquest"; // under the live-ops save folder

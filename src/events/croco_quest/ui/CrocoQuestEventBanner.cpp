@@ -9,6 +9,7 @@
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/framework/api/IEventBannerHolder.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
@@ -20,8 +21,6 @@
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 namespace {
-
-constexpr std::uint32_t EventType = 106;
 
 // Counts down to `finish` (unix seconds), hidden once it has passed.
 void CountDown(Core::CommonUiTimer* timer, std::uint32_t finish, bool show) {
@@ -70,13 +69,13 @@ void CrocoQuestEventBanner::Configure(IEventBannerHolder& holder, std::uint32_t 
     Core::SubControllerLocalization* texts = controller ? controller->Services().Localization : nullptr;
     for (const auto& text : {_localizedTitle, _localizedPauseTitle, _localizedButton}) {
         if (Core::CommonEventsLocalizedTextText* field = text.Get()) {
-            field->Initialize(texts, EventType, eventId);
+            field->Initialize(texts, Constants::Module::EventTypeId, eventId);
         }
     }
     for (const auto& timer : {_timer, _pauseTimer}) {
         if (Core::CommonUiTimer* countdown = timer.Get()) {
-            countdown->Initialize(EventType, eventId, "um_croco_timer_d", "um_croco_timer_h",
-                                  "um_croco_timer_m", "um_croco_timer_s",
+            countdown->Initialize(Constants::Module::EventTypeId, eventId, "um_croco_timer_d",
+                                  "um_croco_timer_h", "um_croco_timer_m", "um_croco_timer_s",
                                   std::make_shared<Core::TimerFormatter>(texts));
         }
     }

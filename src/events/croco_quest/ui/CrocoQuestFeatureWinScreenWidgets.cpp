@@ -6,6 +6,7 @@
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/croco_quest/ui/CrocoQuestScreens.h"
 #include "events/croco_quest/ui/CrocoQuestWidgetChoice.h"
 #include "events/croco_quest/ui/CrocoQuestWinScreenWidgetContent.h"
@@ -24,7 +25,6 @@ namespace {
 
 using namespace VaneUI::Widgets;
 
-constexpr std::uint32_t EventType = 106;
 constexpr float PromoHeight = 66;
 // The progress controller's Completed widget state.
 constexpr std::uint32_t CompletedState = 2;
@@ -126,7 +126,8 @@ CrocoQuestFeatureWinScreenWidgets::GetProgressWidgetDataPair(CrocoQuestEvent& ev
         body = PrototypeOf<CrocoQuestWinScreenWidgetContent>(CrocoQuestWinScreenWidgetContent::TemplateName);
     }
     const std::uint32_t eventId = ev.EventId();
-    auto id = std::make_shared<const VaneWidgetId>(framework->GetSystemId(), EventType, eventId);
+    auto id = std::make_shared<const VaneWidgetId>(framework->GetSystemId(), Constants::Module::EventTypeId,
+                                                   eventId);
     // A card may outlive the module (the result screen at the game's end):
     // it reaches the event, and through it the module, while it is held.
     const std::weak_ptr<CrocoQuestEvent> held = controller->Processor().GetEvent(eventId);
@@ -151,7 +152,8 @@ CrocoQuestFeatureWinScreenWidgets::GetPromoWidgetDataPair(CrocoQuestEvent& ev) {
         return nullptr;
     }
     const std::uint32_t eventId = ev.EventId();
-    auto id = std::make_shared<const VaneWidgetId>(framework->GetSystemId(), EventType, eventId);
+    auto id = std::make_shared<const VaneWidgetId>(framework->GetSystemId(), Constants::Module::EventTypeId,
+                                                   eventId);
     // The picture mirrors in right-to-left languages; the asset's colours
     // are the kit's defaults (white, and white at 0.8).
     auto content = std::make_shared<VanePromoWidgetContentData>(id, PromoHeight, false);

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupScaler.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/popups/CommonPopupSteps.h"
@@ -19,8 +20,6 @@
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 namespace {
-
-constexpr std::uint32_t EventType = 106;
 
 float PreferredHeight(Engine::TextComponent* text) {
     return text ? text->preferredHeight() : 0;
@@ -46,7 +45,9 @@ void CrocoQuestPausePopupVc::DescribeCopy(Engine::CopyDescription<CrocoQuestPaus
 
 std::string CrocoQuestPausePopupVc::Text(const std::string& key, std::uint32_t eventId) const {
     Core::SubControllerLocalization* texts = _settings ? _settings->Texts : nullptr;
-    return texts ? texts->GetTranslation(key, EventType, eventId, true, false).value_or("") : std::string();
+    return texts
+               ? texts->GetTranslation(key, Constants::Module::EventTypeId, eventId, true, false).value_or("")
+               : std::string();
 }
 
 void CrocoQuestPausePopupVc::Open(const CrocoQuestPausePopupSettings& settings) {
@@ -86,8 +87,8 @@ void CrocoQuestPausePopupVc::ShowLogic(std::function<void()> onComplete) {
         scaler->ConfigureHeight(PreferredHeight(_textTitle.Get()), PreferredHeight(_textDescription.Get()));
     }
     if (Core::CommonUiTimer* timer = _timer.Get()) {
-        timer->Initialize(EventType, eventId, "um_croco_timer_d", "um_croco_timer_h", "um_croco_timer_m",
-                          "um_croco_timer_s",
+        timer->Initialize(Constants::Module::EventTypeId, eventId, "um_croco_timer_d", "um_croco_timer_h",
+                          "um_croco_timer_m", "um_croco_timer_s",
                           std::make_shared<Core::TimerFormatter>(_settings ? _settings->Texts : nullptr));
     }
     if (ev) {

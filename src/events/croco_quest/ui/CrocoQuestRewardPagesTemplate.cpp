@@ -14,15 +14,15 @@ using Engine::Color;
 using Engine::GameObject;
 
 constexpr float Art = 120;
-constexpr Color Croco = Color::FromBytes(0x2E, 0x7D, 0x32);
+constexpr Color CrocoGreen = Color::FromBytes(0x2E, 0x7D, 0x32);
 
 GameObject* BuildPages(Engine::Transform* parent) {
     GameObject* root = GameObject::Create("CrocoQuestRewardPages", parent);
     namespace Pages = Core::CommonSliderPageTemplates;
     Pages::AwardPage("AwardSolo", root->transform(), "um_croco_reward_award", Art);
     Pages::AwardPage("AwardWithRewards", root->transform(), "um_croco_reward_award", Art);
-    Pages::CountedPage("Coins", root->transform(), "um_croco_reward_coins", Art, Croco);
-    Pages::CountedPage("Hints", root->transform(), "um_croco_reward_hints", Art, Croco);
+    Pages::CountedPage("Coins", root->transform(), "um_croco_reward_coins", Art, CrocoGreen);
+    Pages::CountedPage("Hints", root->transform(), "um_croco_reward_hints", Art, CrocoGreen);
     return root;
 }
 
@@ -31,11 +31,11 @@ GameObject* BuildTutorialPages(Engine::Transform* parent) {
     namespace Pages = Core::CommonSliderPageTemplates;
     const Color water = Color::FromBytes(0x3F, 0xA7, 0xD6);
     Pages::TextPage<Core::CommonTutorialSliderPage>("Page1", root->transform(), "um_croco_tutorial_page_1",
-                                                    Art, Croco);
+                                                    Art, CrocoGreen);
     Pages::TextPage<Core::CommonTutorialSliderPage>("Page2", root->transform(), "um_croco_tutorial_page_2",
                                                     Art, water);
     Pages::TextPage<Core::CommonTutorialSliderPage>("Page3", root->transform(), "um_croco_tutorial_page_3",
-                                                    Art, Croco);
+                                                    Art, CrocoGreen);
     return root;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupScaler.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/records/DateTimeExt.h"
@@ -20,9 +21,7 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 namespace {
 
-constexpr std::uint32_t EventType = 106;
-
-float PreferredHeight(Engine::TextComponent* text) {
+float TextPreferredHeight(Engine::TextComponent* text) {
     return text ? text->preferredHeight() : 0;
 }
 
@@ -51,8 +50,10 @@ std::string CrocoQuestWelcomePopupVc::ScreenId() const {
 std::string CrocoQuestWelcomePopupVc::Text(const std::string& key) const {
     const auto ev = _settings ? _settings->Ev.lock() : nullptr;
     Core::SubControllerLocalization* texts = _settings ? _settings->Texts : nullptr;
-    return texts && ev ? texts->GetTranslation(key, EventType, ev->EventId(), true, false).value_or("")
-                       : std::string();
+    return texts && ev
+               ? texts->GetTranslation(key, Constants::Module::EventTypeId, ev->EventId(), true, false)
+                     .value_or("")
+               : std::string();
 }
 
 void CrocoQuestWelcomePopupVc::Open(const CrocoQuestWelcomePopupSettings& settings) {
@@ -68,8 +69,8 @@ void CrocoQuestWelcomePopupVc::Open(const CrocoQuestWelcomePopupSettings& settin
                                              settings.SortingIndex);
     }
     if (Core::CommonUiTimer* timer = _timer.Get()) {
-        timer->Initialize(EventType, ev ? ev->EventId() : 0, "um_croco_timer_d", "um_croco_timer_h",
-                          "um_croco_timer_m", "um_croco_timer_s",
+        timer->Initialize(Constants::Module::EventTypeId, ev ? ev->EventId() : 0, "um_croco_timer_d",
+                          "um_croco_timer_h", "um_croco_timer_m", "um_croco_timer_s",
                           std::make_shared<Core::TimerFormatter>(settings.Texts));
     }
     if (settings.OnOpen) {
@@ -97,8 +98,8 @@ void CrocoQuestWelcomePopupVc::ShowLogic(std::function<void()> onComplete) {
         }
     }
     if (CrocoQuestWelcomePopupScaler* scaler = _scaler.Get()) {
-        scaler->ConfigureHeight(_crocoSpriteRt.Get(), _wavesRootRt.Get(), PreferredHeight(_title.Get()),
-                                PreferredHeight(_text.Get()));
+        scaler->ConfigureHeight(_crocoSpriteRt.Get(), _wavesRootRt.Get(), TextPreferredHeight(_title.Get()),
+                                TextPreferredHeight(_text.Get()));
     }
     if (Core::CommonUiTimer* timer = _timer.Get()) {
         timer->StartTimer(_settings->FinishDateTime, true);

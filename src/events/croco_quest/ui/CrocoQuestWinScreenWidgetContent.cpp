@@ -5,6 +5,7 @@
 #include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/croco_quest/ui/CrocoQuestWinScreenWidgetProgress.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
@@ -17,7 +18,6 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 namespace {
 
 using WidgetState = CrocoQuestWinScreenWidgetState;
-constexpr std::uint32_t EventType = 106;
 
 void SetAlpha(const Engine::Handle<Engine::CanvasGroup>& group, float alpha) {
     if (Engine::CanvasGroup* shown = group.Get()) {
@@ -94,7 +94,7 @@ bool CrocoQuestWinScreenWidgetContent::OnInit(
     }
     for (const auto& text : _texts) {
         if (Core::CommonEventsLocalizedTextText* label = text.Get()) {
-            label->Initialize(_data->Texts, EventType, ev->EventId());
+            label->Initialize(_data->Texts, Constants::Module::EventTypeId, ev->EventId());
         }
     }
     UpdateState();

@@ -5,16 +5,11 @@
 #include "engine/TemplateRegistry.h"
 #include "events/croco_quest/controller/CrocoQuestEventsProcessor.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/framework/ui/banners/BannerRequestMeta.h"
 #include "events/framework/ui/banners/EventBannerBase.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
-
-namespace {
-
-constexpr std::uint32_t EventType = 106;
-
-} // namespace
 
 std::vector<std::shared_ptr<const Core::BannerRequestMeta>> SubControllerBanner::GetVisibleBanners() {
     std::vector<std::shared_ptr<const Core::BannerRequestMeta>> visible;
@@ -27,8 +22,8 @@ std::vector<std::shared_ptr<const Core::BannerRequestMeta>> SubControllerBanner:
             continue;
         }
         visible.push_back(std::make_shared<const Core::BannerRequestMeta>(
-            Core::BannerRequestMeta{EventType, event->EventId(), event->Banner().value_or(std::string()),
-                                    event->MetaData().StartDate}));
+            Core::BannerRequestMeta{Constants::Module::EventTypeId, event->EventId(),
+                                    event->Banner().value_or(std::string()), event->MetaData().StartDate}));
     }
     return visible;
 }
@@ -42,11 +37,11 @@ void SubControllerBanner::RequestShowBanner(std::uint32_t eventId, std::uint32_t
             prototype = object->GetComponent<Core::EventBannerBase>();
         }
     }
-    _bannerRequestShow.Invoke(EventType, eventId, startDate, prototype);
+    _bannerRequestShow.Invoke(Constants::Module::EventTypeId, eventId, startDate, prototype);
 }
 
 void SubControllerBanner::RequestHideBanner(std::uint32_t eventId) {
-    _bannerRequestHide.Invoke(EventType, eventId);
+    _bannerRequestHide.Invoke(Constants::Module::EventTypeId, eventId);
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

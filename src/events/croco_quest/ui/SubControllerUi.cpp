@@ -9,6 +9,7 @@
 #include "events/croco_quest/controller/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
 #include "events/croco_quest/records/CrocoQuestCommonData.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/croco_quest/records/CrocoQuestEventData.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenOpener.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
@@ -29,8 +30,6 @@
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 namespace {
-
-constexpr std::uint32_t EventType = 106;
 
 using Rgba = EventWinScreenData::Rgba;
 
@@ -111,7 +110,8 @@ std::shared_ptr<const Core::EventActionSheetData> SubControllerUi::GetActionShee
 
 std::string SubControllerUi::Text(std::uint32_t eventId, const char* key, bool withFix) const {
     Core::SubControllerLocalization* texts = _controller ? _controller->Services().Localization : nullptr;
-    return texts ? texts->GetTranslation(key, EventType, eventId, withFix, false).value_or("")
+    return texts ? texts->GetTranslation(key, Constants::Module::EventTypeId, eventId, withFix, false)
+                       .value_or("")
                  : std::string();
 }
 
@@ -139,7 +139,7 @@ bool SubControllerUi::TryOpenEventScreen(CrocoQuestEvent& ev, bool fromWinScreen
         return false;
     }
     if (Core::SubControllerUi* ui = _controller->Services().Ui) {
-        ui->SetCurrent(EventType, ev.EventId());
+        ui->SetCurrent(Constants::Module::EventTypeId, ev.EventId());
     }
     _isOpenFromWinScreen = fromWinScreen;
     return Opener(ev).TryOpen(

@@ -4,6 +4,7 @@
 #include "engine/RectTransform.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/croco_quest/ui/CrocoQuestFinishPopupContent.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupVc.h"
 #include "events/croco_quest/ui/CrocoQuestPopupTemplates.h"
@@ -23,7 +24,6 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 namespace {
 
-constexpr std::uint32_t EventType = 106;
 constexpr const char* StartScreenPlacement = "g_startscreen";
 
 } // namespace
@@ -175,7 +175,7 @@ bool SubControllerUi::OpenPausePopup(CrocoQuestEvent& ev, const std::string& pla
     if (!windows || !ev.IsCanShowFullUi() || !ev.Bundle() || ev.Bundle()->ScreenSettingsPath.empty()) {
         return false;
     }
-    _controller->Services().Ui->SetCurrent(EventType, ev.EventId());
+    _controller->Services().Ui->SetCurrent(Constants::Module::EventTypeId, ev.EventId());
     const auto [overrideSorting, sortingIndex] = Sorting();
     const std::uint32_t eventId = ev.EventId();
     CrocoQuestController* controller = _controller;
@@ -215,7 +215,7 @@ bool SubControllerUi::OpenWelcomePopup(CrocoQuestEvent& ev, const std::string& p
     if (!windows || !ev.Bundle() || ev.Bundle()->WelcomePopupContent.empty()) {
         return false;
     }
-    _controller->Services().Ui->SetCurrent(EventType, ev.EventId());
+    _controller->Services().Ui->SetCurrent(Constants::Module::EventTypeId, ev.EventId());
     const auto [overrideSorting, sortingIndex] = Sorting();
     CrocoQuestWelcomePopupSettings settings;
     settings.Ev = _controller->Processor().GetEvent(ev.EventId());

@@ -2,6 +2,7 @@
 #include "engine/GameObject.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/croco_quest/ui/CrocoQuestRewardPagesTemplate.h"
 #include "events/croco_quest/ui/SubControllerUi.h"
 #include "events/framework/ui/SubControllerUi.h"
@@ -17,8 +18,6 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 namespace {
 
-constexpr std::uint32_t EventType = 106;
-
 // What the reward and tutorial popups of an event share: their title and
 // button texts, the pages' translator, the report's event, the page to open
 // on and the draw order over every other window.
@@ -27,7 +26,8 @@ void FillSlider(Settings& settings, const CrocoQuestEvent& ev, Core::SubControll
                 const char* titleKey, int startIndex, std::pair<bool, int> sorting) {
     const std::uint32_t eventId = ev.EventId();
     const auto text = [texts, eventId](const std::string& key) {
-        return texts ? texts->GetTranslation(key, EventType, eventId, true, false).value_or("")
+        return texts ? texts->GetTranslation(key, Constants::Module::EventTypeId, eventId, true, false)
+                           .value_or("")
                      : std::string();
     };
     settings.LocalizedTitle = text(titleKey);

@@ -6,9 +6,14 @@
 namespace Corvane::Tallyrun::Events::Postcard {
 
 namespace Analytics = PostcardAnalytics;
+
+namespace {
+
 using Flag = PostcardEventFlags;
 using State = PostcardGeneralState;
 using Reason = PostcardFinishReason;
+
+} // namespace
 
 void PostcardEventStateController::Initialize(std::function<void()> onStateChanged) {
     _onStateChanged = std::move(onStateChanged);

@@ -14,10 +14,6 @@
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-namespace {
-constexpr std::uint32_t EventType = Constants::Common::EventTypeId;
-} // namespace
-
 void SnakesAndLaddersEventBanner::DescribeCopy(Engine::CopyDescription<SnakesAndLaddersEventBanner>& d) {
     d.Base<Core::EventBannerBase>()
         .Reference(&SnakesAndLaddersEventBanner::_rt)
@@ -51,15 +47,15 @@ void SnakesAndLaddersEventBanner::Configure(IEventBannerHolder& holder, std::uin
     }
     Core::EventBannerBase::Configure(holder, eventId);
     if (Core::CommonEventsThemedColorList* colors = _colorList.Get()) {
-        colors->Initialize(EventType, eventId);
+        colors->Initialize(Constants::Common::EventTypeId, eventId);
     }
     if (Core::CommonEventsThemedStateList* states = _stateList.Get()) {
-        states->Initialize(EventType, eventId);
+        states->Initialize(Constants::Common::EventTypeId, eventId);
     }
     Core::SubControllerLocalization* texts = ev ? ev->Texts() : nullptr;
     for (const auto& text : {_localizedHeader, _localizedTitle, _localizedButton}) {
         if (Core::CommonEventsLocalizedTextText* field = text.Get()) {
-            field->Initialize(texts, EventType, eventId);
+            field->Initialize(texts, Constants::Common::EventTypeId, eventId);
         }
     }
     _countdown.Initialize(_timer, eventId, texts);

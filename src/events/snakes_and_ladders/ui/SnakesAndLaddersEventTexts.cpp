@@ -17,7 +17,6 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 namespace {
 
-constexpr std::uint32_t EventType = Constants::Common::EventTypeId;
 constexpr const char* BannerPart = "banner";
 constexpr int BannerPriority = 0;
 constexpr int FullPriority = 1;
@@ -35,7 +34,7 @@ void SnakesAndLaddersEventTexts::AddEventLocalizationFull(std::uint32_t eventId)
 
 void SnakesAndLaddersEventTexts::RemoveEventLocalization(std::uint32_t eventId) {
     if (Core::SubControllerLocalization* texts = _controller ? _controller->Localization() : nullptr) {
-        texts->TryRemoveLocalizationEvent(EventType, eventId);
+        texts->TryRemoveLocalizationEvent(Constants::Common::EventTypeId, eventId);
     }
 }
 
@@ -70,9 +69,9 @@ void SnakesAndLaddersEventTexts::Add(std::uint32_t eventId, bool isBanner, const
                                               " has no readable texts in \"" + path + "\"");
         return;
     }
-    texts->TryAddLocalizationEvent(
-        texts->CreateAdditionalProvider(EventType, eventId, files, isBanner ? BannerPart : "",
-                                        isBanner ? BannerPriority : FullPriority, true));
+    texts->TryAddLocalizationEvent(texts->CreateAdditionalProvider(
+        Constants::Common::EventTypeId, eventId, files, isBanner ? BannerPart : "",
+        isBanner ? BannerPriority : FullPriority, true));
 }
 
 void SnakesAndLaddersEventTexts::AddThemeProvider(std::uint32_t eventId, std::optional<std::uint32_t> part,

@@ -29,7 +29,6 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 namespace {
 
-constexpr std::uint32_t EventType = Constants::Common::EventTypeId;
 using PackageType = Core::Records::EventPackageType;
 
 // The registered content of one ending; null when the module's contents are
@@ -78,7 +77,7 @@ Core::SubControllerLocalization* SubControllerUi::Localization() const {
 
 std::string SubControllerUi::Text(std::uint32_t eventId, std::string_view key) const {
     Core::SubControllerLocalization* texts = _controller->Localization();
-    auto text = texts ? texts->GetTranslation(key, EventType, eventId) : std::nullopt;
+    auto text = texts ? texts->GetTranslation(key, Constants::Common::EventTypeId, eventId) : std::nullopt;
     return text ? std::move(*text) : std::string(key);
 }
 
@@ -174,7 +173,7 @@ bool SubControllerUi::TryShowRestartPopupFromStartScreen(SnakesAndLaddersEvent& 
 bool SubControllerUi::OpenRestartPopup(SnakesAndLaddersEvent& ev, std::function<void()> onOpen,
                                        std::function<void()> onClose, std::function<void()> onClickToEvent) {
     if (Core::SubControllerUi* ui = FrameworkUi()) {
-        ui->SetCurrent(EventType, ev.EventId());
+        ui->SetCurrent(Constants::Common::EventTypeId, ev.EventId());
     }
     VaneUI::IWindowsManager* windows = GetWindowsManager();
     if (!windows) {
@@ -237,7 +236,7 @@ bool SubControllerUi::TryOpenEventScreen(SnakesAndLaddersEvent& ev, bool fromWin
         return false;
     }
     if (Core::SubControllerUi* ui = FrameworkUi()) {
-        ui->SetCurrent(EventType, ev.EventId());
+        ui->SetCurrent(Constants::Common::EventTypeId, ev.EventId());
     }
     _isOpenFromWinScreen = fromWinScreen;
     _isOpenWithRoll = isRoll;
@@ -294,7 +293,7 @@ void SubControllerUi::AddScreens() {
         _screens->Phone().AddViewController(Engine::TemplateReference::ByName(name));
         _screens->Tablet().AddViewController(Engine::TemplateReference::ByName(name));
     }
-    ui->AddSceneSettingsSub(EventType, _screens);
+    ui->AddSceneSettingsSub(Constants::Common::EventTypeId, _screens);
 }
 
 bool SubControllerUi::OpenEventScreenInternal(SnakesAndLaddersEvent& ev, const std::string& placement) {
@@ -403,7 +402,7 @@ bool SubControllerUi::OpenNoDicePopup(SnakesAndLaddersEvent& ev) {
         return false;
     }
     if (Core::SubControllerUi* ui = FrameworkUi()) {
-        ui->SetCurrent(EventType, ev.EventId());
+        ui->SetCurrent(Constants::Common::EventTypeId, ev.EventId());
     }
     SnakesAndLaddersNoDicePopupSettings settings;
     settings.Title = Text(ev.EventId(), "um_snl_no_dice_title");

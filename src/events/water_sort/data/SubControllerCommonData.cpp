@@ -11,7 +11,7 @@ namespace {
 
 using MetaList = Serialization::List<std::shared_ptr<WaterSortEventMetaDataModel>>;
 
-std::uint32_t EventIdOf(const Core::Records::MasterConfigEvent& config) {
+std::uint32_t ConfigEventId(const Core::Records::MasterConfigEvent& config) {
     return config.Meta ? config.Meta->EventId : 0;
 }
 
@@ -69,7 +69,7 @@ void SubControllerCommonData::SetFlag(WaterSortCommonFlags flag) {
 
 std::shared_ptr<WaterSortEventMetaDataModel>
 SubControllerCommonData::TryGetMetaData(const Core::Records::MasterConfigEvent& config) const {
-    return FindIn(_common->Data.CachedEvents, EventIdOf(config));
+    return FindIn(_common->Data.CachedEvents, ConfigEventId(config));
 }
 
 WaterSortMetaDataLookup SubControllerCommonData::GetMetaData(const Core::Records::MasterConfigEvent& config) {
@@ -77,7 +77,7 @@ WaterSortMetaDataLookup SubControllerCommonData::GetMetaData(const Core::Records
         return {std::move(cached), false};
     }
     auto meta = std::make_shared<WaterSortEventMetaDataModel>();
-    meta->EventId = EventIdOf(config);
+    meta->EventId = ConfigEventId(config);
     meta->AnalyticsId = config.Meta ? config.Meta->AnalyticsId : std::string();
     meta->GeneralState = static_cast<std::uint8_t>(WaterSortGeneralState::Idle);
     meta->PackagesData = std::make_shared<WaterSortEventPackagesDataModel>();
@@ -88,7 +88,7 @@ WaterSortMetaDataLookup SubControllerCommonData::GetMetaData(const Core::Records
 
 WaterSortFinishedState
 SubControllerCommonData::IsFinished(const Core::Records::MasterConfigEvent& config) const {
-    const std::uint32_t eventId = EventIdOf(config);
+    const std::uint32_t eventId = ConfigEventId(config);
     WaterSortFinishedState state;
     auto meta = FindIn(_common->Data.CachedEvents, eventId);
     if (!meta) {
@@ -107,7 +107,7 @@ SubControllerCommonData::IsFinished(const Core::Records::MasterConfigEvent& conf
 }
 
 void SubControllerCommonData::RestoreRemoved(const Core::Records::MasterConfigEvent& config) {
-    const std::uint32_t eventId = EventIdOf(config);
+    const std::uint32_t eventId = ConfigEventId(config);
     auto& cached = _common->Data.CachedEvents;
     if (const auto meta = FindIn(cached, eventId)) {
         if (meta->HasFlag(WaterSortEventFlags::RemovedFromConfig)) {
@@ -137,8 +137,8 @@ void SubControllerCommonData::SetRemoved(const std::optional<Core::ConfiguredEve
         return;
     }
     const auto named = [&presentedConfigs](std::uint32_t eventId) {
-        return std::ranges::any_of(*presentedConfigs,
-                                   [eventId](const auto& config) { return EventIdOf(*config) == eventId; });
+        return std::ranges::any_of(
+            *presentedConfigs, [eventId](const auto& config) { return ConfigEventId(*config) == eventId; });
     };
     auto& cached = _common->Data.CachedEvents;
     MetaList marked;

@@ -9,8 +9,6 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 
 namespace {
 
-constexpr std::uint32_t EventType = WaterSortConstants::EventTypeId;
-
 bool MayShowBanner(IWaterSortEvent& event) {
     const WaterSortEventMetaDataModel* meta = event.MetaData();
     return meta && event.IsCanShowFullUi() && !event.IsTerminated() &&
@@ -34,8 +32,9 @@ std::vector<std::shared_ptr<const Core::BannerRequestMeta>> SubControllerBanner:
         // The strip builds each device's banner from the phone template's variants.
         const auto view = GetBannerTemplate(event.get(), _controller.Bundles(), false);
         if (view) {
-            visible.push_back(std::make_shared<const Core::BannerRequestMeta>(Core::BannerRequestMeta{
-                EventType, event->EventId(), view->Path, event->MetaData()->StartDate}));
+            visible.push_back(std::make_shared<const Core::BannerRequestMeta>(
+                Core::BannerRequestMeta{WaterSortConstants::EventTypeId, event->EventId(), view->Path,
+                                        event->MetaData()->StartDate}));
         }
     }
     return visible;
@@ -49,12 +48,13 @@ void SubControllerBanner::RequestShowBanner(std::uint32_t eventId) {
     const auto view = GetBannerTemplate(event.get(), _controller.Bundles(), false);
     Core::EventBannerBase* prototype = view && _prototypeOf ? _prototypeOf(view->Path) : nullptr;
     if (prototype) {
-        _bannerRequestShow.Invoke(EventType, eventId, event->MetaData()->StartDate, prototype);
+        _bannerRequestShow.Invoke(WaterSortConstants::EventTypeId, eventId, event->MetaData()->StartDate,
+                                  prototype);
     }
 }
 
 void SubControllerBanner::RequestHideBanner(std::uint32_t eventId) {
-    _bannerRequestHide.Invoke(EventType, eventId);
+    _bannerRequestHide.Invoke(WaterSortConstants::EventTypeId, eventId);
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

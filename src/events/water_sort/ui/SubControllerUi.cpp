@@ -18,7 +18,6 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 
 namespace {
 
-constexpr std::uint32_t EventType = WaterSortConstants::EventTypeId;
 // The counter of an event whose texts are missing still shows its number.
 constexpr std::string_view PlainCounterMask = "{0}{1}{2}";
 
@@ -47,7 +46,8 @@ Core::SubControllerUi* SubControllerUi::FrameworkUi() const {
 std::optional<std::string> SubControllerUi::Translation(std::uint32_t eventId, std::string_view key,
                                                         bool withFix) const {
     Core::SubControllerLocalization* texts = _controller->Localization();
-    return texts ? texts->GetTranslation(key, EventType, eventId, withFix) : std::nullopt;
+    return texts ? texts->GetTranslation(key, WaterSortConstants::EventTypeId, eventId, withFix)
+                 : std::nullopt;
 }
 
 std::optional<std::string> SubControllerUi::GetEventTitle(std::uint32_t eventId) {

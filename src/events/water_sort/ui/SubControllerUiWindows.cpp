@@ -25,13 +25,13 @@
 namespace Corvane::Tallyrun::Events::WaterSort {
 
 namespace {
-constexpr std::uint32_t EventType = WaterSortConstants::EventTypeId;
 using WaterSortEventAssets::ReadOptional;
 } // namespace
 
 std::optional<Engine::Color> SubControllerUi::ThemeColor(std::uint32_t eventId, std::string_view key) const {
     const Core::SubControllerThemes* themes = _controller->Themes();
-    return themes ? themes->GetColor(EventType, eventId, key, false, false) : std::nullopt;
+    return themes ? themes->GetColor(WaterSortConstants::EventTypeId, eventId, key, false, false)
+                  : std::nullopt;
 }
 
 std::shared_ptr<const Core::EventActionSheetData> SubControllerUi::GetActionSheetData(std::uint32_t eventId) {
@@ -51,7 +51,8 @@ std::shared_ptr<const Core::EventActionSheetData> SubControllerUi::GetActionShee
     }};
     std::string missing;
     for (const auto& [key, name, into] : colours) {
-        if (const auto colour = themes->GetColor(EventType, eventId, key, false, false)) {
+        if (const auto colour =
+                themes->GetColor(WaterSortConstants::EventTypeId, eventId, key, false, false)) {
             *into = Rgba{colour->r, colour->g, colour->b, colour->a};
         } else {
             missing += std::string(missing.empty() ? "" : ",") + name;
@@ -117,9 +118,9 @@ void SubControllerUi::SetCurrent(const IWaterSortEvent& ev) {
             _windows->Phone().AddViewController(window);
             _windows->Tablet().AddViewController(window);
         }
-        ui->AddSceneSettingsSub(EventType, _windows);
+        ui->AddSceneSettingsSub(WaterSortConstants::EventTypeId, _windows);
     }
-    ui->SetCurrent(EventType, ev.EventId());
+    ui->SetCurrent(WaterSortConstants::EventTypeId, ev.EventId());
 }
 
 bool SubControllerUi::OpenGetMoreMovesPopup(IWaterSortEvent& ev) {

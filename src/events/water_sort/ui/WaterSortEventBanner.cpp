@@ -20,7 +20,6 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 
 namespace {
 
-constexpr std::uint32_t EventType = WaterSortConstants::EventTypeId;
 // The fit routine's step, in real seconds.
 constexpr float FitStep = 0.1f;
 
@@ -97,14 +96,14 @@ void WaterSortEventBanner::Configure(IEventBannerHolder& holder, std::uint32_t e
     Core::SubControllerLocalization* texts = ev->Texts();
     for (const auto& text : _localizedTexts) {
         if (Core::CommonEventsLocalizedTextText* field = text.Get()) {
-            field->Initialize(texts, EventType, eventId);
+            field->Initialize(texts, WaterSortConstants::EventTypeId, eventId);
         }
     }
     if (Core::CommonEventsThemedColorList* colors = _themedColors.Get()) {
-        colors->Initialize(EventType, eventId);
+        colors->Initialize(WaterSortConstants::EventTypeId, eventId);
     }
     if (Core::CommonEventsThemedStateList* states = _themedStates.Get()) {
-        states->Initialize(EventType, eventId);
+        states->Initialize(WaterSortConstants::EventTypeId, eventId);
     }
     UpdateView();
 }
@@ -144,8 +143,9 @@ void WaterSortEventBanner::UpdateView() {
     SetActive(_timerContent, !completed);
     SetActive(_currencyContent, !completed);
     if (Core::CommonUiTimer* timer = _timer.Get()) {
-        timer->Initialize(EventType, EventId(), "um_sort_timer_d", "um_sort_timer_h", "um_sort_timer_m",
-                          "um_sort_timer_s", std::make_shared<Core::TimerFormatter>(ev->Texts()));
+        timer->Initialize(WaterSortConstants::EventTypeId, EventId(), "um_sort_timer_d", "um_sort_timer_h",
+                          "um_sort_timer_m", "um_sort_timer_s",
+                          std::make_shared<Core::TimerFormatter>(ev->Texts()));
     }
     UpdateTimers(*ev);
     StartFit();

@@ -17,7 +17,6 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 
 namespace {
 
-constexpr std::uint32_t EventType = WaterSortConstants::EventTypeId;
 constexpr const char* BannerPart = "banner";
 constexpr const char* FullTexts = "WaterSortLocalizationFiles_Full.asset";
 constexpr int BannerPriority = 0;
@@ -35,7 +34,7 @@ void WaterSortEventTexts::AddEventLocalizationFull(std::uint32_t eventId) {
 
 void WaterSortEventTexts::RemoveEventLocalization(std::uint32_t eventId) {
     if (Core::SubControllerLocalization* texts = _controller ? _controller->Localization() : nullptr) {
-        texts->TryRemoveLocalizationEvent(EventType, eventId);
+        texts->TryRemoveLocalizationEvent(WaterSortConstants::EventTypeId, eventId);
     }
 }
 
@@ -66,9 +65,9 @@ void WaterSortEventTexts::Add(std::uint32_t eventId, bool isBanner, const std::s
                                               " has no readable texts in \"" + path + "\"");
         return;
     }
-    texts->TryAddLocalizationEvent(
-        texts->CreateAdditionalProvider(EventType, eventId, files, isBanner ? BannerPart : "",
-                                        isBanner ? BannerPriority : FullPriority, true));
+    texts->TryAddLocalizationEvent(texts->CreateAdditionalProvider(
+        WaterSortConstants::EventTypeId, eventId, files, isBanner ? BannerPart : "",
+        isBanner ? BannerPriority : FullPriority, true));
 }
 
 void WaterSortEventTexts::AddSoundSettings(std::uint32_t eventId, const std::string& soundsPath) {

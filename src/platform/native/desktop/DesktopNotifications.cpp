@@ -15,7 +15,7 @@ namespace Corvane::Platform {
 
 namespace {
 
-std::string TextArg(std::span<const NativeArg> args, std::size_t index) {
+std::string NotificationTextArg(std::span<const NativeArg> args, std::size_t index) {
     const auto* text = index < args.size() ? std::get_if<std::string>(&args[index]) : nullptr;
     return text ? *text : std::string();
 }
@@ -56,13 +56,13 @@ NativeValue DesktopNotifications::Answer(std::string_view method, std::span<cons
     }
     const std::lock_guard lock(_mutex);
     if (method == "GetChannel") {
-        const std::string id = TextArg(args, 0);
+        const std::string id = NotificationTextArg(args, 0);
         const auto found =
             std::find_if(_channels.begin(), _channels.end(), [&](const Channel& c) { return c.Id == id; });
         return found == _channels.end() ? std::string() : found->Json;
     }
     if (method == "RegisterChannel") {
-        const nlohmann::json channel = ParseObject(TextArg(args, 0));
+        const nlohmann::json channel = ParseObject(NotificationTextArg(args, 0));
         const auto id = channel.is_object() ? channel.find("id") : channel.end();
         if (!channel.is_object() || id == channel.end() || !id->is_string()) {
             return {};
@@ -80,7 +80,7 @@ NativeValue DesktopNotifications::Answer(std::string_view method, std::span<cons
         return {};
     }
     if (method == "Post") {
-        nlohmann::json notification = ParseObject(TextArg(args, 1));
+        nlohmann::json notification = ParseObject(NotificationTextArg(args, 1));
         const auto time = notification.is_object() ? notification.find("fire_time_ms") : notification.end();
         if (!notification.is_object() || time == notification.end() || !time->is_number_integer()) {
             return std::int32_t{0};
@@ -89,8 +89,8 @@ NativeValue DesktopNotifications::Answer(std::string_view method, std::span<cons
         notification["fire_time"] = IsoLocal(time->get<std::int64_t>());
         notification.erase("fire_time_ms");
         notification["id"] = id;
-        notification["channel"] = TextArg(args, 0);
-        _pending.push_back({id, TextArg(args, 0),
+        notification["channel"] = NotificationTextArg(args, 0);
+        _pending.push_back({id, NotificationTextArg(args, 0),
                             notification.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)});
         Save();
         return id;

@@ -17,7 +17,6 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tools {
 namespace {
 
 namespace Common = Tallyrun::Tools;
-constexpr std::string_view Program = "tallyrun-snl";
 
 // Prints each handled-exception report a check sends, as a user reads it.
 class PrintedReports final : public Platform::IAnalyticsBuilderPool {
@@ -86,12 +85,12 @@ int RunCheck(const std::filesystem::path& package, const CheckOptions& options, 
              std::ostream& err) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(package, error)) {
-        err << Program << ": cannot read " << package.string() << ": it is not a regular file\n";
+        err << ProgramName << ": cannot read " << package.string() << ": it is not a regular file\n";
         return Common::ExitUsage;
     }
     const auto passed = ReadLevels(package, options, out);
     if (!passed) {
-        err << Program << ": " << package.string() << " is not a valid levels package\n";
+        err << ProgramName << ": " << package.string() << " is not a valid levels package\n";
         return Common::ExitFailed;
     }
     out << "valid: segment " << static_cast<int>(passed->NewSegment) << ", balance days "

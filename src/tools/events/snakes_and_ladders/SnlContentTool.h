@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The work of `tallyrun-snl`, apart from its command line: a levels package
@@ -19,6 +20,9 @@
 namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tools {
 
 enum class SnlToolFailure { BadSource, NotWritten, NotContainer };
+
+// The program's name, first on each of its messages.
+inline constexpr std::string_view ProgramName = "tallyrun-snl";
 
 // A levels package of the resources the source names: "balance",
 // "enemies" and "restarts" (each optional, as the records' JSON), and

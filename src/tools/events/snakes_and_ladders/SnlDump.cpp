@@ -16,7 +16,6 @@ namespace {
 
 namespace Common = Tallyrun::Tools;
 using Bytes = std::vector<std::uint8_t>;
-constexpr std::string_view Program = "tallyrun-snl";
 
 using Dump::Kind;
 using Dump::KindOf;
@@ -58,14 +57,14 @@ Base::Result<nlohmann::ordered_json, SnlToolFailure> DumpContainer(std::span<con
 int RunDump(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
     const auto content = Common::ReadSourceText(file, DataManagement::RegularFile::Limits::Package);
     if (!content) {
-        err << Program << ": " << content.Error().message << "\n";
+        err << ProgramName << ": " << content.Error().message << "\n";
         return Common::ExitUsage;
     }
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
                                               content->size());
     auto json = DumpContainer(bytes);
     if (!json) {
-        err << Program << ": " << file.string() << ": " << json.Error().message << "\n";
+        err << ProgramName << ": " << file.string() << ": " << json.Error().message << "\n";
         return Common::ExitFailed;
     }
     out << json->dump(2) << "\n";

@@ -21,7 +21,6 @@ namespace {
 
 namespace Common = Tallyrun::Tools;
 using Bytes = std::vector<std::uint8_t>;
-constexpr std::string_view Program = "tallyrun-snl";
 
 namespace Names = Constants::Balance;
 
@@ -102,11 +101,11 @@ Base::Result<std::vector<std::uint8_t>, SnlToolFailure> PackLevelsFile(const std
 int RunPack(const std::filesystem::path& source, const std::filesystem::path& output, std::ostream& err) {
     const auto package = PackLevelsFile(source);
     if (!package) {
-        err << Program << ": " << package.Error().message << "\n";
+        err << ProgramName << ": " << package.Error().message << "\n";
         return package.Error().reason == SnlToolFailure::BadSource ? Common::ExitUsage : Common::ExitFailed;
     }
     if (const auto written = Common::WriteOutputFile(output, *package); !written) {
-        err << Program << ": " << written.Error().message << "\n";
+        err << ProgramName << ": " << written.Error().message << "\n";
         return Common::ExitFailed;
     }
     return Common::ExitOk;

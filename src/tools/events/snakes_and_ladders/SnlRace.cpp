@@ -20,7 +20,6 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tools {
 namespace {
 
 namespace Common = Tallyrun::Tools;
-constexpr std::string_view Program = "tallyrun-snl";
 
 std::string FormatMinute(std::uint32_t seconds) {
     const std::chrono::sys_seconds time{std::chrono::seconds(seconds)};
@@ -144,14 +143,14 @@ int RunRace(const std::filesystem::path& package, const RaceOptions& options, st
             std::ostream& err) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(package, error)) {
-        err << Program << ": cannot read " << package.string() << ": it is not a regular file\n";
+        err << ProgramName << ": cannot read " << package.string() << ": it is not a regular file\n";
         return Common::ExitUsage;
     }
     CheckOptions check;
     check.Segment = options.Segment;
     const auto content = ReadLevels(package, check, err);
     if (!content) {
-        err << Program << ": " << package.string() << " is not a valid levels package\n";
+        err << ProgramName << ": " << package.string() << " is not a valid levels package\n";
         return Common::ExitFailed;
     }
     const auto& balance = *content->Balance;

@@ -33,7 +33,6 @@ namespace Records = Core::Records;
 using Bytes = std::vector<std::uint8_t>;
 using Core::Records::EventPackageType;
 
-constexpr const char* Program = "tallyrun-snl";
 constexpr std::uint32_t SeedEventId = 1;
 // One award for each of the first three places (values 0, 1, 2).
 constexpr std::uint32_t SeedFirstAwardId = 77;
@@ -53,7 +52,7 @@ std::optional<Bytes> BundleOf(const std::filesystem::path& folder, std::ostream&
         }
     }
     if (error || files.empty()) {
-        err << Program << ": " << folder.string() << " is not a folder of JSON files\n";
+        err << ProgramName << ": " << folder.string() << " is not a folder of JSON files\n";
         return std::nullopt;
     }
     std::ranges::sort(files);
@@ -61,11 +60,12 @@ std::optional<Bytes> BundleOf(const std::filesystem::path& folder, std::ostream&
     for (const auto& file : files) {
         const auto text = Common::ReadSourceText(file, DataManagement::RegularFile::Limits::ToolSource);
         if (!text) {
-            err << Program << ": " << text.Error().message << "\n";
+            err << ProgramName << ": " << text.Error().message << "\n";
             return std::nullopt;
         }
         if (const auto json = Json::TryParseLimited(*text); !json) {
-            err << Program << ": " << file.string() << " is not valid JSON: " << json.Error().message << "\n";
+            err << ProgramName << ": " << file.string() << " is not valid JSON: " << json.Error().message
+                << "\n";
             return std::nullopt;
         }
         writer.AddResource(CVR::HashValue::Hash(file.stem().string()), Bytes(text->begin(), text->end()));
@@ -111,7 +111,7 @@ template <class Record> std::optional<Bytes> Encoded(const Record& record) {
 // Saves one of the framework's files; false after telling the user why.
 bool Saved(const std::string& path, const Bytes& content, std::ostream& err) {
     if (const auto saved = Core::PathFilesUtils::TrySaveFileDownloadable(path, content); !saved) {
-        err << Program << ": cannot write " << path << ": " << saved.Error().message << "\n";
+        err << ProgramName << ": cannot write " << path << ": " << saved.Error().message << "\n";
         return false;
     }
     return true;
@@ -134,7 +134,7 @@ int RunSeed(const std::filesystem::path& dataDir, const std::filesystem::path& s
     }
     auto levels = PackLevelsFile(source / "small.json");
     if (!levels) {
-        err << Program << ": " << levels.Error().message << "\n";
+        err << ProgramName << ": " << levels.Error().message << "\n";
         return levels.Error().reason == SnlToolFailure::BadSource ? Common::ExitUsage : Common::ExitFailed;
     }
     packages.push_back({EventPackageType::Levels, std::move(*levels)});
@@ -152,7 +152,7 @@ int RunSeed(const std::filesystem::path& dataDir, const std::filesystem::path& s
     const auto configBytes = Encoded(config);
     const auto registryBytes = Encoded(registry);
     if (!configBytes || !registryBytes) {
-        err << Program << ": the seeded records could not be encoded\n";
+        err << ProgramName << ": the seeded records could not be encoded\n";
         return Common::ExitFailed;
     }
 

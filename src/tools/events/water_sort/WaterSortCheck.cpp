@@ -30,7 +30,7 @@ namespace Common = Corvane::Tallyrun::Tools;
 namespace Content = WaterSortContentFilesValidationHelper;
 namespace RegularFile = DataManagement::RegularFile;
 
-using Bytes = std::optional<std::vector<std::uint8_t>>;
+using MaybeBytes = std::optional<std::vector<std::uint8_t>>;
 
 // Segments whose sequences a package may carry.
 constexpr std::uint32_t Segments = 6;
@@ -40,13 +40,13 @@ class Checker {
 public:
     explicit Checker(const CheckOptions& options) : _options(options) {}
 
-    void Sequence(const std::string& name, const Bytes& bytes,
+    void Sequence(const std::string& name, const MaybeBytes& bytes,
                   const std::function<bool(std::uint32_t)>& levelExists) {
         ++_sequences;
         Content::ValidateSequence(name, bytes, levelExists, Reporter());
     }
 
-    void Level(const std::string& name, const Bytes& bytes) {
+    void Level(const std::string& name, const MaybeBytes& bytes) {
         ++_levels;
         if (!Content::ValidateLevel(name, bytes, Reporter())) {
             return;
@@ -111,11 +111,12 @@ private:
     int _problems = 0;
 };
 
-Bytes ReadIfThere(const std::filesystem::path& file) {
+MaybeBytes ReadIfThere(const std::filesystem::path& file) {
     auto bytes = RegularFile::TryReadAll(file, RegularFile::Limits::Package);
     if (!bytes) {
-        return bytes.Error().reason == RegularFile::ReadFailure::Missing ? Bytes{}
-                                                                         : Bytes{std::vector<std::uint8_t>{}};
+        return bytes.Error().reason == RegularFile::ReadFailure::Missing
+                   ? MaybeBytes{}
+                   : MaybeBytes{std::vector<std::uint8_t>{}};
     }
     return std::move(*bytes);
 }
@@ -168,7 +169,7 @@ int CheckPackage(const std::filesystem::path& file, const CheckOptions& options)
     std::set<std::uint32_t> ids;
     for (std::uint32_t segment = 1; segment <= Segments; ++segment) {
         const std::string name = "Sequence" + std::to_string(segment);
-        const Bytes bytes = package.ResourceBytes(name);
+        const MaybeBytes bytes = package.ResourceBytes(name);
         if (!bytes && segment > 1) {
             continue; // segments fall back to Sequence1
         }

@@ -36,7 +36,9 @@ namespace Corvane::Tallyrun::Tournaments {
 
 namespace A = TournamentsAnalytics;
 using Screen = TournamentsLeaderboardsScreenController;
+namespace {
 using Ext = ::Corvane::Extensions::GamehostEngineComponentExt;
+} // namespace
 
 void Screen::DescribeCopy(Engine::CopyDescription<Screen>& d) {
     d.Base<VaneUI::AbstractWindowViewController>()

@@ -78,11 +78,11 @@ public:
 
 namespace {
 
-struct PageServices {
+struct PopupsPageServices {
     std::weak_ptr<EventsPopupsServices> Services;
 };
-std::weak_ptr<EventsPopupsServices>& Services() {
-    return Corvane::Core::Runtime::Current().GetOrCreate<PageServices>().Services;
+std::weak_ptr<EventsPopupsServices>& PopupsServices() {
+    return Corvane::Core::Runtime::Current().GetOrCreate<PopupsPageServices>().Services;
 }
 
 class EventsPopupsView final : public VaneUI::AbstractWindowView {
@@ -105,7 +105,7 @@ protected:
     void OnSubscribe() override {
         if (auto* reopen = View()->Reopen.Get())
             _reopen = reopen->onClick().Subscribe([] {
-                if (auto services = Services().lock())
+                if (auto services = PopupsServices().lock())
                     services->Open();
             });
     }
@@ -164,11 +164,11 @@ BuildEventsPopupsPage(std::shared_ptr<EventsController> framework,
     GameObject* templates = GameObject::Create("SampleTemplates", manager->transform());
     templates->SetActive(false);
     services->Context.Templates = templates->transform();
-    Services() = services;
+    PopupsServices() = services;
     manager->Open<EventsPopupsWindow>();
     // Opened once the page is laid out, so the popup measures its parent.
     manager->gameObject()->AddComponent<AfterLayout>()->Run = [] {
-        if (auto shown = Services().lock())
+        if (auto shown = PopupsServices().lock())
             shown->Open();
     };
     return services;

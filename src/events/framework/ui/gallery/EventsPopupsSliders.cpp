@@ -40,7 +40,7 @@ GetTutorialSlideTranslation Translator(const EventsPopupsContext& c) {
     return [&c, arabic](const std::string& key) { return std::pair{c.Text(key.c_str()), arabic}; };
 }
 
-template <typename Settings> void Fill(Settings& s, EventsPopupsContext& c, const char* title) {
+template <typename Settings> void FillSlider(Settings& s, EventsPopupsContext& c, const char* title) {
     s.LocalizedTitle = c.Text(title);
     s.LocalizedButtonNext = c.Text("gallery_events_next");
     s.LocalizedButtonDone = c.Text("gallery_events_done");
@@ -53,7 +53,7 @@ template <typename Settings> void Fill(Settings& s, EventsPopupsContext& c, cons
 
 void OpenTutorial(EventsPopupsContext& c) {
     CommonTutorialPopupSettings s;
-    Fill(s, c, "gallery_events_tutorial_title");
+    FillSlider(s, c, "gallery_events_tutorial_title");
     s.PagesTemplates = {
         MakePage<CommonTutorialSliderPage>(c, "gallery_events_tutorial_page_1", 120, SampleOrange),
         MakePage<CommonTutorialSliderPage>(c, "gallery_events_tutorial_page_2", 120, SampleGreen),
@@ -109,9 +109,9 @@ CommonRewardSliderPageCounted* MakeCountedPage(const EventsPopupsContext& c, con
     return CommonSliderPageTemplates::CountedPage("SamplePage", c.Templates, key, 120, SampleGreen);
 }
 
-void OpenReward(EventsPopupsContext& c) {
+void OpenSliderReward(EventsPopupsContext& c) {
     CommonRewardPopupSettings s;
-    Fill(s, c, "gallery_events_reward_title");
+    FillSlider(s, c, "gallery_events_reward_title");
     s.PagesTemplates = {MakeAwardPage(c, "gallery_events_reward_award"),
                         MakeCountedPage(c, "gallery_events_reward_counted"),
                         MakeAwardPage(c, "gallery_events_reward_award")};
@@ -146,7 +146,7 @@ void SampleAwards::ReleaseSprite(const std::shared_ptr<Engine::Sprite>&) {
 
 namespace EventsPopupEntries {
 const EventsPopupEntry Tutorial{"tutorial", CommonSliderPopupTemplates::AddTo, OpenTutorial};
-const EventsPopupEntry Reward{"reward", CommonSliderPopupTemplates::AddTo, OpenReward};
+const EventsPopupEntry Reward{"reward", CommonSliderPopupTemplates::AddTo, OpenSliderReward};
 } // namespace EventsPopupEntries
 
 } // namespace Corvane::Tallyrun::Events::Core::Gallery

@@ -27,13 +27,13 @@
 namespace Corvane::Tallyrun::Events::Preparation {
 
 namespace Analytics = Core::Analytics::EventsCoreAnalytics;
-using Base = EventPreparationScreenStrategyBase;
+using StrategyBase = EventPreparationScreenStrategyBase;
 using Default = EventPreparationScreenStrategyDefault;
 
-Base::EventPreparationScreenStrategyBase(EventPreparationScreenController& screen,
-                                         EventPreparationScreenView& view,
-                                         const EventPreparationScreenSettings& settings,
-                                         VaneUI::IWindowsManager* manager)
+StrategyBase::EventPreparationScreenStrategyBase(EventPreparationScreenController& screen,
+                                                 EventPreparationScreenView& view,
+                                                 const EventPreparationScreenSettings& settings,
+                                                 VaneUI::IWindowsManager* manager)
     : _screen(screen), _view(view), _settings(settings), _manager(manager) {
     PreparationEvent* event = Event();
     if (!event) {
@@ -53,28 +53,28 @@ Base::EventPreparationScreenStrategyBase(EventPreparationScreenController& scree
                       EventPreparationAnalytics::GetAdditions(event));
 }
 
-Base::~EventPreparationScreenStrategyBase() = default;
+StrategyBase::~EventPreparationScreenStrategyBase() = default;
 
-EventPreparationController& Base::Controller() const {
+EventPreparationController& StrategyBase::Controller() const {
     return *_settings.Controller;
 }
-SubControllerUi& Base::Ui() const {
+SubControllerUi& StrategyBase::Ui() const {
     return *_settings.Ui;
 }
 
-PreparationEvent* Base::Event() const {
+PreparationEvent* StrategyBase::Event() const {
     SubControllerProcessor* processor = _settings.Controller ? _settings.Controller->Processor() : nullptr;
     return processor ? processor->GetEvent(_settings.EventId) : nullptr;
 }
 
-void Base::ScreenAction(const char* action) const {
+void StrategyBase::ScreenAction(const char* action) const {
     if (PreparationEvent* event = Event()) {
         Analytics::ScreenAction(event->AnalyticsMeta(), ScreenName, action, event->ContentSegment(),
                                 EventPreparationAnalytics::GetAdditions(event));
     }
 }
 
-void Base::SetControlsInteractable(bool value, bool withAnimation) {
+void StrategyBase::SetControlsInteractable(bool value, bool withAnimation) {
     for (Engine::Button* button : {_view.HelpButton(), _view.ActionButton()}) {
         if (auto* themed = dynamic_cast<ButtonWithThemedSelectionStates*>(button)) {
             themed->ChangeStateWithAnimation = withAnimation;
@@ -89,7 +89,7 @@ void Base::SetControlsInteractable(bool value, bool withAnimation) {
     _view.SetAvatarBadgeInteractable(value);
 }
 
-void Base::OnInfoButton() {
+void StrategyBase::OnInfoButton() {
     PreparationEvent* event = Event();
     if (!event) {
         return;
@@ -99,7 +99,7 @@ void Base::OnInfoButton() {
     Ui().OpenTutorialPopup(*event, _settings.TutorialPages, 0, {});
 }
 
-void Base::OnBackButton() {
+void StrategyBase::OnBackButton() {
     ScreenAction("back");
     Controller().StopAllSounds(_settings.EventId);
     Controller().PlayClickSound(_settings.EventId);
@@ -114,7 +114,7 @@ void Base::OnBackButton() {
     }
 }
 
-void Base::OnPlayButton() {
+void StrategyBase::OnPlayButton() {
     PreparationEvent* event = Event();
     if (!event || !_view.gameObject()) {
         return;
@@ -131,7 +131,7 @@ void Base::OnPlayButton() {
     Controller().RequestLevel(event->EventId(), from);
 }
 
-void Base::OnMainButton() {
+void StrategyBase::OnMainButton() {
     if (!Event()) {
         return;
     }
@@ -142,7 +142,7 @@ void Base::OnMainButton() {
     }
 }
 
-void Base::OpenStartScreen() {
+void StrategyBase::OpenStartScreen() {
     Core::SubControllerUi* framework = Controller().Framework().Ui;
     if (!framework) {
         return;
@@ -155,7 +155,7 @@ void Base::OpenStartScreen() {
     framework->OpenStartScreen();
 }
 
-bool Base::TryOpenTutorialPop() {
+bool StrategyBase::TryOpenTutorialPop() {
     PreparationEvent* event = Event();
     auto& common = Controller().SavedData()->Common();
     if (!event || common.IsTutorialPopUpShown() ||
@@ -167,7 +167,7 @@ bool Base::TryOpenTutorialPop() {
     return true;
 }
 
-bool Base::TryOpenFinishWinPopup() {
+bool StrategyBase::TryOpenFinishWinPopup() {
     PreparationEvent* event = Event();
     if (!event || !event->IsWin() || event->Data().NeedSkipFinishPopup() ||
         !Ui().OpenFinishWinPopup(*event, {})) {
@@ -178,7 +178,7 @@ bool Base::TryOpenFinishWinPopup() {
     return true;
 }
 
-bool Base::TryOpenRewardAvatarPopup() {
+bool StrategyBase::TryOpenRewardAvatarPopup() {
     PreparationEvent* event = Event();
     return event && event->IsWin() && Ui().TryOpenRewardAvatarPopup(*event, ScreenName);
 }

@@ -66,9 +66,9 @@ public:
 };
 
 // A running event as the popups read it.
-class SampleEvent final : public IWaterSortEvent, public WaterSortAnalyticsSource {
+class SamplePopupsEvent final : public IWaterSortEvent, public WaterSortAnalyticsSource {
 public:
-    SampleEvent() : _banner(_meta, [] { return 1u; }) {
+    SamplePopupsEvent() : _banner(_meta, [] { return 1u; }) {
         _record.EventId = SampleId;
         _record.GeneralState = static_cast<std::uint8_t>(WaterSortGeneralState::Active);
         _record.PackagesData = std::make_shared<WaterSortEventPackagesDataModel>();
@@ -159,7 +159,7 @@ public:
     Platform::NoRemoteConfig Config;
     SampleBundles Bundles;
     std::unique_ptr<WaterSortController> Controller;
-    std::shared_ptr<SampleEvent> Event = std::make_shared<SampleEvent>();
+    std::shared_ptr<SamplePopupsEvent> Event = std::make_shared<SamplePopupsEvent>();
     std::unique_ptr<SubControllerUi> Ui;
 
 private:
