@@ -1,8 +1,8 @@
 // The water sort gallery page played by its script through its real
 // buttons (tests/data/ws_banner.script) on a phone and a 1024 x 768
-// tablet: the running event's card with its countdown, moves and play
-// button, the completed event's with its completed content and no play
-// button.
+// tablet, and in Arabic: the running event's card with its countdown, moves
+// and play button, the completed event's with its completed content and no
+// play button.
 #include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
@@ -25,13 +25,51 @@ const nlohmann::json* Find(const nlohmann::json& tree, const std::string& path) 
     return nullptr;
 }
 
+// A rectangle of a written tree, as left and right edges.
+struct Span {
+    double Left;
+    double Right;
+};
+Span SpanOf(const nlohmann::json& entry) {
+    const auto& rect = entry.at("rect");
+    return {rect.at("x").get<double>(), rect.at("x").get<double>() + rect.at("width").get<double>()};
+}
+
+// Each chip of the top row holds its text beside its icon, on the side the
+// language reads from: after the icon in English, before it (to its left)
+// in the mirrored Arabic strip.
+void ExpectChipsReadInOrder(const nlohmann::json& tree, const std::string& card, bool rightToLeft) {
+    for (const char* chip : {"Timer", "Moves"}) {
+        SCOPED_TRACE(chip);
+        const std::string path = card + "/TopContent/" + chip;
+        const nlohmann::json* whole = Find(tree, path);
+        const nlohmann::json* icon = Find(tree, path + "/Icon");
+        const nlohmann::json* text = Find(tree, path + "/Text");
+        ASSERT_TRUE(whole && icon && text);
+        const Span c = SpanOf(*whole);
+        const Span i = SpanOf(*icon);
+        const Span t = SpanOf(*text);
+        EXPECT_GE(t.Left, c.Left - 0.5) << "the text inside its chip";
+        EXPECT_LE(t.Right, c.Right + 0.5) << "the text inside its chip";
+        if (rightToLeft) {
+            EXPECT_LE(t.Right, i.Left + 0.5) << "the text before the icon, to its left";
+        } else {
+            EXPECT_GE(t.Left, i.Right - 0.5) << "the text after the icon";
+        }
+    }
+}
+
 TEST(WsBannerGallery, TheScriptPressesTheRunningEventsPlayButtonWhileTheCompletedOneShowsItsContent) {
     struct Case {
         const char* Golden;
         std::vector<std::string> Arguments;
+        bool RightToLeft = false;
     };
+    // In Arabic the strip mirrors; the golden shows its texts read right
+    // rather than drawn mirror-wise.
     const Case cases[] = {{"ws_banner_phone.png", {}},
-                          {"ws_banner_tablet.png", {"--width", "1024", "--height", "768"}}};
+                          {"ws_banner_tablet.png", {"--width", "1024", "--height", "768"}},
+                          {"ws_banner_phone_ar.png", {"--lang", "ar"}, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Golden);
         Corvane::Tests::TempDirectory temp;
@@ -48,6 +86,7 @@ TEST(WsBannerGallery, TheScriptPressesTheRunningEventsPlayButtonWhileTheComplete
         ASSERT_NE(moves, nullptr);
         EXPECT_EQ(moves->value("text", ""), "1.5K");
         EXPECT_NE(Find(before, std::string(running) + "/TopContent/Timer"), nullptr);
+        ExpectChipsReadInOrder(before, running, c.RightToLeft);
         EXPECT_NE(Find(before, std::string(completed) + "/Completed"), nullptr);
         EXPECT_EQ(Find(before, std::string(completed) + "/Default/Play"), nullptr)
             << "no play button once completed";

@@ -14,6 +14,7 @@
 #include "l10n/themes/ThemedLists.h"
 #include "ui/elements/UIGradient.h"
 #include "ui/helpers/TemplateParts.h"
+#include "ui/helpers/TransformArabicFixerWithAnchor.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -46,9 +47,12 @@ std::shared_ptr<Localization::ThemedColorData> Themed(Engine::Graphic* graphic, 
     return std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{graphic, true, key});
 }
 
+// The banner stands in a strip that mirrors itself for Arabic: its texts
+// turn back to read right.
 Core::CommonEventsLocalizedTextText* EventText(GameObject* object, const char* key, float size,
                                                TextAlignmentOptions alignment) {
-    Engine::TextComponent* label = ShrinksToFit(Label(object, size, Color::white(), alignment), size);
+    Engine::TextComponent* label =
+        MirroredBack(ShrinksToFit(Label(object, size, Color::white(), alignment), size));
     auto* text = object->AddComponent<Core::CommonEventsLocalizedTextText>();
     text->_textField = label;
     text->_key = key;
@@ -71,6 +75,10 @@ GameObject* ChipAt(const char* name, GameObject* parent, bool fromRight, Color i
     label->rectTransform()->SetPivot({0, 0.5f});
     label->rectTransform()->SetAnchoredPosition({8 + s.Icon, 0});
     *text = Label(label, s.Chip, Color::white(), TextAlignmentOptions::Left);
+    // Turned back in the mirrored strip about its other edge, so that it
+    // keeps its place by the icon and still grows away from it. The
+    // prototype is built inactive: the settings are in before the first flip.
+    label->AddComponent<UI::TransformArabicFixerWithAnchor>()->SetInversions(false, true);
     looks.Add(Themed(*text, "um_ev_sort_banner_chip_text"));
     return chip;
 }
@@ -91,6 +99,8 @@ void BuildTopRow(WaterSortEventBanner& banner, GameObject* root, const Sizes& s,
     timer->_root = timerChip->rectTransform();
     timer->_text.Text = timerText;
     timer->_textRt = timerText->rectTransform();
+    // The chip holds its icon and the text after it (a tablet's icon is larger).
+    timer->_additionalWidth = 8 + s.Icon;
     banner._timer = timer;
 
     Engine::TextComponent* movesText = nullptr;

@@ -13,7 +13,9 @@
 #include "events/water_sort/ui/WaterSortBannerParts.h"
 #include "events/water_sort/ui/WaterSortBannerView.h"
 #include "events/water_sort/ui/gallery/WaterSortPopupsPage.h"
+#include "l10n/ArabicFixers.h"
 #include "ui/gallery/PageParts.h"
+#include "ui/gallery/ThemesPage.h"
 #include "ui/gallery/registry/GalleryPageRegistry.h"
 
 #include <map>
@@ -63,17 +65,17 @@ private:
 // The page's two events by event id, alive while it shows.
 using SampleEvents = std::map<std::uint32_t, std::shared_ptr<SampleEvent>>;
 
-// The sample texts stand in for the event's bundle, which the page lacks;
-// the play button is sized to its text again.
-void Write(WaterSortEventBanner& banner) {
-    const std::map<std::string, const char*> texts = {{"um_sort_title", "Water sort"},
-                                                      {"um_sort_banner_play", "Play"},
-                                                      {"um_sort_banner_completed", "Completed!"}};
+// The gallery's texts in its language stand in for the event's bundle,
+// which the page lacks; the play button is sized to its text again.
+void Write(WaterSortEventBanner& banner, const Localization::LocalizationControllerBase* language) {
+    const std::map<std::string, const char*> keys = {{"um_sort_title", "gallery_ws_title"},
+                                                     {"um_sort_banner_play", "gallery_ws_play"},
+                                                     {"um_sort_banner_completed", "gallery_ws_completed"}};
     for (const auto& field : banner._localizedTexts) {
         Core::CommonEventsLocalizedTextText* localized = field.Get();
-        const auto text = localized ? texts.find(localized->_key) : texts.end();
-        if (text != texts.end()) {
-            localized->_textField.Get()->SetText(text->second);
+        const auto key = localized ? keys.find(localized->_key) : keys.end();
+        if (key != keys.end()) {
+            localized->_textField.Get()->SetText(language ? PageText(*language, key->second) : key->second);
         }
     }
     if (WaterSortEventBannerPlayButtonConfigurator* play = banner._playButtonConfigurator.Get()) {
@@ -96,6 +98,8 @@ std::shared_ptr<SampleEvents> BuildBannerPage(const GalleryPageRun& run) {
     GameObject* page = PageCanvas("WsBannerPage");
     RectTransform* root = Stretched("Root", page->transform());
     Fill(root, Color::FromBytes(0xF4, 0xF6, 0xFA));
+    // Mirrored in a right-to-left language, as the menu's strip is.
+    root->gameObject()->AddComponent<Localization::TransformArabicFixer>();
     const TemplateTarget target{Utils::ScreenUtils::IsTablet() ? DeviceKind::Tablet : DeviceKind::Phone, {}};
     float top = -120;
     for (const auto& [id, event] : *events) {
@@ -107,7 +111,7 @@ std::shared_ptr<SampleEvents> BuildBannerPage(const GalleryPageRun& run) {
         GameObject* made = Instantiate(BannerViewName, holder->ContentParent(), target);
         auto* banner = made->GetComponent<WaterSortEventBanner>();
         banner->Configure(*holder, id);
-        Write(*banner);
+        Write(*banner, run.Texts.get());
         banner->Show({});
         banner->Subscribe();
         top -= 150;
