@@ -253,7 +253,7 @@ TEST(ScrolledCull, AChangeInsideOrAboveARunPassedOverShowsAtOnce) {
         h.Step();
         list.content->SetAnchoredPosition(list.content->anchoredPosition() + Vector2{0, Scrolled});
         h.Step();
-        const auto pointsOn = [&h] {
+        const auto pointsOn = [] {
             std::vector<Vector2> points;
             for (int i = 0; i <= 10; ++i) {
                 for (int j = 0; j <= 10; ++j) {
