@@ -33,13 +33,13 @@ using Configurator = TournamentsAvatarsPromotionPopupLayoutConfigurator;
 
 namespace {
 
-constexpr float PreferredWidth = 327;
-constexpr float MinWidth = 288;
-constexpr float PaddingLeftRight = 16;
+constexpr float PromotionPreferredWidth = 327;
+constexpr float PromotionMinWidth = 288;
+constexpr float PromotionPaddingLeftRight = 16;
 constexpr float BaseHeight = 448;
 constexpr float OneLineHeight = 20;
 
-int LineCount(const Engine::TextComponent* text) {
+int PromotionLineCount(const Engine::TextComponent* text) {
     return text ? std::max(1, text->textInfo().lineCount) : 1;
 }
 
@@ -53,9 +53,10 @@ void LayOut(Engine::TextComponent* text, bool arabic) {
 } // namespace
 
 PromotionPopupLayout PromotionPopupLayout::For(float rootWidth, int titleLines, int descriptionLines) {
-    const float available = rootWidth - 2 * PaddingLeftRight;
+    const float available = rootWidth - 2 * PromotionPaddingLeftRight;
     PromotionPopupLayout layout;
-    layout.Width = available >= PreferredWidth ? PreferredWidth : std::max(available, MinWidth);
+    layout.Width = available >= PromotionPreferredWidth ? PromotionPreferredWidth
+                                                        : std::max(available, PromotionMinWidth);
     layout.Raise = OneLineHeight * static_cast<float>(std::max(1, descriptionLines) - 1);
     layout.Height =
         BaseHeight + layout.Raise + OneLineHeight * static_cast<float>(std::max(1, titleLines) - 1);
@@ -108,7 +109,7 @@ void Configurator::UpdateLayout() {
         rect->SetSizeDelta({timer->preferredWidth(), rect->sizeDelta().y});
     }
     const PromotionPopupLayout layout = PromotionPopupLayout::For(
-        root->rect().width, LineCount(_titleText.Get()), LineCount(_descriptionText.Get()));
+        root->rect().width, PromotionLineCount(_titleText.Get()), PromotionLineCount(_descriptionText.Get()));
     content->SetSizeDelta({layout.Width, layout.Height});
     if (Engine::RectTransform* main = _mainContentRt.Get()) {
         if (!_mainContentTemplateY) {
