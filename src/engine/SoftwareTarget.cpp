@@ -142,22 +142,28 @@ struct SoftwareTarget::CopyStore {
         if (std::shared_ptr<SharedCopy> kept = entry.lock(); kept && kept->version == image.version()) {
             return kept;
         }
+        const auto pixels = image.pixels();
+        return Padded(image, image.version(), pixels.data(), image.width());
+    }
+    // A copy of the image's `version` from rows of `pitch` texels (its own
+    // pixels or a target's), kept for the targets that draw it.
+    std::shared_ptr<SharedCopy> Padded(const TextureImage& image, std::uint64_t version,
+                                       const std::uint32_t* rows, int pitch) {
         auto made = std::make_shared<SharedCopy>();
         const std::size_t w = static_cast<std::size_t>(image.width());
         const std::size_t h = static_cast<std::size_t>(image.height());
         made->image = image.id();
-        made->version = image.version();
+        made->version = version;
         made->width = image.width() + 1;
         made->height = image.height() + 1;
         made->texels.resize((w + 1) * (h + 1));
-        const auto pixels = image.pixels();
         for (std::size_t y = 0; y <= h; ++y) {
-            const std::uint32_t* from = pixels.data() + std::min(y, h - 1) * w;
+            const std::uint32_t* from = rows + std::min(y, h - 1) * static_cast<std::size_t>(pitch);
             std::uint32_t* to = made->texels.data() + y * (w + 1);
             std::copy(from, from + w, to);
             to[w] = from[w - 1];
         }
-        entry = made;
+        copies[image.id()] = made;
         return made;
     }
     // Forgets an image no target draws any more.
@@ -912,6 +918,29 @@ void SoftwareTarget::ReadPixels(TextureImage& image) const {
     SDL_ConvertPixels(width(), height(), _surface->format->format, _surface->pixels, _surface->pitch,
                       SDL_PIXELFORMAT_ARGB8888, image.pixels().data(), width() * 4);
     image.MarkChanged();
+}
+
+void SoftwareTarget::ReadPixelsForDrawing(TextureImage& image) const {
+    if (image.width() != width() || image.height() != height()) {
+        throw Base::ArgumentException("The image must be as large as the target.", "image");
+    }
+    if (_surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(_surface)) {
+        ReadPixels(image);
+        return;
+    }
+    Drain();
+    SDL_RenderFlush(_renderer);
+    // The copy is made for the version the image is about to have; it never
+    // changes, so the image's own pixels are written from it when asked for.
+    std::shared_ptr<const SharedCopy> copy = _copies->Padded(
+        image, image.version() + 1, static_cast<const std::uint32_t*>(_surface->pixels), _surface->pitch / 4);
+    image.ChangeLater([copy](std::span<std::uint32_t> pixels) {
+        const auto w = static_cast<std::size_t>(copy->width);
+        for (std::size_t y = 0; y + 1 < static_cast<std::size_t>(copy->height); ++y) {
+            const std::uint32_t* row = copy->texels.data() + y * w;
+            std::copy(row, row + (w - 1), pixels.data() + y * (w - 1));
+        }
+    });
 }
 
 void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const TargetVertex> vertices,

@@ -47,6 +47,9 @@ public:
     void ShadeLayer(const PixelShade& shade) override;
     void Composite(const RenderTarget& layer, PixelRect at) override;
     void ReadPixels(TextureImage& image) const override;
+    // Copies the pixels once, into the copy every software target draws
+    // the image's new version from.
+    void ReadPixelsForDrawing(TextureImage& image) const override;
     Pixel GetPixel(int x, int y) const override;
     Base::Result<void, SaveFailure> SavePng(const std::string& path) const override;
     int bandCount() const override;

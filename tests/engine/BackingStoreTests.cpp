@@ -6,7 +6,9 @@
 #include "base/Exceptions.h"
 #include "engine/DisplayList.h"
 #include "engine/RenderTarget.h"
+#include "engine/Texture2D.h"
 #include "engine/TextureImage.h"
+#include "engine/render/RenderTexture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -453,6 +455,51 @@ TEST(BackingStore, EachDrawOfAnImageShowsTheVersionItWasGivenWhoeverDrewItBefore
         }
         EXPECT_EQ(Pixels(*eager), Pixels(*expected)) << Name(banding) << ", each draw run at once";
         EXPECT_EQ(Pixels(*queued), Pixels(*expected)) << Name(banding) << ", the draws run at the end";
+    }
+}
+
+TEST(BackingStore, ARenderTextureShowsWhatWasPaintedIntoItAsOfItsLastCopyWheneverItIsDrawn) {
+    struct Step {
+        unsigned seed;   // painted into the render texture
+        bool copy;       // then copied to its texture
+        bool flushFirst; // the frame drawn so far run before the next draw
+    };
+    // Painted, copied and drawn in one frame; painted again and drawn; and
+    // painted after a copy but before the draw, which still shows the copy.
+    const std::vector<Step> steps = {
+        {1, true, false}, {2, true, false}, {3, false, false},
+        {4, true, true},  {5, true, false}, {6, false, true},
+    };
+    for (const RenderBanding& banding : Bandings) {
+        BandingScope scope(banding);
+        auto expected = RenderTarget::CreateOffscreen(40, 30);
+        auto drawn = RenderTarget::CreateOffscreen(40, 30);
+        for (auto* t : {expected.get(), drawn.get()}) {
+            t->Clear(0.2f, 0.3f, 0.4f);
+        }
+        const auto rt = RenderTexture::Create(9, 7);
+        TextureImage copied(9, 7); // what the texture should hold
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            rt->target().ClearTransparent();
+            Noise(rt->target(), steps[i].seed);
+            if (steps[i].copy) {
+                rt->CopyToTexture();
+                rt->target().ReadPixels(copied);
+            }
+            const float x = static_cast<float>(i % 3) * 13 + 1, y = static_cast<float>(i / 3) * 14 + 1;
+            const auto quad = Quad(x, y, x + 9, y + 7, {255, 255, 255, 255});
+            expected->DrawGeometry(&copied, quad, QuadIndices);
+            expected->Flush();
+            drawn->DrawGeometry(rt->texture()->image().get(), quad, QuadIndices);
+            if (steps[i].flushFirst) {
+                drawn->Flush();
+            }
+        }
+        drawn->Flush();
+        EXPECT_EQ(Pixels(*drawn), Pixels(*expected)) << Name(banding);
+        const auto held = rt->texture()->image()->pixels();
+        EXPECT_TRUE(std::equal(held.begin(), held.end(), copied.pixels().begin(), copied.pixels().end()))
+            << Name(banding) << ", the texture's own pixels";
     }
 }
 
