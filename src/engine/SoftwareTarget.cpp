@@ -149,23 +149,79 @@ struct SoftwareTarget::CopyStore {
     // pixels or a target's), kept for the targets that draw it.
     std::shared_ptr<SharedCopy> Padded(const TextureImage& image, std::uint64_t version,
                                        const std::uint32_t* rows, int pitch) {
-        auto made = std::make_shared<SharedCopy>();
         const std::size_t w = static_cast<std::size_t>(image.width());
         const std::size_t h = static_cast<std::size_t>(image.height());
+        // An image copied anew each frame takes the texels its last copy
+        // gave back, instead of fresh pages from the system each time.
+        std::vector<std::uint32_t> texels = std::move(spare->texels);
+        spare->texels = {};
+        if (texels.capacity() < (w + 1) * (h + 1)) {
+            texels = {};
+        }
+        texels.clear();
+        texels.reserve((w + 1) * (h + 1));
+        std::vector<SharedCopy::RowSpans> spans;
+        spans.reserve(h + 1);
+        for (std::size_t y = 0; y <= h; ++y) {
+            const std::uint32_t* from = rows + std::min(y, h - 1) * static_cast<std::size_t>(pitch);
+            texels.insert(texels.end(), from, from + w);
+            texels.push_back(from[w - 1]);
+            spans.push_back(Spans(texels.data() + y * (w + 1), static_cast<int>(w + 1)));
+        }
+        const std::weak_ptr<Spare> giveBack = spare;
+        std::shared_ptr<SharedCopy> made(new SharedCopy, [giveBack](SharedCopy* copy) {
+            if (const auto to = giveBack.lock()) {
+                to->texels = std::move(copy->texels);
+            }
+            delete copy;
+        });
         made->image = image.id();
         made->version = version;
         made->width = image.width() + 1;
         made->height = image.height() + 1;
-        made->texels.resize((w + 1) * (h + 1));
-        for (std::size_t y = 0; y <= h; ++y) {
-            const std::uint32_t* from = rows + std::min(y, h - 1) * static_cast<std::size_t>(pitch);
-            std::uint32_t* to = made->texels.data() + y * (w + 1);
-            std::copy(from, from + w, to);
-            to[w] = from[w - 1];
-        }
+        made->texels = std::move(texels);
+        made->rows = std::move(spans);
         copies[image.id()] = made;
         return made;
     }
+    static SharedCopy::RowSpans Spans(const std::uint32_t* row, int width) {
+        // Most rows of a render texture are wholly clear or wholly opaque:
+        // one pass the compiler runs many texels at a time tells.
+        std::uint32_t any = 0, all = ~0u;
+        for (int x = 0; x < width; ++x) {
+            any |= row[x], all &= row[x];
+        }
+        if (any >> 24 == 0) {
+            return {width, -1, 0, width - 1};
+        }
+        if (all >> 24 == 255) {
+            return {0, width - 1, width, -1};
+        }
+        const auto first = [&](auto takes) {
+            int x = 0;
+            while (x < width && !takes(row[x] >> 24)) {
+                ++x;
+            }
+            return x;
+        };
+        const auto last = [&](auto takes) {
+            int x = width - 1;
+            while (x >= 0 && !takes(row[x] >> 24)) {
+                --x;
+            }
+            return x;
+        };
+        const auto shows = [](std::uint32_t alpha) { return alpha != 0; };
+        const auto seeThrough = [](std::uint32_t alpha) { return alpha != 255; };
+        SharedCopy::RowSpans out{first(shows), -1, first(seeThrough), -1};
+        out.showTo = out.showFrom < width ? last(shows) : -1;
+        out.seeTo = out.seeFrom < width ? last(seeThrough) : -1;
+        return out;
+    }
+    struct Spare {
+        std::vector<std::uint32_t> texels;
+    };
+    std::shared_ptr<Spare> spare = std::make_shared<Spare>();
     // Forgets an image no target draws any more.
     void Forget(std::uint64_t imageId) {
         if (const auto it = copies.find(imageId); it != copies.end() && it->second.expired()) {
@@ -1066,6 +1122,20 @@ bool SoftwareTarget::Solid(SharedCopy& copy, const std::array<SDL_Vertex, 3>& tr
     if (!read) {
         return false;
     }
+    // Rows whose see-through texels lie within the rect, or none in it,
+    // answer at once.
+    bool known = true;
+    for (int y = read->y; known && y < read->y + read->h; ++y) {
+        const SharedCopy::RowSpans& row = copy.rows[static_cast<std::size_t>(y)];
+        const int lo = read->x, hi = read->x + read->w - 1;
+        if ((row.seeFrom >= lo && row.seeFrom <= hi) || (row.seeTo >= lo && row.seeTo <= hi)) {
+            return false;
+        }
+        known = row.seeFrom > row.seeTo || row.seeTo < lo || row.seeFrom > hi;
+    }
+    if (known) {
+        return true;
+    }
     const auto seeThrough = [](std::uint32_t alpha) { return alpha != 255; };
     if (copy.seeThrough.empty() && ScanInstead(copy, *read)) {
         for (int y = read->y; y < read->y + read->h; ++y) {
@@ -1161,6 +1231,26 @@ bool SoftwareTarget::ScanInstead(SharedCopy& copy, PixelRect rect) {
 }
 
 std::optional<PixelRect> SoftwareTarget::Showing(SharedCopy& copy, PixelRect r) {
+    // Rows whose showing texels lie within the rect, or none in it, answer
+    // at once.
+    int x0 = r.x + r.w, x1 = -1, y0 = -1, y1 = -1;
+    bool known = true;
+    for (int y = r.y; known && y < r.y + r.h; ++y) {
+        const SharedCopy::RowSpans& row = copy.rows[static_cast<std::size_t>(y)];
+        const int lo = r.x, hi = r.x + r.w - 1;
+        if (row.showFrom > row.showTo || row.showTo < lo || row.showFrom > hi) {
+            continue;
+        }
+        known = row.showFrom >= lo && row.showTo <= hi;
+        x0 = std::min(x0, row.showFrom), x1 = std::max(x1, row.showTo);
+        y0 = y0 < 0 ? y : y0, y1 = y;
+    }
+    if (known) {
+        if (y0 < 0) {
+            return std::nullopt;
+        }
+        return PixelRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    }
     const auto shows = [](std::uint32_t alpha) { return alpha != 0; };
     if (copy.shows.empty() && ScanInstead(copy, r)) {
         int left = r.x + r.w, right = -1, top = -1, bottom = -1;

@@ -71,6 +71,13 @@ private:
         std::uint64_t image = 0, version = 0;
         int width = 0, height = 0; // the image's plus one
         std::vector<std::uint32_t> texels;
+        // Each row's first and last texel not wholly transparent, and not
+        // wholly opaque (from > to: none), found as the row is copied, so
+        // that a rect holding them answers Showing and Solid at once.
+        struct RowSpans {
+            int showFrom, showTo, seeFrom, seeTo;
+        };
+        std::vector<RowSpans> rows;
         // Counts of texels not wholly opaque in the rect from (0, 0) to each
         // (x, y), exclusive, rows of width + 1; made when first asked.
         std::vector<std::uint32_t> seeThrough;

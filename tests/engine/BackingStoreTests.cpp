@@ -205,13 +205,41 @@ TEST(BackingStore, AnOpaqueWhiteSpriteShowsItsTexelsOverAnyBackground) {
         }
         EXPECT_EQ(differing, 0) << Name(banding) << ": the same texels over either background";
     }
-    // One see-through texel: the quad blends, so the background shows there.
-    texture->pixels()[0] = 0x00FFFFFFu;
-    texture->MarkChanged();
-    auto target = RenderTarget::CreateOffscreen(40, 30);
-    target->Clear(1, 0, 0);
-    target->DrawGeometry(texture.get(), Quad(0, 0, 40, 30, {255, 255, 255, 255}), QuadIndices);
-    EXPECT_EQ(target->GetPixel(2, 2), (Pixel{255, 0, 0, 255}));
+    // One see-through texel read: the quad blends, so the background shows
+    // there. The sprite is the whole image, or its middle seven columns
+    // while the row's texels well outside them are see-through too.
+    struct SeeThrough {
+        const char* name;
+        std::vector<int> columns; // of row 1, in an image 15 texels wide
+        float u0, u1;
+        int x, y; // a pixel reading texel (7, 1)
+    };
+    const std::vector<SeeThrough> cases = {
+        {"the whole image", {7}, 0, 1, 17, 11},
+        {"a part, between see-through texels", {0, 7, 14}, 4.0f / 15, 11.0f / 15, 17, 11},
+    };
+    for (const SeeThrough& c : cases) {
+        auto image = std::make_shared<TextureImage>(15, 4);
+        std::mt19937 texels(12);
+        for (std::uint32_t& p : image->pixels()) {
+            p = static_cast<std::uint32_t>(texels()) | 0xFF000000u;
+        }
+        for (const int x : c.columns) {
+            image->pixels()[static_cast<std::size_t>(15 + x)] = 0x00FFFFFFu;
+        }
+        image->MarkChanged();
+        auto quad = Quad(0, 0, 35, 30, {255, 255, 255, 255});
+        for (TargetVertex& v : quad) {
+            v.u = v.u == 0 ? c.u0 : c.u1;
+        }
+        for (const RenderBanding& banding : Bandings) {
+            BandingScope scope(banding);
+            auto target = RenderTarget::CreateOffscreen(35, 30);
+            target->Clear(1, 0, 0);
+            target->DrawGeometry(image.get(), quad, QuadIndices);
+            EXPECT_EQ(target->GetPixel(c.x, c.y), (Pixel{255, 0, 0, 255})) << c.name << ", " << Name(banding);
+        }
+    }
 }
 
 // A texel of no alpha leaves the pixel below as it was, so a triangle draws
