@@ -411,6 +411,22 @@ Pixel Straight(Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
     return {straight(r), straight(g), straight(b), a};
 }
 
+// Straight's channel for each alpha (rows) and premultiplied channel: one
+// look-up instead of a division per channel of a masked layer's pixels.
+const std::array<std::array<Uint8, 256>, 256>& StraightChannels() {
+    static const auto table = [] {
+        std::array<std::array<Uint8, 256>, 256> out{};
+        for (int a = 1; a < 256; ++a) {
+            for (int c = 0; c < 256; ++c) {
+                out[static_cast<std::size_t>(a)][static_cast<std::size_t>(c)] =
+                    static_cast<Uint8>(std::min(255, (c * 255 + a / 2) / a));
+            }
+        }
+        return out;
+    }();
+    return table;
+}
+
 Uint32 PackArgb(Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
     return static_cast<Uint32>(a) << 24 | static_cast<Uint32>(r) << 16 | static_cast<Uint32>(g) << 8 | b;
 }
@@ -860,6 +876,10 @@ void SoftwareTarget::MultiplyAlpha(const RenderTarget& shapeTarget) {
     // Our layers are ARGB8888: their channels are read and written as bits
     // (SDL's per-pixel calls were most of a masked frame); the same numbers.
     const bool argb = own->format == SDL_PIXELFORMAT_ARGB8888 && masks->format == SDL_PIXELFORMAT_ARGB8888;
+    if (argb) {
+        MultiplyArgb(*shape._surface);
+        return;
+    }
     for (int y = 0; y < height(); ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_surface->pixels) +
                                               static_cast<std::ptrdiff_t>(y) * _surface->pitch);
@@ -868,22 +888,42 @@ void SoftwareTarget::MultiplyAlpha(const RenderTarget& shapeTarget) {
                                             static_cast<std::ptrdiff_t>(y) * shape._surface->pitch);
         for (int x = 0; x < width(); ++x) {
             Uint8 r, g, b, a, mr, mg, mb, ma;
-            if (argb) {
-                a = static_cast<Uint8>(row[x] >> 24), ma = static_cast<Uint8>(mask[x] >> 24);
-                r = static_cast<Uint8>(row[x] >> 16), g = static_cast<Uint8>(row[x] >> 8),
-                b = static_cast<Uint8>(row[x]);
-            } else {
-                SDL_GetRGBA(row[x], own, &r, &g, &b, &a);
-                SDL_GetRGBA(mask[x], masks, &mr, &mg, &mb, &ma);
-            }
+            SDL_GetRGBA(row[x], own, &r, &g, &b, &a);
+            SDL_GetRGBA(mask[x], masks, &mr, &mg, &mb, &ma);
             if (a == 0 || ma == 0) {
-                row[x] = argb ? 0 : SDL_MapRGBA(own, 0, 0, 0, 0);
+                row[x] = SDL_MapRGBA(own, 0, 0, 0, 0);
+                continue;
+            }
+            const Pixel p = Straight(r, g, b, a);
+            row[x] = SDL_MapRGBA(own, p.r, p.g, p.b, static_cast<Uint8>((a * ma + 127) / 255));
+        }
+    }
+}
+
+void SoftwareTarget::MultiplyArgb(const SDL_Surface& shape) {
+    const auto& straight = StraightChannels();
+    for (int y = 0; y < height(); ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * _surface->pitch);
+        const auto* mask = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shape.pixels) +
+                                                           static_cast<std::ptrdiff_t>(y) * shape.pitch);
+        for (int x = 0; x < width(); ++x) {
+            const Uint32 pixel = row[x];
+            const Uint32 a = pixel >> 24, ma = mask[x] >> 24;
+            if (a == 0 || ma == 0) {
+                row[x] = 0;
+                continue;
+            }
+            if (a == 255) {
+                // Already straight; (255 ma + 127) / 255 is ma.
+                row[x] = (pixel & 0xFFFFFFu) | (ma << 24);
                 continue;
             }
             // Blending over transparent black left colour times alpha.
-            const Pixel p = Straight(r, g, b, a);
-            const auto alpha = static_cast<Uint8>((a * ma + 127) / 255);
-            row[x] = argb ? PackArgb(p.r, p.g, p.b, alpha) : SDL_MapRGBA(own, p.r, p.g, p.b, alpha);
+            const auto& channel = straight[a];
+            const Uint32 alpha = (a * ma + 127) / 255;
+            row[x] = alpha << 24 | Uint32{channel[(pixel >> 16) & 0xFF]} << 16 |
+                     Uint32{channel[(pixel >> 8) & 0xFF]} << 8 | channel[pixel & 0xFF];
         }
     }
 }

@@ -139,6 +139,8 @@ private:
     // Whether a triangle lies wholly outside the clip (and the target), so
     // that drawing it cannot touch a pixel.
     bool OutsideClip(const TargetVertex& a, const TargetVertex& b, const TargetVertex& c) const;
+    // MultiplyAlpha for a layer and shape both ARGB8888, read as bits.
+    void MultiplyArgb(const SDL_Surface& shape);
     // Runs the queued draws of every band (nothing without bands).
     void Drain() const;
     std::vector<SDL_Renderer*> DrawingRenderers() const;

@@ -531,6 +531,47 @@ TEST(BackingStore, ARenderTextureShowsWhatWasPaintedIntoItAsOfItsLastCopyWheneve
     }
 }
 
+// A layer's pixels hold colours blended over transparent black (times
+// their alpha); masked by a shape, each keeps its colour straight again and
+// its alpha in proportion to the shape's, rounded, and a pixel either leaves
+// out is cleared.
+TEST(BackingStore, AMaskedLayerKeepsItsColoursStraightAndItsAlphaInProportionToTheShape) {
+    const std::vector<int> alphas = {0, 1, 2, 3, 127, 128, 200, 254, 255};
+    const std::vector<int> shapes = {0, 1, 77, 128, 254, 255};
+    struct Case {
+        Pixel layer, shape, masked;
+    };
+    std::vector<Case> cases;
+    for (const int a : alphas) {
+        for (const int c : {0, 1, a / 3, a / 2, a - 1, a}) {
+            for (const int m : shapes) {
+                const auto byte = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); };
+                const std::uint8_t straight = a == 0 ? 0 : byte((c * 255 + a / 2) / a);
+                const Pixel layer{byte(c), byte(a - c), byte(a / 2), byte(a)};
+                const Pixel masked = a == 0 || m == 0
+                                         ? Pixel{0, 0, 0, 0}
+                                         : Pixel{straight, byte(((a - c) * 255 + a / 2) / a),
+                                                 byte((a / 2 * 255 + a / 2) / a), byte((a * m + 127) / 255)};
+                cases.push_back({layer, {90, 40, 10, byte(m)}, masked});
+            }
+        }
+    }
+    const int w = static_cast<int>(cases.size());
+    auto layer = RenderTarget::CreateOffscreen(w, 1);
+    auto shape = layer->CreateLayer(w, 1);
+    for (int x = 0; x < w; ++x) {
+        layer->FillRect({x, 0, 1, 1}, cases[static_cast<std::size_t>(x)].layer);
+        shape->FillRect({x, 0, 1, 1}, cases[static_cast<std::size_t>(x)].shape);
+    }
+    layer->MultiplyAlpha(*shape);
+    for (int x = 0; x < w; ++x) {
+        const Case& c = cases[static_cast<std::size_t>(x)];
+        EXPECT_EQ(layer->GetPixel(x, 0), c.masked)
+            << "layer " << int{c.layer.r} << "," << int{c.layer.g} << "," << int{c.layer.b} << ","
+            << int{c.layer.a} << " shape alpha " << int{c.shape.a};
+    }
+}
+
 TEST(BackingStore, ALayerKeptForTheNextFrameDrawsWhatANewOneWould) {
     // A clip left on the layer by one frame, or its old pixels, would show
     // in the next frame that takes it.
