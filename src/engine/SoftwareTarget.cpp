@@ -160,13 +160,10 @@ struct SoftwareTarget::CopyStore {
         }
         texels.clear();
         texels.reserve((w + 1) * (h + 1));
-        std::vector<SharedCopy::RowSpans> spans;
-        spans.reserve(h + 1);
         for (std::size_t y = 0; y <= h; ++y) {
             const std::uint32_t* from = rows + std::min(y, h - 1) * static_cast<std::size_t>(pitch);
             texels.insert(texels.end(), from, from + w);
             texels.push_back(from[w - 1]);
-            spans.push_back(Spans(texels.data() + y * (w + 1), static_cast<int>(w + 1)));
         }
         const std::weak_ptr<Spare> giveBack = spare;
         std::shared_ptr<SharedCopy> made(new SharedCopy, [giveBack](SharedCopy* copy) {
@@ -180,9 +177,19 @@ struct SoftwareTarget::CopyStore {
         made->width = image.width() + 1;
         made->height = image.height() + 1;
         made->texels = std::move(texels);
-        made->rows = std::move(spans);
         copies[image.id()] = made;
         return made;
+    }
+    // Finds each row's spans (see SharedCopy::rows) unless they are found.
+    static void FindSpans(SharedCopy& copy) {
+        if (!copy.rows.empty()) {
+            return;
+        }
+        copy.rows.reserve(static_cast<std::size_t>(copy.height));
+        for (int y = 0; y < copy.height; ++y) {
+            copy.rows.push_back(
+                Spans(copy.texels.data() + static_cast<std::size_t>(y) * copy.width, copy.width));
+        }
     }
     static SharedCopy::RowSpans Spans(const std::uint32_t* row, int width) {
         // Most rows of a render texture are wholly clear or wholly opaque:
@@ -1164,6 +1171,7 @@ bool SoftwareTarget::Solid(SharedCopy& copy, const std::array<SDL_Vertex, 3>& tr
     }
     // Rows whose see-through texels lie within the rect, or none in it,
     // answer at once.
+    CopyStore::FindSpans(copy);
     bool known = true;
     for (int y = read->y; known && y < read->y + read->h; ++y) {
         const SharedCopy::RowSpans& row = copy.rows[static_cast<std::size_t>(y)];
@@ -1273,6 +1281,7 @@ bool SoftwareTarget::ScanInstead(SharedCopy& copy, PixelRect rect) {
 std::optional<PixelRect> SoftwareTarget::Showing(SharedCopy& copy, PixelRect r) {
     // Rows whose showing texels lie within the rect, or none in it, answer
     // at once.
+    CopyStore::FindSpans(copy);
     int x0 = r.x + r.w, x1 = -1, y0 = -1, y1 = -1;
     bool known = true;
     for (int y = r.y; known && y < r.y + r.h; ++y) {

@@ -72,8 +72,9 @@ private:
         int width = 0, height = 0; // the image's plus one
         std::vector<std::uint32_t> texels;
         // Each row's first and last texel not wholly transparent, and not
-        // wholly opaque (from > to: none), found as the row is copied, so
-        // that a rect holding them answers Showing and Solid at once.
+        // wholly opaque (from > to: none), found in one pass when first
+        // asked, so that a rect holding them answers Showing and Solid at
+        // once.
         struct RowSpans {
             int showFrom, showTo, seeFrom, seeTo;
         };
