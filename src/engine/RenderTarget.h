@@ -147,6 +147,10 @@ public:
     // Copies every pixel into `image` (0xAARRGGBB, rows top to bottom).
     // Throws ArgumentException when the sizes differ.
     virtual void ReadPixels(TextureImage& image) const = 0;
+    // The same pixels, as of now, for an image drawn again (a render
+    // texture's): a target may keep them in the form it draws images from,
+    // and write them into the image only once someone asks for them.
+    virtual void ReadPixelsForDrawing(TextureImage& image) const { ReadPixels(image); }
     // Throws ArgumentOutOfRangeException for a pixel outside the target.
     virtual Pixel GetPixel(int x, int y) const = 0;
     // Fails with SDL's reason when the file cannot be written.

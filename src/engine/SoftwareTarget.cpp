@@ -142,24 +142,93 @@ struct SoftwareTarget::CopyStore {
         if (std::shared_ptr<SharedCopy> kept = entry.lock(); kept && kept->version == image.version()) {
             return kept;
         }
-        auto made = std::make_shared<SharedCopy>();
+        const auto pixels = image.pixels();
+        return Padded(image, image.version(), pixels.data(), image.width());
+    }
+    // A copy of the image's `version` from rows of `pitch` texels (its own
+    // pixels or a target's), kept for the targets that draw it.
+    std::shared_ptr<SharedCopy> Padded(const TextureImage& image, std::uint64_t version,
+                                       const std::uint32_t* rows, int pitch) {
         const std::size_t w = static_cast<std::size_t>(image.width());
         const std::size_t h = static_cast<std::size_t>(image.height());
+        // An image copied anew each frame takes the texels its last copy
+        // gave back, instead of fresh pages from the system each time.
+        std::vector<std::uint32_t> texels = std::move(spare->texels);
+        spare->texels = {};
+        if (texels.capacity() < (w + 1) * (h + 1)) {
+            texels = {};
+        }
+        texels.clear();
+        texels.reserve((w + 1) * (h + 1));
+        for (std::size_t y = 0; y <= h; ++y) {
+            const std::uint32_t* from = rows + std::min(y, h - 1) * static_cast<std::size_t>(pitch);
+            texels.insert(texels.end(), from, from + w);
+            texels.push_back(from[w - 1]);
+        }
+        const std::weak_ptr<Spare> giveBack = spare;
+        std::shared_ptr<SharedCopy> made(new SharedCopy, [giveBack](SharedCopy* copy) {
+            if (const auto to = giveBack.lock()) {
+                to->texels = std::move(copy->texels);
+            }
+            delete copy;
+        });
         made->image = image.id();
-        made->version = image.version();
+        made->version = version;
         made->width = image.width() + 1;
         made->height = image.height() + 1;
-        made->texels.resize((w + 1) * (h + 1));
-        const auto pixels = image.pixels();
-        for (std::size_t y = 0; y <= h; ++y) {
-            const std::uint32_t* from = pixels.data() + std::min(y, h - 1) * w;
-            std::uint32_t* to = made->texels.data() + y * (w + 1);
-            std::copy(from, from + w, to);
-            to[w] = from[w - 1];
-        }
-        entry = made;
+        made->texels = std::move(texels);
+        copies[image.id()] = made;
         return made;
     }
+    // Finds each row's spans (see SharedCopy::rows) unless they are found.
+    static void FindSpans(SharedCopy& copy) {
+        if (!copy.rows.empty()) {
+            return;
+        }
+        copy.rows.reserve(static_cast<std::size_t>(copy.height));
+        for (int y = 0; y < copy.height; ++y) {
+            copy.rows.push_back(
+                Spans(copy.texels.data() + static_cast<std::size_t>(y) * copy.width, copy.width));
+        }
+    }
+    static SharedCopy::RowSpans Spans(const std::uint32_t* row, int width) {
+        // Most rows of a render texture are wholly clear or wholly opaque:
+        // one pass the compiler runs many texels at a time tells.
+        std::uint32_t any = 0, all = ~0u;
+        for (int x = 0; x < width; ++x) {
+            any |= row[x], all &= row[x];
+        }
+        if (any >> 24 == 0) {
+            return {width, -1, 0, width - 1};
+        }
+        if (all >> 24 == 255) {
+            return {0, width - 1, width, -1};
+        }
+        const auto first = [&](auto takes) {
+            int x = 0;
+            while (x < width && !takes(row[x] >> 24)) {
+                ++x;
+            }
+            return x;
+        };
+        const auto last = [&](auto takes) {
+            int x = width - 1;
+            while (x >= 0 && !takes(row[x] >> 24)) {
+                --x;
+            }
+            return x;
+        };
+        const auto shows = [](std::uint32_t alpha) { return alpha != 0; };
+        const auto seeThrough = [](std::uint32_t alpha) { return alpha != 255; };
+        SharedCopy::RowSpans out{first(shows), -1, first(seeThrough), -1};
+        out.showTo = out.showFrom < width ? last(shows) : -1;
+        out.seeTo = out.seeFrom < width ? last(seeThrough) : -1;
+        return out;
+    }
+    struct Spare {
+        std::vector<std::uint32_t> texels;
+    };
+    std::shared_ptr<Spare> spare = std::make_shared<Spare>();
     // Forgets an image no target draws any more.
     void Forget(std::uint64_t imageId) {
         if (const auto it = copies.find(imageId); it != copies.end() && it->second.expired()) {
@@ -347,6 +416,22 @@ Pixel Straight(Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
     }
     const auto straight = [a](Uint8 c) { return static_cast<Uint8>(std::min(255, (c * 255 + a / 2) / a)); };
     return {straight(r), straight(g), straight(b), a};
+}
+
+// Straight's channel for each alpha (rows) and premultiplied channel: one
+// look-up instead of a division per channel of a masked layer's pixels.
+const std::array<std::array<Uint8, 256>, 256>& StraightChannels() {
+    static const auto table = [] {
+        std::array<std::array<Uint8, 256>, 256> out{};
+        for (int a = 1; a < 256; ++a) {
+            for (int c = 0; c < 256; ++c) {
+                out[static_cast<std::size_t>(a)][static_cast<std::size_t>(c)] =
+                    static_cast<Uint8>(std::min(255, (c * 255 + a / 2) / a));
+            }
+        }
+        return out;
+    }();
+    return table;
 }
 
 Uint32 PackArgb(Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
@@ -798,6 +883,10 @@ void SoftwareTarget::MultiplyAlpha(const RenderTarget& shapeTarget) {
     // Our layers are ARGB8888: their channels are read and written as bits
     // (SDL's per-pixel calls were most of a masked frame); the same numbers.
     const bool argb = own->format == SDL_PIXELFORMAT_ARGB8888 && masks->format == SDL_PIXELFORMAT_ARGB8888;
+    if (argb) {
+        MultiplyArgb(*shape._surface);
+        return;
+    }
     for (int y = 0; y < height(); ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_surface->pixels) +
                                               static_cast<std::ptrdiff_t>(y) * _surface->pitch);
@@ -806,22 +895,42 @@ void SoftwareTarget::MultiplyAlpha(const RenderTarget& shapeTarget) {
                                             static_cast<std::ptrdiff_t>(y) * shape._surface->pitch);
         for (int x = 0; x < width(); ++x) {
             Uint8 r, g, b, a, mr, mg, mb, ma;
-            if (argb) {
-                a = static_cast<Uint8>(row[x] >> 24), ma = static_cast<Uint8>(mask[x] >> 24);
-                r = static_cast<Uint8>(row[x] >> 16), g = static_cast<Uint8>(row[x] >> 8),
-                b = static_cast<Uint8>(row[x]);
-            } else {
-                SDL_GetRGBA(row[x], own, &r, &g, &b, &a);
-                SDL_GetRGBA(mask[x], masks, &mr, &mg, &mb, &ma);
-            }
+            SDL_GetRGBA(row[x], own, &r, &g, &b, &a);
+            SDL_GetRGBA(mask[x], masks, &mr, &mg, &mb, &ma);
             if (a == 0 || ma == 0) {
-                row[x] = argb ? 0 : SDL_MapRGBA(own, 0, 0, 0, 0);
+                row[x] = SDL_MapRGBA(own, 0, 0, 0, 0);
+                continue;
+            }
+            const Pixel p = Straight(r, g, b, a);
+            row[x] = SDL_MapRGBA(own, p.r, p.g, p.b, static_cast<Uint8>((a * ma + 127) / 255));
+        }
+    }
+}
+
+void SoftwareTarget::MultiplyArgb(const SDL_Surface& shape) {
+    const auto& straight = StraightChannels();
+    for (int y = 0; y < height(); ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * _surface->pitch);
+        const auto* mask = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shape.pixels) +
+                                                           static_cast<std::ptrdiff_t>(y) * shape.pitch);
+        for (int x = 0; x < width(); ++x) {
+            const Uint32 pixel = row[x];
+            const Uint32 a = pixel >> 24, ma = mask[x] >> 24;
+            if (a == 0 || ma == 0) {
+                row[x] = 0;
+                continue;
+            }
+            if (a == 255) {
+                // Already straight; (255 ma + 127) / 255 is ma.
+                row[x] = (pixel & 0xFFFFFFu) | (ma << 24);
                 continue;
             }
             // Blending over transparent black left colour times alpha.
-            const Pixel p = Straight(r, g, b, a);
-            const auto alpha = static_cast<Uint8>((a * ma + 127) / 255);
-            row[x] = argb ? PackArgb(p.r, p.g, p.b, alpha) : SDL_MapRGBA(own, p.r, p.g, p.b, alpha);
+            const auto& channel = straight[a];
+            const Uint32 alpha = (a * ma + 127) / 255;
+            row[x] = alpha << 24 | Uint32{channel[(pixel >> 16) & 0xFF]} << 16 |
+                     Uint32{channel[(pixel >> 8) & 0xFF]} << 8 | channel[pixel & 0xFF];
         }
     }
 }
@@ -912,6 +1021,29 @@ void SoftwareTarget::ReadPixels(TextureImage& image) const {
     SDL_ConvertPixels(width(), height(), _surface->format->format, _surface->pixels, _surface->pitch,
                       SDL_PIXELFORMAT_ARGB8888, image.pixels().data(), width() * 4);
     image.MarkChanged();
+}
+
+void SoftwareTarget::ReadPixelsForDrawing(TextureImage& image) const {
+    if (image.width() != width() || image.height() != height()) {
+        throw Base::ArgumentException("The image must be as large as the target.", "image");
+    }
+    if (_surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(_surface)) {
+        ReadPixels(image);
+        return;
+    }
+    Drain();
+    SDL_RenderFlush(_renderer);
+    // The copy is made for the version the image is about to have; it never
+    // changes, so the image's own pixels are written from it when asked for.
+    std::shared_ptr<const SharedCopy> copy = _copies->Padded(
+        image, image.version() + 1, static_cast<const std::uint32_t*>(_surface->pixels), _surface->pitch / 4);
+    image.ChangeLater([copy](std::span<std::uint32_t> pixels) {
+        const auto w = static_cast<std::size_t>(copy->width);
+        for (std::size_t y = 0; y + 1 < static_cast<std::size_t>(copy->height); ++y) {
+            const std::uint32_t* row = copy->texels.data() + y * w;
+            std::copy(row, row + (w - 1), pixels.data() + y * (w - 1));
+        }
+    });
 }
 
 void SoftwareTarget::DrawGeometry(const TextureImage* texture, std::span<const TargetVertex> vertices,
@@ -1037,6 +1169,21 @@ bool SoftwareTarget::Solid(SharedCopy& copy, const std::array<SDL_Vertex, 3>& tr
     if (!read) {
         return false;
     }
+    // Rows whose see-through texels lie within the rect, or none in it,
+    // answer at once.
+    CopyStore::FindSpans(copy);
+    bool known = true;
+    for (int y = read->y; known && y < read->y + read->h; ++y) {
+        const SharedCopy::RowSpans& row = copy.rows[static_cast<std::size_t>(y)];
+        const int lo = read->x, hi = read->x + read->w - 1;
+        if ((row.seeFrom >= lo && row.seeFrom <= hi) || (row.seeTo >= lo && row.seeTo <= hi)) {
+            return false;
+        }
+        known = row.seeFrom > row.seeTo || row.seeTo < lo || row.seeFrom > hi;
+    }
+    if (known) {
+        return true;
+    }
     const auto seeThrough = [](std::uint32_t alpha) { return alpha != 255; };
     if (copy.seeThrough.empty() && ScanInstead(copy, *read)) {
         for (int y = read->y; y < read->y + read->h; ++y) {
@@ -1132,6 +1279,27 @@ bool SoftwareTarget::ScanInstead(SharedCopy& copy, PixelRect rect) {
 }
 
 std::optional<PixelRect> SoftwareTarget::Showing(SharedCopy& copy, PixelRect r) {
+    // Rows whose showing texels lie within the rect, or none in it, answer
+    // at once.
+    CopyStore::FindSpans(copy);
+    int x0 = r.x + r.w, x1 = -1, y0 = -1, y1 = -1;
+    bool known = true;
+    for (int y = r.y; known && y < r.y + r.h; ++y) {
+        const SharedCopy::RowSpans& row = copy.rows[static_cast<std::size_t>(y)];
+        const int lo = r.x, hi = r.x + r.w - 1;
+        if (row.showFrom > row.showTo || row.showTo < lo || row.showFrom > hi) {
+            continue;
+        }
+        known = row.showFrom >= lo && row.showTo <= hi;
+        x0 = std::min(x0, row.showFrom), x1 = std::max(x1, row.showTo);
+        y0 = y0 < 0 ? y : y0, y1 = y;
+    }
+    if (known) {
+        if (y0 < 0) {
+            return std::nullopt;
+        }
+        return PixelRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    }
     const auto shows = [](std::uint32_t alpha) { return alpha != 0; };
     if (copy.shows.empty() && ScanInstead(copy, r)) {
         int left = r.x + r.w, right = -1, top = -1, bottom = -1;

@@ -47,6 +47,9 @@ public:
     void ShadeLayer(const PixelShade& shade) override;
     void Composite(const RenderTarget& layer, PixelRect at) override;
     void ReadPixels(TextureImage& image) const override;
+    // Copies the pixels once, into the copy every software target draws
+    // the image's new version from.
+    void ReadPixelsForDrawing(TextureImage& image) const override;
     Pixel GetPixel(int x, int y) const override;
     Base::Result<void, SaveFailure> SavePng(const std::string& path) const override;
     int bandCount() const override;
@@ -68,6 +71,14 @@ private:
         std::uint64_t image = 0, version = 0;
         int width = 0, height = 0; // the image's plus one
         std::vector<std::uint32_t> texels;
+        // Each row's first and last texel not wholly transparent, and not
+        // wholly opaque (from > to: none), found in one pass when first
+        // asked, so that a rect holding them answers Showing and Solid at
+        // once.
+        struct RowSpans {
+            int showFrom, showTo, seeFrom, seeTo;
+        };
+        std::vector<RowSpans> rows;
         // Counts of texels not wholly opaque in the rect from (0, 0) to each
         // (x, y), exclusive, rows of width + 1; made when first asked.
         std::vector<std::uint32_t> seeThrough;
@@ -129,6 +140,8 @@ private:
     // Whether a triangle lies wholly outside the clip (and the target), so
     // that drawing it cannot touch a pixel.
     bool OutsideClip(const TargetVertex& a, const TargetVertex& b, const TargetVertex& c) const;
+    // MultiplyAlpha for a layer and shape both ARGB8888, read as bits.
+    void MultiplyArgb(const SDL_Surface& shape);
     // Runs the queued draws of every band (nothing without bands).
     void Drain() const;
     std::vector<SDL_Renderer*> DrawingRenderers() const;

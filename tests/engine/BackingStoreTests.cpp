@@ -6,7 +6,9 @@
 #include "base/Exceptions.h"
 #include "engine/DisplayList.h"
 #include "engine/RenderTarget.h"
+#include "engine/Texture2D.h"
 #include "engine/TextureImage.h"
+#include "engine/render/RenderTexture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -203,13 +205,41 @@ TEST(BackingStore, AnOpaqueWhiteSpriteShowsItsTexelsOverAnyBackground) {
         }
         EXPECT_EQ(differing, 0) << Name(banding) << ": the same texels over either background";
     }
-    // One see-through texel: the quad blends, so the background shows there.
-    texture->pixels()[0] = 0x00FFFFFFu;
-    texture->MarkChanged();
-    auto target = RenderTarget::CreateOffscreen(40, 30);
-    target->Clear(1, 0, 0);
-    target->DrawGeometry(texture.get(), Quad(0, 0, 40, 30, {255, 255, 255, 255}), QuadIndices);
-    EXPECT_EQ(target->GetPixel(2, 2), (Pixel{255, 0, 0, 255}));
+    // One see-through texel read: the quad blends, so the background shows
+    // there. The sprite is the whole image, or its middle seven columns
+    // while the row's texels well outside them are see-through too.
+    struct SeeThrough {
+        const char* name;
+        std::vector<int> columns; // of row 1, in an image 15 texels wide
+        float u0, u1;
+        int x, y; // a pixel reading texel (7, 1)
+    };
+    const std::vector<SeeThrough> cases = {
+        {"the whole image", {7}, 0, 1, 17, 11},
+        {"a part, between see-through texels", {0, 7, 14}, 4.0f / 15, 11.0f / 15, 17, 11},
+    };
+    for (const SeeThrough& c : cases) {
+        auto image = std::make_shared<TextureImage>(15, 4);
+        std::mt19937 texels(12);
+        for (std::uint32_t& p : image->pixels()) {
+            p = static_cast<std::uint32_t>(texels()) | 0xFF000000u;
+        }
+        for (const int x : c.columns) {
+            image->pixels()[static_cast<std::size_t>(15 + x)] = 0x00FFFFFFu;
+        }
+        image->MarkChanged();
+        auto quad = Quad(0, 0, 35, 30, {255, 255, 255, 255});
+        for (TargetVertex& v : quad) {
+            v.u = v.u == 0 ? c.u0 : c.u1;
+        }
+        for (const RenderBanding& banding : Bandings) {
+            BandingScope scope(banding);
+            auto target = RenderTarget::CreateOffscreen(35, 30);
+            target->Clear(1, 0, 0);
+            target->DrawGeometry(image.get(), quad, QuadIndices);
+            EXPECT_EQ(target->GetPixel(c.x, c.y), (Pixel{255, 0, 0, 255})) << c.name << ", " << Name(banding);
+        }
+    }
 }
 
 // A texel of no alpha leaves the pixel below as it was, so a triangle draws
@@ -453,6 +483,92 @@ TEST(BackingStore, EachDrawOfAnImageShowsTheVersionItWasGivenWhoeverDrewItBefore
         }
         EXPECT_EQ(Pixels(*eager), Pixels(*expected)) << Name(banding) << ", each draw run at once";
         EXPECT_EQ(Pixels(*queued), Pixels(*expected)) << Name(banding) << ", the draws run at the end";
+    }
+}
+
+TEST(BackingStore, ARenderTextureShowsWhatWasPaintedIntoItAsOfItsLastCopyWheneverItIsDrawn) {
+    struct Step {
+        unsigned seed;   // painted into the render texture
+        bool copy;       // then copied to its texture
+        bool flushFirst; // the frame drawn so far run before the next draw
+    };
+    // Painted, copied and drawn in one frame; painted again and drawn; and
+    // painted after a copy but before the draw, which still shows the copy.
+    const std::vector<Step> steps = {
+        {1, true, false}, {2, true, false}, {3, false, false},
+        {4, true, true},  {5, true, false}, {6, false, true},
+    };
+    for (const RenderBanding& banding : Bandings) {
+        BandingScope scope(banding);
+        auto expected = RenderTarget::CreateOffscreen(40, 30);
+        auto drawn = RenderTarget::CreateOffscreen(40, 30);
+        for (auto* t : {expected.get(), drawn.get()}) {
+            t->Clear(0.2f, 0.3f, 0.4f);
+        }
+        const auto rt = RenderTexture::Create(9, 7);
+        TextureImage copied(9, 7); // what the texture should hold
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            rt->target().ClearTransparent();
+            Noise(rt->target(), steps[i].seed);
+            if (steps[i].copy) {
+                rt->CopyToTexture();
+                rt->target().ReadPixels(copied);
+            }
+            const float x = static_cast<float>(i % 3) * 13 + 1, y = static_cast<float>(i / 3) * 14 + 1;
+            const auto quad = Quad(x, y, x + 9, y + 7, {255, 255, 255, 255});
+            expected->DrawGeometry(&copied, quad, QuadIndices);
+            expected->Flush();
+            drawn->DrawGeometry(rt->texture()->image().get(), quad, QuadIndices);
+            if (steps[i].flushFirst) {
+                drawn->Flush();
+            }
+        }
+        drawn->Flush();
+        EXPECT_EQ(Pixels(*drawn), Pixels(*expected)) << Name(banding);
+        const auto held = rt->texture()->image()->pixels();
+        EXPECT_TRUE(std::equal(held.begin(), held.end(), copied.pixels().begin(), copied.pixels().end()))
+            << Name(banding) << ", the texture's own pixels";
+    }
+}
+
+// A layer's pixels hold colours blended over transparent black (times
+// their alpha); masked by a shape, each keeps its colour straight again and
+// its alpha in proportion to the shape's, rounded, and a pixel either leaves
+// out is cleared.
+TEST(BackingStore, AMaskedLayerKeepsItsColoursStraightAndItsAlphaInProportionToTheShape) {
+    const std::vector<int> alphas = {0, 1, 2, 3, 127, 128, 200, 254, 255};
+    const std::vector<int> shapes = {0, 1, 77, 128, 254, 255};
+    struct Case {
+        Pixel layer, shape, masked;
+    };
+    std::vector<Case> cases;
+    for (const int a : alphas) {
+        for (const int c : {0, 1, a / 3, a / 2, a - 1, a}) {
+            for (const int m : shapes) {
+                const auto byte = [](int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); };
+                const std::uint8_t straight = a == 0 ? 0 : byte((c * 255 + a / 2) / a);
+                const Pixel layer{byte(c), byte(a - c), byte(a / 2), byte(a)};
+                const Pixel masked = a == 0 || m == 0
+                                         ? Pixel{0, 0, 0, 0}
+                                         : Pixel{straight, byte(((a - c) * 255 + a / 2) / a),
+                                                 byte((a / 2 * 255 + a / 2) / a), byte((a * m + 127) / 255)};
+                cases.push_back({layer, {90, 40, 10, byte(m)}, masked});
+            }
+        }
+    }
+    const int w = static_cast<int>(cases.size());
+    auto layer = RenderTarget::CreateOffscreen(w, 1);
+    auto shape = layer->CreateLayer(w, 1);
+    for (int x = 0; x < w; ++x) {
+        layer->FillRect({x, 0, 1, 1}, cases[static_cast<std::size_t>(x)].layer);
+        shape->FillRect({x, 0, 1, 1}, cases[static_cast<std::size_t>(x)].shape);
+    }
+    layer->MultiplyAlpha(*shape);
+    for (int x = 0; x < w; ++x) {
+        const Case& c = cases[static_cast<std::size_t>(x)];
+        EXPECT_EQ(layer->GetPixel(x, 0), c.masked)
+            << "layer " << int{c.layer.r} << "," << int{c.layer.g} << "," << int{c.layer.b} << ","
+            << int{c.layer.a} << " shape alpha " << int{c.shape.a};
     }
 }
 

@@ -35,8 +35,8 @@ void RenderTexture::CopyToTexture() {
     if (_texture->IsDestroyed() || !_texture->image()) {
         return;
     }
-    target().ReadPixels(*_texture->image());
     _texture->Apply();
+    target().ReadPixelsForDrawing(*_texture->image());
 }
 
 void RenderTexture::DestroyNow() {
