@@ -280,13 +280,17 @@ inline void SendGameHandledException(std::string_view source, HandledExceptionRe
 
 namespace Detail {
 
-// Stands in for a builder while no pool is installed: keeps nothing, so one
-// shared instance serves every thread.
+// Stands in for a builder while no pool is installed: keeps nothing, so the
+// runtime's one instance serves every thread.
 class DroppingAnalytics final : public CorvaneAnalytics {
 public:
     CorvaneAnalytics& AddValue(std::string_view, const AnalyticsValue&) override { return *this; }
     void Send(bool, std::string_view) override {}
 };
+
+// What code run with no runtime at all (a fuzz target) reports into: there
+// is nowhere to keep a builder, and this one has nothing to keep.
+inline constinit const DroppingAnalytics DroppingWithoutRuntime{};
 
 } // namespace Detail
 
@@ -314,8 +318,11 @@ inline CorvaneAnalytics& CorvaneAnalytics::Create(std::optional<std::string_view
     if (const std::shared_ptr<IAnalyticsBuilderPool> pool = Pool()) {
         return pool->GetFromPool(eventId);
     }
-    static Detail::DroppingAnalytics dropping;
-    return dropping;
+    if (Core::Runtime* runtime = Core::Runtime::TryCurrent()) {
+        return runtime->GetOrCreate<Detail::DroppingAnalytics>();
+    }
+    // Its members change nothing, so a non-const reference to it is safe.
+    return const_cast<Detail::DroppingAnalytics&>(Detail::DroppingWithoutRuntime);
 }
 
 } // namespace Corvane::Platform

@@ -3,6 +3,8 @@
 #include "base/Exceptions.h"
 #include "base/TypeName.h"
 #include "core/di/Bindable.h"
+#include "core/di/ClassData.h"
+#include "core/runtime/Runtime.h"
 
 #include <cstdlib>
 #include <map>
@@ -22,6 +24,10 @@ struct Registry {
     // IsAssignableFrom answers by (target, source): a test throws, so it is
     // made once per pair.
     std::map<std::pair<const TypeRecord*, const TypeRecord*>, bool> Assignable;
+    // Per class and kind; see ClassData.h.
+    std::map<std::pair<std::type_index, std::type_index>, ClassDataPtr> Data;
+    // The next service type's slot number (Runtime.h).
+    std::atomic<std::size_t> NextSlotIndex{0};
 };
 
 // Never destroyed: keys are handed out for the whole process.
@@ -92,6 +98,28 @@ void CompleteRecord(const TypeRecord* record, void (*fill)(TypeRecord&)) {
 
 TypeKey KeyOfClass(const std::type_info& info) {
     return TypeKey(FindOrAddRecord(info));
+}
+
+void* FindOrAddClassData(const std::type_info& info, const std::type_info& kind,
+                         const std::function<ClassDataPtr()>& make) {
+    auto& registry = TheRegistry();
+    std::lock_guard lock(registry.Mutex);
+    const auto key = std::make_pair(std::type_index(info), std::type_index(kind));
+    if (const auto it = registry.Data.find(key); it != registry.Data.end()) {
+        return it->second.get();
+    }
+    // Made before it is added: `make` may add other classes' data meanwhile.
+    ClassDataPtr made = make();
+    return registry.Data.emplace(key, std::move(made)).first->second.get();
+}
+
+std::unique_lock<std::recursive_mutex> LockTypeRegistry() {
+    return std::unique_lock(TheRegistry().Mutex);
+}
+
+// Service slots are numbered per type, as keys are: the same in every runtime.
+std::size_t NewSlotIndex() noexcept {
+    return TheRegistry().NextSlotIndex.fetch_add(1);
 }
 
 } // namespace Detail

@@ -14,9 +14,6 @@
 namespace Corvane::Core {
 namespace {
 
-// The next service type's number.
-std::atomic<std::size_t> g_nextSlotIndex{0};
-
 // A teardown that keeps queueing work must still end.
 constexpr int MaxTeardownDrains = 64;
 
@@ -53,9 +50,6 @@ void ThrowNoRuntime() {
 
 void BindThreadToRuntime(Runtime* runtime) noexcept {
     BoundToThread = runtime;
-}
-std::size_t NewSlotIndex() noexcept {
-    return g_nextSlotIndex.fetch_add(1);
 }
 } // namespace Detail
 

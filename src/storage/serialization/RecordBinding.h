@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/di/ClassData.h"
 #include "storage/serialization/RecordTables.h"
 #include "storage/serialization/RecordTraits.h"
 #include "storage/serialization/TypeCode.h"
@@ -12,6 +13,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 // The thin typed layer: turns RecordTraits declarations into the run-time
@@ -326,9 +328,12 @@ template <class T> ClassInfo& ClassOf() {
                       (ClassIdsAmongTypeCodes<T>() && RecordTraits<T>::ClassId <= TypeCode::String),
                   "Class ids of 200 and above stand for the built-in types; 200-208 only in a family that "
                   "declares ClassIdsAmongTypeCodes");
-    static ClassInfo info(RecordTraits<T>::Name, RecordTraits<T>::ClassId, &BuildClass<T>, &ResetRecord<T>,
-                          &DefaultRecord<T>, ClassIdsAmongTypeCodes<T>());
-    return info;
+    // Kept by the type registry with T's record, made at the first use.
+    static ClassInfo* const info = &Core::Detail::ClassData<ClassInfo>(typeid(T), [] {
+        return std::make_unique<ClassInfo>(RecordTraits<T>::Name, RecordTraits<T>::ClassId, &BuildClass<T>,
+                                           &ResetRecord<T>, &DefaultRecord<T>, ClassIdsAmongTypeCodes<T>());
+    });
+    return *info;
 }
 
 template <class T> constexpr RecordProfile ProfileOf() {

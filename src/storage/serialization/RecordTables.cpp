@@ -2,21 +2,14 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "core/di/ClassData.h"
 #include "storage/serialization/TypeCode.h"
 
 #include <algorithm>
-#include <mutex>
 
 namespace Corvane::Serialization {
 
 namespace {
-
-// Class tables are built on first use; one lock for all of them keeps two
-// threads from building a shared nested class at once.
-std::mutex& BuildLock() {
-    static std::mutex lock;
-    return lock;
-}
 
 // Appends the type descriptor; returns how deep it nests (0 for one code), as
 // the reader measures it.
@@ -83,7 +76,10 @@ void ClassInfo::Prepare() {
     if (_ready.load(std::memory_order_acquire)) {
         return;
     }
-    const std::lock_guard lock(BuildLock());
+    // Class tables are built on first use, under the type registry's lock
+    // (which keeps them), so two threads never build a shared nested class
+    // at once.
+    const auto lock = Core::Detail::LockTypeRegistry();
     if (_ready.load(std::memory_order_relaxed)) {
         return;
     }

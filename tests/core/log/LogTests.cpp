@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Log {
@@ -116,6 +118,39 @@ TEST(LogListeners, SeeEveryLineOnceWithoutLoopingOrThrowing) {
     EXPECT_EQ(console.Lines.size(), 4u);
     EXPECT_EQ(console.Lines[1],
               (std::pair<ConsoleLevel, std::string>{ConsoleLevel::Error, "written by a listener: boom"}));
+}
+
+// Only the raising thread's own lines are held back: a line another thread
+// writes while one thread's listeners run is raised on that thread, and once
+// a raise ends (even by a throw) the next line of its thread is raised again.
+TEST(LogListeners, WhileOneThreadRaisesAnotherThreadsLinesStillReachTheListeners) {
+    Tests::LogCapture console;
+    std::mutex seenMutex;
+    std::vector<std::pair<std::string, std::thread::id>> seen;
+    auto recording = LineWritten().Subscribe([&](LogType, const std::string& text, const std::string&) {
+        {
+            std::lock_guard lock(seenMutex);
+            seen.emplace_back(text, std::this_thread::get_id());
+        }
+        Write(LogType::Log, "echo of " + text);
+        if (text == "first") {
+            std::thread([] { Write(LogType::Warning, "from a worker meanwhile"); }).join();
+        }
+    });
+    auto throwing = LineWritten().Subscribe([](LogType, const std::string& text, const std::string&) {
+        if (text == "first") {
+            throw std::runtime_error("listener broke");
+        }
+    });
+    Write(LogType::Log, "first");
+    Write(LogType::Log, "second");
+    const auto main = std::this_thread::get_id();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], std::make_pair(std::string("first"), main));
+    EXPECT_EQ(seen[1].first, "from a worker meanwhile");
+    EXPECT_NE(seen[1].second, main);
+    EXPECT_EQ(seen[2], std::make_pair(std::string("second"), main));
+    EXPECT_EQ(console.Lines.size(), 6u) << "every line and echo reached the sink";
 }
 
 } // namespace

@@ -8,10 +8,14 @@
 #include "core/tasks/WorkerPool.h"
 #include "core/tasks/WorkerTasks.h"
 
+#include <array>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <latch>
 #include <memory>
+#include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -84,6 +88,60 @@ TEST(RuntimeSlots, EveryServiceTypeIsFoundHoweverManyThereAre) {
     EXPECT_EQ(
         CountFound<0>(other, Hundred) + CountFound<100>(other, Hundred) + CountFound<200>(other, Hundred), 0)
         << "each runtime has its own";
+}
+
+// Types no other test numbers, so each is numbered here for the first time.
+template <int N> struct Unnumbered { int Value = N; };
+
+// The types' numbers in type order, asked in type order or backwards.
+template <int... N> std::vector<std::size_t> NumbersOf(std::integer_sequence<int, N...>, bool backwards) {
+    const std::array<std::size_t (*)(), sizeof...(N)> ask{
+        [] { return Detail::SlotIndex<Unnumbered<N>>(); }...};
+    std::vector<std::size_t> numbers(ask.size());
+    for (std::size_t i = 0; i < ask.size(); ++i) {
+        const std::size_t type = backwards ? ask.size() - 1 - i : i;
+        numbers[type] = ask[type]();
+    }
+    return numbers;
+}
+
+// A slot is found by its type's number alone, so a number must belong to one
+// type for the whole process: the same whichever thread or runtime asks
+// first, and never another type's.
+TEST(RuntimeSlots, EachServiceTypeHasOneNumberWhicheverThreadOrRuntimeAsks) {
+    constexpr auto Types = std::make_integer_sequence<int, 48>();
+    std::vector<std::vector<std::size_t>> seen(6);
+    {
+        std::vector<std::thread> threads;
+        std::latch start(static_cast<std::ptrdiff_t>(seen.size()));
+        for (std::size_t t = 0; t < seen.size(); ++t) {
+            threads.emplace_back([&, t] {
+                start.arrive_and_wait();
+                seen[t] = NumbersOf(Types, t % 2 == 1);
+            });
+        }
+        for (auto& thread : threads) {
+            thread.join();
+        }
+    }
+    for (const auto& numbers : seen) {
+        EXPECT_EQ(numbers, seen[0]);
+    }
+    EXPECT_EQ(std::set<std::size_t>(seen[0].begin(), seen[0].end()).size(), seen[0].size())
+        << "two types share a number";
+
+    {
+        Runtime first;
+        first.Set(std::make_shared<Unnumbered<0>>());
+        EXPECT_EQ(first.Find<Unnumbered<1>>(), nullptr);
+    }
+    Runtime second;
+    EXPECT_EQ(second.Find<Unnumbered<0>>(), nullptr) << "a new runtime starts empty";
+    second.GetOrCreate<Unnumbered<1>>();
+    second.GetOrCreate<Unnumbered<0>>();
+    ASSERT_NE(second.Find<Unnumbered<0>>(), nullptr);
+    EXPECT_EQ(second.Find<Unnumbered<0>>()->Value, 0);
+    EXPECT_EQ(second.Find<Unnumbered<1>>()->Value, 1);
 }
 
 TEST(RuntimeScopes, NestedScopesInstallAndPutBackInStackOrder) {

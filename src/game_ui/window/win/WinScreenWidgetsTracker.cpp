@@ -1,24 +1,36 @@
 #include "game_ui/window/win/WinScreenWidgetsTracker.h"
 
+#include "core/di/TypeKey.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 
 #include <algorithm>
-#include <map>
-#include <typeinfo>
+#include <array>
+#include <utility>
 
 namespace Corvane::Tallyrun::GameUi::WinScreenWidgetsTracker {
 
 namespace {
-std::map<std::type_index, std::string>& Names() {
-    static std::map<std::type_index, std::string> names;
-    return names;
-}
+
+// The screen analytics' names of the cards, by the card class's full name:
+// most cards live in modules this screen cannot include.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> AnalyticsNames{{
+    {"Corvane.Tallyrun.Coins.CoinsBoxWidget", "coins"},
+    {"Corvane.Tallyrun.Tournaments.TournamentsWidgetController", "tournament"},
+    {"Corvane.Tallyrun.GameUi.HighScoresWidget", "high_score"},
+}};
+
 } // namespace
 
-void SetAnalyticsName(std::type_index widgetClass, std::string name) {
-    Names()[widgetClass] = std::move(name);
+std::optional<std::string_view> AnalyticsName(const std::type_info& widgetClass) {
+    const std::string& className = Core::Detail::KeyOfClass(widgetClass).FullName();
+    const auto it = std::ranges::find(AnalyticsNames, std::string_view(className),
+                                      &std::pair<std::string_view, std::string_view>::first);
+    if (it == AnalyticsNames.end()) {
+        return std::nullopt;
+    }
+    return it->second;
 }
 
 bool IsNameFound(const std::vector<std::string>& result, std::string_view name) {
@@ -42,13 +54,13 @@ void UpdateSeenList(const Engine::RectTransform* viewport, const WidgetEntries& 
         Engine::Behaviour* widget = card->WidgetInstance();
         if (!widget || !widget->isActiveAndEnabled())
             continue;
-        const auto name = Names().find(std::type_index(typeid(*widget)));
-        if (name == Names().end() || IsNameFound(result, name->second))
+        const auto name = AnalyticsName(typeid(*widget));
+        if (!name || IsNameFound(result, *name))
             continue;
         const Engine::RectTransform* rect = card->Transform();
         if (!rect || !IsOnScreen(yMax, yMin, *rect, *viewport))
             continue;
-        result.push_back(name->second);
+        result.emplace_back(*name);
     }
 }
 

@@ -2,9 +2,10 @@
 
 #include "game_ui/window/win/WinScreenSettings.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Corvane::Engine {
@@ -15,9 +16,9 @@ class RectTransform;
 // their analytics names.
 namespace Corvane::Tallyrun::GameUi::WinScreenWidgetsTracker {
 
-// Names a card class for the screen analytics ("coins", "high_score", ...);
-// cards of unnamed classes are never recorded.
-void SetAnalyticsName(std::type_index widgetClass, std::string name);
+// The screen analytics' name of a card class ("coins", "tournament",
+// "high_score"); none for the classes of cards that are never recorded.
+std::optional<std::string_view> AnalyticsName(const std::type_info& widgetClass);
 // Appends the names of the active cards that lie wholly inside the viewport
 // and are not in `result` yet.
 void UpdateSeenList(const Engine::RectTransform* viewport, const WidgetEntries& cards,

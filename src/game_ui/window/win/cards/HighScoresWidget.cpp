@@ -3,13 +3,10 @@
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/image/Image.h"
-#include "game_ui/window/win/WinScreenWidgetsTracker.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "records/scores/HighScoresFacade.h"
 #include "ui/helpers/SeedsUtils.h"
 #include "ui/helpers/TemplateParts.h"
-
-#include <typeindex>
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -39,17 +36,9 @@ void Delta(const Engine::Handle<StatisticsScoreChange>& change, std::int32_t val
         indicator->SetDelta(value);
 }
 
-// The screen analytics name the card under "high_score".
-const bool NamedForAnalytics = [] {
-    WinScreenWidgetsTracker::SetAnalyticsName(std::type_index(typeid(HighScoresWidget)), "high_score");
-    return true;
-}();
-
 } // namespace
 
-void HighScoresWidget::Init() {
-    (void)NamedForAnalytics;
-}
+void HighScoresWidget::Init() {}
 
 void HighScoresWidget::Show() {
     if (_highScoresFacade) {
