@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <typeinfo>
 
 // What another layer keeps per class for the whole process (a record class's
@@ -18,17 +17,13 @@ void* FindOrAddClassData(const std::type_info& info, const std::type_info& kind,
 // The class's data of kind Data, made by `make()` (a unique_ptr<Data>) at the
 // first call for that class and kind; it lives as long as the process. Any
 // thread may call it. `make` runs under the registry's lock, which is
-// recursive, so it may ask for other classes' data or keys.
+// recursive, so it may ask for other classes' data or keys, but must not
+// wait for another thread (which may be waiting for the lock).
 template <typename Data, typename Make> Data& ClassData(const std::type_info& info, Make make) {
     return *static_cast<Data*>(FindOrAddClassData(info, typeid(Data), [&] {
         std::unique_ptr<Data> made = make();
         return ClassDataPtr(made.release(), [](void* data) { delete static_cast<Data*>(data); });
     }));
 }
-
-// Holds the registry's lock for as long as it lives: for class data that is
-// completed after it is made and reaches other classes' data meanwhile, so
-// that two threads never complete shared data at once.
-std::unique_lock<std::recursive_mutex> LockTypeRegistry();
 
 } // namespace Corvane::Core::Detail

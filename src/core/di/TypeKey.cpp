@@ -113,10 +113,6 @@ void* FindOrAddClassData(const std::type_info& info, const std::type_info& kind,
     return registry.Data.emplace(key, std::move(made)).first->second.get();
 }
 
-std::unique_lock<std::recursive_mutex> LockTypeRegistry() {
-    return std::unique_lock(TheRegistry().Mutex);
-}
-
 // Service slots are numbered per type, as keys are: the same in every runtime.
 std::size_t NewSlotIndex() noexcept {
     return TheRegistry().NextSlotIndex.fetch_add(1);

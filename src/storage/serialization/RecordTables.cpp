@@ -6,10 +6,26 @@
 #include "storage/serialization/TypeCode.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <typeinfo>
 
 namespace Corvane::Serialization {
 
 namespace {
+
+// Class tables are built on first use; one lock for all of them keeps two
+// threads from building a shared nested class at once. The type registry
+// keeps it with the tables; it is not the registry's own lock, which the
+// tables a build reaches take while they are made.
+struct ClassBuildLock {
+    std::mutex Mutex;
+};
+std::mutex& BuildLock() {
+    return Core::Detail::ClassData<ClassBuildLock>(typeid(ClassInfo),
+                                                   [] { return std::make_unique<ClassBuildLock>(); })
+        .Mutex;
+}
 
 // Appends the type descriptor; returns how deep it nests (0 for one code), as
 // the reader measures it.
@@ -76,10 +92,7 @@ void ClassInfo::Prepare() {
     if (_ready.load(std::memory_order_acquire)) {
         return;
     }
-    // Class tables are built on first use, under the type registry's lock
-    // (which keeps them), so two threads never build a shared nested class
-    // at once.
-    const auto lock = Core::Detail::LockTypeRegistry();
+    const std::lock_guard lock(BuildLock());
     if (_ready.load(std::memory_order_relaxed)) {
         return;
     }

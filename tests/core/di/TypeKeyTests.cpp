@@ -91,7 +91,7 @@ struct Tally {
 
 // Per-class data is made once per class and kind, whichever thread asks
 // first; kinds and classes keep theirs apart, and a maker may ask for other
-// classes' data while it runs (record tables reach the classes they hold).
+// classes' data while it runs.
 TEST(ClassData, IsMadeOncePerClassAndKindAndAMakerMayAskForAnotherClasssData) {
     std::atomic<int> makes{0};
     const auto gadgetMade = [&] {
