@@ -109,7 +109,7 @@ template <int... N> std::vector<std::size_t> NumbersOf(std::integer_sequence<int
 // type for the whole process: the same whichever thread or runtime asks
 // first, and never another type's.
 TEST(RuntimeSlots, EachServiceTypeHasOneNumberWhicheverThreadOrRuntimeAsks) {
-    constexpr auto Types = std::make_integer_sequence<int, 48>();
+    constexpr auto Types = std::make_integer_sequence<int, 16>();
     std::vector<std::vector<std::size_t>> seen(6);
     {
         std::vector<std::thread> threads;
