@@ -54,13 +54,15 @@ void AddStep(benchmark::State& state, CellsGeneratorEnum type, std::optional<int
     const auto original = HalfOpenBoard(static_cast<int>(state.range(0)));
     Corvane::Base::Random random(11);
     BoardActionEvents events;
+    CellsGenerator::Workspace workspace;
     std::unique_ptr<BoardModel> board;
     for (auto _ : state) {
         state.PauseTiming();
         // Also frees the previous copy, outside the measured step.
         board = original->Clone();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(CellsGenerator::Generate(type, *board, cellsCount, false, events, random));
+        benchmark::DoNotOptimize(
+            CellsGenerator::Generate(type, *board, cellsCount, false, events, random, workspace));
     }
     state.SetItemsProcessed(state.iterations());
 }

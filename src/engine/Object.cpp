@@ -14,18 +14,15 @@ namespace Corvane::Engine {
 namespace {
 
 // Ids of objects made with no host on the thread: negative, so that they
-// never meet a host's. Unique in the current runtime; with no runtime
-// either, unique on the thread.
+// never meet a host's, and unique in the current runtime. Objects, like
+// everything they reach, are made while a runtime is current: one made with
+// none is a fault of its caller, and Runtime::Current() says so.
 struct OrphanIds {
     std::atomic<int> Last{0};
 };
 
 int NextOrphanId() {
-    if (Core::Runtime* runtime = Core::Runtime::TryCurrent()) {
-        return runtime->GetOrCreate<OrphanIds>().Last.fetch_sub(1, std::memory_order_relaxed) - 1;
-    }
-    thread_local int lastOnThread = 0;
-    return --lastOnThread;
+    return Core::Runtime::Current().GetOrCreate<OrphanIds>().Last.fetch_sub(1, std::memory_order_relaxed) - 1;
 }
 
 } // namespace

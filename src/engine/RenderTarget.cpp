@@ -1,24 +1,11 @@
 #include "engine/RenderTarget.h"
 
 #include "base/Exceptions.h"
+#include "engine/RenderRegistry.h"
 
 #include <algorithm>
-#include <atomic>
 
 namespace Corvane::Engine {
-
-namespace {
-// Every live target, so that a destroyed image frees its uploaded copies.
-std::vector<RenderTarget*>& LiveTargets() {
-    static std::vector<RenderTarget*> targets;
-    return targets;
-}
-
-std::uint64_t NextTargetId() {
-    static std::atomic<std::uint64_t> next{1};
-    return next++;
-}
-} // namespace
 
 Pixel ShadePixel(Pixel straight, const PixelShade& shade) {
     const float p[3] = {straight.r / 255.0f, straight.g / 255.0f, straight.b / 255.0f};
@@ -37,13 +24,12 @@ void RenderTarget::CopyRect(const RenderTarget&, PixelRect) {
     throw Base::InvalidOperationException("This kind of target keeps no backing store.");
 }
 
-RenderTarget::RenderTarget() : _id(NextTargetId()) {
-    LiveTargets().push_back(this);
+RenderTarget::RenderTarget() : _registry(RenderRegistry::Current()), _id(_registry->NewTargetId()) {
+    _registry->Add(*this);
 }
 
 RenderTarget::~RenderTarget() {
-    auto& live = LiveTargets();
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    _registry->Remove(*this);
 }
 
 std::unique_ptr<RenderTarget> RenderTarget::LendLayer(int width, int height) {
@@ -72,12 +58,6 @@ void RenderTarget::EndLayerRound() {
     _keptLayers.clear();
     for (const auto& layer : _idleLayers) {
         layer->EndLayerRound();
-    }
-}
-
-void RenderTarget::ReleaseEverywhere(std::uint64_t imageId) {
-    for (RenderTarget* target : LiveTargets()) {
-        target->ReleaseImage(imageId);
     }
 }
 

@@ -13,6 +13,8 @@ struct SDL_Surface;
 
 namespace Corvane::Engine {
 
+class RenderRegistry;
+
 class TextureImage;
 
 // One vertex in target pixels (origin top-left, y down) with 8-bit colour
@@ -103,7 +105,7 @@ public:
     // Overwrites the pixels of `rect` (within the clip) with `color`, no
     // blending.
     virtual void FillRect(PixelRect rect, Pixel color) = 0;
-    // Tells targets apart for as long as the program runs.
+    // Tells the targets of one runtime apart.
     std::uint64_t id() const { return _id; }
     // Counts what has drawn into the target: whoever remembers what the
     // target shows knows when someone else drew into it (or when the target
@@ -186,8 +188,9 @@ protected:
     virtual void ReleaseImage(std::uint64_t imageId) = 0;
 
 private:
-    friend class TextureImage;
-    static void ReleaseEverywhere(std::uint64_t imageId);
+    friend class RenderRegistry;
+    // The registry this target is live in, which numbered it.
+    std::shared_ptr<RenderRegistry> _registry;
     std::uint64_t _id;
     std::uint64_t _generation = 0;
     int _maxTextureSize = 0;

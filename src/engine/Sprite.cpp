@@ -1,5 +1,7 @@
 #include "engine/Sprite.h"
 
+#include "core/runtime/Runtime.h"
+
 #include <algorithm>
 
 namespace Corvane::Engine {
@@ -33,21 +35,27 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect 
 }
 
 std::shared_ptr<Sprite> Sprite::Placeholder() {
-    static const std::shared_ptr<Sprite> placeholder = [] {
-        auto texture = Texture2D::Create(16, 16, TextureFormat::RGBA32, 1, false);
-        texture->SetName("Placeholder");
-        texture->SetFilterMode(FilterMode::Point);
-        for (int y = 0; y < 16; ++y) {
-            for (int x = 0; x < 16; ++x) {
-                texture->SetPixel(x, y, ((x / 4 + y / 4) % 2 == 0) ? Color(1, 0, 1, 1) : Color::black());
-            }
+    // The current runtime's: its texture is drawn into that runtime's targets
+    // only, as every texture is.
+    struct Kept {
+        std::shared_ptr<Sprite> Placeholder;
+    };
+    Kept& kept = Core::Runtime::Current().GetOrCreate<Kept>();
+    if (kept.Placeholder) {
+        return kept.Placeholder;
+    }
+    auto texture = Texture2D::Create(16, 16, TextureFormat::RGBA32, 1, false);
+    texture->SetName("Placeholder");
+    texture->SetFilterMode(FilterMode::Point);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            texture->SetPixel(x, y, ((x / 4 + y / 4) % 2 == 0) ? Color(1, 0, 1, 1) : Color::black());
         }
-        texture->Apply();
-        auto sprite = Create(texture, Rect(0, 0, 16, 16));
-        sprite->SetName("Placeholder");
-        return sprite;
-    }();
-    return placeholder;
+    }
+    texture->Apply();
+    kept.Placeholder = Create(texture, Rect(0, 0, 16, 16));
+    kept.Placeholder->SetName("Placeholder");
+    return kept.Placeholder;
 }
 
 Texture2D* Sprite::texture() const {

@@ -1,18 +1,12 @@
 #include "engine/TextureImage.h"
 
 #include "base/Exceptions.h"
-#include "engine/RenderTarget.h"
+#include "engine/RenderRegistry.h"
 
 namespace Corvane::Engine {
 
-namespace {
-std::uint64_t NextId() {
-    static std::uint64_t next = 0;
-    return ++next;
-}
-} // namespace
-
-TextureImage::TextureImage(int width, int height) : _width(width), _height(height), _id(NextId()) {
+TextureImage::TextureImage(int width, int height)
+    : _width(width), _height(height), _registry(RenderRegistry::Current()), _id(_registry->NewImageId()) {
     if (width < 1) {
         throw Base::ArgumentOutOfRangeException("width", "A texture image is at least one pixel wide.");
     }
@@ -23,7 +17,7 @@ TextureImage::TextureImage(int width, int height) : _width(width), _height(heigh
 }
 
 TextureImage::~TextureImage() {
-    RenderTarget::ReleaseEverywhere(_id);
+    _registry->ReleaseEverywhere(_id);
 }
 
 } // namespace Corvane::Engine

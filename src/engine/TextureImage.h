@@ -8,6 +8,8 @@
 
 namespace Corvane::Engine {
 
+class RenderRegistry;
+
 // Pixels that render targets draw from: 32-bit values 0xAARRGGBB with
 // straight (not premultiplied) alpha, rows top to bottom. Each target
 // uploads an image on its first draw and again after MarkChanged; the pixels
@@ -40,7 +42,8 @@ public:
         _fill = std::move(fill);
         MarkChanged();
     }
-    // Unique over the run; a target keys its uploaded copy by it.
+    // Unique in the runtime that made the image; a target keys its uploaded
+    // copy by it.
     std::uint64_t id() const { return _id; }
     std::uint64_t version() const { return _version; }
 
@@ -54,6 +57,8 @@ private:
     }
     int _width;
     int _height;
+    // Numbered the image, and frees its copies in the targets it keeps.
+    std::shared_ptr<RenderRegistry> _registry;
     std::uint64_t _id;
     std::uint64_t _version = 1;
     mutable std::vector<std::uint32_t> _pixels;

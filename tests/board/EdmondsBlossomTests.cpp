@@ -71,18 +71,22 @@ TEST(EdmondsBlossom, GoldenGraphs) {
         {"sparse keys", {{10, {20}}, {20, {10}}}, {{10, 20}}},
         {"empty", {}, {}},
     };
+    // One object matches every graph in turn, as a board's does: what one
+    // matching leaves in its arrays must not show in the next.
+    EdmondsBlossom blossom;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const auto graph = Graph(c.Lists);
-        EXPECT_EQ(EdmondsBlossom::MaxMatching(graph), c.Expected);
+        EXPECT_EQ(EdmondsBlossom().MaxMatching(graph), c.Expected);
+        EXPECT_EQ(blossom.MaxMatching(graph), c.Expected);
         Matching filled = {{7, 7}};
-        EdmondsBlossom::MaxMatching(graph, filled);
+        blossom.MaxMatching(graph, filled);
         EXPECT_EQ(filled, c.Expected);
     }
 }
 
 TEST(EdmondsBlossom, AListedVertexMustBeAKey) {
-    EXPECT_THROW(EdmondsBlossom::MaxMatching(Graph({{0, {1}}})), Corvane::Base::KeyNotFoundException);
+    EXPECT_THROW(EdmondsBlossom().MaxMatching(Graph({{0, {1}}})), Corvane::Base::KeyNotFoundException);
     PairGraph graph;
     EXPECT_THROW(graph.Connect(-1, 2), Corvane::Base::ArgumentOutOfRangeException);
     graph.Add(3, {});
@@ -91,6 +95,7 @@ TEST(EdmondsBlossom, AListedVertexMustBeAKey) {
 
 TEST(EdmondsBlossom, FindsAMaximumMatchingOnRandomSmallGraphs) {
     Corvane::Base::Random random(2024);
+    EdmondsBlossom blossom;
     for (int round = 0; round < 1000; ++round) {
         const int n = 1 + random.Next(9);
         const int density = 1 + random.Next(9);
@@ -119,7 +124,7 @@ TEST(EdmondsBlossom, FindsAMaximumMatchingOnRandomSmallGraphs) {
             graph.Add(key, lists[static_cast<std::size_t>(key)]);
         }
 
-        const Matching matching = EdmondsBlossom::MaxMatching(graph);
+        const Matching matching = blossom.MaxMatching(graph);
         unsigned used = 0;
         for (const auto& [v, w] : matching) {
             ASSERT_LT(v, w);

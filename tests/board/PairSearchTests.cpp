@@ -307,3 +307,35 @@ TEST(PairSearch, BoardsCanBeSearchedOnSeveralThreads) {
     }
     EXPECT_EQ(mismatches, std::vector<int>(boards.size(), 0));
 }
+
+// A board lends its search buffers to one search at a time: searches of the
+// same board on several threads, and a copy searched beside its original,
+// each see whole buffers of their own.
+TEST(PairSearch, OneBoardCanBeSearchedOnSeveralThreadsAtOnce) {
+    const auto board = RandomBoard(300, 9);
+    const auto disjoint = Positions(board->Matches().EnumeratePairs(false));
+    const auto every = Positions(board->Matches().EnumeratePairsIntersecting());
+    const auto hammerOf = [](const BoardModel& searched) {
+        const auto cell = searched.Matches().FindCellThatCreatesPairIfDestroyed();
+        return cell ? std::optional(cell->Id()) : std::nullopt;
+    };
+    const auto hammer = hammerOf(*board);
+    const BoardModel copy(*board);
+    std::vector<int> mismatches(4, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < mismatches.size(); ++t) {
+        threads.emplace_back([&, t] {
+            const BoardModel& searched = t % 2 == 0 ? *board : copy;
+            for (int round = 0; round < 20; ++round) {
+                const bool same = Positions(searched.Matches().EnumeratePairs(false)) == disjoint &&
+                                  Positions(searched.Matches().EnumeratePairsIntersecting()) == every &&
+                                  hammerOf(searched) == hammer;
+                mismatches[t] += same ? 0 : 1;
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(mismatches, std::vector<int>(mismatches.size(), 0));
+}

@@ -1,4 +1,5 @@
 #include "core/log/EngineConsole.h"
+#include "core/runtime/Runtime.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/audio/AudioBackend.h"
@@ -6,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/SoundDevice.h"
 #include "support/TempFiles.h"
 
 #include <SDL2/SDL.h>
@@ -239,6 +241,33 @@ TEST_F(AudioTest, TheMixerPlaysAGeneratedWavAndReportsItsEnd) {
         std::this_thread::yield();
     }
     EXPECT_FALSE(source->isPlaying());
+}
+
+// The device is the runtime's: what one runtime learnt of it (kept closed
+// offscreen, opened) is not the next one's, and it closes when its runtime
+// and the mixer playing on it have ended.
+TEST(SoundDevice, EachRuntimeOpensAndClosesItsOwn) {
+    // SDL's silent driver, over the test main's "no device".
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        const Core::InstalledRuntime offscreen;
+        SoundDevice::KeepClosed();
+        const auto opened = SoundDevice::Open();
+        ASSERT_FALSE(opened);
+        EXPECT_EQ(opened.Error().message, "no sound device: offscreen");
+    }
+    {
+        const Core::InstalledRuntime windowed;
+        EXPECT_FALSE(SoundDevice::IsOpen());
+        auto mixer = MixerAudioBackend::Open();
+        ASSERT_TRUE(mixer) << mixer.Error().message;
+        EXPECT_TRUE(SoundDevice::IsOpen());
+    }
+    const Core::InstalledRuntime next;
+    EXPECT_FALSE(SoundDevice::IsOpen());
+    const auto again = SoundDevice::Open();
+    ASSERT_TRUE(again) << again.Error().message;
+    EXPECT_TRUE(SoundDevice::IsOpen());
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "app/context/ProjectStartup.h"
 #include "app/context/standins/SkippedStep.h"
 #include "base/Random.h"
-#include "board/generators/ThreadRandom.h"
 #include "core/runtime/CTime.h"
 #include "economy/api/CoinsFacadeDummy.h"
 #include "economy/extra_challenge/install/CoinBetInstall.h"
@@ -18,6 +17,7 @@
 #include "records/scores/AnalyticsScoreSender.h"
 #include "records/scores/HighScoresFacade.h"
 #include "records/user/UserProfileManager.h"
+#include "session/api/GameRandom.h"
 #include "session/api/IBoardDigitCounter.h"
 #include "session/bonus/install/ChooseBonusInstall.h"
 #include "session/events/GameEvents.h"
@@ -137,12 +137,12 @@ void ChooseBonus(ProjectStartup& s) {
     bonus.VaneAppController = s.App;
     bonus.GameModelManager = s.Records.GameModel;
     bonus.GameEventsInvoker = FindService<Gameplay::IGameEventsInvoker>();
-    // The main thread's source: the cards' wheels draw from it too, and a
+    // The game's shared source: the cards' wheels draw from it too, and a
     // --seed run fixes it.
     if (s.Setup.Seed) {
-        Generators::ThreadRandom() = Base::Random(*s.Setup.Seed);
+        Gameplay::GameRandom() = Base::Random(*s.Setup.Seed);
     }
-    std::shared_ptr<Base::Random> random(std::shared_ptr<void>(), &Generators::ThreadRandom());
+    std::shared_ptr<Base::Random> random(std::shared_ptr<void>(), &Gameplay::GameRandom());
     // The emoji popups' parts are bound before this line.
     bonus.BoardDigitCounter = FindService<Gameplay::CountingDigits::IBoardDigitCounter>();
     const bool installed = Gameplay::ChooseBonus::Install(

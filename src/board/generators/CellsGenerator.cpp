@@ -2,7 +2,6 @@
 
 #include "base/Exceptions.h"
 #include "board/generators/CellGeneratorRandom.h"
-#include "board/generators/ThreadRandom.h"
 #include "board/model/Utils.h"
 
 #include <algorithm>
@@ -195,9 +194,11 @@ int IndexOnBoard(const BoardModel& board, const BoardCellPtr& cell, const char* 
     return idx;
 }
 
-// The arrays of one re-deal, kept per thread from add step to add step so
-// that a re-deal allocates nothing once its thread has made one as large.
-struct RedealStorage {
+} // namespace
+
+// The arrays of one re-deal, kept by the workspace's owner from add step to
+// add step so that a re-deal allocates nothing once it has run as large.
+struct CellsGenerator::Workspace::Arrays {
     std::vector<std::uint8_t> Digits;
     std::vector<std::uint8_t> Open;
     std::vector<int> NewCells;
@@ -212,20 +213,31 @@ struct RedealStorage {
     std::vector<int> Shuffled;
     std::vector<int> Queue;
     std::vector<std::int64_t> Place;
-    bool InUse = false;
 };
 
-RedealStorage& ThreadRedealStorage() {
-    thread_local RedealStorage storage;
-    return storage;
+CellsGenerator::Workspace::Workspace() = default;
+CellsGenerator::Workspace::~Workspace() = default;
+CellsGenerator::Workspace::Workspace(Workspace&&) noexcept = default;
+CellsGenerator::Workspace& CellsGenerator::Workspace::operator=(Workspace&&) noexcept = default;
+
+CellsGenerator::Workspace::Arrays& CellsGenerator::Workspace::Get() {
+    if (!_arrays) {
+        _arrays = std::make_unique<Arrays>();
+    }
+    return *_arrays;
 }
+
+namespace {
+
+using RedealStorage = CellsGenerator::Workspace::Arrays;
 
 // The working state of one re-deal. Cells are told by their index on the
 // board, which the re-deal never changes.
 class Redeal {
 public:
-    Redeal(BoardModel& board, const std::vector<CellAndPos>& newCells, Base::Random& random)
-        : _shared(ThreadRedealStorage()), _storage(_shared.InUse ? _own : _shared), _board(board),
+    Redeal(BoardModel& board, const std::vector<CellAndPos>& newCells, Base::Random& random,
+           RedealStorage& storage)
+        : _storage(storage), _board(board),
           _grid(BoardGrid(board, std::move(_storage.Digits), std::move(_storage.Open))), _random(random),
           _newCells(Indices(board, newCells, _storage.NewCells)),
           _pool(DigitsOf(_grid, _newCells, _storage.Pool)), _draw(_pool, random),
@@ -235,15 +247,8 @@ public:
           _open(Cleared(_storage.OpenCells)), _available(Cleared(_storage.Available)),
           _choice(Cleared(_storage.Choice)) {
         _neighbours.resize(std::max(_neighbours.size(), static_cast<std::size_t>(_grid.Count())));
-        // A re-deal started while another runs on this thread keeps its own.
-        _storage.InUse = true;
     }
-    ~Redeal() {
-        _grid.Release(_storage.Digits, _storage.Open);
-        if (&_storage == &_shared) {
-            _shared.InUse = false;
-        }
-    }
+    ~Redeal() { _grid.Release(_storage.Digits, _storage.Open); }
     Redeal(const Redeal&) = delete;
     Redeal& operator=(const Redeal&) = delete;
 
@@ -536,8 +541,6 @@ private:
     }
 
     static constexpr std::int8_t NotWalked = -1;
-    RedealStorage _own;
-    RedealStorage& _shared;
     RedealStorage& _storage;
     BoardModel& _board;
     Grid _grid;
@@ -576,14 +579,16 @@ void Append(BoardModel& board, std::optional<int> cellsCount, BoardActionEvents&
 
 std::vector<CellAndPos> CellsGenerator::Generate(CellsGeneratorEnum type, BoardModel& board,
                                                  std::optional<int> cellsCount, bool isTutorial,
-                                                 BoardActionEvents& events) {
-    return Generate(type, board, cellsCount, isTutorial, events, Generators::ThreadRandom());
+                                                 BoardActionEvents& events, Base::Random& random,
+                                                 RedealResult* redeal) {
+    Workspace workspace;
+    return Generate(type, board, cellsCount, isTutorial, events, random, workspace, redeal);
 }
 
 std::vector<CellAndPos> CellsGenerator::Generate(CellsGeneratorEnum type, BoardModel& board,
                                                  std::optional<int> cellsCount, bool isTutorial,
                                                  BoardActionEvents& events, Base::Random& random,
-                                                 RedealResult* redeal) {
+                                                 Workspace& workspace, RedealResult* redeal) {
     const std::size_t before = board.Cells().size();
     RedealResult result;
     // The new cells, listed once: a re-deal changes their digits, not the cells.
@@ -602,11 +607,11 @@ std::vector<CellAndPos> CellsGenerator::Generate(CellsGeneratorEnum type, BoardM
             const int pairsCount = static_cast<int>(pairsBefore.size() + borderCells.size() / 2);
             Append(board, cellsCount, events);
             added = CellsFrom(board, before);
-            result = RandomizeCellsSequentially(pairsCount, board, *added, pairsBefore, random);
+            result = RandomizeCellsSequentially(pairsCount, board, *added, pairsBefore, random, workspace);
         } else {
             Append(board, cellsCount, events);
             added = CellsFrom(board, before);
-            result = RandomizeCellsSequentially(0, board, *added, std::nullopt, random);
+            result = RandomizeCellsSequentially(0, board, *added, std::nullopt, random, workspace);
         }
         break;
     default:
@@ -674,7 +679,14 @@ std::vector<CellAndPos> CellsGenerator::GetBorderPairs(const BoardModel& board) 
 CellsGenerator::RedealResult CellsGenerator::RandomizeCellsSequentially(
     int pairsCount, BoardModel& board, const std::vector<CellAndPos>& newCells,
     const std::optional<std::vector<CellPair>>& pairsBefore, Base::Random& random) {
-    Redeal redeal(board, newCells, random);
+    Workspace workspace;
+    return RandomizeCellsSequentially(pairsCount, board, newCells, pairsBefore, random, workspace);
+}
+
+CellsGenerator::RedealResult CellsGenerator::RandomizeCellsSequentially(
+    int pairsCount, BoardModel& board, const std::vector<CellAndPos>& newCells,
+    const std::optional<std::vector<CellPair>>& pairsBefore, Base::Random& random, Workspace& workspace) {
+    Redeal redeal(board, newCells, random, workspace.Get());
     return redeal.Run(pairsCount, pairsBefore);
 }
 

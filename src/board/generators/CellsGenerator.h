@@ -6,6 +6,7 @@
 #include "board/model/CellAndPos.h"
 #include "board/model/IBoardActionEvent.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,10 +19,29 @@ namespace Corvane::Tallyrun::Gameplay {
 // are the board's append alone.
 //
 // The re-deal is random and need not repeat; callers may rely only on its
-// rules. Each call makes its own working state, so add steps of different
-// boards may run on different threads.
+// rules. Each call works in the workspace it is given, or in its own, so add
+// steps of different boards may run on different threads.
 class CellsGenerator {
 public:
+    // The re-deal's working arrays, for a caller that adds again and again
+    // (a game, the bot): kept from call to call, they are allocated once at
+    // the board's size. One call at a time may use a workspace.
+    class Workspace {
+    public:
+        struct Arrays;
+
+        Workspace();
+        ~Workspace();
+        Workspace(Workspace&&) noexcept;
+        Workspace& operator=(Workspace&&) noexcept;
+
+        // Made at the first use.
+        Arrays& Get();
+
+    private:
+        std::unique_ptr<Arrays> _arrays;
+    };
+
     // What one re-deal did, for callers that check or log it.
     struct RedealResult {
         // CellA is the new cell, CellB the old neighbour whose digit it took.
@@ -48,6 +68,11 @@ public:
                                             std::optional<int> cellsCount, bool isTutorial,
                                             BoardActionEvents& events, Base::Random& random,
                                             RedealResult* redeal = nullptr);
+    // The same in the caller's workspace.
+    static std::vector<CellAndPos> Generate(CellsGeneratorEnum type, BoardModel& board,
+                                            std::optional<int> cellsCount, bool isTutorial,
+                                            BoardActionEvents& events, Base::Random& random,
+                                            Workspace& workspace, RedealResult* redeal = nullptr);
 
     // Appends 5, 1, 4 with generation 1 through the pattern.
     static void AddTutorialCells(BoardModel& board);
@@ -66,6 +91,10 @@ public:
                                                    const std::vector<CellAndPos>& newCells,
                                                    const std::optional<std::vector<CellPair>>& pairsBefore,
                                                    Base::Random& random);
+    static RedealResult RandomizeCellsSequentially(int pairsCount, BoardModel& board,
+                                                   const std::vector<CellAndPos>& newCells,
+                                                   const std::optional<std::vector<CellPair>>& pairsBefore,
+                                                   Base::Random& random, Workspace& workspace);
     // Neighbours for the re-deal: touching (also diagonally), or on one row,
     // column or diagonal with only closed cells between. Unlike the match
     // rule there is no wrap from a row's end to the next row's start.

@@ -1,7 +1,6 @@
 #include "board/generators/GeneratorParameters.h"
 
 #include "base/Utf8.h"
-#include "board/generators/ThreadRandom.h"
 
 #include <algorithm>
 #include <array>
@@ -58,11 +57,10 @@ const Gameplay::BitArray& GeneratorParameters::_MaskDefault() {
 }
 
 GeneratorParameters::GeneratorParameters(std::int32_t count, std::int32_t width, std::int32_t pairs,
-                                         std::optional<std::int32_t> seed, std::int32_t maxAttempts,
+                                         std::int32_t seed, std::int32_t maxAttempts,
                                          std::optional<Gameplay::BitArray> mask)
     : Count(count), Width(width), Mask(mask && !mask->empty() ? std::move(*mask) : _MaskDefault()),
-      Pairs(pairs), Seed(seed ? *seed : ThreadRandom().Next(-2147483647, 2147483647)),
-      MaxAttempts(maxAttempts) {}
+      Pairs(pairs), Seed(seed), MaxAttempts(maxAttempts) {}
 
 GeneratorParameters GeneratorParameters::FromSeed(std::string_view text, std::int32_t width,
                                                   std::int32_t pairs, std::int32_t maxAttempts,

@@ -38,11 +38,10 @@ struct GeneratorParameters {
     std::int32_t MaxAttempts = _MaxAttemptsDefault;
 
     GeneratorParameters() = default;
-    // No seed draws one from the thread's random source (the board will not
-    // repeat); no mask, or an empty one, is the default mask.
-    GeneratorParameters(std::int32_t count, std::int32_t width, std::int32_t pairs,
-                        std::optional<std::int32_t> seed, std::int32_t maxAttempts,
-                        std::optional<Gameplay::BitArray> mask);
+    // No mask, or an empty one, is the default mask. A board that need not
+    // repeat takes a seed drawn by its caller.
+    GeneratorParameters(std::int32_t count, std::int32_t width, std::int32_t pairs, std::int32_t seed,
+                        std::int32_t maxAttempts, std::optional<Gameplay::BitArray> mask);
 
     // Never fails: a text that is not a valid seed text gives seed 0 and
     // 35 cells with the caller's pairs; a valid text without a usable pairs

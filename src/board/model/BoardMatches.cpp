@@ -27,39 +27,20 @@ constexpr std::size_t MaxNeighbours = 8;
 // crossed when it is closed, which is what the rules' absence makes of the
 // model's tests, and a walk along the reading order jumps over closed runs
 // by the open bits.
-// A thread's neighbour list for its walkers, reused from walk to walk so
-// that a search allocates nothing once the thread has made one.
-struct Scratch {
-    std::vector<int> Indices;
-    bool InUse = false;
-};
-
-Scratch& ThreadScratch() {
-    thread_local Scratch scratch;
-    return scratch;
-}
-
 class Walker {
 public:
     explicit Walker(const BoardModel& model, int trialIdx = -1)
         : _model(model), _data(model.GetData()), _cells(model.Cells()), _width(model.Width()),
           _count(static_cast<int>(_cells.size())), _trialIdx(trialIdx),
           _plain(model.Rules().empty() && _data.IsInStep()), _digits(_data.Digits().data()),
-          _open(_data.OpenFlags().data()), _shared(ThreadScratch()), _scratch(_shared.InUse ? _own : _shared),
-          _indices(_scratch.Indices) {
-        // A walker made while another lives on this thread keeps its own.
-        _scratch.InUse = true;
+          _open(_data.OpenFlags().data()), _neighbours(model.SearchBuffers().Neighbours),
+          _indices(*_neighbours) {
         if (trialIdx >= 0 && !_plain) {
             _trialCell = _cells[static_cast<std::size_t>(trialIdx)]->Clone();
             _trialCell->SetIsClosed(true);
         }
         _indices.clear();
         _indices.reserve(MaxNeighbours);
-    }
-    ~Walker() {
-        if (&_scratch == &_shared) {
-            _shared.InUse = false;
-        }
     }
     Walker(const Walker&) = delete;
     Walker& operator=(const Walker&) = delete;
@@ -268,9 +249,8 @@ private:
     const std::uint8_t* _digits;
     const std::uint8_t* _open;
     BoardCellPtr _trialCell;
-    Scratch _own;
-    Scratch& _shared;
-    Scratch& _scratch;
+    // The board's list, or the walker's own while another walk holds it.
+    Tallyrun::Utils::Reusable<std::vector<int>>::Borrowed _neighbours;
     std::vector<int>& _indices;
 };
 
@@ -426,7 +406,9 @@ std::optional<CellPair> RandomPairPlain(const BoardModel& model, Base::Random& r
 // first, so the list of cell pairs is allocated once at its size.
 std::vector<CellPair> EveryPairPlain(const BoardModel& model) {
     const PlainBoard board(model);
-    thread_local std::vector<std::pair<int, int>> found;
+    const Tallyrun::Utils::Reusable<std::vector<std::pair<int, int>>>::Borrowed held(
+        model.SearchBuffers().Found);
+    std::vector<std::pair<int, int>>& found = *held;
     found.clear();
     std::array<int, 4> indices{};
     int i = board.NextOpen(0);
@@ -669,7 +651,9 @@ std::vector<CellPair> BoardMatches::EnumeratePairsNonIntersectingEdmondBlossom(b
         return pairs;
     }
     std::vector<std::pair<int, int>> matched;
-    Tallyrun::Utils::EdmondsBlossom::MaxMatching(edges, matched);
+    const Tallyrun::Utils::Reusable<Tallyrun::Utils::EdmondsBlossom>::Borrowed blossom(
+        _model->SearchBuffers().Matching);
+    blossom->MaxMatching(edges, matched);
     Walker walker(*_model);
     pairs.reserve(matched.size());
     for (const auto& [v, w] : matched) {

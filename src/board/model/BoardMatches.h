@@ -19,9 +19,10 @@ class BoardModel;
 //
 // A view of one model, made by BoardModel::Matches(): it holds the model by
 // pointer, so the model must outlive it, and sees the board as it is at each
-// call. Every search is const and keeps its working storage for the call,
-// so one board may be searched from several threads while nobody changes
-// it. The random searches draw from the source they are given.
+// call. Every search is const and works in the board's reused buffers
+// (BoardModel::SearchBuffers), or in its own while another search holds
+// them, so one board may be searched from several threads while nobody
+// changes it. The random searches draw from the source they are given.
 class BoardMatches {
 public:
     explicit BoardMatches(const BoardModel& model) : _model(&model) {}

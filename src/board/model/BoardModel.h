@@ -8,6 +8,7 @@
 #include "board/model/CellsCounter.h"
 #include "board/model/IBoardInfo.h"
 #include "board/model/RuntimeData.h"
+#include "board/model/SearchWorkspace.h"
 
 #include <cstdint>
 #include <memory>
@@ -56,6 +57,8 @@ public:
     int Height() const override;
     Gameplay::CellsCounter GetCellsCounter() const override { return Gameplay::CellsCounter(*this); }
     BoardMatches Matches() const override { return BoardMatches(*this); }
+    // The searches' working memory, the board's own: a copy starts empty.
+    SearchWorkspace& SearchBuffers() const { return _searchBuffers; }
     const std::vector<BoardCellPtr>& Cells() const override { return _data->Cells(); }
     const BoardRules& Rules() const override { return _data->Rules(); }
     Gameplay::RuntimeData& GetRuntimeData() override { return _runtimeData; }
@@ -180,6 +183,7 @@ private:
     Settings _settings;
     std::shared_ptr<Base::Random> _random;
     Gameplay::RuntimeData _runtimeData;
+    mutable SearchWorkspace _searchBuffers;
 };
 
 } // namespace Corvane::Tallyrun::Gameplay

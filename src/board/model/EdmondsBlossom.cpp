@@ -6,13 +6,12 @@
 #include <cstdint>
 
 namespace Corvane::Tallyrun::Utils {
-namespace {
 
-// The working arrays of one thread's matchings, indexed by vertex and sized
+// The working arrays of one owner's matchings, indexed by vertex and sized
 // by the largest key + 1. Between searches every entry holds its resting
 // value (no parent, unused, its own base, no blossom mark) except those the
 // last search touched, which the next search resets first.
-class Workspace {
+class EdmondsBlossom::Workspace {
 public:
     void Run(const PairGraph& graph, std::vector<std::pair<int, int>>& result) {
         result.clear();
@@ -243,12 +242,17 @@ private:
     std::vector<int> _order;
 };
 
-Workspace& ThreadWorkspace() {
-    thread_local Workspace workspace;
-    return workspace;
-}
+EdmondsBlossom::EdmondsBlossom() = default;
+EdmondsBlossom::~EdmondsBlossom() = default;
+EdmondsBlossom::EdmondsBlossom(EdmondsBlossom&&) noexcept = default;
+EdmondsBlossom& EdmondsBlossom::operator=(EdmondsBlossom&&) noexcept = default;
 
-} // namespace
+EdmondsBlossom::Workspace& EdmondsBlossom::Arrays() {
+    if (!_workspace) {
+        _workspace = std::make_unique<Workspace>();
+    }
+    return *_workspace;
+}
 
 std::vector<std::pair<int, int>> EdmondsBlossom::MaxMatching(const PairGraph& graph) {
     std::vector<std::pair<int, int>> result;
@@ -257,12 +261,12 @@ std::vector<std::pair<int, int>> EdmondsBlossom::MaxMatching(const PairGraph& gr
 }
 
 void EdmondsBlossom::MaxMatching(const PairGraph& graph, std::vector<std::pair<int, int>>& result) {
-    ThreadWorkspace().Run(graph, result);
+    Arrays().Run(graph, result);
 }
 
 void EdmondsBlossom::MaxMatching(std::span<const std::pair<int, int>> edges,
                                  std::vector<std::pair<int, int>>& result) {
-    ThreadWorkspace().Run(edges, result);
+    Arrays().Run(edges, result);
 }
 
 } // namespace Corvane::Tallyrun::Utils

@@ -2,6 +2,7 @@
 
 #include "board/model/PairGraph.h"
 
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -15,23 +16,33 @@ namespace Corvane::Tallyrun::Utils {
 //
 // Each search from a root resets only the vertices the previous search
 // touched, and the adjacency is one flat array, so a board's matching costs
-// what its searches visit rather than the cell count for every root. The
-// working arrays are kept per thread and reused between calls; each call
-// computes its whole result before returning, so threads may match at the
-// same time.
+// what its searches visit rather than the cell count for every root. An
+// object keeps its working arrays (made at its first matching) from call to
+// call: keep one per user of repeated matchings, such as a board, and use
+// one object on one thread at a time.
 class EdmondsBlossom {
 public:
     static constexpr int _DefaultCapacity = 32;
 
+    EdmondsBlossom();
+    ~EdmondsBlossom();
+    EdmondsBlossom(EdmondsBlossom&&) noexcept;
+    EdmondsBlossom& operator=(EdmondsBlossom&&) noexcept;
+
     // The matched pairs (v, w), v < w, in the key order of v. A listed
     // vertex that is not a key throws KeyNotFoundException.
-    static std::vector<std::pair<int, int>> MaxMatching(const PairGraph& graph);
+    std::vector<std::pair<int, int>> MaxMatching(const PairGraph& graph);
     // The same, into `result` (emptied first).
-    static void MaxMatching(const PairGraph& graph, std::vector<std::pair<int, int>>& result);
+    void MaxMatching(const PairGraph& graph, std::vector<std::pair<int, int>>& result);
     // The same for the graph that Connect(a, b) over `edges` in order would
     // build (non-negative vertices), without building it.
-    static void MaxMatching(std::span<const std::pair<int, int>> edges,
-                            std::vector<std::pair<int, int>>& result);
+    void MaxMatching(std::span<const std::pair<int, int>> edges, std::vector<std::pair<int, int>>& result);
+
+private:
+    class Workspace;
+    Workspace& Arrays();
+
+    std::unique_ptr<Workspace> _workspace;
 };
 
 } // namespace Corvane::Tallyrun::Utils

@@ -79,7 +79,7 @@ Detail::PickOf<List, Default> GetLastAndRemove(List& list, Default defaultValue 
 }
 
 // The element at random.Next(count): one draw, none for an empty list. The
-// game passes its shared source (Generators::ThreadRandom()) or the one a
+// game passes its shared source (Gameplay::GameRandom()) or the one a
 // test injects.
 template <std::ranges::random_access_range List, typename Default = Detail::ElementOf<List>>
 Detail::PickOf<List, Default> Random(const List& list, Base::Random& random,

@@ -41,10 +41,11 @@ std::vector<std::uint8_t> Convert(const AudioClip& clip, float pitch) {
 } // namespace
 
 Base::Result<std::unique_ptr<MixerAudioBackend>, SoundDeviceFailure> MixerAudioBackend::Open() {
-    if (auto opened = SoundDevice::Open(); !opened) {
+    auto opened = SoundDevice::Open();
+    if (!opened) {
         return opened.Error();
     }
-    return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
+    return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(std::move(opened).Value()));
 }
 
 bool MixerAudioBackend::InstallWhereADeviceOpens() {

@@ -5,6 +5,7 @@
 #include "engine/audio/SoundDevice.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct Mix_Chunk;
@@ -17,7 +18,8 @@ namespace Corvane::Engine {
 // the start. Channels are added when all are busy.
 class MixerAudioBackend final : public IAudioBackend {
 public:
-    // Opens the sound device; fails with SDL's reason.
+    // Opens the sound device, which stays open while the mixer lives; fails
+    // with SDL's reason.
     static Base::Result<std::unique_ptr<MixerAudioBackend>, SoundDeviceFailure> Open();
     // Installs a mixer as the backend where a sound device opens; elsewhere
     // the silent backend stays, so a machine without sound runs on silently.
@@ -39,7 +41,7 @@ public:
     void Update(double now) override;
 
 private:
-    MixerAudioBackend() = default;
+    explicit MixerAudioBackend(SoundDevice::Hold device) : _device(std::move(device)) {}
     struct Voice {
         int id;
         std::shared_ptr<const AudioClip> clip;
@@ -56,6 +58,8 @@ private:
     Voice* Find(int id);
     bool Start(Voice& v);
     static void Release(Voice& v);
+    // Declared first, so that the voices are released while it is open.
+    SoundDevice::Hold _device;
     std::vector<std::unique_ptr<Voice>> _voices;
     int _lastId = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/audio/SoundDevice.h"
 
+#include "core/runtime/Runtime.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <optional>
@@ -8,40 +10,62 @@
 namespace Corvane::Engine::SoundDevice {
 
 namespace {
-// The device is the process's, as SDL's audio subsystem is.
-bool g_open = false;
-std::optional<std::string> g_failure;
+
+// The open device: closing it gives SDL's audio subsystem back.
+struct OpenDevice {
+    OpenDevice() = default;
+    OpenDevice(const OpenDevice&) = delete;
+    OpenDevice& operator=(const OpenDevice&) = delete;
+    ~OpenDevice() {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+};
+
+// What the runtime keeps of the device: the open one, or why it did not open.
+struct State {
+    std::shared_ptr<OpenDevice> Device;
+    std::optional<std::string> Failure;
+};
+
+State& Current() {
+    return Core::Runtime::Current().GetOrCreate<State>();
+}
+
 } // namespace
 
-Base::Result<void, SoundDeviceFailure> Open() {
-    if (g_open) {
-        return {};
+Base::Result<Hold, SoundDeviceFailure> Open() {
+    State& state = Current();
+    if (state.Device) {
+        return Hold(state.Device);
     }
-    if (g_failure) {
-        return Base::Fail(SoundDeviceFailure::CannotOpen, *g_failure);
+    if (state.Failure) {
+        return Base::Fail(SoundDeviceFailure::CannotOpen, *state.Failure);
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        g_failure = std::string("no sound device: ") + SDL_GetError();
-        return Base::Fail(SoundDeviceFailure::CannotOpen, *g_failure);
+        state.Failure = std::string("no sound device: ") + SDL_GetError();
+        return Base::Fail(SoundDeviceFailure::CannotOpen, *state.Failure);
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        g_failure = std::string("no sound device: ") + Mix_GetError();
+        state.Failure = std::string("no sound device: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return Base::Fail(SoundDeviceFailure::CannotOpen, *g_failure);
+        return Base::Fail(SoundDeviceFailure::CannotOpen, *state.Failure);
     }
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(32);
-    g_open = true;
-    return {};
+    state.Device = std::make_shared<OpenDevice>();
+    return Hold(state.Device);
 }
 
 bool IsOpen() {
-    return g_open;
+    return Current().Device != nullptr;
 }
 
 void KeepClosed() {
-    if (!g_open) {
-        g_failure = "no sound device: offscreen";
+    State& state = Current();
+    if (!state.Device) {
+        state.Failure = "no sound device: offscreen";
     }
 }
 

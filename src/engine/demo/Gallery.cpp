@@ -1,5 +1,6 @@
 #include "engine/demo/Gallery.h"
 
+#include "core/runtime/Runtime.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
@@ -95,9 +96,22 @@ template <typename Paint> std::shared_ptr<Texture2D> Painted(int w, int h, Paint
     return t;
 }
 
+// The gallery's pictures are the current runtime's, made at their first
+// use in it: a texture is drawn only into the targets of its own runtime.
+template <typename Make> std::shared_ptr<Sprite> KeptSprite(Make make) {
+    struct Kept {
+        std::shared_ptr<Sprite> Picture;
+    };
+    Kept& kept = Core::Runtime::Current().GetOrCreate<Kept>();
+    if (!kept.Picture) {
+        kept.Picture = make();
+    }
+    return kept.Picture;
+}
+
 // A 32 × 32 panel: rounded corners, a 6-pixel dark rim, a light middle.
 std::shared_ptr<Sprite> PanelSprite() {
-    static const auto sprite = [] {
+    return KeptSprite([] {
         auto t = Painted(32, 32, [](int x, int y) {
             const float cx = x < 8 ? 8.0f : (x > 23 ? 23.0f : static_cast<float>(x));
             const float cy = y < 8 ? 8.0f : (y > 23 ? 23.0f : static_cast<float>(y));
@@ -109,14 +123,13 @@ std::shared_ptr<Sprite> PanelSprite() {
             return rim ? Color::FromBytes(0x2F, 0x55, 0xA4) : Color::FromBytes(0xE8, 0xEE, 0xF8);
         });
         return Sprite::Create(t, {0, 0, 32, 32}, {0.5f, 0.5f}, 100, {8, 8, 8, 8});
-    }();
-    return sprite;
+    });
 }
 
 // 32 × 32: four coloured quarters with a dark cross, so tiles and fills show
 // where their texture coordinates go.
 std::shared_ptr<Sprite> QuarterSprite() {
-    static const auto sprite = [] {
+    return KeptSprite([] {
         auto t = Painted(32, 32, [](int x, int y) {
             if (x == 0 || y == 0 || x == 16 || y == 16) {
                 return Color::FromBytes(0x20, 0x20, 0x28);
@@ -127,21 +140,19 @@ std::shared_ptr<Sprite> QuarterSprite() {
             return y < 16 ? Color::FromBytes(0xEB, 0x57, 0x57) : Color::FromBytes(0x56, 0xCC, 0xF2);
         });
         return Sprite::Create(t, {0, 0, 32, 32});
-    }();
-    return sprite;
+    });
 }
 
 // 64 × 64: a white disc with a soft edge.
 std::shared_ptr<Sprite> DiscSprite() {
-    static const auto sprite = [] {
+    return KeptSprite([] {
         auto t = Painted(64, 64, [](int x, int y) {
             const float d = std::hypot(static_cast<float>(x) + 0.5f - 32, static_cast<float>(y) + 0.5f - 32);
             const float a = std::clamp(31.5f - d, 0.0f, 1.0f);
             return Color{1, 1, 1, a};
         });
         return Sprite::Create(t, {0, 0, 64, 64});
-    }();
-    return sprite;
+    });
 }
 
 RectTransform* Node(const char* name, Transform* parent) {

@@ -2,6 +2,7 @@
 
 #include "board/generators/Generator.h"
 #include "board/generators/legacy/LegacyGeneratorAdapter.h"
+#include "session/api/GameRandom.h"
 #include "session/state/GameLog.h"
 
 namespace Corvane::Tallyrun::Gameplay {
@@ -13,10 +14,11 @@ std::shared_ptr<Generators::IGenerator> CreateGenerator(Generators::IGeneratorWr
         return std::make_shared<Generators::Generator>();
     }
     GameLog::Log("CreateGenerator: legacy");
-    if (legacyRandom) {
-        return std::make_shared<Generators::Legacy::LegacyGeneratorAdapter>(std::move(legacyRandom));
+    if (!legacyRandom) {
+        // The game's shared source, which the runtime keeps.
+        legacyRandom = std::shared_ptr<Base::Random>(std::shared_ptr<void>(), &GameRandom());
     }
-    return std::make_shared<Generators::Legacy::LegacyGeneratorAdapter>();
+    return std::make_shared<Generators::Legacy::LegacyGeneratorAdapter>(std::move(legacyRandom));
 }
 
 } // namespace Corvane::Tallyrun::Gameplay

@@ -19,6 +19,7 @@
 #include "session/analytics/GameMatchesAnalyticsManager.h"
 #include "session/api/BoardAllowanceRules.h"
 #include "session/api/BoardInputCommands.h"
+#include "session/api/GameRandom.h"
 #include "session/api/IEmojiDataProvider.h"
 #include "session/api/IEmojiPopupController.h"
 #include "session/api/avatars/IAvatarsController.h"
@@ -541,7 +542,7 @@ Task<> GameController::OnAddButtonClickedAsync(CancellationToken ct) {
         }
         BoardActionEvents events;
         CellSequence cells =
-            CellsGenerator::Generate(generatorType, *board, fixedCount, IsTutorial(), events);
+            CellsGenerator::Generate(generatorType, *board, fixedCount, IsTutorial(), events, GameRandom());
         {
             const auto together = _services.GameModelManager->SaveTogether();
             _utils->SaveGameModel();

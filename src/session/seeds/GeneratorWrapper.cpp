@@ -2,6 +2,7 @@
 
 #include "core/api/NoGameErrors.h"
 #include "core/data/RequiredArgument.h"
+#include "session/api/GameRandom.h"
 
 #include <algorithm>
 
@@ -98,8 +99,9 @@ GeneratorWrapper::GetParameters(GameType type, const GameSettings& gameSettings,
     } else if (type == GameType::Default) {
         count = GeneratorParameters::CountDefaultCore;
     }
-    return {GeneratorParameters(count, width, CalculatePairsCount(gameSettings, stage), std::nullopt,
-                                MaxAttempts, mask),
+    // No seed of its own: the board need not repeat.
+    return {GeneratorParameters(count, width, CalculatePairsCount(gameSettings, stage),
+                                Gameplay::GameRandom().Next(-2147483647, 2147483647), MaxAttempts, mask),
             SeedInfo{}};
 }
 

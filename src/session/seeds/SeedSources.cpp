@@ -1,9 +1,9 @@
 #include "session/seeds/SeedSources.h"
 
 #include "board/generators/GeneratorParameters.h"
-#include "board/generators/ThreadRandom.h"
 #include "core/data/RequiredArgument.h"
 #include "core/extensions/CoreListExt.h"
+#include "session/api/GameRandom.h"
 
 namespace Corvane::Tallyrun::Generators {
 
@@ -37,7 +37,7 @@ SeedInfo SeedDbSource::GetSeed(Gameplay::GameType, int stageIdx, bool isSeedGenU
         return {};
     }
     return SeedInfoFromStageSeeds(_stagesDbManager->GetSeedsForStage(stageIdx + 1),
-                                  _random ? *_random : ThreadRandom());
+                                  _random ? *_random : Gameplay::GameRandom());
 }
 
 } // namespace Corvane::Tallyrun::Generators

@@ -1,12 +1,12 @@
 #include "session/seeds/SmartSeedsProviders.h"
 
 #include "board/generators/GeneratorParameters.h"
-#include "board/generators/ThreadRandom.h"
 #include "core/api/NoGameErrors.h"
 #include "core/async/AsyncOperationManager.h"
 #include "core/data/RequiredArgument.h"
 #include "core/tasks/DetachedTasks.h"
 #include "core/tasks/Yield.h"
+#include "session/api/GameRandom.h"
 #include "session/seeds/ResourceNames.h"
 #include "session/seeds/SeedSources.h"
 #include "storage/packages/ContentFileReader.h"
@@ -328,7 +328,7 @@ SeedInfo AutoBalanceSeedsProvider::GetSeed(GameType type, int stageIdx, bool) {
     }
     return Generators::SeedInfoFromStageSeeds(
         _services.StagesDbManager->GetSeedsForStage(stageIdx + 1, GetPlayerDbId()),
-        _services.Random ? *_services.Random : Generators::ThreadRandom());
+        _services.Random ? *_services.Random : Gameplay::GameRandom());
 }
 
 void AutoBalanceSeedsProvider::OnGameFinished() {

@@ -171,8 +171,10 @@ int RunAdd(const AddOptions& options, std::ostream& out, std::ostream& err) {
         out << "before\n";
         PrintBoard(out, *board);
         Gameplay::BoardActionEvents events;
+        // The re-deal need not repeat: a source seeded from the entropy source.
+        Base::Random random;
         const auto added =
-            Gameplay::CellsGenerator::Generate(options.Type, *board, options.Count, false, events);
+            Gameplay::CellsGenerator::Generate(options.Type, *board, options.Count, false, events, random);
         out << Base::Format("after, {0} new {1}\n", added.size(), added.size() == 1 ? "cell" : "cells");
         PrintBoardAndText(out, *board, input.AddsCount);
     });

@@ -108,8 +108,8 @@ bool GeneratorBoardModel::TryGenerateBoard(int pairs) {
     const auto mask = ShapeMask();
     Generators::Generator generator;
     // Numbers for every painted cell, laid out on the grid's width.
-    const Generators::GeneratorParameters parameters(ActiveCellsCount(), _width, pairs, std::nullopt,
-                                                     MaxAttempts, mask);
+    const Generators::GeneratorParameters parameters(
+        ActiveCellsCount(), _width, pairs, _random.Next(-2147483647, 2147483647), MaxAttempts, mask);
     const auto numbers = generator.GeneratePreset(parameters);
     if (generator.LastGenerationHadErrors()) {
         _logger->LogError("Generation failed: " + FailureReason(ActiveCellsCount(), pairs));

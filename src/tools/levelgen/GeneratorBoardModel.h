@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Random.h"
 #include "base/Subscription.h"
 #include "board/model/BoardData.h"
 #include "tools/levelgen/GeneratorCellModel.h"
@@ -51,6 +52,8 @@ private:
     std::shared_ptr<GeneratorLogger> _logger;
     std::vector<std::unique_ptr<GeneratorCellModel>> _cells;
     std::vector<Base::Subscription> _cellSubscriptions;
+    // Draws each board's seed: a generated board need not repeat.
+    Base::Random _random;
 };
 
 } // namespace Corvane::Tallyrun::Tools::LevelGen

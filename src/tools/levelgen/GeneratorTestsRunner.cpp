@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/Random.h"
 #include "board/generators/Generator.h"
 #include "board/generators/GeneratorParameters.h"
 #include "board/model/BoardMatches.h"
@@ -193,6 +194,8 @@ Core::Tasks::Task<> GeneratorTestsRunner::RunBatchGeneration(std::function<void(
         const int width = _boardModel->Width();
         const int tries = _controlsModel->TriesCount();
         Generators::Generator generator;
+        // Draws each level's seed: the boards need not repeat.
+        Base::Random random;
         for (int level = 1; level <= lastLevel; ++level) {
             const StoredBoard stored = _storage.ReadBoardData(level);
             const LevelMetaData meta = _storage.ReadMetaData(level);
@@ -209,8 +212,8 @@ Core::Tasks::Task<> GeneratorTestsRunner::RunBatchGeneration(std::function<void(
                 mask.push_back(!cell->IsClosed());
             }
             const auto count = static_cast<std::int32_t>(std::count(mask.begin(), mask.end(), true));
-            const Generators::GeneratorParameters parameters(count, width, meta.PairsCount, std::nullopt,
-                                                             MaxBoardAttempts, mask);
+            const Generators::GeneratorParameters parameters(
+                count, width, meta.PairsCount, random.Next(-2147483647, 2147483647), MaxBoardAttempts, mask);
             const auto numbers = generator.GeneratePreset(parameters);
             // The fallback board may be longer than the level: it is cut to it.
             const std::size_t length = std::min(numbers.size(), mask.size());

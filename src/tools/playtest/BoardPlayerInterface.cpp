@@ -18,8 +18,9 @@ Gameplay::BoardModel* Checked(Gameplay::BoardModel* model) {
 
 } // namespace
 
-BoardPlayerInterface::BoardPlayerInterface(Gameplay::BoardModel* model, int addsCount)
-    : _board(Checked(model)), _addsCount(addsCount), _maxCount(addsCount) {}
+BoardPlayerInterface::BoardPlayerInterface(Gameplay::BoardModel* model, int addsCount,
+                                           Gameplay::CellsGenerator::Workspace& redeal)
+    : _board(Checked(model)), _redeal(redeal), _addsCount(addsCount), _maxCount(addsCount) {}
 
 std::pair<Gameplay::MatchInfo, Gameplay::BoardActionEvents>
 BoardPlayerInterface::PerformMatch(const Gameplay::BoardCellPtr& a, const Gameplay::BoardCellPtr& b) {
@@ -35,7 +36,7 @@ Gameplay::BoardActionEvents BoardPlayerInterface::DuplicateNonClosedCells() {
     --_addsCount;
     Gameplay::BoardActionEvents events;
     Gameplay::CellsGenerator::Generate(Gameplay::CellsGeneratorEnum::SavePairs, *_board, AddCellsCount, false,
-                                       events, _board->Random());
+                                       events, _board->Random(), _redeal);
     return events;
 }
 

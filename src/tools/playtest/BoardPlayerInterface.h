@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/generators/CellsGenerator.h"
 #include "board/model/BoardModel.h"
 
 #include <utility>
@@ -7,11 +8,13 @@
 namespace Corvane::Tallyrun::Tools::PlayTest {
 
 // The board as a player sees it during one play-test game, with the adds
-// the game has left. Holds the model by reference: the model must outlive it.
+// the game has left. Holds the model and the re-deal's workspace by
+// reference: both must outlive it.
 class BoardPlayerInterface {
 public:
     // A null model throws ArgumentNullException("model").
-    BoardPlayerInterface(Gameplay::BoardModel* model, int addsCount);
+    BoardPlayerInterface(Gameplay::BoardModel* model, int addsCount,
+                         Gameplay::CellsGenerator::Workspace& redeal);
 
     int AddsCount() const { return _addsCount; }
     void SetAddsCount(int addsCount) { _addsCount = addsCount; }
@@ -31,6 +34,7 @@ public:
 
 private:
     Gameplay::BoardModel* _board;
+    Gameplay::CellsGenerator::Workspace& _redeal;
     int _addsCount;
     int _maxCount;
 };

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
 #include <optional>
 
 namespace Corvane::Tallyrun::Tools::PlayTest {
@@ -59,30 +60,43 @@ std::shared_ptr<IPlayTestAdditionalInfoStorage> MakeStorage(const AdditionalInfo
     return made;
 }
 
-// The board one thread plays its test games on.
-struct ReusedBoard {
-    std::optional<BoardModel> Model;
-    bool InUse = false;
-
-    // Marks the board taken for one game.
-    class Lease {
+// The boards of one batch, one for each game that runs at a time: a game
+// takes a free one (made when none is) and gives it back when it ends, so
+// that a board's storage and cell objects serve game after game and no two
+// games, on whatever threads, share one.
+class BoardShelf {
+public:
+    class Taken {
     public:
-        Lease(ReusedBoard& board, bool taken) : _board(taken ? &board : nullptr) {
-            if (_board != nullptr) {
-                _board->InUse = true;
-            }
-        }
-        ~Lease() {
-            if (_board != nullptr) {
-                _board->InUse = false;
-            }
-        }
-        Lease(const Lease&) = delete;
-        Lease& operator=(const Lease&) = delete;
+        explicit Taken(BoardShelf& shelf) : _shelf(shelf), _board(shelf.Take()) {}
+        ~Taken() { _shelf.Give(std::move(_board)); }
+        Taken(const Taken&) = delete;
+        Taken& operator=(const Taken&) = delete;
+
+        PlayTestRunner::GameBoard& operator*() const { return *_board; }
 
     private:
-        ReusedBoard* _board;
+        BoardShelf& _shelf;
+        std::unique_ptr<PlayTestRunner::GameBoard> _board;
     };
+
+private:
+    std::unique_ptr<PlayTestRunner::GameBoard> Take() {
+        const std::lock_guard lock(_lock);
+        if (_free.empty()) {
+            return std::make_unique<PlayTestRunner::GameBoard>();
+        }
+        auto board = std::move(_free.back());
+        _free.pop_back();
+        return board;
+    }
+    void Give(std::unique_ptr<PlayTestRunner::GameBoard> board) {
+        const std::lock_guard lock(_lock);
+        _free.push_back(std::move(board));
+    }
+
+    std::mutex _lock;
+    std::vector<std::unique_ptr<PlayTestRunner::GameBoard>> _free;
 };
 
 std::int32_t Clamped(std::int64_t value) {
@@ -143,8 +157,9 @@ PlayTestRunner::RunResult PlayTestRunner::PlayGame(const std::optional<std::stri
                                                    const IPlayer& player, int adds,
                                                    const Gameplay::IScoreCalculator& scoreCalculator,
                                                    IStepLogger& stepLogger,
-                                                   const AdditionalInfoStorageFactory& storage) {
-    BoardPlayerInterface playerInterface(&board, adds);
+                                                   const AdditionalInfoStorageFactory& storage,
+                                                   Gameplay::CellsGenerator::Workspace& redeal) {
+    BoardPlayerInterface playerInterface(&board, adds, redeal);
     std::vector<MatchRecord> matches;
     matches.reserve(MatchesCapacity);
     stepLogger.LogStep(board);
@@ -179,7 +194,8 @@ PlayTestRunner::RunResult PlayTestRunner::RunTest(BoardModel& model, const IPlay
                                                   const Gameplay::IScoreCalculator& scoreCalculator,
                                                   const AdditionalInfoStorageFactory& storage) {
     NullStepLogger none;
-    return PlayGame(std::nullopt, model, player, adds, scoreCalculator, none, storage);
+    Gameplay::CellsGenerator::Workspace redeal;
+    return PlayGame(std::nullopt, model, player, adds, scoreCalculator, none, storage, redeal);
 }
 
 PlayTestRunner::RunResult PlayTestRunner::RunTest(
@@ -187,28 +203,31 @@ PlayTestRunner::RunResult PlayTestRunner::RunTest(
     const Gameplay::IScoreCalculator& scoreCalculator, int adds,
     const std::optional<Gameplay::BitArray>& pattern, const RunSettings& settings, IStepLogger* logger,
     const AdditionalInfoStorageFactory& storage, std::shared_ptr<Base::Random> random) {
+    GameBoard on;
+    return RunTestOn(on, seed, player, startDigits, scoreCalculator, adds, pattern, settings, logger, storage,
+                     std::move(random));
+}
+
+PlayTestRunner::RunResult PlayTestRunner::RunTestOn(
+    GameBoard& on, const std::optional<std::string>& seed, const IPlayer& player,
+    std::span<const std::int32_t> startDigits, const Gameplay::IScoreCalculator& scoreCalculator, int adds,
+    const std::optional<Gameplay::BitArray>& pattern, const RunSettings& settings, IStepLogger* logger,
+    const AdditionalInfoStorageFactory& storage, std::shared_ptr<Base::Random> random) {
     Gameplay::BoardModelSettings boardSettings;
     boardSettings.Random = random ? std::move(random) : std::make_shared<Base::Random>();
-    // Each thread plays its games on one board, emptied for every game, so
-    // that its storage and cell objects serve game after game. A game
-    // started from inside another (a player that plays test games) gets
-    // a board of its own.
-    thread_local ReusedBoard reused;
-    const bool shared = !reused.InUse;
-    std::optional<BoardModel> own;
-    auto& slot = shared ? reused.Model : own;
+    auto& slot = on.Model;
     if (slot && slot->Width() == settings.Width) {
         slot->Reset(std::move(boardSettings), {});
     } else {
         slot.emplace(settings.Width, std::move(boardSettings), Gameplay::BoardRules{});
     }
-    const ReusedBoard::Lease lease(reused, shared);
     BoardModel& board = *slot;
     board.AddCells(startDigits, 0);
     board.ApplyPattern(pattern, false);
     board.OnRulesNewStage();
     NullStepLogger none;
-    return PlayGame(seed, board, player, adds, scoreCalculator, logger != nullptr ? *logger : none, storage);
+    return PlayGame(seed, board, player, adds, scoreCalculator, logger != nullptr ? *logger : none, storage,
+                    on.Redeal);
 }
 
 std::vector<PlayTestResult> PlayTestRunner::RunTests(const TestSettings& settings, const IPlayer* player,
@@ -224,6 +243,7 @@ std::vector<PlayTestResult> PlayTestRunner::RunTests(const TestSettings& setting
     const auto& tests = *settings.Tests;
     const auto& runSettings = settings.RunSettings;
     Generators::Generator generator;
+    BoardShelf boards;
     std::vector<PlayTestResult> results;
     results.reserve(tests.size());
     const int total = static_cast<int>(tests.size());
@@ -238,9 +258,10 @@ std::vector<PlayTestResult> PlayTestRunner::RunTests(const TestSettings& setting
         const int tries = std::max(0, test.Tries);
         std::vector<RunResult> runs(static_cast<std::size_t>(tries));
         const auto playTry = [&](int k, IStepLogger* logger) {
+            const BoardShelf::Taken board(boards);
             runs[static_cast<std::size_t>(k)] =
-                RunTest(test.Seed, *player, digits, scoreCalculator, test.Adds, test.Pattern, runSettings,
-                        logger, storage, TryRandom(runSettings.RngSeed, i, k));
+                RunTestOn(*board, test.Seed, *player, digits, scoreCalculator, test.Adds, test.Pattern,
+                          runSettings, logger, storage, TryRandom(runSettings.RngSeed, i, k));
         };
         if (runSettings.UseParallel) {
             ParallelFor(tries, [&](int k) {
@@ -272,6 +293,8 @@ std::vector<PlayTestRunner::RunResult> PlayTestRunner::RunGames(const Gameplay::
     results.reserve(static_cast<std::size_t>(std::max(0, tries)));
     // One copy serves every game: each game copies the board onto it again.
     std::optional<BoardModel> copy;
+    Gameplay::CellsGenerator::Workspace redeal;
+    NullStepLogger none;
     for (int i = 1; i <= tries; ++i) {
         token.ThrowIfCancellationRequested();
         Gameplay::BoardModelSettings settings;
@@ -281,7 +304,7 @@ std::vector<PlayTestRunner::RunResult> PlayTestRunner::RunGames(const Gameplay::
         } else {
             copy.emplace(board.Clone(), std::move(settings));
         }
-        results.push_back(RunTest(*copy, player, adds, scoreCalculator, {}));
+        results.push_back(PlayGame(std::nullopt, *copy, player, adds, scoreCalculator, none, {}, redeal));
         if (progress) {
             progress(i);
         }

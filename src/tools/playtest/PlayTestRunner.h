@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Random.h"
+#include "board/generators/CellsGenerator.h"
 #include "board/model/BitArray.h"
 #include "board/model/BoardModel.h"
 #include "core/tasks/CancellationToken.h"
@@ -203,6 +204,13 @@ public:
                                     std::shared_ptr<IPlayTestAdditionalInfoStorage> additionalInfo,
                                     Gameplay::PlusMovesInfo plusInfos);
 
+    // A board with its re-deal arrays that serves game after game, one game
+    // at a time: the storage a batch keeps instead of allocating for each.
+    struct GameBoard {
+        std::optional<Gameplay::BoardModel> Model;
+        Gameplay::CellsGenerator::Workspace Redeal;
+    };
+
     // The random source of one try.
     static std::shared_ptr<Base::Random> TryRandom(std::optional<std::int64_t> rngSeed, int test,
                                                    int tryIndex);
@@ -214,7 +222,15 @@ private:
     static RunResult PlayGame(const std::optional<std::string>& seed, Gameplay::BoardModel& board,
                               const IPlayer& player, int adds,
                               const Gameplay::IScoreCalculator& scoreCalculator, IStepLogger& stepLogger,
-                              const AdditionalInfoStorageFactory& storage);
+                              const AdditionalInfoStorageFactory& storage,
+                              Gameplay::CellsGenerator::Workspace& redeal);
+    // RunTest from start digits on the given board, emptied for the game.
+    static RunResult RunTestOn(GameBoard& on, const std::optional<std::string>& seed, const IPlayer& player,
+                               std::span<const std::int32_t> startDigits,
+                               const Gameplay::IScoreCalculator& scoreCalculator, int adds,
+                               const std::optional<Gameplay::BitArray>& pattern, const RunSettings& settings,
+                               IStepLogger* logger, const AdditionalInfoStorageFactory& storage,
+                               std::shared_ptr<Base::Random> random);
 };
 
 } // namespace Corvane::Tallyrun::Tools::PlayTest

@@ -161,7 +161,8 @@ TEST(LegacyGenerator, ShapesAndArguments) {
     Legacy::Generator generator;
     EXPECT_THROW(generator.GeneratePreset(0, 35, 3, 3), Corvane::Base::ArgumentOutOfRangeException);
     EXPECT_THROW(generator.GeneratePreset(9, -1, 3, 3), Corvane::Base::ArgumentOutOfRangeException);
-    EXPECT_THROW(Legacy::RandomExtensions::RandomElement(std::vector<int>{}),
+    Random random(5);
+    EXPECT_THROW(Legacy::RandomExtensions::RandomElement(random, std::vector<int>{}),
                  Corvane::Base::ArgumentOutOfRangeException);
-    EXPECT_EQ(Legacy::RandomExtensions::RandomElement(std::vector<int>{7}), 7);
+    EXPECT_EQ(Legacy::RandomExtensions::RandomElement(random, std::vector<int>{7}), 7);
 }

@@ -101,7 +101,8 @@ TEST(BotPlayer, AddsThroughThePairSavingStepWithTwentyCells) {
     // 27 open cells and no pair: digits up to 4 never sum to ten, and no
     // two neighbours are equal.
     auto board = BoardTests::MakeBoard("121212121 343434343 121212121");
-    BoardPlayerInterface player(board.get(), 1);
+    Corvane::Tallyrun::Gameplay::CellsGenerator::Workspace redeal;
+    BoardPlayerInterface player(board.get(), 1, redeal);
     ASSERT_FALSE(board->Matches().TryFindFirstPair(false));
     const auto move = BotPlayer().TryMakeMove(player);
     EXPECT_TRUE(move.Moved);
@@ -125,10 +126,11 @@ TEST(BotPlayer, WinsAClearableBoardAndCountsItsMatches) {
 }
 
 TEST(BoardPlayerInterface, RefusesAMissingModelAndAnAddWithoutAddsLeft) {
-    BoardTests::ExpectThrows<Corvane::Base::ArgumentNullException>([] { BoardPlayerInterface(nullptr, 1); },
-                                                                   "Value cannot be null.", "model");
+    Corvane::Tallyrun::Gameplay::CellsGenerator::Workspace redeal;
+    BoardTests::ExpectThrows<Corvane::Base::ArgumentNullException>(
+        [&] { BoardPlayerInterface(nullptr, 1, redeal); }, "Value cannot be null.", "model");
     auto board = BoardTests::MakeBoard("1 2 3");
-    BoardPlayerInterface player(board.get(), 0);
+    BoardPlayerInterface player(board.get(), 0, redeal);
     BoardTests::ExpectThrows<Corvane::Base::InvalidOperationException>(
         [&] { player.DuplicateNonClosedCells(); }, "Adds count is 0");
 }

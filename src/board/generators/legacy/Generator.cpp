@@ -2,7 +2,6 @@
 
 #include "base/Exceptions.h"
 #include "board/generators/DigitMask.h"
-#include "board/generators/ThreadRandom.h"
 #include "board/generators/legacy/RandomExtensions.h"
 
 #include <algorithm>
@@ -15,11 +14,11 @@ constexpr int MaxAttempts = 20;
 } // namespace
 
 int Generator::Draw(int count) {
-    return _random ? _random->Next(count) : RandomExtensions::NextIndex(count);
+    return RandomExtensions::NextIndex(*_random, count);
 }
 
 int Generator::CoinFlip() {
-    return _random ? _random->Next(0, 2) : ThreadRandom().Next(0, 2);
+    return _random->Next(0, 2);
 }
 
 const PointPtr& Generator::RecordedAt(int x, int y, int width) const {

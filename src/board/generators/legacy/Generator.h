@@ -25,10 +25,12 @@ namespace Corvane::Tallyrun::Generators::Legacy {
 // check the numbers for the second. Not safe for concurrent use.
 class Generator {
 public:
-    // Draws from the calling thread's random source (ThreadRandom).
-    Generator() = default;
-    // Draws every number from `random` instead (tests replay runs with it).
-    explicit Generator(std::shared_ptr<Base::Random> random) : _random(std::move(random)) {}
+    // Draws from a source of its own, seeded from the entropy source.
+    Generator() : _random(std::make_shared<Base::Random>()) {}
+    // Draws every number from `random` instead (the game's shared source;
+    // tests replay runs with it). A null source is one of its own.
+    explicit Generator(std::shared_ptr<Base::Random> random)
+        : _random(random ? std::move(random) : std::make_shared<Base::Random>()) {}
 
     // `cells` numbers in reading order; minPairs is not used. A width below
     // 1 throws ArgumentOutOfRangeException("width"), a negative cell count

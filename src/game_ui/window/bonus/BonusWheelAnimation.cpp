@@ -1,9 +1,9 @@
 #include "game_ui/window/bonus/BonusWheelAnimation.h"
 
-#include "board/generators/ThreadRandom.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"
+#include "session/api/GameRandom.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ void BonusWheelAnimation::DescribeCopy(Engine::CopyDescription<BonusWheelAnimati
 }
 
 void BonusWheelAnimation::Init(const BonusModificatorVisuals& visuals, int count, int cycles, float delay) {
-    Init(visuals, count, cycles, delay, Generators::ThreadRandom());
+    Init(visuals, count, cycles, delay, Gameplay::GameRandom());
 }
 
 void BonusWheelAnimation::Init(const BonusModificatorVisuals& visuals, int count, int cycles, float delay,

@@ -1,6 +1,5 @@
 #include "events/snakes_and_ladders/ui/install/SnakesAndLaddersInstall.h"
 
-#include "board/generators/ThreadRandom.h"
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
 #include "events/framework/settings/EventModuleSettingsFile.h"
@@ -13,6 +12,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRewardedPlayButton.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersWinScreenWidgetTemplate.h"
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
+#include "session/api/GameRandom.h"
 #include "session/api/GameType.h"
 #include "session/api/events/EventPlayRequest.h"
 #include "session/api/platform/IConfigController.h"
@@ -54,7 +54,7 @@ EventModuleInstalled InstallSnakesAndLadders(::Corvane::Core::ContextBase& conte
         Core::ReadEventModuleSettingsFile(deps.Assets / "settings" / "SnakesAndLaddersSettings.json");
     module->Controller = SnakesAndLaddersFactory::CreateController(
         SnakesAndLaddersSettings{file.ClickSoundId, file.UseOpenFade}, *config, rewarded.get(),
-        Generators::ThreadRandom(), {}, &module->Texts);
+        Gameplay::GameRandom(), {}, &module->Texts);
     module->Texts.Bind(*module->Controller, deps.Assets);
     std::shared_ptr<SnakesAndLaddersController> controller(module, module->Controller.get());
     controller->UseWinScreenWidgets(std::make_shared<SnakesAndLaddersFeatureWidgets>(*controller));
