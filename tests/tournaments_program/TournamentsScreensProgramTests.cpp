@@ -819,6 +819,9 @@ TEST_F(TournamentsScreensProgram,
         ASSERT_NO_FATAL_FAILURE(Run("step 120\n" + close.Open + "await " + gift(2) + "/Picture\n" +
                                     Tree("promotion.json") + close.Close + flight));
         ASSERT_NE(Find(Read("promotion.json"), Promotion + "OkButton"), nullptr);
+        EXPECT_NE(Find(Read("promotion.json"), Promotion + "MainContent/AvatarFrame/Avatar"), nullptr)
+            << "the popup shows the prize too";
+        EXPECT_EQ(Find(Read("promotion.json"), Promotion + "MainContent/AvatarFrame/Loader"), nullptr);
         for (int k = 0; k < 3; ++k) {
             SCOPED_TRACE(k);
             EXPECT_NE(Find(Read("promotion.json"), gift(k) + "/Picture"), nullptr)
