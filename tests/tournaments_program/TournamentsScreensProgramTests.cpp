@@ -631,8 +631,11 @@ TEST_F(TournamentsScreensProgram,
     Corvane::Tests::FakeWebServices server;
     Corvane::Tests::FakeWebServices::Reply held;
     held.mode = Corvane::Tests::FakeWebServices::Mode::Silent;
-    // Each run: the start's request fails, the banner's is held.
-    server.Route("POST", "/2.0", {Failing(), held, Failing(), held});
+    // Each run: the start's request is held, and the banner's press waits
+    // for it. A failing start would race the press: its answer comes in real
+    // time, so on a slow machine the press found it still out, sent nothing,
+    // and the failure then closed the loading screen.
+    server.Route("POST", "/2.0", {held, held});
     LinkTournamentsTo(data, server);
     const std::string loading = "WindowsCanvas/EventsLoadingPopup(Clone)/";
     const std::string alert = "WindowsCanvas/EventsAlertPopup(Clone)/";
@@ -653,7 +656,7 @@ TEST_F(TournamentsScreensProgram,
         EXPECT_EQ(Find(Read(left), alert + "Parent"), nullptr) << left << ": leaving is no failure";
         EXPECT_NE(Find(Read(left), Banner), nullptr) << left;
     }
-    EXPECT_EQ(server.RequestCount("/2.0"), 4u);
+    EXPECT_EQ(server.RequestCount("/2.0"), 2u) << "the press sends no second request while one is out";
 }
 
 // The result of the ended tournament fails to load: the something-wrong
