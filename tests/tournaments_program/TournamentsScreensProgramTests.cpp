@@ -8,6 +8,7 @@
 #include "app_run/SavedProfiles.h"
 #include "avatars/protocol/AvatarsCatalogModels.h"
 #include "core/data/CrcCalculator.h"
+#include "engine/image/TextureLoader.h"
 #include "fakes/FakeWebServices.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "support/GoldenImage.h"
@@ -16,6 +17,7 @@
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/data/TournamentsSerializerFacade.h"
 
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -267,8 +269,9 @@ TEST_F(TournamentsScreensProgram, TheTotalScoresAvatarPrizeIsPromotedOnceAndItsB
     EXPECT_EQ(Find(Read("closed.json"), Promotion + "OkButton"), nullptr);
     EXPECT_NE(Find(Read("closed.json"), Boards + "PlayButton"), nullptr);
     // The top three rows carry their prize gifts. The gifts fly in only once
-    // each holds its prize picture, which the game's avatars do not give for
-    // a prize yet: the flight itself is checked on the screen's own tests.
+    // each holds its prize picture, which only the avatars' catalogue
+    // service gives (none here): nothing flies, and the gifts show where they
+    // are (the flight with the catalogue served is the test below).
     // The screen's objects whose path ends as `tail` says.
     const auto count = [this](const char* tree, const std::string& tail) {
         const std::regex ending(".*" + tail);
@@ -283,6 +286,7 @@ TEST_F(TournamentsScreensProgram, TheTotalScoresAvatarPrizeIsPromotedOnceAndItsB
     const std::string flying = R"(/FlyGifts/FlyGift(\[\d+\])?)";
     EXPECT_EQ(count("promotion.json", gifts), 3) << "on the three prize rows";
     EXPECT_EQ(count("closed.json", gifts), 3);
+    EXPECT_EQ(count("closed.json", flying), 0) << "no picture, no flight";
     EXPECT_EQ(count("landed.json", flying), 0);
     EXPECT_EQ(count("landed.json", gifts), 3);
     EXPECT_EQ(Find(Read("again.json"), Promotion + "OkButton"), nullptr) << "once per board kind";
@@ -297,6 +301,7 @@ TEST_F(TournamentsScreensProgram, TheTotalScoresAvatarPrizeIsPromotedOnceAndItsB
     EXPECT_NE(Find(Read("back.json"), Boards + "PlayButton"), nullptr)
         << "the back key closes only the popup";
     EXPECT_EQ(count("back.json", gifts), 3) << "and shows the gifts as the button does";
+    EXPECT_EQ(count("back.json", flying), 0);
     std::vector<std::string> promoted;
     for (const auto& e : Events(Log(), "tournaments_screen")) {
         const nlohmann::json params = e.value("params", nlohmann::json::object());
@@ -626,8 +631,11 @@ TEST_F(TournamentsScreensProgram,
     Corvane::Tests::FakeWebServices server;
     Corvane::Tests::FakeWebServices::Reply held;
     held.mode = Corvane::Tests::FakeWebServices::Mode::Silent;
-    // Each run: the start's request fails, the banner's is held.
-    server.Route("POST", "/2.0", {Failing(), held, Failing(), held});
+    // Each run: the start's request is held, and the banner's press waits
+    // for it. A failing start would race the press: its answer comes in real
+    // time, so on a slow machine the press found it still out, sent nothing,
+    // and the failure then closed the loading screen.
+    server.Route("POST", "/2.0", {held, held});
     LinkTournamentsTo(data, server);
     const std::string loading = "WindowsCanvas/EventsLoadingPopup(Clone)/";
     const std::string alert = "WindowsCanvas/EventsAlertPopup(Clone)/";
@@ -648,7 +656,7 @@ TEST_F(TournamentsScreensProgram,
         EXPECT_EQ(Find(Read(left), alert + "Parent"), nullptr) << left << ": leaving is no failure";
         EXPECT_NE(Find(Read(left), Banner), nullptr) << left;
     }
-    EXPECT_EQ(server.RequestCount("/2.0"), 4u);
+    EXPECT_EQ(server.RequestCount("/2.0"), 2u) << "the press sends no second request while one is out";
 }
 
 // The result of the ended tournament fails to load: the something-wrong
@@ -682,10 +690,20 @@ TEST_F(TournamentsScreensProgram,
     EXPECT_EQ(server.RequestCount("/2.0"), 3u) << "the start's request and one a press";
 }
 
+// An avatar only the catalogue's host has: its entry in the general
+// catalogue and the picture's file, served at the host's `res` folder.
+struct ServedAvatar {
+    std::uint32_t Id = 0;
+    std::string Res;
+    std::vector<std::uint8_t> Picture;
+};
+
 // A catalogue service whose general catalogue names the shipped basic
-// avatars (with their files' CRCs): the game needs only the catalogue's
-// entries to show other players' pictures, read from the shipped folder.
-Corvane::Tests::FakeWebServices::Reply GeneralCatalogOfTheShippedAvatars(const std::string& cdn) {
+// avatars (with their files' CRCs), then each of `served`: the game needs
+// only the catalogue's entries to show other players' pictures, read from the
+// shipped folder, and downloads the others from the catalogue's host.
+Corvane::Tests::FakeWebServices::Reply
+GeneralCatalogOfTheShippedAvatars(const std::string& cdn, const std::vector<ServedAvatar>& served = {}) {
     Corvane::Avatars::AvatarsCatalogResponseGeneralModel catalog;
     catalog.cdn.push_back(cdn);
     for (std::uint32_t id = 1; id <= 12; ++id) {
@@ -696,11 +714,37 @@ Corvane::Tests::FakeWebServices::Reply GeneralCatalogOfTheShippedAvatars(const s
             std::filesystem::path(TALLYRUN_ASSETS) / "avatars" / entry.res / "thumbnail"));
         catalog.models.push_back(entry);
     }
+    for (const ServedAvatar& avatar : served) {
+        Corvane::Avatars::AvatarsCatalogResponseGeneralAvatarModel entry;
+        entry.avatar_id = avatar.Id;
+        entry.res = avatar.Res;
+        entry.crc = Corvane::DataManagement::CrcCalculator::GetCrc(avatar.Picture);
+        catalog.models.push_back(entry);
+    }
     const auto bytes = Corvane::Serialization::GeneratedContainer<
         Corvane::Avatars::AvatarsCatalogResponseGeneralModel>::SerializeContainer(catalog);
     Corvane::Tests::FakeWebServices::Reply reply;
     reply.body.assign(bytes.begin(), bytes.end());
     return reply;
+}
+
+// `server` as the game's catalogue service, named in the data folder `data`:
+// the general catalogue above with `served` and their pictures under
+// "/cdn/", the basic and special catalogues unchanged.
+void ServeTheAvatarCatalogue(Corvane::Tests::FakeWebServices& server, const std::filesystem::path& data,
+                             const std::vector<ServedAvatar>& served = {}) {
+    Corvane::Tests::FakeWebServices::Reply unchanged;
+    unchanged.status = 304;
+    server.Route("POST", "/api/v1/avatars", {GeneralCatalogOfTheShippedAvatars(server.Url("/cdn/"), served)});
+    server.Route("GET", "/api/v1/avatars/basic", {unchanged});
+    server.Route("POST", "/api/v1/avatars/special", {unchanged});
+    for (const ServedAvatar& avatar : served) {
+        Corvane::Tests::FakeWebServices::Reply picture;
+        picture.body.assign(avatar.Picture.begin(), avatar.Picture.end());
+        server.Route("GET", "/cdn/" + avatar.Res + "/thumbnail", {picture});
+    }
+    std::ofstream(data / "native" / "server_settings.json")
+        << R"({"links": [{"moduleName": "avatars_catalog", "link": ")" << server.Url("") << R"("}]})";
 }
 
 // With avatars on and the general catalogue served, the boards' rows show
@@ -710,13 +754,7 @@ TEST_F(TournamentsScreensProgram, WithTheGeneralCatalogueServedTheRowsShowThePla
     Seed({"--ends-in", "3030m", "--calibration", "0", "--place", "5"});
     std::ofstream(data / "native" / "remote_config.json") << R"({"avatars_enabled": 1})";
     Corvane::Tests::FakeWebServices server;
-    Corvane::Tests::FakeWebServices::Reply unchanged;
-    unchanged.status = 304;
-    server.Route("POST", "/api/v1/avatars", {GeneralCatalogOfTheShippedAvatars(server.Url("/cdn/"))});
-    server.Route("GET", "/api/v1/avatars/basic", {unchanged});
-    server.Route("POST", "/api/v1/avatars/special", {unchanged});
-    std::ofstream(data / "native" / "server_settings.json")
-        << R"({"links": [{"moduleName": "avatars_catalog", "link": ")" << server.Url("") << R"("}]})";
+    ServeTheAvatarCatalogue(server, data);
     const std::string ok = Press(Tutorial + "Card/Button");
     Run("step 120\n" + Press(Banner, 2) + "step 30\n" + ok + ok + ok + "step 120\n" + Tree("rows.json") +
         Shot("rows.png"));
@@ -728,6 +766,95 @@ TEST_F(TournamentsScreensProgram, WithTheGeneralCatalogueServedTheRowsShowThePla
     Corvane::Testing::ExpectPngRegionMatchesGolden(
         Picture("rows.png"), Region("rows.json", Boards + "Body/Leaderboards", 667),
         "tallyrun_tournaments_leaderboards_avatars_phone.png", 8, 20);
+}
+
+// With avatars on and the catalogue served, the prize avatar (one the game
+// does not ship) comes from the catalogue's host. Once each prize gift holds
+// its picture, the promotion's button, and in a tournament seeded anew the
+// back key, send the gifts flying, each with that picture, the third place's
+// leaving first, each to its own prize row.
+TEST_F(TournamentsScreensProgram,
+       WithTheCatalogueServedThePromotionsCloseFliesThePrizePictureToEachPrizeRow) {
+    const ServedAvatar prize{501, "special/501",
+                             Corvane::Tests::ReadFileBytes(std::filesystem::path(TALLYRUN_ASSETS) /
+                                                           "avatars" / "basic" / "07" / "thumbnail")};
+    Corvane::Tests::FakeWebServices server;
+    ServeTheAvatarCatalogue(server, data, {prize});
+    std::ofstream(data / "native" / "remote_config.json") << R"({"avatars_enabled": 1})";
+    const std::string page = Boards + "Body/Leaderboards/Pages/Strip/LeaderboardPage/";
+    const auto gift = [&page](int row) {
+        return page + "Viewport/Content/Row[" + std::to_string(row) + "]/Gift";
+    };
+    const auto item = [&page](int k) { return page + "FlyGifts/FlyGift[" + std::to_string(k) + "]"; };
+    // The centre of the object at `path` in `tree`, or (-1, -1) when absent.
+    const auto centre = [this](const char* tree, const std::string& path) {
+        const nlohmann::json shown = Read(tree);
+        const nlohmann::json* entry = Find(shown, path);
+        if (!entry) {
+            return std::pair<float, float>(-1, -1);
+        }
+        const auto& r = (*entry)["rect"];
+        return std::pair<float, float>(r["x"].get<float>() + r["width"].get<float>() / 2,
+                                       r["y"].get<float>() + r["height"].get<float>() / 2);
+    };
+    const auto within = [](std::pair<float, float> point, const nlohmann::json* box) {
+        if (!box) {
+            return false;
+        }
+        const auto& r = (*box)["rect"];
+        const float x = r["x"], y = r["y"], w = r["width"], h = r["height"];
+        return point.first >= x && point.first <= x + w && point.second >= y && point.second <= y + h;
+    };
+    // The items leave from 0.3 s after the close, all landing at 0.8 s; the
+    // third place's item flies on top.
+    const std::string flight = "step 30\n" + Tree("leaving.json") + Shot("leaving.png") + "step 22\n" +
+                               Tree("landing.json") + "step 240\n" + Tree("landed.json");
+    const std::string ok = Press(Tutorial + "Card/Button");
+    const struct {
+        const char* Name;
+        std::string Open;
+        std::string Close;
+    } closes[] = {{"the button", Press(Banner, 40) + ok + ok + ok, "press " + Promotion + "OkButton\n"},
+                  {"the back key, the tutorial seen", Press(Banner, 40), "key back\n"}};
+    for (const auto& close : closes) {
+        SCOPED_TRACE(close.Name);
+        Seed({"--ends-in", "3030m", "--calibration", "0", "--place", "5", "--avatar-prize", "501"});
+        ASSERT_NO_FATAL_FAILURE(Run("step 120\n" + close.Open + "await " + gift(2) + "/Picture\n" +
+                                    Tree("promotion.json") + close.Close + flight));
+        ASSERT_NE(Find(Read("promotion.json"), Promotion + "OkButton"), nullptr);
+        EXPECT_NE(Find(Read("promotion.json"), Promotion + "MainContent/AvatarFrame/Avatar"), nullptr)
+            << "the popup shows the prize too";
+        EXPECT_EQ(Find(Read("promotion.json"), Promotion + "MainContent/AvatarFrame/Loader"), nullptr);
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_NE(Find(Read("promotion.json"), gift(k) + "/Picture"), nullptr)
+                << "the picture came first";
+            EXPECT_NE(Find(Read("leaving.json"), item(k) + "/Picture"), nullptr) << "each item carries it";
+            // Item k lands on place 3 - k: the third place's is the first made.
+            EXPECT_TRUE(within(centre("landing.json", item(k)), Find(Read("landing.json"), gift(2 - k))));
+            EXPECT_EQ(Find(Read("landed.json"), item(k)), nullptr) << "the items go once landed";
+            EXPECT_NE(Find(Read("landed.json"), gift(k) + "/Picture"), nullptr);
+        }
+        EXPECT_EQ(Find(Read("leaving.json"), item(3)), nullptr) << "one item a prize place";
+        // Mid-flight the third place's item has come farther from the start
+        // than the first place's, which leaves last.
+        const auto start = centre("leaving.json", page + "FlyGifts");
+        const auto gone = [&start](std::pair<float, float> at) {
+            return std::hypot(at.first - start.first, at.second - start.second);
+        };
+        EXPECT_GT(gone(centre("leaving.json", item(0))), gone(centre("leaving.json", item(2))) + 10);
+        // The picture on top is the served one: the face's green, not the
+        // white of an empty picture nor the gift's yellow box behind it.
+        const auto shot = Corvane::Engine::TextureLoader::FromPngFile(Picture("leaving.png"));
+        ASSERT_TRUE(shot) << shot.Error().message;
+        const auto at = centre("leaving.json", item(0) + "/Picture");
+        ASSERT_GE(at.first, 0) << "the item's picture is not shown";
+        const auto c = (*shot)->GetPixel(static_cast<int>(at.first), static_cast<int>(at.second));
+        EXPECT_GT(c.g, c.r + 0.2f) << c.r << " " << c.g << " " << c.b;
+        EXPECT_GT(c.g, c.b + 0.1f) << c.r << " " << c.g << " " << c.b;
+    }
+    EXPECT_GE(server.RequestCount("/cdn/special/501/thumbnail"), 1u)
+        << "downloaded from the catalogue's host";
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "l10n/LocalizationTextFileProvider.h"
 #include "tournaments/content/FormatterUtils.h"
 #include "tournaments/rewards/TournamentsAvatarController.h"
+#include "tournaments/rewards/TournamentsAvatarTicket.h"
 #include "tournaments/ui/popups/TournamentsAvatarsPromotionPopup.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,34 @@ TEST_F(PromotionPopUp, ThePictureReplacesTheLoaderAndIsGivenBackOnceHiddenEvenWh
     const auto late = Game.EndLoad();
     EXPECT_EQ(Game.Released, (std::vector<Corvane::Avatars::AvatarSpritePtr>{shown, late}))
         << "a picture after the popup hid is given back at once";
+}
+
+// The screen's gifts hold the prize picture before the popup opens: the
+// answer comes at once, before the popup is shown, and the popup keeps it.
+TEST_F(PromotionPopUp, APictureTheGiftsHoldAlreadyShowsAtOnceAndOnlyThePopupsUseIsGivenBack) {
+    TournamentsAvatarTicket gift;
+    Corvane::Avatars::AvatarSpritePtr held;
+    Controller.LoadAvatar(42, [&held](const Corvane::Avatars::AvatarSpritePtr& sprite) { held = sprite; },
+                          &gift, {});
+    ASSERT_EQ(Game.Loads.size(), 1u);
+    Game.EndLoad();
+    ASSERT_NE(held, nullptr);
+
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Popup* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(Game.Loads.empty()) << "no second load";
+        EXPECT_FALSE(popup->_loader.Get()->activeSelf());
+        EXPECT_TRUE(popup->_avatarContainer.Get()->activeSelf());
+        EXPECT_EQ(popup->_avatarImage.Get()->sharedSprite(), Corvane::Avatars::EngineSprite(held));
+        Press(popup->_okButton);
+        Settle();
+        EXPECT_EQ(popup->_avatarImage.Get()->sharedSprite(), nullptr);
+        EXPECT_TRUE(Game.Released.empty()) << "the gift still shows it";
+    }
+    Controller.UnloadAvatarSprite(42, &gift, held);
+    EXPECT_EQ(Game.Released, std::vector<Corvane::Avatars::AvatarSpritePtr>{held}) << "given back once";
 }
 
 TEST_F(PromotionPopUp, ALongDescriptionGrowsTheBoxAndRaisesTheMainContentOnceOverTwoOpenings) {

@@ -10,9 +10,14 @@ namespace Corvane::Tallyrun::Data {
 
 namespace {
 
+using LegacyGameState::Grid;
+using LegacyGameState::ReadGrid;
+using LegacyGameState::TrimUnversionedGrid;
+using LegacyMigration::GameProfileKey;
+using LegacyMigration::IntMember;
+using LegacyMigration::LevelProgressKey;
+using LegacyMigration::UserProfileKey;
 using nlohmann::json;
-using namespace LegacyGameState;
-using namespace LegacyMigration;
 
 json GridJson(const Grid& grid) {
     json columns = json::array();

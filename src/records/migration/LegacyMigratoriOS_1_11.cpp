@@ -24,9 +24,15 @@ namespace Corvane::Tallyrun::Data {
 namespace {
 
 namespace fs = std::filesystem;
+using LegacyGameState::ConvertBoard;
+using LegacyGameState::ConvertProfile;
+using LegacyGameState::GameProfile111;
+using LegacyGameState::ReadGameProfile111;
+using LegacyGameState::ReadOptimizedProgress;
+using LegacyMigration::GameProfileKey;
+using LegacyMigration::IntMember;
+using LegacyMigration::LevelProgressKey;
 using nlohmann::json;
-using namespace LegacyGameState;
-using namespace LegacyMigration;
 
 std::optional<Gameplay::GameType> GameTypeNamed(const std::string& name) {
     if (name == "Daily") {

@@ -79,8 +79,8 @@ Image* ThemedPanel(RectTransform* rect, const char* key, bool rounded) {
     return image;
 }
 
-TextComponent* Label(const char* name, Transform* parent, const std::string& text, float size,
-                     const char* key) {
+TextComponent* ThemeLabel(const char* name, Transform* parent, const std::string& text, float size,
+                          const char* key) {
     GameObject* go = GameObject::Create(name, parent);
     go->rectTransform()->Stretch();
     auto* label = go->AddComponent<TextComponent>();
@@ -107,7 +107,7 @@ void AddButton(Transform* parent, ButtonStyle style, VaneButtonState look, const
         image->SetSprite(rounded.value_or(nullptr));
         image->SetType(Image::Type::Sliced);
     }
-    TextComponent* label = Label("Label", body, text, 15, nullptr);
+    TextComponent* label = ThemeLabel("Label", body, text, 15, nullptr);
     RectTransform* labelRect = label->rectTransform();
     labelRect->SetAnchorMin({0.5f, 0.5f});
     labelRect->SetAnchorMax({0.5f, 0.5f});
@@ -167,7 +167,7 @@ GameObject* BuildThemesPage(const Localization::LocalizationControllerBase& loca
     ThemedPanel(background, "Background", false);
     RectTransform* header = Box("Header", background, {0, 1}, {1, 1}, {0, -72}, {0, 0});
     ThemedPanel(header, "MainColor", false);
-    Label("Title", header, PageText(localization, "gallery_themes_title"), 26, nullptr)
+    ThemeLabel("Title", header, PageText(localization, "gallery_themes_title"), 26, nullptr)
         ->SetColor(Color::white());
 
     RectTransform* card = Box("Card", background, {0, 1}, {1, 1}, {12, -300}, {-12, -88});
@@ -177,7 +177,7 @@ GameObject* BuildThemesPage(const Localization::LocalizationControllerBase& loca
         RectTransform* heading =
             Box("Heading", card, {0, 1}, {0, 1}, {12.0f + 114.0f * static_cast<float>(c), -34},
                 {116.0f + 114.0f * static_cast<float>(c), -8});
-        Label("Text", heading, PageText(localization, columns[c]), 14, "Label2");
+        ThemeLabel("Text", heading, PageText(localization, columns[c]), 14, "Label2");
     }
     const std::pair<ButtonStyle, const char*> styles[] = {{ButtonStyle::Filled, "gallery_style_filled"},
                                                           {ButtonStyle::Elevated, "gallery_style_elevated"},
@@ -203,11 +203,11 @@ GameObject* BuildThemesPage(const Localization::LocalizationControllerBase& loca
         ThemedPanel(swatch, swatches[i], true);
     }
     RectTransform* note = Box("Note", palette, {0, 0}, {1, 0}, {12, 6}, {-12, 34});
-    Label("Text", note, PageText(localization, "gallery_themes_palette"), 14, "Label");
+    ThemeLabel("Text", note, PageText(localization, "gallery_themes_palette"), 14, "Label");
     RectTransform* separator = Box("Separator", background, {0, 1}, {1, 1}, {24, -437}, {-24, -435});
     ThemedPanel(separator, "Separator", false);
     RectTransform* callout = Box("Callout", background, {0, 1}, {1, 1}, {12, -490}, {-12, -450});
-    Label("Text", callout, PageText(localization, "gallery_themes_callout"), 16, "CalloutText");
+    ThemeLabel("Text", callout, PageText(localization, "gallery_themes_callout"), 16, "CalloutText");
     canvasObject->SetActive(true);
     return canvasObject;
 }

@@ -36,7 +36,8 @@ using namespace Engine;
 namespace Widgets = VaneUI::Widgets;
 namespace Banners = VaneUI::Banners;
 
-TextComponent* Label(const char* name, Transform* parent, const std::string& text, float size, bool arabic) {
+TextComponent* WidgetLabel(const char* name, Transform* parent, const std::string& text, float size,
+                           bool arabic) {
     RectTransform* rect = Box(name, parent, {0, 0}, {1, 1}, {16, 0}, {-16, 0});
     auto* label = rect->gameObject()->AddComponent<TextComponent>();
     label->SetFont(arabic ? DefaultFonts::Arabic() : DefaultFonts::Sans());
@@ -89,7 +90,7 @@ GameObject* BuildWidgetsPage(Localization::LocalizationControllerBase& localizat
     RectTransform* background = Box("Background", canvasObject->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     background->gameObject()->AddComponent<Image>()->SetColor({0.09f, 0.11f, 0.18f, 1});
     RectTransform* header = Box("Header", background, {0, 1}, {1, 1}, {0, -64}, {0, 0});
-    Label("Title", header, PageText(localization, "gallery_widgets_title"), 24, arabic);
+    WidgetLabel("Title", header, PageText(localization, "gallery_widgets_title"), 24, arabic);
 
     // The body template the cards copy, kept out of sight.
     GameObject* templates = GameObject::Create("Templates", canvasObject->transform());
@@ -144,7 +145,7 @@ GameObject* BuildWidgetsPage(Localization::LocalizationControllerBase& localizat
     auto* view = bannerObject->AddComponent<Banners::VaneBannerView>();
     view->BannerBackground = backgroundComponent;
     view->BannerButton = bannerButton;
-    Label("Text", bannerRect, PageText(localization, "gallery_banner_title"), 20, arabic);
+    WidgetLabel("Text", bannerRect, PageText(localization, "gallery_banner_title"), 20, arabic);
     view->Initialize(std::make_shared<Banners::BannerData>(1, false, Banners::VaneBannerId{1, 1, 1}, 0), {},
                      {});
     view->Show();

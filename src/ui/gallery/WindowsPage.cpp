@@ -110,7 +110,7 @@ RectTransform* Panel(const char* name, Transform* parent, Color color) {
     return go->rectTransform();
 }
 
-void Label(Transform* parent, const std::string& text, float size, Color color) {
+void WindowLabel(Transform* parent, const std::string& text, float size, Color color) {
     GameObject* go = GameObject::Create("Label", parent);
     go->rectTransform()->Stretch();
     auto* label = go->AddComponent<TextComponent>();
@@ -128,7 +128,7 @@ Button* MakeButton(Transform* parent, const std::string& text, float y, Color co
     rect->SetAnchorMax({0.5f, 0.5f});
     rect->SetSizeDelta({width, 56});
     rect->SetAnchoredPosition({0, y});
-    Label(rect, text, 20, Color::white());
+    WindowLabel(rect, text, 20, Color::white());
     return rect->gameObject()->AddComponent<Button>();
 }
 
@@ -138,7 +138,7 @@ void Title(Transform* parent, const std::string& text, Color band) {
     header->SetAnchorMax({1, 1});
     header->SetPivot({0.5f, 1});
     header->SetSizeDelta({0, 96});
-    Label(header, text, 30, Color::white());
+    WindowLabel(header, text, 30, Color::white());
 }
 
 template <typename V> V* ViewRoot(const char* name, Transform* parent) {
@@ -166,7 +166,7 @@ GameObject* BuildDialog(Transform* parent) {
     caption->SetAnchorMax({1, 1});
     caption->SetPivot({0.5f, 1});
     caption->SetSizeDelta({0, 100});
-    Label(caption, "Dialog", 28, Ink);
+    WindowLabel(caption, "Dialog", 28, Ink);
     view->First = MakeButton(card, "Close", -50, Color::FromBytes(0xEB, 0x57, 0x57), 200);
     return view->gameObject();
 }

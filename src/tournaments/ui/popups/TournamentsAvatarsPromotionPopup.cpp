@@ -146,6 +146,10 @@ void Popup::Open(const TournamentsPromotionArgs& args) {
 }
 
 void Popup::LoadPicture() {
+    // The answer may come at once, while this opening is not shown yet (a
+    // picture the screen's gifts hold already): it belongs to the opening,
+    // not to the shown state.
+    const int opening = ++_opening;
     if (Engine::GameObject* loader = _loader.Get()) {
         loader->SetActive(true);
     }
@@ -162,9 +166,9 @@ void Popup::LoadPicture() {
     // a popup long gone.
     avatars->LoadAvatar(
         id,
-        [self, id, avatars, ticket = _ticket](const Corvane::Avatars::AvatarSpritePtr& sprite) {
+        [self, id, avatars, opening, ticket = _ticket](const Corvane::Avatars::AvatarSpritePtr& sprite) {
             Popup* popup = self.Get();
-            if (!popup || !popup->IsShown() || popup->_picture) {
+            if (!popup || popup->_opening != opening || popup->_picture) {
                 avatars->UnloadAvatarSprite(id, ticket.get(), sprite);
                 return;
             }
@@ -285,6 +289,8 @@ void Popup::RefreshTimer() {
 void Popup::HideLogic(std::function<void()> onComplete) {
     AbstractWindowViewController::HideLogic(std::move(onComplete));
     _timerRunning = false;
+    // A picture that comes after the hide is given back at once.
+    ++_opening;
     ReleasePicture();
 }
 

@@ -120,6 +120,8 @@ private:
     std::shared_ptr<TournamentsAvatarTicket> _ticket;
     Corvane::Avatars::AvatarSpritePtr _picture;
     std::uint32_t _pictureId = 0;
+    // Counts openings and hides: a picture is kept only by the opening that asked for it.
+    int _opening = 0;
     Base::Subscription _click;
     std::unique_ptr<FormatterUtils> _formatter;
     bool _timerRunning = false;
