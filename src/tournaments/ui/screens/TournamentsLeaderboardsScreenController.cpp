@@ -22,8 +22,11 @@
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/screens/TournamentsUiController.h"
+#include "tournaments/ui/leaderboard/LeaderboardsPrizesLayout.h"
+#include "tournaments/ui/leaderboard/LeaderboardsPrizesLayoutConfigurator.h"
 #include "tournaments/ui/leaderboard/PlayerEntryFontsProvider.h"
 #include "tournaments/ui/leaderboard/ScrollSnap.h"
+#include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
 #include "tournaments/ui/screens/LeaderboardView.h"
 #include "ui/elements/SegmentedControlsV2.h"
 #include "ui/windows/IWindowsManager.h"
@@ -53,6 +56,9 @@ void Screen::DescribeCopy(Engine::CopyDescription<Screen>& d) {
         .Reference(&Screen::_parentScrollSnap)
         .Reference(&Screen::_tabs)
         .Reference(&Screen::_leaderboardsArea)
+        .Reference(&Screen::_topRt)
+        .Reference(&Screen::_bottomRt)
+        .Reference(&Screen::_prizesContainer)
         .Reference(&Screen::_modalBackgroundBackButton)
         .Field(&Screen::_ranksInfo)
         .Field(&Screen::_layout);
@@ -122,6 +128,7 @@ void Screen::ShowLogic(std::function<void()> onComplete) {
     if (Scroll::ScrollSnap* snap = _parentScrollSnap.Get()) {
         _pageSwiped = snap->OnPageSwiped().Subscribe([this](int page) { OnPageSwiped(page); });
     }
+    InitPrizes();
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
     tournament.Data.SetVisitedLeaderboards(true, static_cast<std::int32_t>(tournament.Leaderboards.size()));
     ConfigureView(tournament);
@@ -192,6 +199,51 @@ void Screen::ConfigureTabs() {
     UpdateBadgesForTabs();
 }
 
+void Screen::InitPrizes() {
+    UI::TournamentsLeaderboardsPrizesContainer* prizes = _prizesContainer.Get();
+    if (!prizes) {
+        return;
+    }
+    TournamentsController* root = Root();
+    const Localization::LocalizationControllerBase* texts = _args->Services->Localization.get();
+    UI::TournamentsLeaderboardsPrizesContainer::Texts shown;
+    if (texts) {
+        shown.PlayerPointerText =
+            ShapedText::ForLanguage(*texts, texts->GetValueByKey("tournaments_leaderboards_you_pointer"));
+    }
+    TournamentsAvatarController* avatars = root ? root->AvatarController() : nullptr;
+    if (avatars) {
+        shown.EarnsPrize = [avatars](const Events::LeaderboardUserData& user) {
+            return avatars->TryGetAvatarToReceiveForUser(user.Type(), user.Pos).has_value();
+        };
+    }
+    prizes->Init(avatars, std::move(shown),
+                 root && root->Settings() && root->Settings()->UseStarIconForPlayerOnLeaderboard);
+    prizes->OnShow();
+}
+
+void Screen::SplitForPrizes(bool hasTabs) {
+    Engine::RectTransform* top = _topRt.Get();
+    Engine::RectTransform* bottom = _bottomRt.Get();
+    const TournamentsController* root = Root();
+    const bool avatars = root && root->AvatarController() && root->AvatarController()->HasAvatars();
+    const UI::LeaderboardsLayoutKind kind = UI::LeaderboardsPrizesLayoutConfigurator::CurrentKind();
+    const float h = UI::LeaderboardsPrizesLayout::TopHeight(kind, hasTabs, avatars);
+    bottom->SetAnchorMin({0, 0});
+    bottom->SetAnchorMax({1, 1});
+    bottom->SetPivot({0.5f, 1});
+    bottom->SetSizeDelta({0, -h});
+    bottom->SetAnchoredPosition({0, -h});
+    top->SetAnchorMin({0, 1});
+    top->SetAnchorMax({1, 1});
+    top->SetPivot({0.5f, 1});
+    top->SetSizeDelta({0, h});
+    top->SetAnchoredPosition({0, 0});
+    if (Engine::RectTransform* area = _leaderboardsArea.Get()) {
+        area->SetOffsetMax({area->offsetMax().x, UI::LeaderboardsPrizesLayout::BoardsTopOffset(kind)});
+    }
+}
+
 void Screen::UpdateContentLayout() {
     Engine::RectTransform* area = _leaderboardsArea.Get();
     if (!area) {
@@ -200,16 +252,23 @@ void Screen::UpdateContentLayout() {
     const LeaderboardsDevice device{::Corvane::Utils::ScreenUtils::IsTablet(),
                                     ::Corvane::Utils::ScreenUtils::IsLandscape()};
     const UiElements::SegmentedControlsV2* tabs = _tabs.Get();
-    const float tabsHeight = tabs ? tabs->rectTransform()->rect().height : 0;
-    area->SetOffsetMax(
-        {area->offsetMax().x,
-         LeaderboardsScreenRules::BoardTopEdge(_layout, _hasSegmentedControls && tabs, tabsHeight, device)});
+    const bool hasTabs = _hasSegmentedControls && tabs;
+    if (_topRt.Get() && _bottomRt.Get()) {
+        SplitForPrizes(hasTabs);
+    } else {
+        const float tabsHeight = tabs ? tabs->rectTransform()->rect().height : 0;
+        area->SetOffsetMax({area->offsetMax().x,
+                            LeaderboardsScreenRules::BoardTopEdge(_layout, hasTabs, tabsHeight, device)});
+    }
     if (Engine::RectTransform* button = _actionBtnRect.Get()) {
         area->SetOffsetMin(
             {area->offsetMin().x, LeaderboardsScreenRules::BoardBottomEdge(_layout, button->sizeDelta().y,
                                                                            button->anchoredPosition().y)});
         button->SetSizeDelta({static_cast<float>(LeaderboardsScreenRules::ButtonWidth(_layout, device)),
                               button->sizeDelta().y});
+    }
+    if (UI::TournamentsLeaderboardsPrizesContainer* prizes = _prizesContainer.Get()) {
+        prizes->ConfigureView();
     }
 }
 
@@ -327,8 +386,10 @@ void Screen::InitLeaderboard(int index) {
     config.GiftArrivesByFlight = promotionUpOrDue;
     const auto& progress = _tournament->Data.Progress();
     const std::int32_t seen = i < progress.SeenPlayerRanks.size() ? progress.SeenPlayerRanks[i] : -1;
-    page->Init(std::move(config), seen, _tournament->GetPlayerRank(index), board, IsModal(), true,
-               promotionUpOrDue);
+    // Without the strip, a row that moves up plays particles instead.
+    UI::TournamentsLeaderboardsPrizesContainer* prizes = _prizesContainer.Get();
+    page->Init(std::move(config), seen, _tournament->GetPlayerRank(index), board, IsModal(),
+               prizes == nullptr, promotionUpOrDue, prizes);
     if (Scroll::ScrollSnap* snap = _parentScrollSnap.Get()) {
         snap->Configure(static_cast<int>(_tournament->Leaderboards.size()));
     }
@@ -735,6 +796,9 @@ void Screen::HideLogic(std::function<void()> onComplete) {
     }
     _tournament = nullptr;
     _action = ActionAfterRequest::None;
+    if (UI::TournamentsLeaderboardsPrizesContainer* prizes = _prizesContainer.Get()) {
+        prizes->OnHide();
+    }
     PinOrientationWhileAnimating();
     if (root && root->Data()) {
         root->Data()->UiAdapter().OnLeaderboardsClosed();
