@@ -396,6 +396,11 @@ TEST_F(TournamentsScreensProgram,
     const std::string best = Boards + "Body/Leaderboards/Pages/Strip/LeaderboardPage[1]/Viewport/Content/";
     EXPECT_EQ(Text("best.json", tabs + "[1]/On"), "Best score");
     EXPECT_EQ(RowTexts("best.json", best, "You"), "5 You 320");
+    // The prize strip over the boards shows the open board's first three.
+    const std::string gold = Boards + "Top/Prizes/Gold/";
+    EXPECT_EQ(Text("total.json", gold + "Name"), "Player\n1 ");
+    EXPECT_EQ(Text("total.json", gold + "Score"), "1800");
+    EXPECT_EQ(Text("best.json", gold + "Score"), "480");
     EXPECT_NE(Find(Read("help.json"), Tutorial + "Card"), nullptr);
     // The boards drawn on a phone and, with its tabs laid out again, in a
     // landscape window.

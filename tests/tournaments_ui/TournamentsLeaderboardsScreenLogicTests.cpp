@@ -116,8 +116,8 @@ protected:
         Event->Data.SetVisitedLeaderboards(true, static_cast<std::int32_t>(Event->Leaderboards.size()));
         Event->Data.Progress().ModifySeenData(board, rank, 0);
     }
-    void Open() {
-        Engine::GameObject* root = Engine::Instantiate(Screen::TemplateName, Canvas->transform(), {});
+    void Open(const char* templateName = Screen::TemplateName) {
+        Engine::GameObject* root = Engine::Instantiate(templateName, Canvas->transform(), {});
         View = root->GetComponent<Screen>();
         View->Init(Manager, nullptr, nullptr);
         TournamentsScreenArgs args;
@@ -183,10 +183,14 @@ public:
         Promotions.push_back(std::to_string(s.AvatarInfo.Id) + " " + s.Placement);
         CloseLastPromotion = s.OnCloseClicked;
     }
-    void OpenMessagePopUp(const TournamentsMessagePopUp&) override {}
+    void OpenMessagePopUp(const TournamentsMessagePopUp& popup) override {
+        Messages.push_back(popup.ScreenId);
+    }
     void OpenLoadingScreen(std::function<void()>) override {}
     void GoBack() override {}
     std::vector<std::string> Promotions;
+    // The screen id of each message popup opened.
+    std::vector<std::string> Messages;
     // What the last promotion popup runs when it closes.
     std::function<void()> CloseLastPromotion;
 };
@@ -800,6 +804,35 @@ TEST_F(LeaderboardsScreenWithUi, ThePrizeStripShowsTheOpenBoardsFirstThree) {
     Harness.Step(2);
     EXPECT_EQ(score(0), "4000") << "the best scores";
     EXPECT_TRUE(prizes->Place(1)->IsPlayer());
+}
+
+// A failed refresh while the window is the active one: the fail popup at
+// once, and once it closes the window goes back a frame later; the full
+// screen and the result card's sheet alike.
+TEST_F(LeaderboardsScreenWithUi, AFailedRefreshWhileActiveShowsTheFailPopupAtOnceThenGoesBack) {
+    for (const char* window :
+         {Screen::TemplateName, TournamentsLeaderboardsModalScreenController::ModalTemplateName}) {
+        SCOPED_TRACE(window);
+        Windows.Messages.clear();
+        Manager->Calls.clear();
+        Start();
+        Make(1, 5);
+        Open(window);
+        View->OnRequestAnswered(false);
+        EXPECT_EQ(Windows.Messages.size(), 1u) << "at once";
+        EXPECT_EQ(View->PendingAction(), Screen::ActionAfterRequest::Close);
+        // The popup closes: the window is active again.
+        View->Unsubscribe();
+        View->Subscribe();
+        const auto backs = [this] {
+            return std::count(Manager->Calls.begin(), Manager->Calls.end(), "Back");
+        };
+        EXPECT_EQ(backs(), 0);
+        Harness.Step(2);
+        EXPECT_EQ(backs(), 1);
+        Engine::Object::DestroyImmediate(View->gameObject());
+        View = nullptr;
+    }
 }
 
 TEST_F(LeaderboardsScreenWithUi, HidingTheScreenMidMoveLetsTheOrientationGo) {
