@@ -66,7 +66,7 @@ void LeaderboardView::Init(UI::PlayerEntryConfig config, int oldRank, int newRan
     _needPlayParticlesAnimation = needPlayParticlesAnimation;
     Reset();
     _shown = board.data;
-    _boardRows = board.data;
+    KeepBoardRows(board);
     _leaderboardType = board.type;
     FillLeaderboardData(true, true, oldRank, newRank);
     if (oldRank != -1) {
@@ -118,7 +118,7 @@ void LeaderboardView::ShowLeaderboard(const LeaderboardsOpenData& data,
                                       const Events::LeaderboardData& board) {
     Reset();
     _shown = board.data;
-    _boardRows = board.data;
+    KeepBoardRows(board);
     _leaderboardType = board.type;
     FillLeaderboardData(true, true, data.OldRank, data.NewRank);
     ShowPrizes();
@@ -137,7 +137,7 @@ void LeaderboardView::ShowLeaderboard(const LeaderboardsOpenData& data,
 
 void LeaderboardView::OnLeaderboardUpdated(int oldRank, int newRank, const Events::LeaderboardData& board) {
     _shown = board.data;
-    _boardRows = board.data;
+    KeepBoardRows(board);
     _leaderboardType = board.type;
     if (auto* list = _list.Get()) {
         list->PlayerPosFinal = newRank;
@@ -148,6 +148,13 @@ void LeaderboardView::OnLeaderboardUpdated(int oldRank, int newRank, const Event
     } else {
         FillLeaderboardData(false, false, oldRank, newRank);
         ShowPrizes();
+    }
+}
+
+void LeaderboardView::KeepBoardRows(const Events::LeaderboardData& board) {
+    // Only the strip's change reads them: a board without one copies nothing.
+    if (_prizesContainer.Get()) {
+        _boardRows = board.data;
     }
 }
 

@@ -110,6 +110,7 @@ private:
     void PlayRankChange(const LeaderboardsOpenData& data, UI::LeaderboardPlayerEntryView* copy);
     void ShowShadow(bool visible, bool animated);
     void ShowPrizes() const;
+    void KeepBoardRows(const Events::LeaderboardData& board);
 
     Engine::Handle<Engine::RectTransform> _viewport;
     Engine::Handle<Engine::RectTransform> _content;
