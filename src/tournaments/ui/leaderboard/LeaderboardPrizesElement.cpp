@@ -22,7 +22,7 @@ namespace {
 constexpr float FadeDuration = 0.3f;
 constexpr float FlareDuration = 0.6f;
 
-void Tint(Engine::Image* image, TournamentsThemeColorsKey key) {
+void TintByTheme(Engine::Image* image, TournamentsThemeColorsKey key) {
     if (!image) {
         return;
     }
@@ -97,9 +97,9 @@ void LeaderboardPrizesElement::SetAvatar(std::shared_ptr<Engine::Sprite> sprite,
 
 void LeaderboardPrizesElement::SetColors(bool isDefault) {
     using Key = TournamentsThemeColorsKey;
-    Tint(_avatar.Get(), isDefault ? Key::tn_player_empty_avatar : Key::tn_player_avatar);
-    Tint(_avatarBackground.Get(),
-         isDefault ? Key::tn_player_empty_avatar_inner_background : Key::tn_player_avatar_inner_background);
+    TintByTheme(_avatar.Get(), isDefault ? Key::tn_player_empty_avatar : Key::tn_player_avatar);
+    TintByTheme(_avatarBackground.Get(), isDefault ? Key::tn_player_empty_avatar_inner_background
+                                                   : Key::tn_player_avatar_inner_background);
 }
 
 void LeaderboardPrizesElement::SetAvatarEnabled(bool enabled) {

@@ -28,9 +28,9 @@ using Engine::TextAlignmentOptions;
 using Engine::Transform;
 using namespace ::Corvane::Tallyrun::UI::TemplateParts;
 
-constexpr float PlaceGap = 6;
-constexpr float MedalSize = 40;
-constexpr Color GiftColor = Color::FromBytes(0xFF, 0xC8, 0x3D);
+constexpr float PlaceSpacing = 6;
+constexpr float PlaceMedalSize = 40;
+constexpr Color PlaceGiftColor = Color::FromBytes(0xFF, 0xC8, 0x3D);
 
 struct PlaceLook {
     const char* Name;
@@ -40,22 +40,22 @@ struct PlaceLook {
     std::uint32_t Medal;
 };
 
-GameObject* Stretch(const char* name, Transform* parent, Engine::Vector2 inset = {0, 0}) {
+GameObject* Inset(const char* name, Transform* parent, Engine::Vector2 inset = {0, 0}) {
     return Node(name, parent, {0, 0}, {1, 1}, {-2 * inset.x, -2 * inset.y});
 }
 
 UI::LeaderboardPrizesElement* BuildPlace(const PlaceLook& look, Transform* strip, bool isFirstPlace) {
     const float left = static_cast<float>(look.Slot) / 3;
     GameObject* place = Node(look.Name, strip, {left, 0}, {left + 1.0f / 3, 0},
-                             {-PlaceGap, UI::LeaderboardsPrizesLayout::PlaceHeight(isFirstPlace, true)});
+                             {-PlaceSpacing, UI::LeaderboardsPrizesLayout::PlaceHeight(isFirstPlace, true)});
     place->rectTransform()->SetPivot({0.5f, 0});
     UI::LeaderboardPrizesElement::Parts parts;
     parts.Root = place->rectTransform();
     parts.Group = place->AddComponent<Engine::CanvasGroup>();
-    GameObject* border = Stretch("Border", place->transform(), {-3, -3});
+    GameObject* border = Inset("Border", place->transform(), {-3, -3});
     Fill(border, Palette::Gold);
     parts.Border = border;
-    GameObject* card = Stretch("Card", place->transform());
+    GameObject* card = Inset("Card", place->transform());
     Fill(card, ThemedColor(TournamentsThemeColorsKey::tn_popup_bg, Color::white()));
     card->AddComponent<Engine::RectMask2D>();
     GameObject* flare = Node("Flare", card->transform(), {0, 0}, {0, 1}, {24, 0});
@@ -65,27 +65,27 @@ UI::LeaderboardPrizesElement* BuildPlace(const PlaceLook& look, Transform* strip
     // The medal's disc round the avatar; its number shows while avatars
     // are off and the picture is hidden.
     GameObject* medal =
-        Node("Medal", place->transform(), {0.5f, 1}, {0.5f, 1}, {MedalSize, MedalSize}, {0, -6});
+        Node("Medal", place->transform(), {0.5f, 1}, {0.5f, 1}, {PlaceMedalSize, PlaceMedalSize}, {0, -6});
     medal->rectTransform()->SetPivot({0.5f, 1});
     Fill(medal, Color::white())->SetSprite(TournamentsMedalPictures::Disc(look.Medal));
-    GameObject* inner = Stretch("AvatarBackground", medal->transform(), {3, 3});
+    GameObject* inner = Inset("AvatarBackground", medal->transform(), {3, 3});
     parts.AvatarBackground = Fill(inner, Color::FromBytes(0xE1, 0xE6, 0xEE));
     parts.AvatarBackground->SetSprite(TournamentsMedalPictures::Disc(0xFFFFFFFF));
-    MirroredBack(Label(Stretch("Number", inner->transform()), 17, Palette::Ink, TextAlignmentOptions::Center,
+    MirroredBack(Label(Inset("Number", inner->transform()), 17, Palette::Ink, TextAlignmentOptions::Center,
                        look.Number));
-    parts.Avatar = Fill(Stretch("Avatar", inner->transform()), Color::FromBytes(0xB8, 0xC0, 0xCC));
+    parts.Avatar = Fill(Inset("Avatar", inner->transform()), Color::FromBytes(0xB8, 0xC0, 0xCC));
     parts.Avatar->SetSprite(TournamentsMedalPictures::Disc(0xFFFFFFFF));
     GameObject* gift = Node("Gift", place->transform(), {1, 1}, {1, 1}, {24, 24}, {-14, -14});
-    Fill(gift, GiftColor)->SetSprite(TournamentsMedalPictures::Disc(0xFFFFFFFF));
-    Label(Stretch("Star", gift->transform()), 14, Color::white(), TextAlignmentOptions::Center, "\u2605");
+    Fill(gift, PlaceGiftColor)->SetSprite(TournamentsMedalPictures::Disc(0xFFFFFFFF));
+    Label(Inset("Star", gift->transform()), 14, Color::white(), TextAlignmentOptions::Center, "\u2605");
     parts.GiftBox = gift;
     GameObject* icon = Node("SpecialIcon", place->transform(), {0, 1}, {0, 1}, {20, 20}, {14, -14});
-    Label(Stretch("Star", icon->transform()), 16, Palette::Gold, TextAlignmentOptions::Center, "\u2605");
+    Label(Inset("Star", icon->transform()), 16, Palette::Gold, TextAlignmentOptions::Center, "\u2605");
     parts.SpecialIconParent = icon;
     const Color ink = ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink);
-    GameObject* name = Stretch("Name", place->transform());
+    GameObject* name = Inset("Name", place->transform());
     name->rectTransform()->SetOffsetMin({4, 24});
-    name->rectTransform()->SetOffsetMax({-4, -(MedalSize + 6)});
+    name->rectTransform()->SetOffsetMax({-4, -(PlaceMedalSize + 6)});
     parts.Name = MirroredBack(ShrinksToFit(Label(name, 11, ink, TextAlignmentOptions::Center), 11));
     GameObject* score = Node("Score", place->transform(), {0, 0}, {1, 0}, {-12, 20}, {0, 16});
     parts.Score =
