@@ -360,6 +360,33 @@ TEST_F(LeaderboardsScreenLogic, AnEmptyScreenCallsTheFinishBackAtOnce) {
     EXPECT_EQ(done, 1);
 }
 
+// A page template whose root has no board view (a broken build of the
+// page): the screen opens, its tabs, a swipe and a refresh do nothing, the finish
+// comes back at once and no half-made page is left in the strip.
+TEST_F(LeaderboardsScreenLogic, PagesWithoutABoardViewLeaveTheScreenUsableAndEmpty) {
+    Engine::TemplateRegistry::Register(Screen::PageTemplateName, [](Engine::Transform* parent) {
+        return Engine::GameObject::Create("Page without a view", parent);
+    });
+    for (const int boards : {1, 2}) {
+        SCOPED_TRACE(boards);
+        Make(boards, 5);
+        Open();
+        EXPECT_EQ(View->OpenPage(), nullptr);
+        EXPECT_TRUE(View->Pages().empty());
+        View->OnTabClicked(1);
+        View->OnPageSwiped(0);
+        View->OnRequestAnswered(true);
+        Harness.Step(30, 1.0f / 60);
+        EXPECT_EQ(View->_leaderboardsContainer.Get()->childCount(), 0);
+        int done = 0;
+        View->ProceedTournamentFinished([&] { ++done; });
+        EXPECT_EQ(done, 1);
+        View->Hide(false, false);
+        Harness.Step();
+        Engine::Object::DestroyImmediate(View->gameObject());
+    }
+}
+
 // A face in a line: title, then the calibration text and count, or each
 // shown row (name key, place, change) and the score row.
 std::string Summary(const TournamentsWidgetRules::Face& face) {
