@@ -28,7 +28,9 @@
 namespace Corvane::Tallyrun::Tournaments {
 
 namespace A = TournamentsAnalytics;
+namespace {
 using Screen = TournamentsLeaderboardsScreenController;
+} // namespace
 
 void Screen::ConfigureTabs() {
     UiElements::SegmentedControlsV2* tabs = _tabs.Get();

@@ -20,9 +20,8 @@
 
 namespace Corvane::Tallyrun::Tournaments {
 
-namespace A = TournamentsAnalytics;
-using Screen = TournamentsLeaderboardsScreenController;
 namespace {
+using Screen = TournamentsLeaderboardsScreenController;
 using Ext = ::Corvane::Extensions::GamehostEngineComponentExt;
 } // namespace
 
