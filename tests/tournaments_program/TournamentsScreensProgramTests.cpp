@@ -379,7 +379,7 @@ TEST_F(TournamentsScreensProgram,
     // Ending in 50 h 30 min: the countdown in the pictures reads "2d 02h"
     // whatever seconds pass.
     Seed({"--ends-in", "3030m", "--calibration", "0", "--place", "5"});
-    const std::string tabs = Boards + "Body/Tabs/Panel/Items/Tab(Clone)";
+    const std::string tabs = Boards + "Top/Tabs/Panel/Items/Tab(Clone)";
     const std::string ok = Press(Tutorial + "Card/Button");
     Run("step 120\n" + Press(Banner, 2) + "step 30\n" + Tree("tutorial.json") + ok + ok + ok + "step 60\n" +
         Tree("total.json") + "screenshot " + Picture("total.png") + "\n" + Press(tabs + "[1]", 60) +
@@ -401,6 +401,11 @@ TEST_F(TournamentsScreensProgram,
     const std::string best = Boards + "Body/Leaderboards/Pages/Strip/LeaderboardPage[1]/Viewport/Content/";
     EXPECT_EQ(Text("best.json", tabs + "[1]/On"), "Best score");
     EXPECT_EQ(RowTexts("best.json", best, "You"), "5 You 320");
+    // The prize strip over the boards shows the open board's first three.
+    const std::string gold = Boards + "Top/Prizes/Gold/";
+    EXPECT_EQ(Text("total.json", gold + "Name"), "Player\n1 ");
+    EXPECT_EQ(Text("total.json", gold + "Score"), "1800");
+    EXPECT_EQ(Text("best.json", gold + "Score"), "480");
     EXPECT_NE(Find(Read("help.json"), Tutorial + "Card"), nullptr);
     // The boards drawn on a phone and, with its tabs laid out again, in a
     // landscape window.
@@ -766,6 +771,35 @@ TEST_F(TournamentsScreensProgram, WithTheGeneralCatalogueServedTheRowsShowThePla
     Corvane::Testing::ExpectPngRegionMatchesGolden(
         Picture("rows.png"), Region("rows.json", Boards + "Body/Leaderboards", 667),
         "tallyrun_tournaments_leaderboards_avatars_phone.png", 8, 20);
+    // Over the boards, the prize strip shows the total score's first three
+    // with their pictures: on a phone, on tablets opened either way round
+    // and in Arabic, where silver stands right of gold.
+    const std::string prizes = Boards + "Top/Prizes/";
+    EXPECT_EQ(Text("rows.json", prizes + "Gold/Name"), "Player\n1 ");
+    EXPECT_EQ(Text("rows.json", prizes + "Silver/Score"), "1650");
+    EXPECT_NE(Find(Read("rows.json"), prizes + "Gold/Medal/AvatarBackground/Avatar"), nullptr);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("rows.png"), "tallyrun_tournaments_prizes_phone.png", 8,
+                                             60);
+    const std::string again =
+        "step 120\n" + Press(Banner, 2) + "step 150\n" + Tree("look.json") + Shot("look.png");
+    const struct {
+        int Width, Height;
+        const char* Golden;
+    } looks[] = {{768, 1024, "tallyrun_tournaments_prizes_tablet.png"},
+                 {1024, 768, "tallyrun_tournaments_prizes_landscape.png"}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.Golden);
+        Run(again, look.Width, look.Height);
+        EXPECT_EQ(Text("look.json", prizes + "Gold/Name"), "Player\n1 ");
+        Corvane::Testing::ExpectPngMatchesGolden(Picture("look.png"), look.Golden, 8, 60);
+    }
+    RunIn("ar_EG.UTF-8", again);
+    const nlohmann::json arabic = Read("look.json");
+    ASSERT_NE(Find(arabic, prizes + "Silver"), nullptr);
+    EXPECT_GT((*Find(arabic, prizes + "Silver"))["rect"]["x"].get<float>(),
+              (*Find(arabic, prizes + "Gold"))["rect"]["x"].get<float>());
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("look.png"), "tallyrun_tournaments_prizes_arabic.png", 8,
+                                             60);
 }
 
 // With avatars on and the catalogue served, the prize avatar (one the game

@@ -167,12 +167,12 @@ TEST(TournamentsPrizesGallery, TheStripShowsTheFirstThreeAndReplayMovesThePlayer
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "change to place 1\n");
     const auto before = temp / "tournaments_prizes.json";
-    EXPECT_EQ(TextAt(before, "Strip/Silver/Name"), "You");
-    EXPECT_EQ(TextAt(before, "Strip/Gold/Name"), "Anna\nMaria Lopez 1 ");
-    EXPECT_EQ(TextAt(before, "Strip/Gold/Score"), "2480000");
+    EXPECT_EQ(TextAt(before, "Prizes/Silver/Name"), "You");
+    EXPECT_EQ(TextAt(before, "Prizes/Gold/Name"), "Anna\nMaria Lopez 1 ");
+    EXPECT_EQ(TextAt(before, "Prizes/Gold/Score"), "2480000");
     const auto after = temp / "tournaments_prizes_changed.json";
-    EXPECT_EQ(TextAt(after, "Strip/Gold/Name"), "You");
-    EXPECT_EQ(TextAt(after, "Strip/Silver/Name"), "kenji\n2 ");
+    EXPECT_EQ(TextAt(after, "Prizes/Gold/Name"), "You");
+    EXPECT_EQ(TextAt(after, "Prizes/Silver/Name"), "kenji\n2 ");
 }
 
 // Shown objects whose last name is `name` (siblings of one name carry a rank).
@@ -239,7 +239,7 @@ TEST(TournamentsScreensGallery, TheLeaderboardsTabOpensTheBestBoardAndBackCloses
     const auto board = Entry(temp / "tournaments_leaderboards.json", strip + "LeaderboardPage/Viewport");
     const auto tab =
         Entry(temp / "tournaments_leaderboards.json",
-              std::string(Page) + "TournamentsLeaderboards(Clone)/Body/Tabs/Panel/Items/Tab(Clone)[0]");
+              std::string(Page) + "TournamentsLeaderboards(Clone)/Top/Tabs/Panel/Items/Tab(Clone)[0]");
     ASSERT_TRUE(pages && board && tab);
     const float width = (*pages)["rect"]["width"].get<float>();
     EXPECT_NEAR((*board)["rect"]["width"].get<float>(), width - 16, 1);

@@ -33,7 +33,10 @@
 #include "tournaments/screens/TournamentsUiController.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
+#include "tournaments/ui/leaderboard/LeaderboardPrizesElement.h"
+#include "tournaments/ui/leaderboard/LeaderboardsPrizesLayoutConfigurator.h"
 #include "tournaments/ui/leaderboard/TournamentUsersInfoDataList.h"
+#include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
 #include "tournaments/ui/screens/LeaderboardView.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsTemplates.h"
@@ -46,6 +49,7 @@
 #include "ui/elements/SegmentedControlsV2Item.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -60,7 +64,9 @@ using Screen = TournamentsLeaderboardsScreenController;
 // (0-based), over a store in a folder of the test's own.
 class LeaderboardsScreenLogic : public ::testing::Test {
 protected:
-    LeaderboardsScreenLogic() : Harness(Engine::DeviceProfile::ForWindow(375, 667, 160)) {
+    explicit LeaderboardsScreenLogic(Engine::DeviceProfile device = Engine::DeviceProfile::ForWindow(375, 667,
+                                                                                                     160))
+        : Harness(device) {
         Utils::ApplicationUtils::SetPersistentDirectory((Dir / "persistent").string());
         LocalDataStorage::LocalStorageEnvironment environment;
         environment.PersistentDataPath = (Dir / "persistent").string();
@@ -70,7 +76,8 @@ protected:
         TournamentsLeaderboardsTemplates::Register();
         Canvas = Engine::GameObject::Create("Canvas");
         Canvas->AddComponent<Engine::Canvas>();
-        Canvas->rectTransform()->SetSizeDelta({375, 667});
+        Canvas->rectTransform()->SetSizeDelta(
+            {static_cast<float>(device.width), static_cast<float>(device.height)});
         Manager = Canvas->AddComponent<Fakes::FakeWindowsManager>();
         Harness.Step();
     }
@@ -109,8 +116,8 @@ protected:
         Event->Data.SetVisitedLeaderboards(true, static_cast<std::int32_t>(Event->Leaderboards.size()));
         Event->Data.Progress().ModifySeenData(board, rank, 0);
     }
-    void Open() {
-        Engine::GameObject* root = Engine::Instantiate(Screen::TemplateName, Canvas->transform(), {});
+    void Open(const char* templateName = Screen::TemplateName) {
+        Engine::GameObject* root = Engine::Instantiate(templateName, Canvas->transform(), {});
         View = root->GetComponent<Screen>();
         View->Init(Manager, nullptr, nullptr);
         TournamentsScreenArgs args;
@@ -176,10 +183,14 @@ public:
         Promotions.push_back(std::to_string(s.AvatarInfo.Id) + " " + s.Placement);
         CloseLastPromotion = s.OnCloseClicked;
     }
-    void OpenMessagePopUp(const TournamentsMessagePopUp&) override {}
+    void OpenMessagePopUp(const TournamentsMessagePopUp& popup) override {
+        Messages.push_back(popup.ScreenId);
+    }
     void OpenLoadingScreen(std::function<void()>) override {}
     void GoBack() override {}
     std::vector<std::string> Promotions;
+    // The screen id of each message popup opened.
+    std::vector<std::string> Messages;
     // What the last promotion popup runs when it closes.
     std::function<void()> CloseLastPromotion;
 };
@@ -188,6 +199,7 @@ public:
 // already) and avatar prizes; `Autorotation` is the module's option.
 class LeaderboardsScreenWithUi : public LeaderboardsScreenLogic {
 protected:
+    using LeaderboardsScreenLogic::LeaderboardsScreenLogic;
     void Start(bool autorotation = true) {
         Paths->Wrapper<TournamentsUiDataWrapper>()->Data()->IsTutorialShown = true;
         TournamentsUiServices ui;
@@ -346,6 +358,33 @@ TEST_F(LeaderboardsScreenLogic, AnEmptyScreenCallsTheFinishBackAtOnce) {
     int done = 0;
     View->ProceedTournamentFinished([&] { ++done; });
     EXPECT_EQ(done, 1);
+}
+
+// A page template whose root has no board view (a broken build of the
+// page): the screen opens, its tabs, a swipe and a refresh do nothing, the finish
+// comes back at once and no half-made page is left in the strip.
+TEST_F(LeaderboardsScreenLogic, PagesWithoutABoardViewLeaveTheScreenUsableAndEmpty) {
+    Engine::TemplateRegistry::Register(Screen::PageTemplateName, [](Engine::Transform* parent) {
+        return Engine::GameObject::Create("Page without a view", parent);
+    });
+    for (const int boards : {1, 2}) {
+        SCOPED_TRACE(boards);
+        Make(boards, 5);
+        Open();
+        EXPECT_EQ(View->OpenPage(), nullptr);
+        EXPECT_TRUE(View->Pages().empty());
+        View->OnTabClicked(1);
+        View->OnPageSwiped(0);
+        View->OnRequestAnswered(true);
+        Harness.Step(30, 1.0f / 60);
+        EXPECT_EQ(View->_leaderboardsContainer.Get()->childCount(), 0);
+        int done = 0;
+        View->ProceedTournamentFinished([&] { ++done; });
+        EXPECT_EQ(done, 1);
+        View->Hide(false, false);
+        Harness.Step();
+        Engine::Object::DestroyImmediate(View->gameObject());
+    }
 }
 
 // A face in a line: title, then the calibration text and count, or each
@@ -709,6 +748,120 @@ TEST_F(LeaderboardsScreenWithUi, TheOrientationIsPinnedWhileTheMoveRunsOnlyWithT
     }
 }
 
+// The screen's own template on one device: the band above the boards, the
+// boards under it and the prize strip at the band's bottom, by page switcher
+// and avatars; the strip is stretched only where the band is narrower than
+// the strip and its margins, and shows the open board's first three.
+struct BandOnDevice {
+    const char* Name;
+    int Width, Height;
+    // Two boards and one, avatars on; then the same with avatars off.
+    std::array<float, 4> Top;
+    std::array<float, 2> StripY;
+    float BoardsGap;
+    bool Stretched;
+};
+
+class LeaderboardsScreenBand : public LeaderboardsScreenWithUi,
+                               public ::testing::WithParamInterface<BandOnDevice> {
+protected:
+    LeaderboardsScreenBand()
+        : LeaderboardsScreenWithUi(
+              Engine::DeviceProfile::ForWindow(GetParam().Width, GetParam().Height, 160)) {}
+};
+
+TEST_P(LeaderboardsScreenBand, TheBandTheBoardsAndThePrizeStripTakeTheDevicesMeasures) {
+    const BandOnDevice& d = GetParam();
+    for (int i = 0; i < 4; ++i) {
+        const int boards = i % 2 == 0 ? 2 : 1;
+        const bool avatars = i < 2;
+        SCOPED_TRACE(std::to_string(boards) + (avatars ? " boards, avatars on" : " boards, avatars off"));
+        Game.Enabled = avatars;
+        Start();
+        Make(boards, 5);
+        Open();
+        Harness.Step();
+        const float top = d.Top[static_cast<std::size_t>(i)];
+        EXPECT_FLOAT_EQ(View->_topRt.Get()->rect().height, top);
+        EXPECT_FLOAT_EQ(View->_bottomRt.Get()->rect().height, static_cast<float>(d.Height) - top)
+            << "the boards take the rest";
+        EXPECT_FLOAT_EQ(View->_leaderboardsArea.Get()->offsetMax().y, -d.BoardsGap);
+        auto* prizes = View->_prizesContainer.Get();
+        const Engine::RectTransform* strip = prizes->rectTransform();
+        EXPECT_FLOAT_EQ(strip->anchoredPosition().y, d.StripY[avatars ? 0 : 1]);
+        EXPECT_FLOAT_EQ(strip->rect().width, d.Stretched ? static_cast<float>(d.Width) - 16 : 359);
+        EXPECT_FLOAT_EQ(prizes->Place(0)->Root()->rect().height, avatars ? 117 : 113) << "gold stands taller";
+        EXPECT_FLOAT_EQ(prizes->Place(1)->Root()->rect().height, avatars ? 106 : 102);
+        EXPECT_EQ(prizes->Place(0)->Avatar()->gameObject()->activeSelf(), avatars);
+        // Gold, silver and bronze: the total score's first three.
+        const auto name = [prizes](int place) {
+            return prizes->Place(place)->Root()->Find("Name")->GetComponent<Engine::TextComponent>()->text();
+        };
+        EXPECT_EQ(name(0), "player\n0 ");
+        EXPECT_EQ(name(2), "player\n2 ");
+        Engine::Object::DestroyImmediate(View->gameObject());
+        View = nullptr;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, LeaderboardsScreenBand,
+    ::testing::Values(BandOnDevice{"Phone", 375, 667, {310, 262, 302, 254}, {12, 16}, 4, false},
+                      BandOnDevice{"NarrowPhone", 360, 640, {310, 262, 302, 254}, {12, 16}, 4, true},
+                      BandOnDevice{"TabletPortrait", 768, 1024, {355, 307, 347, 299}, {24, 28}, 24, false},
+                      BandOnDevice{"TabletLandscape", 1024, 768, {347, 299, 339, 291}, {16, 20}, 8, false}),
+    [](const ::testing::TestParamInfo<BandOnDevice>& device) { return std::string(device.param.Name); });
+
+// The strip follows the open board: the best score's first three once its
+// tab opens, and the player's own place reads as the player's.
+TEST_F(LeaderboardsScreenWithUi, ThePrizeStripShowsTheOpenBoardsFirstThree) {
+    Start();
+    Make(2, 1);
+    Open();
+    auto* prizes = View->_prizesContainer.Get();
+    ASSERT_NE(prizes, nullptr);
+    EXPECT_TRUE(prizes->Place(1)->IsPlayer());
+    EXPECT_FALSE(prizes->Place(0)->IsPlayer());
+    EXPECT_TRUE(prizes->Place(1)->Root()->Find("Border")->gameObject()->activeSelf());
+    const auto score = [prizes](int place) {
+        return prizes->Place(place)->Root()->Find("Score")->GetComponent<Engine::TextComponent>()->text();
+    };
+    EXPECT_EQ(score(0), "9000") << "the total scores";
+    View->OnTabClicked(1);
+    Harness.Step(2);
+    EXPECT_EQ(score(0), "4000") << "the best scores";
+    EXPECT_TRUE(prizes->Place(1)->IsPlayer());
+}
+
+// A failed refresh while the window is the active one: the fail popup at
+// once, and once it closes the window goes back a frame later; the full
+// screen and the result card's sheet alike.
+TEST_F(LeaderboardsScreenWithUi, AFailedRefreshWhileActiveShowsTheFailPopupAtOnceThenGoesBack) {
+    for (const char* window :
+         {Screen::TemplateName, TournamentsLeaderboardsModalScreenController::ModalTemplateName}) {
+        SCOPED_TRACE(window);
+        Windows.Messages.clear();
+        Manager->Calls.clear();
+        Start();
+        Make(1, 5);
+        Open(window);
+        View->OnRequestAnswered(false);
+        EXPECT_EQ(Windows.Messages.size(), 1u) << "at once";
+        EXPECT_EQ(View->PendingAction(), Screen::ActionAfterRequest::Close);
+        // The popup closes: the window is active again.
+        View->Unsubscribe();
+        View->Subscribe();
+        const auto backs = [this] {
+            return std::count(Manager->Calls.begin(), Manager->Calls.end(), "Back");
+        };
+        EXPECT_EQ(backs(), 0);
+        Harness.Step(2);
+        EXPECT_EQ(backs(), 1);
+        Engine::Object::DestroyImmediate(View->gameObject());
+        View = nullptr;
+    }
+}
+
 TEST_F(LeaderboardsScreenWithUi, HidingTheScreenMidMoveLetsTheOrientationGo) {
     Start();
     Make(1, 30);
@@ -813,6 +966,10 @@ TEST_F(LeaderboardsScreenPromotion, ClosingThePromotionFliesTheGiftsToThePrizeRo
     Harness.Step(240, 1.0f / 60);
     EXPECT_FALSE(page->Animating());
     EXPECT_EQ(flying->childCount(), 0);
+    // The board ends centred on the player, under the prize strip: the
+    // prize rows show their landed gifts when scrolled back to.
+    page->ForceScrollToRank(0);
+    Harness.Step();
     ExpectGiftsShown(page);
 }
 

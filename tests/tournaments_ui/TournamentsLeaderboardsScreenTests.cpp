@@ -16,12 +16,16 @@
 #include "l10n/TextFontsController.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
+#include "tournaments/ui/leaderboard/LeaderboardPrizesElement.h"
 #include "tournaments/ui/leaderboard/PlayerEntryFontsProvider.h"
+#include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
 #include "tournaments/ui/screens/LeaderboardView.h"
 #include "tournaments/ui/screens/LeaderboardsScreenRules.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsTemplates.h"
+#include "tournaments/ui/screens/TournamentsPrizesTemplates.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -285,6 +289,51 @@ TEST_F(LeaderboardViewTest, AMoveFromThirtyToThreeNumbersThePassedRowsBeforeTheL
     EXPECT_TRUE(View->ShownRows()[3].IsPlayer());
     EXPECT_EQ(particles, 1);
     EXPECT_NEAR(Position(), CentredOn(3), 1e-4);
+}
+
+// With the screen's prize strip over the board: a move that ends on the
+// strip plays the strip's change after the drop (the places fade out and
+// come back with the board's new first three, a flare over the player's
+// place); a move below the strip leaves it as it is.
+TEST_F(LeaderboardViewTest, AMoveOntoThePrizeStripPlaysItsChangeAndAMoveBelowItLeavesItBe) {
+    Engine::GameObject* band = Engine::GameObject::Create("Band", View->transform()->parent());
+    band->rectTransform()->SetSizeDelta({375, 310});
+    UI::TournamentsLeaderboardsPrizesContainer* strip =
+        TournamentsPrizesTemplates::BuildStrip(band->rectTransform());
+    strip->Init(nullptr, {"You", {}}, false);
+    const struct {
+        const char* Name;
+        int To;
+        const char* BronzeBefore;
+        const char* BronzeAfter;
+        bool Changes;
+    } cases[] = {{"onto bronze", 2, "player\n3 ", "You", true},
+                 {"below the strip", 5, "player\n2 ", "player\n2 ", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto board = Board(40, c.To);
+        View->Init({}, 30, c.To, board, false, false, {}, strip);
+        View->ShowLeaderboard(LeaderboardsOpenData(30, c.To), board);
+        UI::LeaderboardPrizesElement* bronze = strip->Place(2);
+        const auto name = [bronze] {
+            return bronze->Root()->Find("Name")->GetComponent<Engine::TextComponent>()->text();
+        };
+        EXPECT_EQ(name(), c.BronzeBefore) << "the board as last seen";
+        float lowest = 1;
+        bool flared = false;
+        for (int frame = 0; frame < 60 * 5 && View->Animating(); ++frame) {
+            Harness.Step(1, 1.0f / 60);
+            lowest = std::min(lowest, bronze->Group()->alpha());
+            flared = flared || bronze->Flare()->gameObject()->activeSelf();
+        }
+        EXPECT_FALSE(View->Animating());
+        EXPECT_EQ(lowest < 0.01f, c.Changes) << "the places fade out";
+        EXPECT_EQ(flared, c.Changes) << "the player climbed onto bronze";
+        EXPECT_FLOAT_EQ(bronze->Group()->alpha(), 1);
+        EXPECT_EQ(name(), c.BronzeAfter);
+        EXPECT_EQ(bronze->IsPlayer(), c.Changes);
+        View->HideLeaderboard();
+    }
 }
 
 TEST_F(LeaderboardViewTest, AHideMidMoveRestoresTheOrderAndTheRowAndADropPlaysNoParticles) {

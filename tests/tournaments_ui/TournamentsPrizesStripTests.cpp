@@ -58,7 +58,8 @@ protected:
             places[static_cast<std::size_t>(i)]->Setup(parts);
         }
         Strip = canvas->AddComponent<UI::TournamentsLeaderboardsPrizesContainer>();
-        Strip->Init(places, {"You", [](const LeaderboardUserData& row) { return row.Pos == 0; }});
+        Strip->Setup(places, nullptr);
+        Strip->Init(nullptr, {"You", [](const LeaderboardUserData& row) { return row.Pos == 0; }}, false);
         Harness.Step();
     }
     const std::string& Name(int place) const {

@@ -20,7 +20,6 @@
 #include "tournaments/ui/leaderboard/InnerScrollRect.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
-#include "tournaments/ui/leaderboard/LeaderboardPrizesElement.h"
 #include "tournaments/ui/leaderboard/LeaderboardsPrizesLayout.h"
 #include "tournaments/ui/leaderboard/PlayerEntryConfig.h"
 #include "tournaments/ui/leaderboard/ScrollSnap.h"
@@ -28,6 +27,7 @@
 #include "tournaments/ui/leaderboard/TournamentsFlyGiftAnimation.h"
 #include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
 #include "tournaments/ui/screens/TournamentsGiftTemplates.h"
+#include "tournaments/ui/screens/TournamentsPrizesTemplates.h"
 #include "ui/gallery/PageParts.h"
 #include "ui/gallery/registry/GalleryPageRegistry.h"
 
@@ -311,37 +311,6 @@ GalleryPageState BuildBoardPage(const GalleryPageRun& run, bool flight) {
     return state;
 }
 
-UI::LeaderboardPrizesElement* BuildPlace(const char* name, RectTransform* strip, float x, float height,
-                                         Color medal) {
-    RectTransform* root = Placed(name, strip, {0.5f, 0}, {0.5f, 0}, {x, 0}, {112, height});
-    UI::LeaderboardPrizesElement::Parts parts;
-    parts.Root = root;
-    parts.Group = root->gameObject()->AddComponent<CanvasGroup>();
-    RectTransform* border = Box("Border", root, {0, 0}, {1, 1}, {-3, -3}, {3, 3});
-    Fill(border, Color::FromBytes(0xFF, 0xC8, 0x3D), true);
-    parts.Border = border->gameObject();
-    RectTransform* card = Stretched("Card", root);
-    Fill(card, Color::white(), true);
-    card->gameObject()->AddComponent<RectMask2D>();
-    RectTransform* flare = Placed("Flare", card, {0, 0.5f}, {1, 0.5f}, {0, 0}, {24, height});
-    Fill(flare, Color(1, 0.95f, 0.7f, 0.8f));
-    parts.Flare = flare;
-    RectTransform* avatar = Placed("Avatar", root, {0.5f, 1}, {0.5f, 1}, {0, -8}, {40, 40});
-    Fill(avatar, medal, true);
-    Label(Stretched("Face", avatar), "\u263A", 24, Color::white());
-    RectTransform* gift = Placed("Gift", root, {1, 1}, {0.5f, 0.5f}, {-14, -14}, {24, 24});
-    Fill(gift, Color::FromBytes(0xFF, 0xC8, 0x3D), true);
-    Label(Stretched("Star", gift), "\u2605", 14, Color::white());
-    parts.GiftBox = gift->gameObject();
-    parts.Name = Label(Box("Name", root, {0, 0}, {1, 0}, {4, 26}, {-4, 62}), "", 11, Ink,
-                       TextAlignmentOptions::Center, true);
-    parts.Score = Label(Box("Score", root, {0, 0}, {1, 0}, {6, 6}, {-6, 26}), "", 14,
-                        Color::FromBytes(0x0B, 0x3D, 0x91));
-    auto* place = root->gameObject()->AddComponent<UI::LeaderboardPrizesElement>();
-    place->Setup(parts);
-    return place;
-}
-
 // The strip's two boards: the player second, then first.
 struct PrizesState {
     std::array<std::vector<LeaderboardUserData>, 2> Boards;
@@ -359,12 +328,8 @@ GalleryPageState BuildPrizesPage(const GalleryPageRun& run) {
     Fill(root, Color::FromBytes(0x2B, 0x4C, 0x9B));
     const float top = UI::LeaderboardsPrizesLayout::TopHeight(UI::LeaderboardsLayoutKind::Phone, false, true);
     RectTransform* band = Box("Top", root, {0, 1}, {1, 1}, {0, -top}, {0, 0});
-    RectTransform* strip = Box("Strip", band, {0, 0}, {1, 0}, {8, 12}, {-8, 140});
-    auto* container = strip->gameObject()->AddComponent<UI::TournamentsLeaderboardsPrizesContainer>();
-    container->Init({BuildPlace("Gold", strip, 0, 128, Color::FromBytes(0xE0, 0xA8, 0x12)),
-                     BuildPlace("Silver", strip, -118, 117, Color::FromBytes(0x9C, 0xA3, 0xAF)),
-                     BuildPlace("Bronze", strip, 118, 117, Color::FromBytes(0xB8, 0x6B, 0x32))},
-                    {"You", [](const LeaderboardUserData& row) { return row.Pos < 3; }});
+    auto* container = TournamentsPrizesTemplates::BuildStrip(band);
+    container->Init(nullptr, {"You", [](const LeaderboardUserData& row) { return row.Pos < 3; }}, false);
     container->SetLeaderboard(state->Boards[0]);
     RectTransform* replay = Placed("Replay", root, {0.5f, 0}, {0.5f, 0}, {0, 40}, {200, 48});
     Fill(replay, Color::white(), true);
@@ -382,18 +347,7 @@ GalleryPageState BuildPrizesPage(const GalleryPageRun& run) {
         .Detach();
     // The strip stretches on a narrow screen and is centred on a wide one.
     auto* placeStrip = page->AddComponent<AfterLayout>();
-    placeStrip->Run = [strip, band] {
-        const auto placed = UI::LeaderboardsPrizesLayout::StripPlacement(band->rect().width, 359);
-        strip->SetAnchorMin(placed.AnchorMin);
-        strip->SetAnchorMax(placed.AnchorMax);
-        if (placed.Stretched) {
-            strip->SetOffsetMin({placed.OffsetLeft, strip->offsetMin().y});
-            strip->SetOffsetMax({placed.OffsetRight, strip->offsetMax().y});
-        } else {
-            strip->SetSizeDelta({placed.Width, strip->sizeDelta().y});
-            strip->SetAnchoredPosition({0, strip->anchoredPosition().y});
-        }
-    };
+    placeStrip->Run = [container] { container->ConfigureView(); };
     page->SetActive(true);
     return state;
 }

@@ -1,23 +1,82 @@
 #include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
 
+#include "avatars/ui/AvatarsContent.h"
 #include "engine/CopyDescription.h"
 #include "engine/tween/Tweens.h"
+#include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/ui/TournamentsTextUtils.h"
 #include "tournaments/ui/leaderboard/LeaderboardPrizesElement.h"
+#include "tournaments/ui/leaderboard/LeaderboardsPrizesLayoutConfigurator.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace Corvane::Tallyrun::Tournaments::UI {
 
 void TournamentsLeaderboardsPrizesContainer::DescribeCopy(
     Engine::CopyDescription<TournamentsLeaderboardsPrizesContainer>& d) {
-    d.Base<Engine::Behaviour>();
+    using C = TournamentsLeaderboardsPrizesContainer;
+    d.Base<Engine::Behaviour>()
+        .Reference(&C::_layout)
+        .Mapped(&C::_places, [](decltype(C::_places)& places, const Engine::CloneMap& map) {
+            for (auto& place : places) {
+                place = map.Map(place.Get());
+            }
+        });
 }
 
-void TournamentsLeaderboardsPrizesContainer::Init(
-    std::array<LeaderboardPrizesElement*, Count> goldSilverBronze, Texts texts) {
+void TournamentsLeaderboardsPrizesContainer::Setup(
+    std::array<LeaderboardPrizesElement*, Count> goldSilverBronze,
+    LeaderboardsPrizesLayoutConfigurator* layout) {
     for (int i = 0; i < Count; ++i) {
         _places[static_cast<std::size_t>(i)] = goldSilverBronze[static_cast<std::size_t>(i)];
     }
+    _layout = layout;
+}
+
+void TournamentsLeaderboardsPrizesContainer::Init(TournamentsAvatarController* avatars, Texts texts,
+                                                  bool useSpecialIcon) {
+    _avatars = avatars;
     _texts = std::move(texts);
+    const auto placeholder =
+        avatars ? Corvane::Avatars::EngineSprite(avatars->GetDefaultAvatarSprite()) : nullptr;
+    for (int i = 0; i < Count; ++i) {
+        if (auto* place = Place(i)) {
+            place->Init(useSpecialIcon, placeholder);
+        }
+    }
+}
+
+bool TournamentsLeaderboardsPrizesContainer::AreAvatarsEnabled() const {
+    return _avatars && _avatars->HasAvatars();
+}
+
+void TournamentsLeaderboardsPrizesContainer::OnShow() {
+    for (int i = 0; i < Count; ++i) {
+        if (auto* place = Place(i)) {
+            place->OnShow();
+        }
+    }
+}
+
+void TournamentsLeaderboardsPrizesContainer::OnHide() {
+    for (int i = 0; i < Count; ++i) {
+        if (auto* place = Place(i)) {
+            place->OnHide();
+        }
+    }
+}
+
+void TournamentsLeaderboardsPrizesContainer::ConfigureView() {
+    const bool avatars = AreAvatarsEnabled();
+    if (auto* layout = _layout.Get()) {
+        layout->ConfigureView(avatars);
+    }
+    for (int i = 0; i < Count; ++i) {
+        if (auto* place = Place(i)) {
+            place->ConfigureView(avatars, i == 0);
+        }
+    }
 }
 
 LeaderboardPrizesElement* TournamentsLeaderboardsPrizesContainer::Place(int index) const {
@@ -31,12 +90,56 @@ void TournamentsLeaderboardsPrizesContainer::SetLeaderboard(
         if (!place) {
             continue;
         }
-        const auto& row = data[static_cast<std::size_t>(i)];
-        place->SetUserName(row.IsPlayer() ? _texts.PlayerPointerText
-                                          : TournamentsTextUtils::GetTwoLinesUsername(row.Name()));
-        place->SetScore(row.Score());
-        place->SetIsPlayer(row.IsPlayer());
-        place->SetGiftBoxState(_texts.EarnsPrize && _texts.EarnsPrize(row));
+        FillPlace(*place, data[static_cast<std::size_t>(i)]);
+    }
+    ShareNameSize();
+}
+
+void TournamentsLeaderboardsPrizesContainer::FillPlace(LeaderboardPrizesElement& place,
+                                                       const Events::LeaderboardUserData& row) {
+    place.SetUserName(row.IsPlayer() ? _texts.PlayerPointerText
+                                     : TournamentsTextUtils::GetTwoLinesUsername(row.Name()));
+    place.SetScore(row.Score());
+    place.SetIsPlayer(row.IsPlayer());
+    place.SetGiftBoxState(_texts.EarnsPrize && _texts.EarnsPrize(row));
+    const bool avatars = AreAvatarsEnabled();
+    place.SetAvatarEnabled(avatars);
+    place.OnHide();
+    if (avatars) {
+        place.LoadAvatar(_avatars, row.Name(), row.IsPlayer(), row.AvatarId());
+    }
+}
+
+void TournamentsLeaderboardsPrizesContainer::Update() {
+    // The names' rects change with the first layout and with a turn.
+    if (NameBoxes() != _namesSizedFor) {
+        ShareNameSize();
+    }
+}
+
+std::array<Engine::Vector2, TournamentsLeaderboardsPrizesContainer::Count>
+TournamentsLeaderboardsPrizesContainer::NameBoxes() const {
+    std::array<Engine::Vector2, Count> boxes{};
+    for (int i = 0; i < Count; ++i) {
+        if (const auto* place = Place(i)) {
+            boxes[static_cast<std::size_t>(i)] = place->NameBox();
+        }
+    }
+    return boxes;
+}
+
+void TournamentsLeaderboardsPrizesContainer::ShareNameSize() {
+    _namesSizedFor = NameBoxes();
+    float smallest = std::numeric_limits<float>::max();
+    for (int i = 0; i < Count; ++i) {
+        if (auto* place = Place(i)) {
+            smallest = std::min(smallest, place->GetFontSize());
+        }
+    }
+    for (int i = 0; i < Count; ++i) {
+        if (auto* place = Place(i)) {
+            place->SetFontSize(smallest);
+        }
     }
 }
 

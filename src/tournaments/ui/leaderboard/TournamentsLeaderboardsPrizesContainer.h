@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/Vector2.h"
 #include "engine/tween/Tween.h"
 #include "tournaments/event/LeaderboardUserData.h"
 
@@ -10,13 +11,19 @@
 #include <string>
 #include <vector>
 
+namespace Corvane::Tallyrun::Tournaments {
+class TournamentsAvatarController;
+}
+
 namespace Corvane::Tallyrun::Tournaments::UI {
 
 class LeaderboardPrizesElement;
+class LeaderboardsPrizesLayoutConfigurator;
 
 // The strip of the three prize places above the boards: gold, silver and
-// bronze show the shown board's first three rows. The places must outlive
-// the strip.
+// bronze show the shown board's first three rows, each with its avatar
+// while the player's avatars are on. The places and the layout must
+// outlive the strip.
 class TournamentsLeaderboardsPrizesContainer : public Engine::Behaviour {
 public:
     static constexpr int Count = 3;
@@ -29,8 +36,20 @@ public:
 
     static void DescribeCopy(Engine::CopyDescription<TournamentsLeaderboardsPrizesContainer>& d);
 
-    void Init(std::array<LeaderboardPrizesElement*, Count> goldSilverBronze, Texts texts);
-    // Places beyond the rows keep what they showed.
+    // From the template; `layout` may be null.
+    void Setup(std::array<LeaderboardPrizesElement*, Count> goldSilverBronze,
+               LeaderboardsPrizesLayoutConfigurator* layout);
+    // Once, when the screen is made. `avatars` may be null: the places then
+    // keep the pictures the template drew and ask for none.
+    void Init(TournamentsAvatarController* avatars, Texts texts, bool useSpecialIcon);
+    void OnShow();
+    void OnHide();
+    // The strip's place and width, and each place's height.
+    void ConfigureView();
+    bool AreAvatarsEnabled() const;
+    // Places beyond the rows keep what they showed; the names share the
+    // smallest size any of them needs (chosen again whenever their rects
+    // change), the player's keeping the largest.
     void SetLeaderboard(const std::vector<Events::LeaderboardUserData>& data);
     // Out together by 0.3 s, refilled, then bronze back at 0.7 s, silver at
     // 0.84, gold at 0.98; with `needFlareAnimation` and the player on the
@@ -39,9 +58,20 @@ public:
                                            bool needFlareAnimation);
     LeaderboardPrizesElement* Place(int index) const;
 
+protected:
+    void Update() override;
+
 private:
+    void ShareNameSize();
+    std::array<Engine::Vector2, Count> NameBoxes() const;
+    void FillPlace(LeaderboardPrizesElement& place, const Events::LeaderboardUserData& row);
+
     std::array<Engine::Handle<LeaderboardPrizesElement>, Count> _places;
+    Engine::Handle<LeaderboardsPrizesLayoutConfigurator> _layout;
+    TournamentsAvatarController* _avatars = nullptr;
     Texts _texts;
+    // The names' rects the shared size was chosen for.
+    std::array<Engine::Vector2, Count> _namesSizedFor{};
 };
 
 } // namespace Corvane::Tallyrun::Tournaments::UI

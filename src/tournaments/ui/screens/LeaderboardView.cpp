@@ -12,6 +12,7 @@
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
 #include "tournaments/ui/leaderboard/TournamentsFlyGiftAnimation.h"
+#include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,7 @@ void LeaderboardView::DescribeCopy(Engine::CopyDescription<LeaderboardView>& d) 
         .Reference(&LeaderboardView::_layout)
         .Reference(&LeaderboardView::_shadows)
         .Reference(&LeaderboardView::_flyGiftAnimation)
+        .Reference(&LeaderboardView::_prizesContainer)
         .Field(&LeaderboardView::_itemHeight)
         .Field(&LeaderboardView::_buildRow);
 }
@@ -53,8 +55,10 @@ void LeaderboardView::Setup(Parts parts) {
 
 void LeaderboardView::Init(UI::PlayerEntryConfig config, int oldRank, int newRank,
                            const Events::LeaderboardData& board, bool isScoreChangeAnimated,
-                           bool needPlayParticlesAnimation, std::function<bool()> blocksScrollAnimation) {
+                           bool needPlayParticlesAnimation, std::function<bool()> blocksScrollAnimation,
+                           UI::TournamentsLeaderboardsPrizesContainer* prizesContainer) {
     _config = std::move(config);
+    _prizesContainer = prizesContainer;
     _blocksScrollAnimation = std::move(blocksScrollAnimation);
     if (auto* list = _list.Get()) {
         list->Initialize({_viewport.Get(), _content.Get(), _scroll.Get(), _itemHeight, _buildRow}, &_config);
@@ -62,6 +66,7 @@ void LeaderboardView::Init(UI::PlayerEntryConfig config, int oldRank, int newRan
     _needPlayParticlesAnimation = needPlayParticlesAnimation;
     Reset();
     _shown = board.data;
+    KeepBoardRows(board);
     _leaderboardType = board.type;
     FillLeaderboardData(true, true, oldRank, newRank);
     if (oldRank != -1) {
@@ -113,8 +118,10 @@ void LeaderboardView::ShowLeaderboard(const LeaderboardsOpenData& data,
                                       const Events::LeaderboardData& board) {
     Reset();
     _shown = board.data;
+    KeepBoardRows(board);
     _leaderboardType = board.type;
     FillLeaderboardData(true, true, data.OldRank, data.NewRank);
+    ShowPrizes();
     if (CanPlayScrollAnimation()) {
         ScrollToPlayer(data, false);
     }
@@ -130,6 +137,7 @@ void LeaderboardView::ShowLeaderboard(const LeaderboardsOpenData& data,
 
 void LeaderboardView::OnLeaderboardUpdated(int oldRank, int newRank, const Events::LeaderboardData& board) {
     _shown = board.data;
+    KeepBoardRows(board);
     _leaderboardType = board.type;
     if (auto* list = _list.Get()) {
         list->PlayerPosFinal = newRank;
@@ -139,6 +147,20 @@ void LeaderboardView::OnLeaderboardUpdated(int oldRank, int newRank, const Event
         ScrollToPlayer(LeaderboardsOpenData(oldRank, newRank), false);
     } else {
         FillLeaderboardData(false, false, oldRank, newRank);
+        ShowPrizes();
+    }
+}
+
+void LeaderboardView::KeepBoardRows(const Events::LeaderboardData& board) {
+    // Only the strip's change reads them: a board without one copies nothing.
+    if (_prizesContainer.Get()) {
+        _boardRows = board.data;
+    }
+}
+
+void LeaderboardView::ShowPrizes() const {
+    if (auto* prizes = _prizesContainer.Get()) {
+        prizes->SetLeaderboard(_shown);
     }
 }
 
@@ -330,6 +352,11 @@ void LeaderboardView::PlayRankChange(const LeaderboardsOpenData& data, UI::Leade
         }
     }
     sequence.Append(Engine::Tweens::LocalScale(copy->transform(), 1.0f, 0.3f));
+    if (auto* prizes = _prizesContainer.Get();
+        prizes && (to < UI::TournamentsLeaderboardsPrizesContainer::Count ||
+                   from < UI::TournamentsLeaderboardsPrizesContainer::Count)) {
+        sequence.Append(prizes->CreatePrizesAnimation(_boardRows, to < from));
+    }
     sequence.SetEase(TournamentsCurves::DefaultAnimationCurve());
     sequence.SetLink(gameObject()).OnComplete([this, held, from, to] {
         UI::LeaderboardPlayerEntryView* row = held.Get();

@@ -20,7 +20,8 @@ class Transform;
 } // namespace Corvane::Engine
 namespace Corvane::Tallyrun::Tournaments::UI {
 class TournamentsFlyGiftAnimation;
-}
+class TournamentsLeaderboardsPrizesContainer;
+} // namespace Corvane::Tallyrun::Tournaments::UI
 namespace Corvane::Tallyrun::Tournaments::Scroll {
 class InnerScrollRect;
 class ScrollSnap;
@@ -53,9 +54,13 @@ public:
     void Setup(Parts parts);
     // `blocksScrollAnimation` answers true while a promotion popup is up or
     // due: the board then opens in its last-seen order and plays no move.
+    // `prizesContainer` (may be null; it outlives this) shows the board's
+    // first three places and plays their change when the player's move
+    // starts or ends among them.
     void Init(UI::PlayerEntryConfig config, int oldRank, int newRank, const Events::LeaderboardData& board,
               bool isScoreChangeAnimated, bool needPlayParticlesAnimation,
-              std::function<bool()> blocksScrollAnimation);
+              std::function<bool()> blocksScrollAnimation,
+              UI::TournamentsLeaderboardsPrizesContainer* prizesContainer = nullptr);
     void ShowLeaderboard(const LeaderboardsOpenData& data, const Events::LeaderboardData& board);
     void OnLeaderboardUpdated(int oldRank, int newRank, const Events::LeaderboardData& board);
     void HideLeaderboard();
@@ -104,6 +109,8 @@ private:
     void ScrollFirstVisit(int newRank, bool delayOnComplete);
     void PlayRankChange(const LeaderboardsOpenData& data, UI::LeaderboardPlayerEntryView* copy);
     void ShowShadow(bool visible, bool animated);
+    void ShowPrizes() const;
+    void KeepBoardRows(const Events::LeaderboardData& board);
 
     Engine::Handle<Engine::RectTransform> _viewport;
     Engine::Handle<Engine::RectTransform> _content;
@@ -112,11 +119,14 @@ private:
     Engine::Handle<Engine::LayoutElement> _layout;
     Engine::Handle<Engine::CanvasGroup> _shadows;
     Engine::Handle<UI::TournamentsFlyGiftAnimation> _flyGiftAnimation;
+    Engine::Handle<UI::TournamentsLeaderboardsPrizesContainer> _prizesContainer;
     float _itemHeight = 56;
     Scroll::TournamentUsersInfoDataListPool::Builder _buildRow;
     UI::PlayerEntryConfig _config;
     std::function<bool()> _blocksScrollAnimation;
     std::vector<Events::LeaderboardUserData> _shown;
+    // The board's rows in its own order, which the strip's change ends on.
+    std::vector<Events::LeaderboardUserData> _boardRows;
     LeaderboardType _leaderboardType = LeaderboardType::None;
     bool _isInited = false;
     bool _animateScore = false;

@@ -2,21 +2,16 @@
 
 #include "engine/Canvas.h"
 #include "engine/CopyDescription.h"
-#include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
-#include "engine/TemplateRegistry.h"
 #include "engine/Time.h"
 #include "engine/core/GamehostEngineComponentExt.h"
-#include "engine/core/ScreenUtils.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n/LocalizationControllerBase.h"
-#include "l10n/themes/ThemeManager.h"
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/backend/TournamentsBackendController.h"
 #include "tournaments/content/FormatterUtils.h"
-#include "tournaments/content/ShapedText.h"
 #include "tournaments/core/ITournamentsUiAdapter.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/event/TournamentEvent.h"
@@ -24,6 +19,7 @@
 #include "tournaments/screens/TournamentsUiController.h"
 #include "tournaments/ui/leaderboard/PlayerEntryFontsProvider.h"
 #include "tournaments/ui/leaderboard/ScrollSnap.h"
+#include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
 #include "tournaments/ui/screens/LeaderboardView.h"
 #include "ui/elements/SegmentedControlsV2.h"
 #include "ui/windows/IWindowsManager.h"
@@ -35,8 +31,8 @@
 namespace Corvane::Tallyrun::Tournaments {
 
 namespace A = TournamentsAnalytics;
-using Screen = TournamentsLeaderboardsScreenController;
 namespace {
+using Screen = TournamentsLeaderboardsScreenController;
 using Ext = ::Corvane::Extensions::GamehostEngineComponentExt;
 } // namespace
 
@@ -53,6 +49,9 @@ void Screen::DescribeCopy(Engine::CopyDescription<Screen>& d) {
         .Reference(&Screen::_parentScrollSnap)
         .Reference(&Screen::_tabs)
         .Reference(&Screen::_leaderboardsArea)
+        .Reference(&Screen::_topRt)
+        .Reference(&Screen::_bottomRt)
+        .Reference(&Screen::_prizesContainer)
         .Reference(&Screen::_modalBackgroundBackButton)
         .Field(&Screen::_ranksInfo)
         .Field(&Screen::_layout);
@@ -122,6 +121,7 @@ void Screen::ShowLogic(std::function<void()> onComplete) {
     if (Scroll::ScrollSnap* snap = _parentScrollSnap.Get()) {
         _pageSwiped = snap->OnPageSwiped().Subscribe([this](int page) { OnPageSwiped(page); });
     }
+    InitPrizes();
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
     tournament.Data.SetVisitedLeaderboards(true, static_cast<std::int32_t>(tournament.Leaderboards.size()));
     ConfigureView(tournament);
@@ -167,341 +167,6 @@ void Screen::ConfigureView(Events::TournamentEvent& tournament) {
     OpenTab(0, true, false);
 }
 
-void Screen::ConfigureTabs() {
-    UiElements::SegmentedControlsV2* tabs = _tabs.Get();
-    if (!tabs) {
-        return;
-    }
-    tabs->gameObject()->SetActive(_hasSegmentedControls);
-    if (!_hasSegmentedControls) {
-        return;
-    }
-    const Localization::LocalizationControllerBase* texts = _args->Services->Localization.get();
-    std::vector<std::string> labels;
-    for (std::size_t i = 0; i < _tournament->Leaderboards.size(); ++i) {
-        std::string label =
-            texts ? texts->GetValueByKey("tournaments_leaderboards_tab_" + std::to_string(i)) : std::string();
-        if (texts) {
-            label = ShapedText::ForLanguage(*texts, std::move(label));
-        }
-        labels.push_back(std::move(label));
-    }
-    tabs->Init(UiElements::SegmentedControlsSetupV2(
-        labels, [this](int index) { OnTabClicked(index); }, 0, true));
-    tabs->SelectControl(0, false);
-    UpdateBadgesForTabs();
-}
-
-void Screen::UpdateContentLayout() {
-    Engine::RectTransform* area = _leaderboardsArea.Get();
-    if (!area) {
-        return;
-    }
-    const LeaderboardsDevice device{::Corvane::Utils::ScreenUtils::IsTablet(),
-                                    ::Corvane::Utils::ScreenUtils::IsLandscape()};
-    const UiElements::SegmentedControlsV2* tabs = _tabs.Get();
-    const float tabsHeight = tabs ? tabs->rectTransform()->rect().height : 0;
-    area->SetOffsetMax(
-        {area->offsetMax().x,
-         LeaderboardsScreenRules::BoardTopEdge(_layout, _hasSegmentedControls && tabs, tabsHeight, device)});
-    if (Engine::RectTransform* button = _actionBtnRect.Get()) {
-        area->SetOffsetMin(
-            {area->offsetMin().x, LeaderboardsScreenRules::BoardBottomEdge(_layout, button->sizeDelta().y,
-                                                                           button->anchoredPosition().y)});
-        button->SetSizeDelta({static_cast<float>(LeaderboardsScreenRules::ButtonWidth(_layout, device)),
-                              button->sizeDelta().y});
-    }
-}
-
-// ---- boards ----
-
-bool Screen::TryOpenTab(int index, bool isAlreadyOpened) {
-    if (index == _lastTab) {
-        return false;
-    }
-    ++_waitGeneration;
-    if (UiElements::SegmentedControlsV2* tabs = _tabs.Get(); tabs && _hasSegmentedControls) {
-        tabs->SelectControl(index, true);
-    }
-    return OpenTab(index, isAlreadyOpened, true);
-}
-
-bool Screen::OpenTab(int index, bool isAlreadyOpened, bool animateOpen) {
-    if (!_tournament || index < 0 || static_cast<std::size_t>(index) >= _tournament->Leaderboards.size()) {
-        return false;
-    }
-    _lastTab = index;
-    InitLeaderboard(index);
-    bool opened = false;
-    for (std::size_t i = 0; i < _pages.size(); ++i) {
-        LeaderboardView* page = _pages[i].Get();
-        if (!page) {
-            continue;
-        }
-        const int tab = static_cast<int>(i);
-        if (tab != _lastTab) {
-            page->HideLeaderboard();
-            continue;
-        }
-        page->ShowLeaderboard(LeaderboardsOpenData(*_tournament, tab), _tournament->Leaderboards[i]);
-        if (!isAlreadyOpened) {
-            if (Scroll::ScrollSnap* snap = _parentScrollSnap.Get()) {
-                snap->ChangePage(index, animateOpen);
-            }
-        }
-        _tournament->OnLeaderboardVisited(tab);
-        UpdateBadgesForTabs();
-        TryShowTutorialOrPromotion();
-        opened = true;
-    }
-    return opened;
-}
-
-void Screen::InitLeaderboard(int index) {
-    const auto i = static_cast<std::size_t>(index);
-    Engine::RectTransform* container = _leaderboardsContainer.Get();
-    if (!_tournament || !container) {
-        return;
-    }
-    while (_pages.size() <= i) {
-        Engine::GameObject* made = Engine::Instantiate(PageTemplateName, container, {});
-        LeaderboardView* page = made ? made->GetComponent<LeaderboardView>() : nullptr;
-        if (!page) {
-            return;
-        }
-        if (TournamentsController* root = Root();
-            root && root->Settings() && root->Settings()->UseSwipeForLeaderboards) {
-            page->InitOuterScroll(_parentScroll.Get(), _parentScrollSnap.Get());
-        }
-        _pages.emplace_back(page);
-        _animatingWatch.push_back(
-            page->OnAnimatingStateChanged.Subscribe([this] { PinOrientationWhileAnimating(); }));
-        PlacePages();
-    }
-    LeaderboardView* page = _pages[i].Get();
-    if (!page || page->IsInited()) {
-        return;
-    }
-    const Events::LeaderboardData& board = _tournament->Leaderboards[i];
-    UI::PlayerEntryConfig config;
-    if (const auto trophies = _tournament->AvailableTrophies.find(board.type);
-        trophies != _tournament->AvailableTrophies.end()) {
-        config.RanksData = CreateRanksData(trophies->second);
-    }
-    config.Theme = Theme();
-    if (!_rowFonts && _args->Services->Fonts) {
-        _rowFonts = std::make_unique<UI::PlayerEntryFontsProvider>(_args->Services->Fonts);
-    }
-    config.Fonts = _rowFonts.get();
-    // The rows' avatars and the gifts' pictures, from the module's own.
-    if (TournamentsController* root = Root()) {
-        config.Avatars = root->AvatarController();
-        config.Awards = root->AwardsController();
-    }
-    TournamentsScreenParts::ApplyRowTexts(config, _args->Services->Localization.get());
-    Engine::Handle<Screen> self = this;
-    config.HidePopovers = [self] {
-        if (Screen* screen = self.Get()) {
-            for (const auto& held : screen->_pages) {
-                if (LeaderboardView* shown = held.Get()) {
-                    shown->HidePopovers();
-                }
-            }
-        }
-    };
-    if (TournamentsController* root = Root(); root && root->AvatarController()) {
-        const TournamentsAvatarController* avatars = root->AvatarController();
-        config.EarnsPrize = [avatars, type = board.type](const Events::LeaderboardUserData& user) {
-            return avatars->TryGetAvatarToReceiveForUser(type, user.Pos).has_value();
-        };
-        config.PrizeAvatarId = [avatars, type = board.type](const Events::LeaderboardUserData& user) {
-            const auto prize = avatars->TryGetAvatarToReceiveForUser(type, user.Pos);
-            return prize ? prize->Id : 0u;
-        };
-    }
-    const auto promotionUpOrDue = [self] {
-        const Screen* screen = self.Get();
-        TournamentsUiController* ui = screen ? screen->Ui() : nullptr;
-        return ui && (ui->IsShowingPromotionPopup() || screen->CanShowPromotionPopup());
-    };
-    config.GiftArrivesByFlight = promotionUpOrDue;
-    const auto& progress = _tournament->Data.Progress();
-    const std::int32_t seen = i < progress.SeenPlayerRanks.size() ? progress.SeenPlayerRanks[i] : -1;
-    page->Init(std::move(config), seen, _tournament->GetPlayerRank(index), board, IsModal(), true,
-               promotionUpOrDue);
-    if (Scroll::ScrollSnap* snap = _parentScrollSnap.Get()) {
-        snap->Configure(static_cast<int>(_tournament->Leaderboards.size()));
-    }
-}
-
-void Screen::PlacePages() {
-    // One page wide each, side by side on the strip the snapper moves.
-    const Scroll::ScrollSnap* snap = _parentScrollSnap.Get();
-    Engine::RectTransform* strip = _leaderboardsContainer.Get();
-    if (!snap || !strip) {
-        return;
-    }
-    const float width = snap->Width();
-    _pagesWidth = width;
-    for (std::size_t i = 0; i < _pages.size(); ++i) {
-        if (LeaderboardView* page = _pages[i].Get()) {
-            Engine::RectTransform* rect = page->rectTransform();
-            rect->SetSizeDelta({width, 0});
-            rect->SetAnchoredPosition({static_cast<float>(i) * width, 0});
-            page->SetMinWidth(width);
-        }
-    }
-    strip->SetSizeDelta({static_cast<float>(_pages.size()) * width, 0});
-}
-
-UI::LeaderboardPlayerEntryTheme Screen::Theme() const {
-    return UI::ReadPlayerEntryTheme(
-        [](std::string_view key) { return Localization::ThemeManager::GetColorStatic(std::string(key)); },
-        false);
-}
-
-void Screen::UpdateBadgesForTabs() {
-    UiElements::SegmentedControlsV2* tabs = _tabs.Get();
-    if (!tabs || !_hasSegmentedControls || !_tournament) {
-        return;
-    }
-    for (std::size_t i = 0; i < _tournament->Leaderboards.size(); ++i) {
-        const int tab = static_cast<int>(i);
-        const bool differs = _tournament->LeaderboardProgressDiffers(tab);
-        const bool promotion = PromotionFor(_tournament->Leaderboards[i].type).has_value();
-        tabs->SetControlBadge(
-            tab, LeaderboardsScreenRules::TabNeedsBadge(tab, _lastTab, differs, promotion) ? "!" : "", false);
-    }
-}
-
-void Screen::OnTabClicked(int index) {
-    if (!_buttonsLive || !TryOpenTab(index, false)) {
-        return;
-    }
-    _leaderboardsType = index != 0 ? A::PopupType::tr_screen_best_tab : A::PopupType::tr_screen_sum_tab;
-    OpenAnalytics();
-    PlayClick();
-}
-
-void Screen::OnPageSwiped(int page) {
-    if (_buttonsLive) {
-        TryOpenTab(page, true);
-    }
-}
-
-bool Screen::AnyPageAnimating() const {
-    for (const auto& held : _pages) {
-        if (const LeaderboardView* page = held.Get(); page && page->Animating()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void Screen::PinOrientationWhileAnimating() {
-    const bool animating = IsShown() && AnyPageAnimating();
-    TournamentsUiController* ui = Ui();
-    if (animating == _orientationPinned || !ui) {
-        return;
-    }
-    _orientationPinned = animating;
-    if (animating) {
-        ui->DisableAutorotation();
-    } else {
-        ui->EnableAutorotation();
-    }
-}
-
-void Screen::WhenNotAnimating(std::function<void()> then) {
-    const int generation = ++_waitGeneration;
-    // One wait at a time: a new one replaces the last.
-    _animationWaits.clear();
-    if (!AnyPageAnimating()) {
-        then();
-        return;
-    }
-    // Checked again at every change of a board's animating state.
-    auto shared = std::make_shared<std::function<void()>>(std::move(then));
-    for (const auto& held : _pages) {
-        if (LeaderboardView* page = held.Get()) {
-            _animationWaits.push_back(page->OnAnimatingStateChanged.Subscribe([this, generation, shared] {
-                if (generation != _waitGeneration || AnyPageAnimating() || !*shared) {
-                    return;
-                }
-                auto run = std::move(*shared);
-                *shared = {};
-                run();
-            }));
-        }
-    }
-}
-
-void Screen::UpdateLeaderboards() {
-    if (!OpenPage()) {
-        return;
-    }
-    UpdateBadgesForTabs();
-    const int tab = _lastTab;
-    WhenNotAnimating([this, tab] { UpdateLeaderboard(tab); });
-}
-
-void Screen::UpdateLeaderboard(int tab) {
-    LeaderboardView* page = tab >= 0 && static_cast<std::size_t>(tab) < _pages.size()
-                                ? _pages[static_cast<std::size_t>(tab)].Get()
-                                : nullptr;
-    if (!page || !_tournament || static_cast<std::size_t>(tab) >= _tournament->Leaderboards.size()) {
-        return;
-    }
-    const auto& progress = _tournament->Data.Progress();
-    const auto i = static_cast<std::size_t>(tab);
-    const std::int32_t seen = i < progress.SeenPlayerRanks.size() ? progress.SeenPlayerRanks[i] : -1;
-    page->OnLeaderboardUpdated(seen, _tournament->GetPlayerRank(tab), _tournament->Leaderboards[i]);
-    _tournament->OnLeaderboardVisited(tab);
-    UpdateBadgesForTabs();
-}
-
-void Screen::OnTournamentUpdated() {
-    TournamentsController* root = Root();
-    if (root && root->CurrentTournamentEvent() && root->CurrentTournamentEvent() == _tournament) {
-        UpdateLeaderboards();
-        return;
-    }
-    ClickAnalytics(A::CloseAction::close);
-    _tournamentUpdated.Reset();
-    if (VaneUI::IWindowsManager* manager = Manager()) {
-        manager->Back();
-    }
-}
-
-void Screen::ProceedTournamentFinished(std::function<void()> onDone) {
-    _action = ActionAfterRequest::None;
-    LeaderboardView* page = OpenPage();
-    if (!page) {
-        // An empty screen has nothing to play out: the popups come at once.
-        if (onDone) {
-            onDone();
-        }
-        return;
-    }
-    _buttonsLive = false;
-    _clicks.clear();
-    if (UiElements::SegmentedControlsV2* tabs = _tabs.Get()) {
-        tabs->Unsubscribe();
-    }
-    const int tab = _lastTab;
-    WhenNotAnimating([this, tab, onDone = std::move(onDone)] {
-        LeaderboardView* open = OpenPage();
-        if (!open || !_tournament) {
-            if (onDone) {
-                onDone();
-            }
-            return;
-        }
-        open->ScrollToPlayer(LeaderboardsOpenData(-1, _tournament->GetPlayerRank(tab)), true);
-        WhenNotAnimating(onDone);
-    });
-}
-
 // ---- buttons ----
 
 void Screen::OnSubscribe() {
@@ -544,95 +209,6 @@ void Screen::OnUnsubscribe() {
     if (VaneUI::IWindowsManager* manager = Manager()) {
         manager->SetOnEscape({});
     }
-}
-
-void Screen::TryShowTutorialOrPromotion() {
-    if (!TryShowTutorial()) {
-        TryShowPromotionPopup();
-    }
-}
-
-bool Screen::TryShowTutorial() {
-    TournamentsUiController* ui = Ui();
-    if (IsModal() || !ui || ui->IsTutorialPopUpShown()) {
-        return false;
-    }
-    Ext::DelayFrames(
-        this,
-        [this] {
-            if (TournamentsUiController* shown = Ui();
-                shown && !shown->IsTutorialPopUpShown() && IsSubscribed()) {
-                shown->ShowTutorialPopUp();
-            }
-        },
-        1);
-    return true;
-}
-
-std::optional<Events::TournamentsAvatarInfo> Screen::PromotionFor(LeaderboardType type) const {
-    TournamentsController* root = Root();
-    TournamentsUiController* ui = Ui();
-    if (type == LeaderboardType::None || !ui || !root || !root->AvatarController() ||
-        !root->AvatarController()->HasAvatars() || !ui->CanShowPromotionPopup(type)) {
-        return std::nullopt;
-    }
-    return root->AvatarController()->GetAvatarInfoForLeaderboard(type);
-}
-
-std::optional<std::pair<LeaderboardType, Events::TournamentsAvatarInfo>>
-Screen::CanShowPromotionPopup() const {
-    if (!_tournament || _lastTab < 0 ||
-        static_cast<std::size_t>(_lastTab) >= _tournament->Leaderboards.size()) {
-        return std::nullopt;
-    }
-    const LeaderboardType type = _tournament->Leaderboards[static_cast<std::size_t>(_lastTab)].type;
-    if (auto prize = PromotionFor(type)) {
-        return std::pair{type, *prize};
-    }
-    return std::nullopt;
-}
-
-void Screen::TryShowPromotionPopup() {
-    if (!CanShowPromotionPopup()) {
-        return;
-    }
-    Ext::DelayFrames(
-        this,
-        [this] {
-            const auto promotion = IsSubscribed() ? CanShowPromotionPopup() : std::nullopt;
-            TournamentsUiController* ui = Ui();
-            if (!promotion || !ui) {
-                return;
-            }
-            Engine::Handle<Screen> self = this;
-            ui->ShowPromotionPopup(promotion->first, promotion->second, [self] {
-                if (Screen* screen = self.Get()) {
-                    screen->PlayFlyGiftAnimation();
-                }
-            });
-        },
-        1);
-}
-
-void Screen::PlayFlyGiftAnimation() {
-    LeaderboardView* page = OpenPage();
-    TournamentsController* root = Root();
-    if (!page || !_tournament || !root) {
-        return;
-    }
-    if (!page->CanPlayFlyGiftAnimation()) {
-        // Without every prize picture there is nothing to fly: the gifts
-        // that waited for the flight show where they are.
-        page->RevealGifts();
-        return;
-    }
-    const LeaderboardType type = _tournament->Leaderboards[static_cast<std::size_t>(_lastTab)].type;
-    std::optional<Events::TournamentsAvatarInfo> prize;
-    if (const TournamentsAvatarController* avatars = root->AvatarController()) {
-        prize = avatars->GetAvatarInfoForLeaderboard(type);
-    }
-    const std::int32_t order = root->Settings() ? root->Settings()->PopUpSortingOrder : -1;
-    page->PlayFlyGiftAnimation(order, prize ? prize->MaxPlace : 0);
 }
 
 void Screen::OnBackButton() {
@@ -735,6 +311,9 @@ void Screen::HideLogic(std::function<void()> onComplete) {
     }
     _tournament = nullptr;
     _action = ActionAfterRequest::None;
+    if (UI::TournamentsLeaderboardsPrizesContainer* prizes = _prizesContainer.Get()) {
+        prizes->OnHide();
+    }
     PinOrientationWhileAnimating();
     if (root && root->Data()) {
         root->Data()->UiAdapter().OnLeaderboardsClosed();
@@ -742,34 +321,6 @@ void Screen::HideLogic(std::function<void()> onComplete) {
     if (root && root->AvatarController()) {
         root->AvatarController()->UnloadAllAvatars();
     }
-}
-
-void Screen::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
-    AbstractWindowViewController::OnOrientationChanged(orientation);
-    RelayoutBoards();
-}
-
-void Screen::RelayoutBoards() {
-    UpdateContentLayout();
-    _relayoutDue = true;
-    Ext::DelayFrames(
-        this,
-        [this] {
-            _relayoutDue = false;
-            PlacePages();
-            for (const auto& held : _pages) {
-                if (LeaderboardView* page = held.Get()) {
-                    page->OnOrientationChanged();
-                }
-            }
-            if (Scroll::ScrollSnap* snap = _parentScrollSnap.Get()) {
-                snap->OnOrientationChanged();
-            }
-            if (UiElements::SegmentedControlsV2* tabs = _tabs.Get(); tabs && _hasSegmentedControls) {
-                tabs->OnRotate();
-            }
-        },
-        1);
 }
 
 Screen::TournamentsLeaderboardsScreenController() = default;

@@ -38,7 +38,8 @@ namespace Corvane::Tallyrun::Tournaments {
 class FormatterUtils;
 namespace UI {
 class PlayerEntryFontsProvider;
-}
+class TournamentsLeaderboardsPrizesContainer;
+} // namespace UI
 class LeaderboardView;
 class TournamentsUiController;
 namespace Scroll {
@@ -78,6 +79,13 @@ public:
     // The tabs and the area the boards take under them; either may be null.
     Engine::Handle<UiElements::SegmentedControlsV2> _tabs;
     Engine::Handle<Engine::RectTransform> _leaderboardsArea;
+    // The band above the boards and the rest of the screen under it: with
+    // both the screen has the prize strip's layout. Each may be null.
+    Engine::Handle<Engine::RectTransform> _topRt;
+    Engine::Handle<Engine::RectTransform> _bottomRt;
+    // The strip of the open board's first three places; may be null: rows
+    // that move up then play particles.
+    Engine::Handle<UI::TournamentsLeaderboardsPrizesContainer> _prizesContainer;
     // The modal sheet's full-screen button behind it; null on the full screen.
     Engine::Handle<Engine::Button> _modalBackgroundBackButton;
     std::vector<RankInfo> _ranksInfo;
@@ -129,6 +137,10 @@ private:
     void ConfigureView(Events::TournamentEvent& tournament);
     void ConfigureTabs();
     void UpdateContentLayout();
+    // The band of `UpdateContentLayout`'s height at the top, the boards'
+    // area under it.
+    void SplitForPrizes(bool hasTabs);
+    void InitPrizes();
     bool TryOpenTab(int index, bool isAlreadyOpened);
     bool OpenTab(int index, bool isAlreadyOpened, bool animateOpen);
     void InitLeaderboard(int index);

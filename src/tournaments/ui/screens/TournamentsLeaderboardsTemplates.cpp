@@ -21,9 +21,11 @@
 #include "tournaments/ui/leaderboard/ScrollSnap.h"
 #include "tournaments/ui/leaderboard/TournamentUsersInfoDataList.h"
 #include "tournaments/ui/leaderboard/TournamentsFlyGiftAnimation.h"
+#include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
 #include "tournaments/ui/screens/LeaderboardView.h"
 #include "tournaments/ui/screens/TournamentsGiftTemplates.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
+#include "tournaments/ui/screens/TournamentsPrizesTemplates.h"
 #include "ui/elements/SegmentedControlsV2.h"
 #include "ui/elements/SegmentedControlsV2Item.h"
 #include "ui/helpers/TemplateParts.h"
@@ -48,9 +50,13 @@ struct Sizes {
     // The modal sheet's top: a phone opens it as a full window, a tablet
     // over the result screen.
     float SheetTop;
+    // The tabs' top in the band above the boards, under the title and the
+    // countdown: the band's own height less the tabs, the strip and their
+    // gaps.
+    float TabsTop;
 };
-constexpr Sizes Phone{26, 17, 22, 1};
-constexpr Sizes Tablet{32, 19, 26, 0.92f};
+constexpr Sizes Phone{26, 17, 22, 1, 133};
+constexpr Sizes Tablet{32, 19, 26, 0.92f, 166};
 
 GameObject* Stretch(const char* name, Transform* parent) {
     return Node(name, parent, {0, 0}, {1, 1});
@@ -222,10 +228,17 @@ template <typename Controller> GameObject* BuildScreen(Transform* parent, const 
         MirroredBack(Label(Node("Timer", sheet->transform(), {0.2f, 0.86f}, {0.8f, 0.9f}), s.Text,
                            ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Muted),
                            TextAlignmentOptions::Center));
-    GameObject* body = Node("Body", sheet->transform(), {0, 0}, {1, 0.855f});
-    screen->_tabs = BuildTabs(body->transform());
-    screen->_tabs.Get()->rectTransform()->SetAnchoredPosition(
-        {0, -static_cast<float>(screen->_layout.controlsTopOffset)});
+    // The band above the boards holds the tabs and the prize strip; the
+    // screen sizes it and the boards' area under it.
+    GameObject* top = Node("Top", sheet->transform(), {0, 1}, {1, 1});
+    top->rectTransform()->SetPivot({0.5f, 1});
+    screen->_topRt = top->rectTransform();
+    screen->_tabs = BuildTabs(top->transform());
+    screen->_tabs.Get()->rectTransform()->SetAnchoredPosition({0, -s.TabsTop});
+    screen->_prizesContainer = TournamentsPrizesTemplates::BuildStrip(top->rectTransform());
+    GameObject* body = Stretch("Body", sheet->transform());
+    body->rectTransform()->SetPivot({0.5f, 1});
+    screen->_bottomRt = body->rectTransform();
     GameObject* area = Stretch("Leaderboards", body->transform());
     screen->_leaderboardsArea = area->rectTransform();
     GameObject* pages = Stretch("Pages", area->transform());
