@@ -372,6 +372,7 @@ void CanvasSystem::OnReparented(Transform* t, Transform* oldParent) {
     ++_changes;
     ++_moves;
     _drawListDirty = true;
+    RecordFirstSizes(t);
     QueueRectCheck(t, true);
     if (!_inLayout) {
         if (HasLiveGroup(oldParent)) {
@@ -395,6 +396,7 @@ void CanvasSystem::OnActivationChanged(GameObject* go) {
     _drawListDirty = true;
     Transform* t = go->transform();
     if (go->activeInHierarchy()) {
+        RecordFirstSizes(t);
         QueueRectCheck(t, true);
     }
     if (!_inLayout) {
@@ -428,6 +430,18 @@ void CanvasSystem::QueueLayout(Transform* t) {
     if (!t->_layoutQueued) {
         t->_layoutQueued = true;
         _layoutQueue.emplace_back(t);
+    }
+}
+
+void CanvasSystem::RecordFirstSizes(Transform* t) {
+    if (!t->gameObject()->activeInHierarchy()) {
+        return;
+    }
+    if (t->lastReportedSize.x < 0) {
+        t->lastReportedSize = t->LocalRect().size();
+    }
+    for (int i = 0; i < t->childCount(); ++i) {
+        RecordFirstSizes(t->GetChild(i));
     }
 }
 
