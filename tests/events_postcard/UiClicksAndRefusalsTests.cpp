@@ -109,6 +109,20 @@ TEST_F(PostcardUi, TheWinSoundPlaysBeforeTheRewardsPopupAndARefusedPopupAnswersF
     EXPECT_NE(Top<Core::CommonRewardPopupVc>(), nullptr);
 }
 
+// The event's own win sound, from its resources package's sound set (clips
+// named as in the game's sound sets), plays its clip.
+TEST_F(PostcardUi, TheWinSoundOfTheEventsPackagePlaysItsClip) {
+    assets.Put(PackageOf(2, 12, 1), "SoundsPath",
+               Text(R"({"Sounds": [{"Id": "event_postcard_win", "Clips": [{"File": "sounds/win.wav"}]}]})"));
+    Begin();
+    Sound::PlaybackController::StopAllSounds();
+    std::vector<int> winSoundsAtOpen;
+    ASSERT_TRUE(ui.OpenRewardPopup(
+        8001, "ge_screen", 901U, {},
+        [&winSoundsAtOpen] { winSoundsAtOpen.push_back(Playing("event_postcard_win_8001")); }, {}, false, 0));
+    EXPECT_EQ(winSoundsAtOpen, std::vector<int>{1});
+}
+
 // The popups' texts, each read by its own key; only the time-over popup has
 // the timer line.
 TEST_F(PostcardUi, TheFinishPopupsShowTheirOwnKeysAndOnlyTheTimeOverHasItsTimerLine) {
