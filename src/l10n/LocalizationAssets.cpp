@@ -5,7 +5,9 @@
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
 #include "core/log/Logging.h"
+#include "core/runtime/Runtime.h"
 #include "engine/text/DefaultFonts.h"
+#include "engine/text/FontAsset.h"
 #include "l10n/LocalizationAnalytics.h"
 #include "l10n/LocalizationSettingsChecker.h"
 #include "l10n/LocalizationTextFileProvider.h"
@@ -15,6 +17,7 @@
 #include <iterator>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace Corvane::Localization {
 
@@ -147,6 +150,33 @@ private:
     bool _damaged = false;
 };
 
+// The Arabic font's bold, for the bold styles of Arabic texts, loaded once
+// per runtime. A font of its own rather than the regular one's bold
+// variant: the Latin letters and digits of an Arabic bold text must fall
+// back to the Latin bold.
+struct ArabicBoldFont {
+    std::optional<std::shared_ptr<Engine::FontAsset>> Font;
+};
+
+std::shared_ptr<Engine::FontAsset> ArabicBold() {
+    auto& slot = Core::Runtime::Current().GetOrCreate<ArabicBoldFont>();
+    if (slot.Font) {
+        return *slot.Font;
+    }
+    std::shared_ptr<Engine::FontAsset> font;
+    if (const std::string path = Engine::DefaultFonts::FindFile("NotoSansArabic-Bold.ttf"); !path.empty()) {
+        if (auto loaded = Engine::FontAsset::LoadFromFile(path)) {
+            font = *loaded;
+            if (auto latin = Engine::DefaultFonts::Load("DejaVuSans-Bold.ttf")) {
+                font->AddFallbackFontAsset(latin);
+            }
+        }
+    }
+    // Without the bold file the regular Arabic font draws, as before.
+    slot.Font = font ? font : Engine::DefaultFonts::Arabic();
+    return *slot.Font;
+}
+
 std::shared_ptr<Engine::FontAsset> ShippedFont(std::string_view fileName) {
     // The defaults carry their style variants and fallbacks.
     if (fileName == "DejaVuSans.ttf") {
@@ -154,6 +184,9 @@ std::shared_ptr<Engine::FontAsset> ShippedFont(std::string_view fileName) {
     }
     if (fileName == "NotoSansArabic-Regular.ttf") {
         return Engine::DefaultFonts::Arabic();
+    }
+    if (fileName == "NotoSansArabic-Bold.ttf") {
+        return ArabicBold();
     }
     if (fileName.find('/') != std::string_view::npos ||
         Engine::DefaultFonts::FindFile(std::string(fileName)).empty()) {
