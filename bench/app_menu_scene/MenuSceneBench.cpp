@@ -4,13 +4,16 @@
 // real project services and the main menu's first frame, drawn by the
 // software renderer on a phone screen. Cold is the first menu scene of a
 // process (start-up's own), warm the later ones, loaded from the game
-// scene. The run goes in a child process with a runtime of its own; the times are wall times from the start
+// scene. The player has played the tutorial: a new player's first start
+// goes to the tutorial's game scene, not the menu. The run goes in a child
+// process with a runtime of its own; the times are wall times from the start
 // of the frame at whose end the scene loads.
 
 #include "ChildProcess.h"
 #include "app/menu_scene/MenuSceneSetup.h"
 #include "app/scenes/ProjectSceneSetup.h"
 #include "app_run/DesktopRun.h"
+#include "app_run/SavedProfiles.h"
 #include "menus/main_menu/MainMenuWindowController.h"
 #include "ui/runtime/ProjectScenes.h"
 #include "ui/runtime/SceneHelper.h"
@@ -30,7 +33,7 @@ using Clock = std::chrono::steady_clock;
 class Run {
 public:
     Run()
-        : _run("menu-bench", {}, [](Engine::Gamehost& host) {
+        : _run("menu-bench", Testing::SaveProfileAfterTheTutorial, [](Engine::Gamehost& host) {
               RegisterProjectScenes(
                   host, {},
                   {[] { BuildBootstrapScene(TALLYRUN_ASSETS); }, [] { BuildMenuScene(TALLYRUN_ASSETS); }});

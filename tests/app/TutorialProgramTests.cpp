@@ -1,5 +1,6 @@
 // tallyrun as a new player meets it: the intro tutorial played by the
 // script of tests/data/tutorial.script, its skip, and the first real game.
+#include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 #include "support/GoldenImage.h"
 #include "support/Program.h"
@@ -155,6 +156,34 @@ TEST(TutorialProgram, InArabicTheTextsReadRightToLeftWithTheirLinesInOrder) {
     }
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     Corvane::Testing::ExpectPngMatchesGolden(shot, "tutorial_step1_ar.png", 8, 60);
+}
+
+// The result screen's text of a played tutorial lies inside its row in both
+// reading directions: shown only at the result, after its screen was laid
+// out, its Arabic lines must be cut at the row's width, not at the
+// template's.
+TEST(TutorialProgram, TheResultTextLiesInsideItsRowInEveryLanguage) {
+    const std::string text = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/TutorialText";
+    for (const char* language : {"en_US.UTF-8", "ar_EG.UTF-8"}) {
+        SCOPED_TRACE(language);
+        const Corvane::Tests::TempDirectory dir;
+        const fs::path tree = dir.Path() / "completed.json";
+        const fs::path script =
+            WriteScript(dir.Path(), TutorialScript({}, "step 420") + "tree " + tree.string() + "\n");
+        const auto outcome = RunProgram(
+            "/usr/bin/env", {std::string("LANG=") + language, TALLYRUN_PROGRAM, "--headless", "--frames", "1",
+                             "--data-dir", (dir.Path() / "d").string(), "--script", script.string()});
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const nlohmann::json shown = Corvane::Tallyrun::Testing::ReadJson(tree);
+        const nlohmann::json* entry = Corvane::Tallyrun::Testing::Find(shown, text);
+        ASSERT_NE(entry, nullptr) << "the result's text is not shown";
+        const nlohmann::json& row = (*entry)["rect"];
+        const nlohmann::json& drawn = (*entry)["textRect"];
+        EXPECT_GE(drawn["y"].get<double>(), row["y"].get<double>() - 1);
+        EXPECT_LE(drawn["y"].get<double>() + drawn["height"].get<double>(),
+                  row["y"].get<double>() + row["height"].get<double>() + 1)
+            << "drawn " << drawn.dump() << " in " << row.dump();
+    }
 }
 
 // The tutorial window's buttons and the skip popup's, pressed by their paths.

@@ -1,6 +1,9 @@
+#include "base/EnumNames.h"
+#include "engine/text/FontAsset.h"
 #include "fakes/FakeResourcesProvider.h"
 #include "fakes/RecordingAnalytics.h"
 #include "l10n/LocalizationAssets.h"
+#include "l10n/ProjectFontStyle.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
@@ -9,6 +12,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Localization {
@@ -65,6 +70,34 @@ TEST_F(ShippedFiles, EveryLanguageHasTheKitsKeysAndAFont) {
     const LocalizationAssets::Services arabic = Start("ar");
     EXPECT_TRUE(arabic.Controller->UseHindu());
     EXPECT_EQ(arabic.Controller->NumberFormatter()->FormatNumber(std::int64_t{1200000}), "1٬200٬000");
+}
+
+// A style drawn bold in English is drawn bold in Arabic too (Arabic titles
+// read as titles), and the Latin letters and digits inside an Arabic bold
+// text are bold as well.
+TEST_F(ShippedFiles, ArabicDrawsBoldWhereEnglishDoes) {
+    const auto bold = [](const std::shared_ptr<Engine::FontAsset>& font) {
+        return font && font->name().find("Bold") != std::string::npos;
+    };
+    const LocalizationAssets::Services english = Start("en");
+    std::vector<std::pair<ProjectFontStyle, bool>> englishBold;
+    for (const auto& style : EnumNames(ProjectFontStyle{})) {
+        if (const auto font = english.Fonts->GetFont(style.Value)) {
+            englishBold.emplace_back(style.Value, bold(font->Asset));
+        }
+    }
+    ASSERT_FALSE(englishBold.empty());
+    const LocalizationAssets::Services arabic = Start("ar");
+    for (const auto& [style, isBold] : englishBold) {
+        SCOPED_TRACE(Base::NameOf(style));
+        const auto font = arabic.Fonts->GetFont(style);
+        ASSERT_TRUE(font);
+        EXPECT_EQ(bold(font->Asset), isBold);
+        if (isBold) {
+            ASSERT_FALSE(font->Asset->fallbackFontAssets().empty());
+            EXPECT_TRUE(bold(font->Asset->fallbackFontAssets().front()));
+        }
+    }
 }
 
 TEST_F(ShippedFiles, MissingSettingsAreReportedAndTheGameStillStarts) {

@@ -233,6 +233,16 @@ void WinScreenView::ShowTutorial() {
     SetKey(_opaqueButtonTextField, "tutorial_complete_button_text");
     SetKey(_transparentButtonTextField, "tutorial_complete_restart");
     SetActive(_tutorialText, true);
+    // Shown only now, its row still has the template's width: laid out
+    // first, so that a right-to-left text cuts its lines at the row's width.
+    if (Engine::TextComponent* text = _tutorialText.Get()) {
+        if (auto* rows = dynamic_cast<Engine::RectTransform*>(text->transform()->parent())) {
+            Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rows);
+        }
+        if (auto* field = text->GetComponent<Localization::LocalizedTextTextField>()) {
+            field->UpdateTextValue();
+        }
+    }
     SetActive(_overlayGradientTop, false);
     SetActive(_overlayTopImage, false);
 }
