@@ -27,6 +27,7 @@ using Engine::Transform;
 using Tallyrun::UI::TemplateParts::Fill;
 using Tallyrun::UI::TemplateParts::KeyedLabel;
 using Tallyrun::UI::TemplateParts::Label;
+using Tallyrun::UI::TemplateParts::MirroredBack;
 using Tallyrun::UI::TemplateParts::Node;
 using Tallyrun::UI::TemplateParts::ShrinksToFit;
 namespace Palette = Tallyrun::UI::TemplateParts::Palette;
@@ -65,15 +66,17 @@ AvatarsCellView* BuildCell(Transform* parent, float size, const char* name) {
     GameObject* description = Node("Description", root->transform(), {0, 1}, {1, 1}, {0, DescriptionHeight},
                                    {0, -size - DescriptionHeight / 2});
     cell->_description = description;
-    cell->_title =
+    // The cell's texts are set in code: each reads forward in the screen
+    // mirrored for a right-to-left language.
+    cell->_title = MirroredBack(
         ShrinksToFit(Label(Node("Title", description->transform(), {0, 1}, {1, 1}, {0, 18}, {0, -11}), 12,
                            Palette::Ink, TextAlignmentOptions::Center),
-                     12);
+                     12));
     cell->_title->SetFontStyle(Engine::FontStyles::Bold);
-    cell->_text =
+    cell->_text = MirroredBack(
         ShrinksToFit(Label(Node("Text", description->transform(), {0, 1}, {1, 1}, {0, 16}, {0, -29}), 11,
                            Palette::Muted, TextAlignmentOptions::Center),
-                     11);
+                     11));
     cell->_progressBar =
         BuildProgressBar(Node("Progress", description->transform(), {0, 1}, {1, 1}, {-12, 6}, {0, -10}));
     return cell;
@@ -142,10 +145,10 @@ UiElements::SegmentedControlsV2* BuildSegments(Transform* parent) {
     auto* itemComponent = item->AddComponent<UiElements::SegmentedControlsV2Item>();
     itemComponent->_button = item->AddComponent<Engine::Button>();
     itemComponent->_button->SetTransition(Engine::Selectable::Transition::None);
-    itemComponent->_selectedText =
-        Label(Stretched("On", item->transform()), 14, Palette::Ink, TextAlignmentOptions::Center);
-    itemComponent->_deselectedText = ShrinksToFit(
-        Label(Stretched("Off", item->transform()), 14, Palette::Muted, TextAlignmentOptions::Center), 14);
+    itemComponent->_selectedText = MirroredBack(
+        Label(Stretched("On", item->transform()), 14, Palette::Ink, TextAlignmentOptions::Center));
+    itemComponent->_deselectedText = MirroredBack(ShrinksToFit(
+        Label(Stretched("Off", item->transform()), 14, Palette::Muted, TextAlignmentOptions::Center), 14));
     itemComponent->_badgeParent = item->rectTransform();
     control->_itemTemplate = itemComponent;
     GameObject* separator = Node("Separator", templates->transform(), {0, 0.5f}, {0, 0.5f}, {1, 20});
@@ -162,8 +165,8 @@ AvatarsTooltip* BuildTooltip(Transform* parent) {
     GameObject* content = Node("Content", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 36});
     Fill(content, Themed("um_avatars_tooltip_bg", Palette::Ink));
     tooltip->_content = content->rectTransform();
-    tooltip->_text = Label(Node("Text", content->transform(), {0, 0}, {1, 1}, {-24, -8}), 13, Color::white(),
-                           TextAlignmentOptions::Center);
+    tooltip->_text = MirroredBack(Label(Node("Text", content->transform(), {0, 0}, {1, 1}, {-24, -8}), 13,
+                                        Color::white(), TextAlignmentOptions::Center));
     return tooltip;
 }
 
