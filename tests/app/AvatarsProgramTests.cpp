@@ -152,6 +152,11 @@ TEST_F(AvatarsProgram, TheMeTabsAvatarsEntryOpensTheCollectionWhereATapPicksTheA
                Collection +
                    "Viewer/Pages/SpecialTab/List/Content/SpecialRow(Clone)/Cell(Clone)/Description/Title"),
         "Owl");
+    const std::string owlSkeleton =
+        Collection + "Viewer/Pages/SpecialTab/List/Content/SpecialRow(Clone)/Cell(Clone)/AvatarContent/"
+                     "AvatarPicture/Skeleton";
+    EXPECT_TRUE(Shown(special, owlSkeleton + "/Loading/Figure"))
+        << "the picture on its way shows a drawn figure, not a bare tile";
     Corvane::Testing::ExpectPngMatchesGolden(Picture("special.png"), "tallyrun_avatars_phone_special.png", 8,
                                              200);
     const nlohmann::json back = ReadJson(dir.Path() / "back.json");

@@ -24,6 +24,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game_ui/window/components/TabBarController.h"
+#include "l10n/ArabicFixers.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "ui/elements/VaneAnimatedButton.h"
 #include "ui/elements/effects/VanePopupAnimation.h"
@@ -130,9 +131,17 @@ StorePreviewItemView* BuildCard(Transform* list, const Sprites& sprites) {
     card->AffordableColor = Ink;
     card->UnaffordableColor = Red;
     GameObject* check = Node("CheckMark", root->transform(), {1, 0.5f}, {1, 0.5f}, {32, 32}, {-32, 0});
-    Fill(check, Blue);
-    UI::TemplateParts::MirroredBack(Label(Node("Mark", check->transform(), {0, 0}, {1, 1}), 18,
-                                          Color::white(), TextAlignmentOptions::Center, "OK"));
+    if (sprites.Check) {
+        Engine::Image* badge = Fill(Node("Icon", check->transform(), {0, 0}, {1, 1}), Blue);
+        badge->SetSprite(sprites.Check);
+        badge->SetPreserveAspect(true);
+        // A tick reads one way only: turned back inside the mirrored store.
+        badge->gameObject()->AddComponent<Localization::TransformArabicFixer>();
+    } else {
+        Fill(check, Blue);
+        UI::TemplateParts::MirroredBack(Label(Node("Mark", check->transform(), {0, 0}, {1, 1}), 18,
+                                              Color::white(), TextAlignmentOptions::Center, "OK"));
+    }
     card->CheckMark = check;
     card->Button = MakeButton(root, nullptr);
     card->SetState(StorePreviewItemView::None, 0, true);
