@@ -218,6 +218,12 @@ def bag(x, y):
     return min(body, handle)
 
 
+def check_badge(x, y):
+    # A round badge with a tick cut out of it, so the card shows through.
+    tick = min(capsule(x, y, 36, 66, 56, 86, 9), capsule(x, y, 56, 86, 94, 46, 9))
+    return max(circle(x, y, 64, 64, 63), -tick)
+
+
 def house(x, y):
     roof = min(capsule(x, y, 18, 62, 64, 20, 9), capsule(x, y, 64, 20, 110, 62, 9))
     body = max(box(x, y, 64, 82, 34, 30, 6), -box(x, y, 64, 100, 11, 16, 3), 48 - y)
@@ -367,6 +373,8 @@ SPRITES = {
     "awards/crown_bronze.png": lambda: outlined(64, crown, 6, (222, 150, 96), (128, 72, 32)),
     "awards/crown_white.png": lambda: outlined(64, crown, 6, (255, 255, 255), (140, 146, 160)),
     "awards/no_wifi.png": lambda: icon(64, no_wifi),
+    "avatars/loading_figure.png": lambda: icon(128, person),
+    "avatars/no_internet.png": lambda: icon(64, no_wifi),
     "awards/cup_placeholder.png": lambda: icon(64, trophy),
     "awards/trophy_placeholder.png": lambda: icon(64, medal),
     "toast/no_network.png": lambda: icon(64, no_wifi),
@@ -376,6 +384,7 @@ SPRITES = {
     "menu/chevron.png": lambda: icon(64, chevron),
     "menu/back.png": lambda: icon(64, back_arrow),
     "menu/store.png": lambda: icon(64, bag),
+    "menu/check.png": lambda: icon(64, check_badge),
     "menu/tab_main.png": lambda: icon(64, house),
     "menu/tab_me.png": lambda: icon(64, person),
     "menu/tab_daily.png": lambda: icon(64, calendar),

@@ -1,7 +1,8 @@
 // The avatars collection in the running game, pressed through its buttons
 // from headless scripts: the Me tab's Avatars entry on a phone (picking an
 // avatar, a locked one's hint, the Special segment) and on a tablet, and
-// the Special tab's retry row without a saved special catalog.
+// the Special tab's retry row without a saved special catalog, whose text
+// and the locked avatar's hint are whole at every size and in Arabic.
 #include "PlayerProgramFixture.h"
 #include "app_run/SavedProfiles.h"
 #include "avatars/protocol/AvatarsCatalogModels.h"
@@ -11,10 +12,12 @@
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +152,11 @@ TEST_F(AvatarsProgram, TheMeTabsAvatarsEntryOpensTheCollectionWhereATapPicksTheA
                Collection +
                    "Viewer/Pages/SpecialTab/List/Content/SpecialRow(Clone)/Cell(Clone)/Description/Title"),
         "Owl");
+    const std::string owlSkeleton =
+        Collection + "Viewer/Pages/SpecialTab/List/Content/SpecialRow(Clone)/Cell(Clone)/AvatarContent/"
+                     "AvatarPicture/Skeleton";
+    EXPECT_TRUE(Shown(special, owlSkeleton + "/Loading/Figure"))
+        << "the picture on its way shows a drawn figure, not a bare tile";
     Corvane::Testing::ExpectPngMatchesGolden(Picture("special.png"), "tallyrun_avatars_phone_special.png", 8,
                                              200);
     const nlohmann::json back = ReadJson(dir.Path() / "back.json");
@@ -193,6 +201,75 @@ TEST_F(AvatarsProgram, OfflineWithoutASavedSpecialCatalogTheSpecialTabIsTheRetry
     const std::string row = Collection + "Viewer/Pages/SpecialTab/List/Content/RetryRow(Clone)/";
     EXPECT_TRUE(Shown(retry, row + "Offline/Retry"));
     EXPECT_FALSE(Shown(retry, row + "Loading"));
+}
+
+// Whether the glyphs of the text at `path` are drawn within its box, which
+// lies within a screen of that size (the tree's pixels, from the bottom
+// left), a pixel of anti-aliasing allowed.
+testing::AssertionResult WholeOnScreen(const nlohmann::json& tree, const std::string& path, int width,
+                                       int height) {
+    for (const auto& entry : tree) {
+        if (entry.value("path", "") != path || !entry.contains("textRect"))
+            continue;
+        const auto edges = [](const nlohmann::json& r) {
+            const double x = r["x"].get<double>(), y = r["y"].get<double>();
+            return std::array<double, 4>{x, y, x + r["width"].get<double>(), y + r["height"].get<double>()};
+        };
+        const auto box = edges(entry["rect"]);
+        const auto glyphs = edges(entry["textRect"]);
+        if (glyphs[0] >= box[0] - 1 && glyphs[1] >= box[1] - 1 && glyphs[2] <= box[2] + 1 &&
+            glyphs[3] <= box[3] + 1 && box[0] >= 0 && box[1] >= 0 && box[2] <= width && box[3] <= height)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << entry.dump();
+    }
+    return testing::AssertionFailure() << path << " shows no text";
+}
+
+// At a phone's, a tablet's upright and a tablet's landscape size and in
+// Arabic, the hint of the first locked avatar and the Special tab's offline
+// text (no special catalog saved, no server) are whole, and look as
+// reviewed. Each look is a player of its own.
+TEST_F(AvatarsProgram, TheLockedAvatarsHintAndTheSpecialTabsOfflineTextAreWholeAtEachSizeAndInArabic) {
+    const struct {
+        const char* Name;
+        int Width, Height;
+        bool Arabic;
+    } looks[] = {{"phone", 375, 667, false},
+                 {"portrait", 768, 1024, false},
+                 {"landscape", 1024, 768, false},
+                 {"phone_ar", 375, 667, true}};
+    const std::string open = "step 10\npress " + MeTab + "\nstep 60\npress " + AvatarsEntry + "\nstep 120\n";
+    const std::string offline =
+        Collection + "Viewer/Pages/SpecialTab/List/Content/RetryRow(Clone)/Offline/Text";
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.Name);
+        fs::remove_all(data);
+        Prepare(false);
+        std::optional<Corvane::Tallyrun::Testing::ArabicDevice> arabic;
+        if (look.Arabic)
+            arabic.emplace();
+        Run(open + Tree("cells.json"), look.Width, look.Height);
+        // The rows hold as many cells as the width takes: the first locked
+        // cell is found, not counted.
+        std::string locked;
+        for (const auto& entry : ReadJson(dir.Path() / "cells.json")) {
+            const std::string path = entry.value("path", "");
+            if (locked.empty() && path.starts_with(BasicRows) && path.ends_with("/AvatarContent/Lock"))
+                locked = path.substr(0, path.size() - std::string("/AvatarContent/Lock").size());
+        }
+        ASSERT_FALSE(locked.empty()) << "a locked avatar shows";
+        Run(open + "press " + locked + "\nstep 20\n" + Tree("hint.json") + Shot("hint.png") +
+                "step 120\npress " + SpecialSegment + "\nstep 60\n" + Tree("offline.json") +
+                Shot("offline.png"),
+            look.Width, look.Height);
+        EXPECT_TRUE(WholeOnScreen(ReadJson(dir.Path() / "hint.json"),
+                                  Collection + "Viewer/Tooltip/Content/Text", look.Width, look.Height));
+        EXPECT_TRUE(WholeOnScreen(ReadJson(dir.Path() / "offline.json"), offline, look.Width, look.Height));
+        const std::string golden = std::string("tallyrun_avatars_") + look.Name;
+        Corvane::Testing::ExpectPngMatchesGolden(Picture("hint.png"), golden + "_locked_hint.png", 8, 200);
+        Corvane::Testing::ExpectPngMatchesGolden(Picture("offline.png"), golden + "_special_offline.png", 8,
+                                                 200);
+    }
 }
 
 } // namespace

@@ -147,6 +147,44 @@ std::vector<std::string> Tabs(const nlohmann::json& tree) {
 
 // The menu's first frame draws its tab bar as the later ones do: the three
 // tabs side by side, labelled.
+// On a phone a page left by its back stays made for the next visit, but
+// nothing of it shows, or takes a tap, under the page opened after it: each
+// page in turn, after every other, is the only one under the page area.
+TEST_F(MeProgram, OnAPhoneAPageLeftByItsBackShowsNothingUnderTheNextPage) {
+    fs::create_directories(data / "native");
+    std::ofstream(data / "native" / "remote_config.json")
+        << R"({"avatars_enabled": 1, "coins_enabled": 1, "store_enabled": 1})";
+    Run("step 10\npress " + MeTab + "\nstep 60\n" + Tree("list.json"));
+    const nlohmann::json list = ReadJson(dir.Path() / "list.json");
+    const std::string inner = MeWindow + "Page/Inner/";
+    const struct {
+        const char* Title;
+        const char* Page;
+    } pages[] = {{"Avatars", "AvatarsContent(Clone)"},
+                 {"Themes", "MeStorePage(Clone)"},
+                 {"Settings", "MeSettingsPage(Clone)"},
+                 {"About the game", "MeAboutPage(Clone)"},
+                 {"Avatars", "AvatarsContent(Clone)"}};
+    std::string script = "step 10\npress " + MeTab + "\nstep 60\n";
+    for (std::size_t i = 0; i < std::size(pages); ++i) {
+        const std::string entry = EntryTitled(list, pages[i].Title);
+        ASSERT_FALSE(entry.empty()) << pages[i].Title;
+        script += "press " + entry + "\nstep 60\ntree " +
+                  (dir.Path() / (std::to_string(i) + ".json")).string() + "\nkey escape\nstep 60\n";
+    }
+    Run(script);
+    for (std::size_t i = 0; i < std::size(pages); ++i) {
+        SCOPED_TRACE(pages[i].Title);
+        std::vector<std::string> shown;
+        for (const auto& entry : ReadJson(dir.Path() / (std::to_string(i) + ".json"))) {
+            const std::string path = entry.value("path", "");
+            if (path.starts_with(inner) && path.find('/', inner.size()) == std::string::npos)
+                shown.push_back(path.substr(inner.size()));
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{pages[i].Page}));
+    }
+}
+
 TEST_F(MeProgram, TheMenusFirstFrameDrawsTheTabBarLaidOut) {
     Run(Tree("first.json") + "step 30\n" + Tree("later.json"));
     const std::vector<std::string> laidOut{"Main x 0.0 width 125.0", "Daily x 125.0 width 125.0",

@@ -4,13 +4,16 @@
 // the running game at a phone's, a tablet's upright and a tablet's
 // landscape size, in Arabic and in two test languages (every text doubled,
 // every key missing), passes the layout check (scripts/check-screens.py):
-// no cut text, no overlapping controls, nothing off the screen. With TALLYRUN_SCREEN_TREES set the trees,
-// and a picture of each screen, are written there and kept, for a look or
-// for `check-screens.py --write`.
+// no cut text, no overlapping controls, nothing off the screen; the menu
+// scene's screens at each size and in Arabic also look as reviewed (their
+// goldens). With TALLYRUN_SCREEN_TREES set the trees, and a picture of each
+// screen, are written there and kept, for a look or for
+// `check-screens.py --write`.
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardData.h"
+#include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
@@ -166,11 +169,12 @@ struct Look {
     }
 };
 
-// One player past the tutorial in a data folder of its own, at one look.
+// One player past the tutorial in a data folder of its own, at one look:
+// each screen's tree and picture.
 class LookRun {
 public:
-    LookRun(const Look& look, fs::path trees, fs::path work, bool pictures)
-        : _look(look), _trees(std::move(trees)), _work(std::move(work)), _pictures(pictures) {
+    LookRun(const Look& look, fs::path trees, fs::path work)
+        : _look(look), _trees(std::move(trees)), _work(std::move(work)) {
         fs::remove_all(_trees);
         fs::create_directories(_trees);
         fs::create_directories(_work);
@@ -245,11 +249,10 @@ public:
     }
 
 private:
-    // The script lines that write the tree of `screen`, and its picture when
-    // pictures are kept.
+    // The script lines that write the tree and the picture of `screen`.
     std::string Marks(const std::string& screen) const {
-        return "tree " + (_trees / (screen + ".json")).string() + "\n" +
-               (_pictures ? "screenshot " + (_trees / (screen + ".png")).string() + "\n" : "");
+        return "tree " + (_trees / (screen + ".json")).string() + "\nscreenshot " +
+               (_trees / (screen + ".png")).string() + "\n";
     }
 
     std::string Run(const char* program, const fs::path& data, const std::string& name,
@@ -284,8 +287,39 @@ private:
     fs::path _trees;
     fs::path _work;
     fs::path _assets; // empty: the game's
-    bool _pictures;
 };
+
+// The menu scene's screens held to reviewed pictures: the tree (and
+// picture) a look run writes, and the golden's name for it. The Me list's
+// entries keep their order at every size and in every language.
+struct ReviewedScreen {
+    const char* Screen;
+    const char* Golden;
+};
+const ReviewedScreen MenuSceneScreens[] = {
+    {"menu", "menu"},          {"me", "me"},
+    {"me-entry-0", "avatars"}, {"me-entry-1", "themes"},
+    {"me-entry-2", "awards"},  {"me-entry-3", "settings"},
+    {"me-entry-5", "help"},    {"me-entry-6", "about"},
+    {"coin-box", "coin_box"},
+};
+
+// The picture regions of the daily banner's date, which is today's: left
+// out of a golden, in a picture `height` pixels tall.
+std::vector<Corvane::Testing::PngRegion> TodaysDates(const nlohmann::json& tree, int height) {
+    std::vector<Corvane::Testing::PngRegion> regions;
+    for (const nlohmann::json& entry : tree) {
+        if (entry.value("path", "").ends_with("DailyChallengeBanner/Card/Date")) {
+            const nlohmann::json& r = entry["rect"];
+            const int x = static_cast<int>(std::floor(r["x"].get<double>())) - 2;
+            const int top =
+                height - static_cast<int>(std::ceil(r["y"].get<double>() + r["height"].get<double>())) - 2;
+            regions.push_back({x, top, static_cast<int>(std::ceil(r["width"].get<double>())) + 4,
+                               static_cast<int>(std::ceil(r["height"].get<double>())) + 4});
+        }
+    }
+    return regions;
+}
 
 TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeAndInArabic) {
     const Look looks[] = {{375, 667, "en_US.UTF-8"},
@@ -300,7 +334,7 @@ TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeA
     std::vector<std::future<std::string>> runs;
     for (const Look& look : looks) {
         runs.push_back(std::async(std::launch::async, [&, look] {
-            LookRun run(look, trees / look.Folder(), dir.Path() / "work" / look.Folder(), kept && *kept);
+            LookRun run(look, trees / look.Folder(), dir.Path() / "work" / look.Folder());
             std::string errors = run.VisitAll();
             for (const GameWay& way : GameWays()) {
                 errors += run.Walk(way);
@@ -341,6 +375,27 @@ TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeA
         EXPECT_FALSE(Shows(game, storeButton + "/Label"));
         const std::string card = "WindowsCanvas/CoinsRewardPopup(Clone)/Card";
         EXPECT_TRUE(Within(ReadJson(trees / look.Folder() / "coin-box.json"), card + "/Title", card));
+        // The themes' category tabs all lie within their strip on the
+        // player's screen, whose page is narrower than the store window.
+        const std::string strip =
+            "WindowsCanvas/MeWindow(Clone)/Page/Inner/MeStorePage(Clone)/StoreContent/Tabs";
+        const nlohmann::json themes = ReadJson(trees / look.Folder() / "me-entry-1.json");
+        for (const char* tab : {"numbers", "selection", "field", "grid"}) {
+            EXPECT_TRUE(Within(themes, strip + "/Content/Tab_theme_store_" + tab, strip)) << tab;
+        }
+    }
+    for (const Look& look : looks) {
+        if (look.Texts) {
+            continue;
+        }
+        for (const ReviewedScreen& screen : MenuSceneScreens) {
+            SCOPED_TRACE(look.Folder() + "/" + screen.Screen);
+            const fs::path shown = trees / look.Folder() / screen.Screen;
+            Corvane::Testing::ExpectPngMatchesGoldenOutside(
+                fs::path(shown).replace_extension(".png").string(),
+                TodaysDates(ReadJson(fs::path(shown).replace_extension(".json")), look.Height),
+                "screens_" + look.Folder() + "_" + screen.Golden + ".png", 8, 60);
+        }
     }
     const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
     ASSERT_NE(source, nullptr) << "run through ctest, or set TALLYRUN_SOURCE_DIR to the source tree";

@@ -146,6 +146,10 @@ TEST(StoreProgram, TheGameWindowsStoreButtonOpensTheStoreOnAPhoneAndATablet) {
         EXPECT_EQ(Text(tree, Store + "Viewport/List/StoreItem[0]/Title"), "Default");
         EXPECT_NE(Find(tree, Store + "Viewport/List/StoreItem[0]/CheckMark"), nullptr)
             << "the default is applied";
+        EXPECT_NE(Find(tree, Store + "Viewport/List/StoreItem[0]/CheckMark/Icon"), nullptr)
+            << "the applied mark is the drawn badge";
+        EXPECT_EQ(Find(tree, Store + "Viewport/List/StoreItem[0]/CheckMark/Mark"), nullptr)
+            << "not a typed word";
         EXPECT_EQ(Text(tree, Store + "Viewport/List/StoreItem[1]/Price/PriceText"), "30");
         Corvane::Testing::ExpectPngMatchesGolden(shot.string(), c.Golden, 8, 200);
     }
@@ -254,7 +258,8 @@ TEST(StoreProgram, APurchaseOnThePlayersScreenIsMade) {
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto tree = ReadJson(dir.Path() / "me.json");
     EXPECT_EQ(Text(tree, MeStore + "TopBar/CoinsCounter/Count"), "70");
-    EXPECT_NE(Find(tree, MeStore + "Viewport/List/StoreItem[1]/CheckMark"), nullptr);
+    EXPECT_NE(Find(tree, MeStore + "Viewport/List/StoreItem[1]/CheckMark/Icon"), nullptr)
+        << "applied, with the drawn badge";
     Corvane::Testing::ExpectPngMatchesGolden((dir.Path() / "me.png").string(), "tallyrun_store_me_page.png",
                                              8, 200);
 }

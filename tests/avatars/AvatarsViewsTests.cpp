@@ -15,7 +15,9 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
 #include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
 #include "l10n/themes/ThemeManager.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +288,39 @@ TEST_F(AvatarsViews, ABackgroundShownOverAThemeChangeTakesTheNewColours) {
     themes->SetTheme(0);
     _harness.Step();
     EXPECT_EQ(background->color(), lightOn);
+}
+
+// The built picture's skeleton is drawn from the shipped sprites: a figure
+// while its picture loads, the no-internet sign after a failed load, and no
+// typed mark in either.
+TEST_F(AvatarsViews, TheBuiltSkeletonsLooksAreTheShippedDrawings) {
+    const auto sprites = AvatarsTemplates::LoadPictureSprites(TALLYRUN_BUILD_ASSETS);
+    for (const auto& sprite : {sprites.Loading, sprites.NoInternet}) {
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_NE(sprite, Engine::Sprite::Placeholder()) << "the drawing is shipped";
+    }
+    AvatarsSpriteContainer* picture = AvatarsTemplates::BuildPicture(_object->transform(), 64, sprites);
+    AvatarSkeleton* skeleton = picture->_skeleton.Get();
+    const struct {
+        AvatarsStubCellState State;
+        GameObject* Look;
+        const std::shared_ptr<Engine::Sprite>* Sprite;
+    } cases[] = {
+        {AvatarsStubCellState::Loading, skeleton->_loadings.Get(), &sprites.Loading},
+        {AvatarsStubCellState::NoInternet, skeleton->_noWiFi.Get(), &sprites.NoInternet},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.State));
+        skeleton->SetState(c.State);
+        _harness.Step();
+        ASSERT_TRUE(c.Look->activeInHierarchy());
+        bool drawn = false;
+        for (const Engine::Image* image : c.Look->GetComponentsInChildren<Engine::Image>()) {
+            drawn = drawn || image->sprite() == c.Sprite->get();
+        }
+        EXPECT_TRUE(drawn);
+        EXPECT_TRUE(c.Look->GetComponentsInChildren<Engine::TextComponent>().empty());
+    }
 }
 
 TEST_F(AvatarsViews, TheRotatingObjectPausesAndResumesItsTurn) {

@@ -252,7 +252,8 @@ using Tallyrun::UI::TemplateParts::KeyedLabel;
 using Tallyrun::UI::TemplateParts::Node;
 
 GameObject* BuildRewardScreen(Engine::Transform* parent, AvatarsController* root,
-                              const std::shared_ptr<Engine::Sprite>& defaultAvatar) {
+                              const std::shared_ptr<Engine::Sprite>& defaultAvatar,
+                              const PictureSprites& pictures) {
     GameObject* window = GameObject::Create("AvatarsRewardScreen", parent);
     window->rectTransform()->Stretch();
     window->AddComponent<Engine::Canvas>();
@@ -285,7 +286,7 @@ GameObject* BuildRewardScreen(Engine::Transform* parent, AvatarsController* root
     screen->_avatarCanvasGroup = avatar->AddComponent<Engine::CanvasGroup>();
     Fill(Node("Outline", avatar->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {176, 176}),
          Themed("um_avatars_reward_screen_icon_outline", Color::white()));
-    screen->_spriteContainer = BuildPicture(avatar->transform(), 160);
+    screen->_spriteContainer = BuildPicture(avatar->transform(), 160, pictures);
 
     const Color text = Themed("um_avatars_reward_screen_title", Color::white());
     GameObject* title = Node("Title", content->transform(), {0, 0.5f}, {1, 0.5f}, {-40, 40}, {0, 230});
@@ -319,10 +320,11 @@ GameObject* BuildRewardScreen(Engine::Transform* parent, AvatarsController* root
 
 } // namespace
 
-void RegisterRewardScreen(AvatarsController* root, std::shared_ptr<Engine::Sprite> defaultAvatar) {
+void RegisterRewardScreen(AvatarsController* root, std::shared_ptr<Engine::Sprite> defaultAvatar,
+                          PictureSprites pictures) {
     Engine::TemplateRegistry::Register<AvatarsRewardScreenVc>(
-        AvatarsRewardScreenVc::TemplateName, [root, defaultAvatar](Engine::Transform* parent) {
-            return BuildRewardScreen(parent, root, defaultAvatar);
+        AvatarsRewardScreenVc::TemplateName, [root, defaultAvatar, pictures](Engine::Transform* parent) {
+            return BuildRewardScreen(parent, root, defaultAvatar, pictures);
         });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "avatars/core/IAvatarsAdapter.h"
+#include "avatars/ui/AvatarsTemplates.h"
 #include "base/Subscription.h"
 #include "engine/CanvasGroup.h"
 #include "engine/text/TextComponent.h"
@@ -96,7 +97,8 @@ private:
 
 namespace AvatarsTemplates {
 // Registers the reward screen's template under its name, over `root`.
-void RegisterRewardScreen(AvatarsController* root, std::shared_ptr<Engine::Sprite> defaultAvatar);
+void RegisterRewardScreen(AvatarsController* root, std::shared_ptr<Engine::Sprite> defaultAvatar,
+                          PictureSprites pictures = {});
 // The reward screen in a scene's windows (phone and tablet).
 void AddRewardScreenTo(VaneUI::UiSceneSettings& settings);
 } // namespace AvatarsTemplates

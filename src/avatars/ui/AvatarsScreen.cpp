@@ -208,6 +208,9 @@ void AvatarsWindowContent::HideLogic() {
         if (AvatarsTab* tab = Tab(type))
             tab->OnHide();
     }
+    // As the show activates it: a page the player's screen keeps after its
+    // back would otherwise still be drawn, and take taps, under the next.
+    gameObject()->SetActive(false);
 }
 
 // The Me page subscribes before it shows, the screen after: the control

@@ -2,6 +2,7 @@
 
 #include "avatars/core/AvatarsLocalizationController.h"
 #include "avatars/ui/AvatarsTabViews.h"
+#include "avatars/ui/AvatarsTemplates.h"
 #include "awards/ui/viewers/AwardsDragListener.h"
 #include "awards/ui/viewers/PagesViewer.h"
 #include "base/Event.h"
@@ -182,13 +183,14 @@ private:
 namespace AvatarsTemplates {
 // Registers the avatars screen and the Me page under their names, over
 // `root` (which must outlive them). With a tab bar's buttons the phone
-// screen shows that bar.
+// screen shows that bar. The pictures' skeletons are drawn from `pictures`.
 void RegisterAvatarsScreen(AvatarsController* root, std::shared_ptr<Engine::Sprite> defaultAvatar,
-                           AvatarsTabBarSetup tabBar = {});
+                           AvatarsTabBarSetup tabBar = {}, PictureSprites pictures = {});
 void AddAvatarsScreenTo(VaneUI::UiSceneSettings& settings);
 // The collection under `parent`, stretched over it.
 AvatarsWindowContent* BuildAvatarsContent(Engine::Transform* parent, AvatarsController* root,
-                                          std::shared_ptr<Engine::Sprite> defaultAvatar);
+                                          std::shared_ptr<Engine::Sprite> defaultAvatar,
+                                          const PictureSprites& pictures = {});
 } // namespace AvatarsTemplates
 
 } // namespace Corvane::Avatars

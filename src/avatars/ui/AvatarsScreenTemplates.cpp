@@ -27,6 +27,7 @@ using Engine::Transform;
 using Tallyrun::UI::TemplateParts::Fill;
 using Tallyrun::UI::TemplateParts::KeyedLabel;
 using Tallyrun::UI::TemplateParts::Label;
+using Tallyrun::UI::TemplateParts::MirroredBack;
 using Tallyrun::UI::TemplateParts::Node;
 using Tallyrun::UI::TemplateParts::ShrinksToFit;
 namespace Palette = Tallyrun::UI::TemplateParts::Palette;
@@ -37,7 +38,7 @@ GameObject* Stretched(const char* name, Transform* parent) {
     return Node(name, parent, {0, 0}, {1, 1});
 }
 
-AvatarsCellView* BuildCell(Transform* parent, float size, const char* name) {
+AvatarsCellView* BuildCell(Transform* parent, float size, const char* name, const PictureSprites& pictures) {
     GameObject* root = Node(name, parent, {0, 1}, {0, 1}, {size, size + DescriptionHeight});
     root->rectTransform()->SetPivot({0, 0.5f});
     Fill(root, Color(0, 0, 0, 0), true);
@@ -53,7 +54,7 @@ AvatarsCellView* BuildCell(Transform* parent, float size, const char* name) {
     GameObject* selector = Node("Selector", content->transform(), {0, 0}, {1, 1});
     Fill(selector, Themed("um_avatars_selector", Palette::Blue));
     cell->_selector = selector->AddComponent<Engine::CanvasGroup>();
-    cell->_spriteContainer = BuildPicture(content->transform(), size);
+    cell->_spriteContainer = BuildPicture(content->transform(), size, pictures);
     GameObject* lock = Stretched("Lock", content->transform());
     Fill(lock, Themed("um_avatars_icon_locked", Color::FromBytes(0xE4, 0xE9, 0xF0)));
     Label(Node("Glyph", lock->transform(), {0, 0}, {1, 1}), size * 0.4f,
@@ -65,15 +66,17 @@ AvatarsCellView* BuildCell(Transform* parent, float size, const char* name) {
     GameObject* description = Node("Description", root->transform(), {0, 1}, {1, 1}, {0, DescriptionHeight},
                                    {0, -size - DescriptionHeight / 2});
     cell->_description = description;
-    cell->_title =
+    // The cell's texts are set in code: each reads forward in the screen
+    // mirrored for a right-to-left language.
+    cell->_title = MirroredBack(
         ShrinksToFit(Label(Node("Title", description->transform(), {0, 1}, {1, 1}, {0, 18}, {0, -11}), 12,
                            Palette::Ink, TextAlignmentOptions::Center),
-                     12);
+                     12));
     cell->_title->SetFontStyle(Engine::FontStyles::Bold);
-    cell->_text =
+    cell->_text = MirroredBack(
         ShrinksToFit(Label(Node("Text", description->transform(), {0, 1}, {1, 1}, {0, 16}, {0, -29}), 11,
                            Palette::Muted, TextAlignmentOptions::Center),
-                     11);
+                     11));
     cell->_progressBar =
         BuildProgressBar(Node("Progress", description->transform(), {0, 1}, {1, 1}, {-12, 6}, {0, -10}));
     return cell;
@@ -113,12 +116,13 @@ AvatarsRetryRowView* BuildRetryRow(Transform* parent) {
     return row;
 }
 
-AvatarsRowView* BuildRow(Transform* parent, Transform* cells, const char* name, const char* kind) {
+AvatarsRowView* BuildRow(Transform* parent, Transform* cells, const char* name, const char* kind,
+                         const PictureSprites& pictures) {
     GameObject* object = GameObject::Create(name, parent);
     auto* row = object->AddComponent<AvatarsRowView>();
     row->ObjectType = kind;
-    row->_cellTemplate = BuildCell(cells, 72, "Cell");
-    row->_cellTemplateSmall = BuildCell(cells, 60, "CellSmall");
+    row->_cellTemplate = BuildCell(cells, 72, "Cell", pictures);
+    row->_cellTemplateSmall = BuildCell(cells, 60, "CellSmall", pictures);
     return row;
 }
 
@@ -142,10 +146,10 @@ UiElements::SegmentedControlsV2* BuildSegments(Transform* parent) {
     auto* itemComponent = item->AddComponent<UiElements::SegmentedControlsV2Item>();
     itemComponent->_button = item->AddComponent<Engine::Button>();
     itemComponent->_button->SetTransition(Engine::Selectable::Transition::None);
-    itemComponent->_selectedText =
-        Label(Stretched("On", item->transform()), 14, Palette::Ink, TextAlignmentOptions::Center);
-    itemComponent->_deselectedText = ShrinksToFit(
-        Label(Stretched("Off", item->transform()), 14, Palette::Muted, TextAlignmentOptions::Center), 14);
+    itemComponent->_selectedText = MirroredBack(
+        Label(Stretched("On", item->transform()), 14, Palette::Ink, TextAlignmentOptions::Center));
+    itemComponent->_deselectedText = MirroredBack(ShrinksToFit(
+        Label(Stretched("Off", item->transform()), 14, Palette::Muted, TextAlignmentOptions::Center), 14));
     itemComponent->_badgeParent = item->rectTransform();
     control->_itemTemplate = itemComponent;
     GameObject* separator = Node("Separator", templates->transform(), {0, 0.5f}, {0, 0.5f}, {1, 20});
@@ -162,8 +166,8 @@ AvatarsTooltip* BuildTooltip(Transform* parent) {
     GameObject* content = Node("Content", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 36});
     Fill(content, Themed("um_avatars_tooltip_bg", Palette::Ink));
     tooltip->_content = content->rectTransform();
-    tooltip->_text = Label(Node("Text", content->transform(), {0, 0}, {1, 1}, {-24, -8}), 13, Color::white(),
-                           TextAlignmentOptions::Center);
+    tooltip->_text = MirroredBack(Label(Node("Text", content->transform(), {0, 0}, {1, 1}, {-24, -8}), 13,
+                                        Color::white(), TextAlignmentOptions::Center));
     return tooltip;
 }
 
@@ -175,7 +179,8 @@ VaneScrollV2* BuildList(Transform* parent, const char* name) {
 }
 
 GameObject* BuildScreen(Transform* parent, AvatarsController* root,
-                        const std::shared_ptr<Engine::Sprite>& avatar, const AvatarsTabBarSetup& tabBar) {
+                        const std::shared_ptr<Engine::Sprite>& avatar, const AvatarsTabBarSetup& tabBar,
+                        const PictureSprites& pictures) {
     constexpr float Header = 52;
     GameObject* window = GameObject::Create("AvatarsScreen", parent);
     window->rectTransform()->Stretch();
@@ -196,14 +201,15 @@ GameObject* BuildScreen(Transform* parent, AvatarsController* root,
     GameObject* body = Node("Body", window->transform(), {0, 0}, {1, 1});
     body->rectTransform()->SetOffsetMax({0, -Header});
     screen->_bodyRectTransform = body->rectTransform();
-    screen->_avatarsContent = BuildAvatarsContent(body->transform(), root, avatar);
+    screen->_avatarsContent = BuildAvatarsContent(body->transform(), root, avatar, pictures);
     return window;
 }
 
 } // namespace
 
 AvatarsWindowContent* BuildAvatarsContent(Transform* parent, AvatarsController* root,
-                                          std::shared_ptr<Engine::Sprite> defaultAvatar) {
+                                          std::shared_ptr<Engine::Sprite> defaultAvatar,
+                                          const PictureSprites& pictures) {
     GameObject* object = Stretched("AvatarsContent", parent);
     auto* content = object->AddComponent<AvatarsWindowContent>();
     content->SetRoot(root, std::move(defaultAvatar));
@@ -242,21 +248,22 @@ AvatarsWindowContent* BuildAvatarsContent(Transform* parent, AvatarsController* 
     content->_spaceTemplate = BuildPlainRow(templates->transform(), "SpaceRow", "space");
     content->_emptyTemplate = BuildEmptyRow(templates->transform());
     content->_retryTemplate = BuildRetryRow(templates->transform());
-    content->_rowTemplate = BuildRow(templates->transform(), templates->transform(), "BasicRow", "basic");
+    content->_rowTemplate =
+        BuildRow(templates->transform(), templates->transform(), "BasicRow", "basic", pictures);
     content->_specialRowTemplate =
-        BuildRow(templates->transform(), templates->transform(), "SpecialRow", "special");
+        BuildRow(templates->transform(), templates->transform(), "SpecialRow", "special", pictures);
     return content;
 }
 
 void RegisterAvatarsScreen(AvatarsController* root, std::shared_ptr<Engine::Sprite> defaultAvatar,
-                           AvatarsTabBarSetup tabBar) {
+                           AvatarsTabBarSetup tabBar, PictureSprites pictures) {
     Engine::TemplateRegistry::Register<AvatarsScreenVc>(
-        AvatarsScreenVc::TemplateName, [root, defaultAvatar, tabBar](Transform* parent) {
-            return BuildScreen(parent, root, defaultAvatar, tabBar);
+        AvatarsScreenVc::TemplateName, [root, defaultAvatar, tabBar, pictures](Transform* parent) {
+            return BuildScreen(parent, root, defaultAvatar, tabBar, pictures);
         });
     Engine::TemplateRegistry::Register<AvatarsWindowContent>(
-        AvatarsWindowContent::MePageTemplateName, [root, defaultAvatar](Transform* parent) {
-            return BuildAvatarsContent(parent, root, defaultAvatar)->gameObject();
+        AvatarsWindowContent::MePageTemplateName, [root, defaultAvatar, pictures](Transform* parent) {
+            return BuildAvatarsContent(parent, root, defaultAvatar, pictures)->gameObject();
         });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/CanvasScaler.h"
 #include "engine/core/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
+#include "l10n/LocalizedTextTextField.h"
 #include "ui/helpers/TextComponentExt.h"
 
 #include <algorithm>
@@ -589,6 +590,21 @@ AScrollerRowItem* AvatarsTab::GetItemReference(int index) {
     return _templates.Space;
 }
 
+namespace {
+// A row of one text block (retry, empty) gets its width from the list's
+// layout only after it is filled, and a right-to-left text cut into lines
+// at the template's width hears of no change from a width first taken: the
+// row takes the list's width at once, and a row filled again sets its
+// texts again.
+void TakeListWidth(AScrollerRowItem& item, float width) {
+    item.Rt()->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, width);
+    for (auto* text :
+         item.gameObject()->GetComponentsInChildren<Localization::LocalizedTextTextField>(true)) {
+        text->UpdateTextValue();
+    }
+}
+} // namespace
+
 void AvatarsTab::FillItem(AScrollerRowItem& item, int index) {
     const AvatarsRowData& row = _rows.at(static_cast<std::size_t>(index));
     const float viewHeight = _scroller ? _scroller->rectTransform()->rect().height : 0;
@@ -601,10 +617,12 @@ void AvatarsTab::FillItem(AScrollerRowItem& item, int index) {
         static_cast<AvatarsRetryRowView&>(item).SetupView(
             _root->GetAvatarsController(kind)->CatalogController(), kind, [this] { SetupScroller(); }, _root);
         item.SetHeight(viewHeight - _bottomOffset);
+        TakeListWidth(item, Width());
         break;
     }
     case AvatarsRowKind::Empty:
         item.SetHeight(viewHeight - _bottomOffset);
+        TakeListWidth(item, Width());
         break;
     case AvatarsRowKind::Avatars:
         static_cast<AvatarsRowView&>(item).SetData(row, Width(), *_root, _defaultAvatar,

@@ -45,7 +45,14 @@ std::shared_ptr<Engine::Sprite> LoadDefaultAvatar(const std::filesystem::path& a
         Engine::TextureLoader::FromPngFile((assets / path).string()), path, 100, {});
 }
 
-AvatarsSpriteContainer* BuildPicture(Engine::Transform* parent, float size) {
+PictureSprites LoadPictureSprites(const std::filesystem::path& assets) {
+    const auto load = [&](const char* name) {
+        return LoadDefaultAvatar(assets, std::string("sprites/avatars/") + name);
+    };
+    return {load("loading_figure.png"), load("no_internet.png")};
+}
+
+AvatarsSpriteContainer* BuildPicture(Engine::Transform* parent, float size, const PictureSprites& sprites) {
     GameObject* root = Centered("AvatarPicture", parent, {size, size});
     auto* container = root->AddComponent<AvatarsSpriteContainer>();
     container->_background = Fill(Node("Background", root->transform(), {0, 0}, {1, 1}),
@@ -67,6 +74,14 @@ AvatarsSpriteContainer* BuildPicture(Engine::Transform* parent, float size) {
     skeleton->AddComponent<Engine::RectMask2D>();
     auto* look = skeleton->AddComponent<AvatarSkeleton>();
     GameObject* loading = Node("Loading", skeleton->transform(), {0, 0}, {1, 1});
+    if (sprites.Loading) {
+        // A figure where the picture will be, so the skeleton reads as an
+        // avatar on its way rather than an empty tile between passes.
+        Engine::Image* figure = Fill(Centered("Figure", loading->transform(), {size * 0.62f, size * 0.62f}),
+                                     Color(1, 1, 1, 0.7f));
+        figure->SetSprite(sprites.Loading);
+        figure->SetPreserveAspect(true);
+    }
     GameObject* shine = Node("Shine", loading->transform(), {0.5f, 0}, {0.5f, 1}, {size * 0.3f, 0});
     Fill(shine, Themed("um_avatars_icon_skeleton_shine", Color(1, 1, 1, 0.45f)));
     auto* shimmer = shine->AddComponent<AvatarSkeletonLoading>();
@@ -74,8 +89,14 @@ AvatarsSpriteContainer* BuildPicture(Engine::Transform* parent, float size) {
     shimmer->_toX = size;
     shimmer->_duration = 1.2f;
     GameObject* noWiFi = Centered("NoInternet", skeleton->transform(), {size * 0.5f, size * 0.5f});
-    Label(noWiFi, size * 0.32f, Themed("um_avatars_icon_no_internet", Color::FromBytes(0x7A, 0x84, 0x99)),
-          Engine::TextAlignmentOptions::Center, "!");
+    const Color sign = Themed("um_avatars_icon_no_internet", Color::FromBytes(0x7A, 0x84, 0x99));
+    if (sprites.NoInternet) {
+        Engine::Image* icon = Fill(noWiFi, sign);
+        icon->SetSprite(sprites.NoInternet);
+        icon->SetPreserveAspect(true);
+    } else {
+        Label(noWiFi, size * 0.32f, sign, Engine::TextAlignmentOptions::Center, "!");
+    }
     noWiFi->SetActive(false);
     look->_loadings = loading;
     look->_noWiFi = noWiFi;
@@ -94,7 +115,7 @@ AvatarsProgressBar* BuildProgressBar(Engine::GameObject* track) {
     return bar;
 }
 
-AvatarsWidget* BuildWidget(Engine::Transform* parent) {
+AvatarsWidget* BuildWidget(Engine::Transform* parent, const PictureSprites& sprites) {
     constexpr float Height = 112;
     GameObject* root = GameObject::Create("AvatarsWidget", parent);
     root->rectTransform()->SetSizeDelta({320, Height});
@@ -110,7 +131,7 @@ AvatarsWidget* BuildWidget(Engine::Transform* parent) {
     Fill(Centered("Outline", avatar->transform(), {88, 88}),
          Themed("um_avatars_widget_icon_outline", Color::FromBytes(0xFF, 0xC8, 0x2E)));
     widget->_avatarCanvasGroup = avatar->AddComponent<Engine::CanvasGroup>();
-    widget->_spriteContainer = BuildPicture(avatar->transform(), 84);
+    widget->_spriteContainer = BuildPicture(avatar->transform(), 84, sprites);
 
     const Color ink = Themed("um_avatars_widget_title", Tallyrun::UI::TemplateParts::Palette::Ink);
     const Color muted = Themed("um_avatars_widget_text", Tallyrun::UI::TemplateParts::Palette::Muted);

@@ -23,9 +23,19 @@ class AvatarsWidget;
 // when the theme has them.
 namespace AvatarsTemplates {
 
+// The skeleton's drawn looks; a null one leaves that look plain.
+struct PictureSprites {
+    std::shared_ptr<Engine::Sprite> Loading;    // a figure under the shimmer while a picture loads
+    std::shared_ptr<Engine::Sprite> NoInternet; // the sign after a load failed
+};
+
+// The skeleton's looks from the shipped files, each else the placeholder.
+PictureSprites LoadPictureSprites(const std::filesystem::path& assets);
+
 // A picture of `size` square: background, default picture, the picture and
 // the skeleton with its shimmer and no-internet sign.
-AvatarsSpriteContainer* BuildPicture(Engine::Transform* parent, float size);
+AvatarsSpriteContainer* BuildPicture(Engine::Transform* parent, float size,
+                                     const PictureSprites& sprites = {});
 
 // The theme's colour of `key`, else `fallback`.
 Engine::Color Themed(std::string_view key, Engine::Color fallback);
@@ -38,7 +48,7 @@ std::shared_ptr<Engine::Sprite> LoadDefaultAvatar(const std::filesystem::path& a
 AvatarsProgressBar* BuildProgressBar(Engine::GameObject* track);
 
 // The result screens' avatar card, inactive until shown.
-AvatarsWidget* BuildWidget(Engine::Transform* parent);
+AvatarsWidget* BuildWidget(Engine::Transform* parent, const PictureSprites& sprites = {});
 
 } // namespace AvatarsTemplates
 

@@ -15,8 +15,10 @@ void AddAvatarsWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
         return;
     }
     Corvane::Avatars::AvatarsTemplates::RegisterRewardScreen(
-        avatars.get(), Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(
-                           s.Assets, avatars->Settings().DefaultAvatarPath));
+        avatars.get(),
+        Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(s.Assets,
+                                                              avatars->Settings().DefaultAvatarPath),
+        Corvane::Avatars::AvatarsTemplates::LoadPictureSprites(s.Assets));
     Corvane::Avatars::AvatarsTemplates::AddRewardScreenTo(windows);
 }
 

@@ -10,12 +10,12 @@ namespace {
 
 // The theme store and its purchase popup, while a store is bound.
 void AddStorePartWindows(GameSceneServices& s, VaneUI::UiSceneSettings& windows) {
-    AddStoreWindows(
-        windows,
-        MakeStoreServices(s.Assets,
-                          [handle = Engine::Handle<VaneUI::WindowsManager>(
-                               s.Windows)]() -> VaneUI::IWindowsManager* { return handle.Get(); }),
-        {SceneSprite(s.Assets, "coin"), ScenePanelSprite(s.Assets), SceneSprite(s.Assets, "menu/back")});
+    AddStoreWindows(windows,
+                    MakeStoreServices(s.Assets,
+                                      [handle = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]()
+                                          -> VaneUI::IWindowsManager* { return handle.Get(); }),
+                    {SceneSprite(s.Assets, "coin"), ScenePanelSprite(s.Assets),
+                     SceneSprite(s.Assets, "menu/back"), SceneSprite(s.Assets, "menu/check")});
 }
 
 } // namespace

@@ -174,7 +174,9 @@ std::vector<WidgetsForWinScreenLegacyDto> GameScene::LegacyCards(const std::vect
                                  card.Order);
         } else if (card.Card == WinScreenCard::Kind::Avatars) {
             if (!_avatarsCard) {
-                _avatarsCard = Corvane::Avatars::AvatarsTemplates::BuildWidget(s.Tree.Canvas->transform());
+                _avatarsCard = Corvane::Avatars::AvatarsTemplates::BuildWidget(
+                    s.Tree.Canvas->transform(),
+                    Corvane::Avatars::AvatarsTemplates::LoadPictureSprites(s.Assets));
                 const auto& root = s.Avatars;
                 _avatarsCard->SetRoot(root.get(), root
                                                       ? Corvane::Avatars::AvatarsTemplates::LoadDefaultAvatar(

@@ -20,8 +20,10 @@ void AddAvatarsWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
     if (!avatars || !avatars->IsEnabled()) {
         return;
     }
+    const Templates::PictureSprites pictures = Templates::LoadPictureSprites(s.Assets);
     Templates::RegisterRewardScreen(
-        avatars.get(), Templates::LoadDefaultAvatar(s.Assets, avatars->Settings().DefaultAvatarPath));
+        avatars.get(), Templates::LoadDefaultAvatar(s.Assets, avatars->Settings().DefaultAvatarPath),
+        pictures);
     Templates::AddRewardScreenTo(windows);
     // The phone screen's bar is the Me window's; Main goes back to the menu.
     Corvane::Avatars::AvatarsTabBarSetup tabBar;
@@ -36,7 +38,7 @@ void AddAvatarsWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
         };
     Templates::RegisterAvatarsScreen(
         avatars.get(), Templates::LoadDefaultAvatar(s.Assets, avatars->Settings().DefaultAvatarPath),
-        std::move(tabBar));
+        std::move(tabBar), pictures);
     Templates::AddAvatarsScreenTo(windows);
 }
 

@@ -43,9 +43,9 @@ void AddStorePartWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows)
         s.Assets, [handle = Engine::Handle<VaneUI::WindowsManager>(s.Windows)]() -> VaneUI::IWindowsManager* {
             return handle.Get();
         });
-    const Economy::StoreTemplates::Sprites sprites{MenuSceneFrame::Sprite(s.Assets, "coin"),
-                                                   MenuSceneFrame::PanelSprite(s.Assets),
-                                                   MenuSceneFrame::Sprite(s.Assets, "menu/back")};
+    const Economy::StoreTemplates::Sprites sprites{
+        MenuSceneFrame::Sprite(s.Assets, "coin"), MenuSceneFrame::PanelSprite(s.Assets),
+        MenuSceneFrame::Sprite(s.Assets, "menu/back"), MenuSceneFrame::Sprite(s.Assets, "menu/check")};
     if (AddStoreWindows(windows, store, sprites)) {
         RegisterStoreMePage(store, sprites);
     }

@@ -44,6 +44,7 @@ using namespace Engine;
 using Tallyrun::UI::TemplateParts::Fill;
 using Tallyrun::UI::TemplateParts::KeyedLabel;
 using Tallyrun::UI::TemplateParts::Label;
+using Tallyrun::UI::TemplateParts::MirroredBack;
 using Tallyrun::UI::TemplateParts::Node;
 namespace Palette = Tallyrun::UI::TemplateParts::Palette;
 using Key = UiElements::UiElementsThemeColorKey;
@@ -95,10 +96,12 @@ UiElements::SegmentedControlsV2* BuildSelector(RectTransform* rect) {
     auto* itemComponent = item->AddComponent<UiElements::SegmentedControlsV2Item>();
     itemComponent->_button = item->AddComponent<Button>();
     itemComponent->_button->SetTransition(Selectable::Transition::None);
-    itemComponent->_selectedText = Label(Node("On", item->transform(), {0, 0}, {1, 1}), 15, Color::white(),
-                                         TextAlignmentOptions::Center);
-    itemComponent->_deselectedText = Label(Node("Off", item->transform(), {0, 0}, {1, 1}), 15, Color::white(),
-                                           TextAlignmentOptions::Center);
+    // The tabs' texts are set in code: each reads forward in the screen
+    // mirrored for a right-to-left language.
+    itemComponent->_selectedText = MirroredBack(Label(Node("On", item->transform(), {0, 0}, {1, 1}), 15,
+                                                      Color::white(), TextAlignmentOptions::Center));
+    itemComponent->_deselectedText = MirroredBack(Label(Node("Off", item->transform(), {0, 0}, {1, 1}), 15,
+                                                        Color::white(), TextAlignmentOptions::Center));
     // Two tabs share a phone's width: a long label shrinks to its half.
     for (Engine::TextComponent* text :
          {itemComponent->_selectedText.Get(), itemComponent->_deselectedText.Get()}) {
@@ -109,8 +112,8 @@ UiElements::SegmentedControlsV2* BuildSelector(RectTransform* rect) {
     GameObject* badge = Node("Badge", templates->transform(), {1, 0.5f}, {1, 0.5f}, {20, 20}, {-14, 0});
     auto* badgeComponent = badge->AddComponent<UiElements::SegmentedControlsV2Badge>();
     badgeComponent->_background = Fill(badge, Color::white(), true);
-    badgeComponent->_text = Label(Node("Count", badge->transform(), {0, 0}, {1, 1}), 12, Color::white(),
-                                  TextAlignmentOptions::Center);
+    badgeComponent->_text = MirroredBack(Label(Node("Count", badge->transform(), {0, 0}, {1, 1}), 12,
+                                               Color::white(), TextAlignmentOptions::Center));
     itemComponent->_badgeTemplate = badgeComponent;
     itemComponent->_badgeParent = item->rectTransform();
     control->_itemTemplate = itemComponent;

@@ -9,10 +9,10 @@
 #include "economy/ui/views/coins/CoinsCounterTemplate.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
-#include "engine/ContentSizeFitter.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/HorizontalLayoutGroup.h"
+#include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/TemplateReference.h"
@@ -24,6 +24,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game_ui/window/components/TabBarController.h"
+#include "l10n/ArabicFixers.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "ui/elements/VaneAnimatedButton.h"
 #include "ui/elements/effects/VanePopupAnimation.h"
@@ -130,9 +131,17 @@ StorePreviewItemView* BuildCard(Transform* list, const Sprites& sprites) {
     card->AffordableColor = Ink;
     card->UnaffordableColor = Red;
     GameObject* check = Node("CheckMark", root->transform(), {1, 0.5f}, {1, 0.5f}, {32, 32}, {-32, 0});
-    Fill(check, Blue);
-    UI::TemplateParts::MirroredBack(Label(Node("Mark", check->transform(), {0, 0}, {1, 1}), 18,
-                                          Color::white(), TextAlignmentOptions::Center, "OK"));
+    if (sprites.Check) {
+        Engine::Image* badge = Fill(Node("Icon", check->transform(), {0, 0}, {1, 1}), Blue);
+        badge->SetSprite(sprites.Check);
+        badge->SetPreserveAspect(true);
+        // A tick reads one way only: turned back inside the mirrored store.
+        badge->gameObject()->AddComponent<Localization::TransformArabicFixer>();
+    } else {
+        Fill(check, Blue);
+        UI::TemplateParts::MirroredBack(Label(Node("Mark", check->transform(), {0, 0}, {1, 1}), 18,
+                                              Color::white(), TextAlignmentOptions::Center, "OK"));
+    }
     card->CheckMark = check;
     card->Button = MakeButton(root, nullptr);
     card->SetState(StorePreviewItemView::None, 0, true);
@@ -140,10 +149,13 @@ StorePreviewItemView* BuildCard(Transform* list, const Sprites& sprites) {
 }
 
 // The categories' tab bar: a row of toggles under a horizontal scroll view,
-// the selected one blue.
+// the selected one blue. The row is the strip's width: the tabs keep their
+// width where they fit and narrow together where the strip is narrower (the
+// player's screen on a phone), so none is cut at the strip's edge.
 UI::Components::TabBarController* BuildTabBar(Transform* parent,
                                               std::shared_ptr<Sound::IPlaybackController> sounds) {
     constexpr float Width = 84;
+    constexpr float NarrowestWidth = 64;
     GameObject* tabs =
         Node("Tabs", parent, {0, 1}, {1, 1}, {0, TabsHeight}, {0, -TopBarHeight - TabsHeight / 2 - 4});
     Fill(tabs, Color(1, 1, 1, 0), true);
@@ -152,22 +164,23 @@ UI::Components::TabBarController* BuildTabBar(Transform* parent,
     auto* scroll = tabs->AddComponent<Engine::ScrollRect>();
     scroll->SetVertical(false);
     scroll->SetHorizontal(false);
-    GameObject* content = Node("Content", tabs->transform(), {0, 0}, {0, 1});
+    GameObject* content = Node("Content", tabs->transform(), {0, 0}, {1, 1});
     content->rectTransform()->SetPivot({0, 0.5f});
     auto* row = content->AddComponent<Engine::HorizontalLayoutGroup>();
     row->SetPadding({12, 12, 4, 4});
     row->SetSpacing(4);
     row->SetChildAlignment(Engine::TextAnchor::MiddleLeft);
-    row->SetChildControlWidth(false);
+    row->SetChildControlWidth(true);
     row->SetChildControlHeight(false);
     row->SetChildForceExpandWidth(false);
     row->SetChildForceExpandHeight(false);
-    content->AddComponent<Engine::ContentSizeFitter>()->SetHorizontalFit(
-        Engine::ContentSizeFitter::FitMode::PreferredSize);
     scroll->SetViewport(tabs->rectTransform());
     scroll->SetContent(content->rectTransform());
 
     GameObject* tab = Node("Tab", tabs->transform(), {0, 0.5f}, {0, 0.5f}, {Width, TabsHeight - 8});
+    auto* size = tab->AddComponent<Engine::LayoutElement>();
+    size->SetMinWidth(NarrowestWidth);
+    size->SetPreferredWidth(Width);
     Engine::Image* background = Fill(tab, InactiveTab, true);
     auto* toggle = tab->AddComponent<Engine::Toggle>();
     toggle->SetTargetGraphic(background);

@@ -21,6 +21,7 @@ struct Sprites {
     std::shared_ptr<Engine::Sprite> Coin;  // may be null
     std::shared_ptr<Engine::Sprite> Panel; // sliced; may be null
     std::shared_ptr<Engine::Sprite> Back;  // the back arrow, pointing left; may be null
+    std::shared_ptr<Engine::Sprite> Check; // the applied card's badge, a tick cut from a disc; may be null
 };
 
 // The store's page (a StoreWindowContent) over the whole of `parent`,
