@@ -4,13 +4,16 @@
 // the running game at a phone's, a tablet's upright and a tablet's
 // landscape size, in Arabic and in two test languages (every text doubled,
 // every key missing), passes the layout check (scripts/check-screens.py):
-// no cut text, no overlapping controls, nothing off the screen. With TALLYRUN_SCREEN_TREES set the trees,
-// and a picture of each screen, are written there and kept, for a look or
-// for `check-screens.py --write`.
+// no cut text, no overlapping controls, nothing off the screen; the game
+// scene's screens also match their reviewed pictures at the three sizes and
+// in Arabic. With TALLYRUN_SCREEN_TREES set the trees, and a picture of each
+// screen, are written there and kept, for a look or for
+// `check-screens.py --write`.
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 #include "board/format/BoardDataSerializer.h"
 #include "board/model/BoardData.h"
+#include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
@@ -22,6 +25,7 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -169,8 +173,8 @@ struct Look {
 // One player past the tutorial in a data folder of its own, at one look.
 class LookRun {
 public:
-    LookRun(const Look& look, fs::path trees, fs::path work, bool pictures)
-        : _look(look), _trees(std::move(trees)), _work(std::move(work)), _pictures(pictures) {
+    LookRun(const Look& look, fs::path trees, fs::path work)
+        : _look(look), _trees(std::move(trees)), _work(std::move(work)) {
         fs::remove_all(_trees);
         fs::create_directories(_trees);
         fs::create_directories(_work);
@@ -245,11 +249,10 @@ public:
     }
 
 private:
-    // The script lines that write the tree of `screen`, and its picture when
-    // pictures are kept.
+    // The script lines that write the tree of `screen` and its picture.
     std::string Marks(const std::string& screen) const {
-        return "tree " + (_trees / (screen + ".json")).string() + "\n" +
-               (_pictures ? "screenshot " + (_trees / (screen + ".png")).string() + "\n" : "");
+        return "tree " + (_trees / (screen + ".json")).string() + "\n" + "screenshot " +
+               (_trees / (screen + ".png")).string() + "\n";
     }
 
     std::string Run(const char* program, const fs::path& data, const std::string& name,
@@ -284,8 +287,52 @@ private:
     fs::path _trees;
     fs::path _work;
     fs::path _assets; // empty: the game's
-    bool _pictures;
 };
+
+// The game scene's screens each look is held to, and the objects of each
+// that the game fills at random (the coin bet's amounts), left out.
+struct GoldenScreen {
+    const char* Screen;
+    std::vector<std::string> Varying;
+};
+
+void ExpectTheGameScenesScreensMatchTheirGoldens(const fs::path& trees, const Look& look) {
+    const std::string bet = "WindowsCanvas/ExtraChallengeOfferPopup(Clone)/Card/";
+    const std::string coins = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/CoinsCounter/Count";
+    const GoldenScreen screens[] = {
+        {"game", {}},
+        {"game-developer", {}},
+        {"developer-menu", {}},
+        {"win-screen", {}},
+        {"coin-box", {}},
+        {"coins-collected", {}},
+        {"rate-us", {}},
+        {"second-chance", {}},
+        {"rewarded", {}},
+        {"choose-bonus", {}},
+        {"choose-bonus-picked", {}},
+        {"coin-bet", {bet + "Prize/PrizeText", bet + "Accept/Label"}},
+        {"coin-bet-accepted", {coins}},
+    };
+    for (const GoldenScreen& s : screens) {
+        SCOPED_TRACE(s.Screen);
+        const nlohmann::json tree = ReadJson(trees / (std::string(s.Screen) + ".json"));
+        std::vector<Corvane::Testing::PngRegion> varying;
+        for (const std::string& object : s.Varying) {
+            if (const nlohmann::json* entry = Shown(tree, object)) {
+                // The tree's rectangles count up from the bottom edge.
+                const nlohmann::json& r = (*entry)["rect"];
+                const int height = static_cast<int>(std::ceil(r["height"].get<double>())) + 2;
+                varying.push_back({static_cast<int>(r["x"].get<double>()) - 1,
+                                   look.Height - static_cast<int>(r["y"].get<double>()) - height + 1,
+                                   static_cast<int>(std::ceil(r["width"].get<double>())) + 2, height});
+            }
+        }
+        Corvane::Testing::ExpectPngMatchesGoldenOutside(
+            (trees / (std::string(s.Screen) + ".png")).string(), varying,
+            "game_scene_" + std::string(s.Screen) + "_" + look.Folder() + ".png", 8, 60);
+    }
+}
 
 TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeAndInArabic) {
     const Look looks[] = {{375, 667, "en_US.UTF-8"},
@@ -300,7 +347,7 @@ TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeA
     std::vector<std::future<std::string>> runs;
     for (const Look& look : looks) {
         runs.push_back(std::async(std::launch::async, [&, look] {
-            LookRun run(look, trees / look.Folder(), dir.Path() / "work" / look.Folder(), kept && *kept);
+            LookRun run(look, trees / look.Folder(), dir.Path() / "work" / look.Folder());
             std::string errors = run.VisitAll();
             for (const GameWay& way : GameWays()) {
                 errors += run.Walk(way);
@@ -310,6 +357,10 @@ TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeA
     }
     for (auto& run : runs) {
         EXPECT_EQ(run.get(), "");
+    }
+    for (const Look& look : std::span(looks).first(4)) {
+        SCOPED_TRACE(look.Folder());
+        ExpectTheGameScenesScreensMatchTheirGoldens(trees / look.Folder(), look);
     }
     // Right to left the game's top bar reads the other way, the tutorial's
     // board reads as the game's does, and the game's title reads as the
