@@ -69,5 +69,33 @@ TEST(SecondChanceScene, InArabicTheOfferMirrorsAndEveryTextReadsForward) {
     Corvane::Testing::ExpectMatchesGolden(run.Harness().target(), "second_chance_popup_ar.png", 8, 60);
 }
 
+// Its Continue asks for an advert; with none to show, the rewarded popup's
+// no-advert form opens, mirrored as every window is in Arabic, and its texts
+// (the title, the description, the loading line and its countdown, the
+// crossed "AD" and cancel) each read forward.
+TEST(SecondChanceScene, InArabicTheNoAdvertPopupAfterContinueReadsForward) {
+    (void)Core::TypeKey::Of<Menus::SettingsWindowController>();
+    const DeviceLanguage arabic("ar_EG.UTF-8");
+    GameSceneRun run(375, 667, Board, {}, 0, SecondChanceOn);
+    ASSERT_TRUE(run.InGameScene());
+    ASSERT_NE(run.Cell(0), nullptr);
+    run.Tap(*run.Cell(0));
+    run.Tap(*run.Cell(1));
+    run.Frames(180);
+    const auto offer = Engine::SceneTree::Describe(run.Harness().host());
+    const auto* button = EntryEndingIn(offer, "/SecondChancePopup(Clone)/Card/Continue");
+    ASSERT_NE(button, nullptr) << "no second chance offered";
+    run.Tap(*button->Object->rectTransform());
+    run.Frames(40);
+
+    const auto entries = Engine::SceneTree::Describe(run.Harness().host());
+    const auto* popup = EntryEndingIn(entries, "/RewardedPopup(Clone)");
+    ASSERT_NE(popup, nullptr) << "no rewarded popup";
+    EXPECT_LT(popup->Object->transform()->lossyScale().x, 0) << "the window mirrors";
+    const MirroredTexts texts = FindMirroredTexts(run);
+    EXPECT_EQ(texts.Paths, std::vector<std::string>{});
+    EXPECT_GT(texts.Shown, 6);
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Testing

@@ -427,9 +427,12 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     m.EndGameOverlay = overlay->gameObject()->AddComponent<Engine::Image>();
     m.EndGameOverlay->SetRaycastTarget(false);
     overlay->gameObject()->SetActive(false);
-    // Last, so that the developer menu made in it draws over the window.
+    // Last, so that the developer menu made in it draws over the window. It
+    // stands on the toolbar at the right edge: beside a tablet's board, and
+    // on a phone over the board's last visible rows, which a game fills last,
+    // never over its first rows or the header's best score.
     m.RuntimeDebugMenuContainer =
-        Box("RuntimeDebugMenuContainer", rootRect, {1, 1}, {0, 0}, {-4, -(TopBarHeight + 4)});
+        Box("RuntimeDebugMenuContainer", rootRect, {1, 0}, {0, 0}, {-4, toolbarHeight + 4});
 
     view->SetMembers(m);
     // The banner's services come with the view's (GameWindowView::Init): the

@@ -608,10 +608,7 @@ void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
         const Engine::Vector2 at = _m.Toolbar->anchoredPosition();
         const float rise = (bannerDrawn ? height : 0.f) - at.y;
         _m.Toolbar->SetAnchoredPosition({at.x, at.y + rise});
-        if (_m.HintTooltipRoot) {
-            _m.HintTooltipRoot->SetAnchoredPosition(_m.HintTooltipRoot->anchoredPosition() +
-                                                    Engine::Vector2{0, rise});
-        }
+        RaiseOverToolbar(rise);
     }
     // The board clears the toolbar where it stands: on a drawn banner, else
     // at the bottom (a device without one keeps the whole board), and the
@@ -767,14 +764,19 @@ void GameWindowView::HideLogic(std::function<void()> onComplete) {
 void GameWindowView::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     AbstractWindowView::OnOrientationChanged(orientation);
     _latestAdBannerHeight = 0;
-    // A tablet's toolbar is taller in portrait; the tooltip above it moves
+    // A tablet's toolbar is taller in portrait; what stands above it moves
     // with its top.
     if (_m.Toolbar) {
         const float rise = BottomBarHeight() - _m.Toolbar->sizeDelta().y;
         _m.Toolbar->SetSizeDelta({_m.Toolbar->sizeDelta().x, BottomBarHeight()});
-        if (_m.HintTooltipRoot) {
-            _m.HintTooltipRoot->SetAnchoredPosition(_m.HintTooltipRoot->anchoredPosition() +
-                                                    Engine::Vector2{0, rise});
+        RaiseOverToolbar(rise);
+    }
+}
+
+void GameWindowView::RaiseOverToolbar(float rise) {
+    for (Engine::RectTransform* over : {_m.HintTooltipRoot, _m.RuntimeDebugMenuContainer}) {
+        if (over) {
+            over->SetAnchoredPosition(over->anchoredPosition() + Engine::Vector2{0, rise});
         }
     }
 }
