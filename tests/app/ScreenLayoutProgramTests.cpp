@@ -392,6 +392,35 @@ TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeA
         EXPECT_FALSE(Shows(game, storeButton + "/Label"));
         const std::string card = "WindowsCanvas/CoinsRewardPopup(Clone)/Card";
         EXPECT_TRUE(Within(ReadJson(trees / look.Folder() / "coin-box.json"), card + "/Title", card));
+        // Each bonus card's description, however many lines, stands clear
+        // above its counter badge where it has one.
+        const nlohmann::json bonus = ReadJson(trees / look.Folder() / "choose-bonus.json");
+        for (int i = 0; i < 3; ++i) {
+            const std::string content = "WindowsCanvas/ChooseBonusWindow(Clone)/BonusModificators/Card" +
+                                        std::to_string(i) + "/Content/";
+            const nlohmann::json* text = Shown(bonus, content + "DescriptionRoot/Description");
+            // A card without a count (clearing a number) shows no badge.
+            const nlohmann::json* badge =
+                Corvane::Tallyrun::Testing::Find(bonus, content + "Body/CounterRoot");
+            if (text && badge && text->contains("textRect")) {
+                const nlohmann::json& b = (*badge)["rect"];
+                EXPECT_GE((*text)["textRect"]["y"].get<double>(),
+                          b["y"].get<double>() + b["height"].get<double>())
+                    << "card " << i << "'s description runs under its badge";
+            }
+        }
+        // The picked card's glow stands centred behind its risen body.
+        const nlohmann::json picked = ReadJson(trees / look.Folder() / "choose-bonus-picked.json");
+        const std::string chosen = "WindowsCanvas/ChooseBonusWindow(Clone)/BonusModificators/Card0/Content/";
+        const nlohmann::json* glow = Shown(picked, chosen + "BackGlow/Shine");
+        const nlohmann::json* body = Shown(picked, chosen + "Body");
+        if (glow && body) {
+            const auto centre = [](const nlohmann::json& entry, const char* at, const char* size) {
+                return entry["rect"][at].get<double>() + entry["rect"][size].get<double>() / 2;
+            };
+            EXPECT_NEAR(centre(*glow, "x", "width"), centre(*body, "x", "width"), 0.5);
+            EXPECT_NEAR(centre(*glow, "y", "height"), centre(*body, "y", "height"), 0.5);
+        }
     }
     const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
     ASSERT_NE(source, nullptr) << "run through ctest, or set TALLYRUN_SOURCE_DIR to the source tree";

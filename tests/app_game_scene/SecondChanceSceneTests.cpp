@@ -30,6 +30,18 @@ const Engine::SceneTree::Entry* EntryEndingIn(const std::vector<Engine::SceneTre
     return nullptr;
 }
 
+// Plays the board's only pair, so that the game, out of moves, offers the
+// second chance; false when the game scene or its cells are not shown.
+bool PlayTheOnlyPair(GameSceneRun& run) {
+    if (!run.InGameScene() || !run.Cell(0) || !run.Cell(1)) {
+        return false;
+    }
+    run.Tap(*run.Cell(0));
+    run.Tap(*run.Cell(1));
+    run.Frames(180);
+    return true;
+}
+
 // In Arabic the popup mirrors as every window does, and each text it shows
 // mirrors back: the stage, the adds count, the description and the continue
 // label set in code read forward as the keyed title and cancel do.
@@ -39,11 +51,7 @@ TEST(SecondChanceScene, InArabicTheOfferMirrorsAndEveryTextReadsForward) {
     (void)Core::TypeKey::Of<Menus::SettingsWindowController>();
     const DeviceLanguage arabic("ar_EG.UTF-8");
     GameSceneRun run(375, 667, Board, {}, 0, SecondChanceOn);
-    ASSERT_TRUE(run.InGameScene());
-    ASSERT_NE(run.Cell(0), nullptr);
-    run.Tap(*run.Cell(0));
-    run.Tap(*run.Cell(1));
-    run.Frames(180);
+    ASSERT_TRUE(PlayTheOnlyPair(run));
 
     const auto entries = Engine::SceneTree::Describe(run.Harness().host());
     const auto* popup = EntryEndingIn(entries, "/SecondChancePopup(Clone)");
@@ -77,11 +85,7 @@ TEST(SecondChanceScene, InArabicTheNoAdvertPopupAfterContinueReadsForward) {
     (void)Core::TypeKey::Of<Menus::SettingsWindowController>();
     const DeviceLanguage arabic("ar_EG.UTF-8");
     GameSceneRun run(375, 667, Board, {}, 0, SecondChanceOn);
-    ASSERT_TRUE(run.InGameScene());
-    ASSERT_NE(run.Cell(0), nullptr);
-    run.Tap(*run.Cell(0));
-    run.Tap(*run.Cell(1));
-    run.Frames(180);
+    ASSERT_TRUE(PlayTheOnlyPair(run));
     const auto offer = Engine::SceneTree::Describe(run.Harness().host());
     const auto* button = EntryEndingIn(offer, "/SecondChancePopup(Clone)/Card/Continue");
     ASSERT_NE(button, nullptr) << "no second chance offered";
