@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -196,6 +197,16 @@ TEST_P(GameHeader, TitlesShareALineAndNumbersABaselineWithTheTrophyBesideTheBest
     EXPECT_GE(icon.Width, 20.0);
     EXPECT_NEAR(icon.Y, best->Y, 3.0) << "the trophy stands on the numbers' baseline";
     EXPECT_FALSE(icon.Overlaps(*best)) << "the trophy covers the best score";
+    // The header reads from the navigation bar's side: the stage on the back
+    // button's, the best score on the far one, the trophy leading its number.
+    const auto* back = Find(tree, Window + "NavigationBar/Back");
+    ASSERT_NE(back, nullptr);
+    const double backX = BoxOf(*back).X;
+    const auto fromBack = [&](const Box& b) { return std::abs(b.X + b.Width / 2 - backX); };
+    EXPECT_LT(fromBack(*stage), fromBack(*score)) << "the stage stands away from the back button";
+    EXPECT_LT(fromBack(*score), fromBack(*best))
+        << "the best score stands nearer the back button than the score";
+    EXPECT_LT(fromBack(icon), fromBack(*best)) << "the trophy follows the best score";
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, GameHeader,

@@ -161,6 +161,8 @@ BonusModificatorView* BuildBonusModificatorView(Transform* parent, const BonusMo
     GameObject* labelText = Stretched("LabelText", label->transform());
     view->_permamentLabelText =
         UI::TemplateParts::KeyedLabel(labelText, "BonusPermanent", 10, visuals.TextColorDefault);
+    // The cards' window is not mirrored in Arabic, so their texts must not turn back.
+    labelText->GetComponent<Localization::LocalizedTextTextField>()->NeedArabicScaleInverse = false;
 
     GameObject* descriptionRoot = Part("DescriptionRoot", content->transform(), {104, 40});
     view->_descriptionRoot = descriptionRoot->rectTransform();
@@ -211,6 +213,7 @@ BonusModificatorView* BuildBonusModificatorView(Transform* parent, const BonusMo
         UI::TemplateParts::KeyedLabel(text, visuals.GetButton.c_str(), 14, Color::white());
     buttonText->SetEnableWordWrapping(false);
     view->_chooseTextLocalization = text->GetComponent<Localization::LocalizedTextTextField>();
+    view->_chooseTextLocalization->NeedArabicScaleInverse = false;
     view->_adaptiveButtonLayoutText = button->AddComponent<AdaptiveButtonLayoutText>();
 
     // The ray crosses the face only: it rests outside it at both ends.
