@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -133,6 +134,88 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DigitsStrip,
                          [](const testing::TestParamInfo<Size>& size) {
                              return std::to_string(size.param.Width) + "x" +
                                     std::to_string(size.param.Height);
+                         });
+
+// The header over a player's best of 975 on each size and in Arabic: the
+// stage, the score and the best score each show a title over a number; the
+// titles share a line and the numbers, drawn at three sizes, one baseline
+// (digits stand on it, so their drawn bottoms meet), with the best score's
+// trophy beside its number, large enough to read as one.
+struct HeaderLook {
+    Size Screen;
+    bool Arabic;
+};
+
+class GameHeader : public PlayerProgram, public testing::WithParamInterface<HeaderLook> {};
+
+TEST_P(GameHeader, TitlesShareALineAndNumbersABaselineWithTheTrophyBesideTheBest) {
+    SaveProfileAfterTheTutorial(data / "persistent");
+    // Digits alone: a thousands separator reaches below the baseline.
+    SaveBestScores(data / "persistent", 975);
+    {
+        std::optional<ArabicDevice> arabic;
+        if (GetParam().Arabic) {
+            arabic.emplace();
+        }
+        Run(StartFromMenu + Tree("game.json"), GetParam().Screen.Width, GetParam().Screen.Height);
+    }
+    const nlohmann::json tree = Read("game.json");
+    const std::string header = Window + "TopContainerScore/ScoresAndStage/";
+    const auto drawn = [&](const std::string& path) -> std::optional<Box> {
+        const auto* entry = Find(tree, header + path);
+        if (!entry || !entry->contains("textRect") || entry->value("text", "").empty()) {
+            ADD_FAILURE() << path << " shows no text";
+            return std::nullopt;
+        }
+        const auto& r = (*entry)["textRect"];
+        return Box{r["x"], r["y"], r["width"], r["height"]};
+    };
+    const auto stageTitle = drawn("Stage/StageTitleBox/StageTitle");
+    const auto scoreTitle = drawn("ScoreContainer/ScoreTitleBox/ScoreTitle");
+    const auto bestTitle = drawn("BestScore/BestTitleBox/BestTitle");
+    const auto stage = drawn("Stage/StageNumberBox/StageNumber");
+    const auto score = drawn("ScoreContainer/Score/ScoreText");
+    const auto best = drawn("BestScore/BestNumberBox/BestNumber");
+    ASSERT_TRUE(stageTitle && scoreTitle && bestTitle && stage && score && best);
+    // Capitals and digits of the Latin script reach one height and stand on
+    // the baseline; Arabic letters and digits do neither (the zero is a dot
+    // above it), so there only the lines are checked.
+    if (!GetParam().Arabic) {
+        EXPECT_NEAR(scoreTitle->Y + scoreTitle->Height, stageTitle->Y + stageTitle->Height, 1.0);
+        EXPECT_NEAR(bestTitle->Y + bestTitle->Height, stageTitle->Y + stageTitle->Height, 1.0);
+        EXPECT_NEAR(score->Y, stage->Y, 1.0) << "the score stands on the stage number's baseline";
+        EXPECT_NEAR(best->Y, stage->Y, 1.0) << "the best score stands on the stage number's baseline";
+    }
+    for (const Box& number : {*stage, *score, *best}) {
+        for (const Box& title : {*stageTitle, *scoreTitle, *bestTitle}) {
+            EXPECT_LT(number.Y + number.Height, title.Y) << "a number reaches into the titles' line";
+        }
+    }
+    const auto* trophy = Find(tree, header + "BestScore/BestIcon");
+    ASSERT_NE(trophy, nullptr) << "the best score shows its trophy";
+    const Box icon = BoxOf(*trophy);
+    EXPECT_GE(icon.Width, 20.0);
+    EXPECT_NEAR(icon.Y, best->Y, 3.0) << "the trophy stands on the numbers' baseline";
+    EXPECT_FALSE(icon.Overlaps(*best)) << "the trophy covers the best score";
+    // The header reads from the navigation bar's side: the stage on the back
+    // button's, the best score on the far one, the trophy leading its number.
+    const auto* back = Find(tree, Window + "NavigationBar/Back");
+    ASSERT_NE(back, nullptr);
+    const double backX = BoxOf(*back).X;
+    const auto fromBack = [&](const Box& b) { return std::abs(b.X + b.Width / 2 - backX); };
+    EXPECT_LT(fromBack(*stage), fromBack(*score)) << "the stage stands away from the back button";
+    EXPECT_LT(fromBack(*score), fromBack(*best))
+        << "the best score stands nearer the back button than the score";
+    EXPECT_LT(fromBack(icon), fromBack(*best)) << "the trophy follows the best score";
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, GameHeader,
+                         testing::Values(HeaderLook{{375, 667}, false}, HeaderLook{{768, 1024}, false},
+                                         HeaderLook{{1024, 768}, false}, HeaderLook{{375, 667}, true}),
+                         [](const testing::TestParamInfo<HeaderLook>& look) {
+                             return std::to_string(look.param.Screen.Width) + "x" +
+                                    std::to_string(look.param.Screen.Height) +
+                                    (look.param.Arabic ? "Arabic" : "");
                          });
 
 // The count on the hammer's badge in a written tree; none when it shows no number.

@@ -4,9 +4,9 @@
 // the running game at a phone's, a tablet's upright and a tablet's
 // landscape size, in Arabic and in two test languages (every text doubled,
 // every key missing), passes the layout check (scripts/check-screens.py):
-// no cut text, no overlapping controls, nothing off the screen; the menu
-// scene's screens at each size and in Arabic also look as reviewed (their
-// goldens). With TALLYRUN_SCREEN_TREES set the trees, and a picture of each
+// no cut text, no overlapping controls, nothing off the screen; every
+// screen of the menu and the game scene also matches its reviewed picture at
+// the three sizes and in Arabic. With TALLYRUN_SCREEN_TREES set the trees, and a picture of each
 // screen, are written there and kept, for a look or for
 // `check-screens.py --write`.
 #include "app_run/ProgramTrees.h"
@@ -25,6 +25,7 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -289,36 +290,78 @@ private:
     fs::path _assets; // empty: the game's
 };
 
-// The menu scene's screens held to reviewed pictures: the tree (and
-// picture) a look run writes, and the golden's name for it. The Me list's
-// entries keep their order at every size and in every language.
-struct ReviewedScreen {
+// A screen held to its reviewed picture: the tree (and picture) a look run
+// writes, the golden's name, and the objects the game fills anew each run
+// (the coin bet's amounts, the daily banner's date: today's), left out.
+// Objects are matched by the end of their path.
+struct GoldenScreen {
     const char* Screen;
-    const char* Golden;
-};
-const ReviewedScreen MenuSceneScreens[] = {
-    {"menu", "menu"},          {"me", "me"},
-    {"me-entry-0", "avatars"}, {"me-entry-1", "themes"},
-    {"me-entry-2", "awards"},  {"me-entry-3", "settings"},
-    {"me-entry-5", "help"},    {"me-entry-6", "about"},
-    {"coin-box", "coin_box"},
+    std::string Golden;
+    std::vector<std::string> Varying;
 };
 
-// The picture regions of the daily banner's date, which is today's: left
-// out of a golden, in a picture `height` pixels tall.
-std::vector<Corvane::Testing::PngRegion> TodaysDates(const nlohmann::json& tree, int height) {
+// The menu scene's screens; the Me list's entries keep their order at every
+// size and in every language.
+std::vector<GoldenScreen> MenuSceneScreens() {
+    const std::string date = "DailyChallengeBanner/Card/Date";
+    return {
+        {"menu", "menu", {date}},          {"me", "me", {date}},
+        {"me-entry-0", "avatars", {date}}, {"me-entry-1", "themes", {date}},
+        {"me-entry-2", "awards", {date}},  {"me-entry-3", "settings", {date}},
+        {"me-entry-5", "help", {date}},    {"me-entry-6", "about", {date}},
+        {"coin-box", "coin_box", {date}},
+    };
+}
+
+std::vector<GoldenScreen> GameSceneScreens() {
+    const std::string bet = "WindowsCanvas/ExtraChallengeOfferPopup(Clone)/Card/";
+    const std::string coins = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/CoinsCounter/Count";
+    std::vector<GoldenScreen> screens;
+    for (const char* screen :
+         {"game", "game-developer", "developer-menu", "win-screen", "coin-box", "coins-collected", "rate-us",
+          "second-chance", "rewarded", "choose-bonus", "choose-bonus-picked"}) {
+        screens.push_back({screen, screen, {}});
+    }
+    screens.push_back({"coin-bet", "coin-bet", {bet + "Prize/PrizeText", bet + "Accept/Label"}});
+    screens.push_back({"coin-bet-accepted", "coin-bet-accepted", {coins}});
+    return screens;
+}
+
+// The picture regions of the objects whose paths end with one of `varying`,
+// in a picture `height` pixels tall (the tree's rectangles count up from the
+// bottom edge), with a margin for their edges' blending.
+std::vector<Corvane::Testing::PngRegion> Regions(const nlohmann::json& tree,
+                                                 const std::vector<std::string>& varying, int height) {
     std::vector<Corvane::Testing::PngRegion> regions;
     for (const nlohmann::json& entry : tree) {
-        if (entry.value("path", "").ends_with("DailyChallengeBanner/Card/Date")) {
-            const nlohmann::json& r = entry["rect"];
-            const int x = static_cast<int>(std::floor(r["x"].get<double>())) - 2;
-            const int top =
-                height - static_cast<int>(std::ceil(r["y"].get<double>() + r["height"].get<double>())) - 2;
-            regions.push_back({x, top, static_cast<int>(std::ceil(r["width"].get<double>())) + 4,
-                               static_cast<int>(std::ceil(r["height"].get<double>())) + 4});
+        const std::string path = entry.value("path", "");
+        for (const std::string& end : varying) {
+            if (path.ends_with(end)) {
+                const nlohmann::json& r = entry["rect"];
+                const int x = static_cast<int>(std::floor(r["x"].get<double>())) - 2;
+                const int top =
+                    height - static_cast<int>(std::ceil(r["y"].get<double>() + r["height"].get<double>())) -
+                    2;
+                regions.push_back({x, top, static_cast<int>(std::ceil(r["width"].get<double>())) + 4,
+                                   static_cast<int>(std::ceil(r["height"].get<double>())) + 4});
+            }
         }
     }
     return regions;
+}
+
+// `screens` of one look against their goldens, named `name(golden)`.
+template <class Name>
+void ExpectScreensMatchTheirGoldens(const fs::path& trees, const Look& look,
+                                    const std::vector<GoldenScreen>& screens, Name name) {
+    for (const GoldenScreen& s : screens) {
+        SCOPED_TRACE(look.Folder() + "/" + s.Screen);
+        const fs::path shown = trees / s.Screen;
+        Corvane::Testing::ExpectPngMatchesGoldenOutside(
+            fs::path(shown).replace_extension(".png").string(),
+            Regions(ReadJson(fs::path(shown).replace_extension(".json")), s.Varying, look.Height),
+            name(s.Golden), 8, 60);
+    }
 }
 
 TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeAndInArabic) {
@@ -344,6 +387,16 @@ TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeA
     }
     for (auto& run : runs) {
         EXPECT_EQ(run.get(), "");
+    }
+    for (const Look& look : std::span(looks).first(4)) {
+        SCOPED_TRACE(look.Folder());
+        const std::string folder = look.Folder();
+        ExpectScreensMatchTheirGoldens(
+            trees / folder, look, GameSceneScreens(),
+            [&](const std::string& golden) { return "game_scene_" + golden + "_" + folder + ".png"; });
+        ExpectScreensMatchTheirGoldens(
+            trees / folder, look, MenuSceneScreens(),
+            [&](const std::string& golden) { return "screens_" + folder + "_" + golden + ".png"; });
     }
     // Right to left the game's top bar reads the other way, the tutorial's
     // board reads as the game's does, and the game's title reads as the
@@ -383,18 +436,34 @@ TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeA
         for (const char* tab : {"numbers", "selection", "field", "grid"}) {
             EXPECT_TRUE(Within(themes, strip + "/Content/Tab_theme_store_" + tab, strip)) << tab;
         }
-    }
-    for (const Look& look : looks) {
-        if (look.Texts) {
-            continue;
+        // Each bonus card's description, however many lines, stands clear
+        // above its counter badge where it has one.
+        const nlohmann::json bonus = ReadJson(trees / look.Folder() / "choose-bonus.json");
+        for (int i = 0; i < 3; ++i) {
+            const std::string content = "WindowsCanvas/ChooseBonusWindow(Clone)/BonusModificators/Card" +
+                                        std::to_string(i) + "/Content/";
+            const nlohmann::json* text = Shown(bonus, content + "DescriptionRoot/Description");
+            // A card without a count (clearing a number) shows no badge.
+            const nlohmann::json* badge =
+                Corvane::Tallyrun::Testing::Find(bonus, content + "Body/CounterRoot");
+            if (text && badge && text->contains("textRect")) {
+                const nlohmann::json& b = (*badge)["rect"];
+                EXPECT_GE((*text)["textRect"]["y"].get<double>(),
+                          b["y"].get<double>() + b["height"].get<double>())
+                    << "card " << i << "'s description runs under its badge";
+            }
         }
-        for (const ReviewedScreen& screen : MenuSceneScreens) {
-            SCOPED_TRACE(look.Folder() + "/" + screen.Screen);
-            const fs::path shown = trees / look.Folder() / screen.Screen;
-            Corvane::Testing::ExpectPngMatchesGoldenOutside(
-                fs::path(shown).replace_extension(".png").string(),
-                TodaysDates(ReadJson(fs::path(shown).replace_extension(".json")), look.Height),
-                "screens_" + look.Folder() + "_" + screen.Golden + ".png", 8, 60);
+        // The picked card's glow stands centred behind its risen body.
+        const nlohmann::json picked = ReadJson(trees / look.Folder() / "choose-bonus-picked.json");
+        const std::string chosen = "WindowsCanvas/ChooseBonusWindow(Clone)/BonusModificators/Card0/Content/";
+        const nlohmann::json* glow = Shown(picked, chosen + "BackGlow/Shine");
+        const nlohmann::json* body = Shown(picked, chosen + "Body");
+        if (glow && body) {
+            const auto centre = [](const nlohmann::json& entry, const char* at, const char* size) {
+                return entry["rect"][at].get<double>() + entry["rect"][size].get<double>() / 2;
+            };
+            EXPECT_NEAR(centre(*glow, "x", "width"), centre(*body, "x", "width"), 0.5);
+            EXPECT_NEAR(centre(*glow, "y", "height"), centre(*body, "y", "height"), 0.5);
         }
     }
     const char* source = std::getenv("TALLYRUN_SOURCE_DIR");

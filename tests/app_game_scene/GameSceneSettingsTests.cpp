@@ -29,10 +29,15 @@ std::string TopScreen() {
 // A game whose start-up bound the settings windows' services, as the
 // program's does.
 struct SettingsRun {
-    SettingsRun()
-        : run(375, 667, "716434274583295695716543232653215645", [](TallyrunProjectContext::Setup& setup) {
-              setup.BindMeScreen = [](Core::ContextBase& context) { BindMeScreen(context, TALLYRUN_ASSETS); };
-          }) {}
+    explicit SettingsRun(const nlohmann::json& remote = nlohmann::json::object())
+        : run(
+              375, 667, "716434274583295695716543232653215645",
+              [](TallyrunProjectContext::Setup& setup) {
+                  setup.BindMeScreen = [](Core::ContextBase& context) {
+                      BindMeScreen(context, TALLYRUN_ASSETS);
+                  };
+              },
+              0, remote) {}
 
     void Press(const std::string& path) { ASSERT_TRUE(run.Harness().Press("WindowsCanvas/" + path)) << path; }
     void OpenSettings() {
@@ -57,6 +62,21 @@ TEST(GameSceneSettings, SubSettingsDoneReturnsStraightToTheGameWindow) {
     const BaseSceneController* scene = BaseSceneController::ActualSceneController();
     EXPECT_FALSE(scene->WindowsManager()->IsOpened(
         Core::TypeKey::ForName(Menus::SettingsWindowControllerName).value()));
+}
+
+// The settings and developer windows mirror themselves in Arabic; the
+// developer's untranslated captions must still read forward in them.
+TEST(GameSceneSettings, InArabicTheDeveloperRowAndPageReadForward) {
+    const DeviceLanguage arabic("ar_EG.UTF-8");
+    SettingsRun f(nlohmann::json{{"runtime_debug_menu", 1}});
+    f.OpenSettings();
+    EXPECT_EQ(FindMirroredTexts(f.run).Paths, std::vector<std::string>{}) << "in the settings window";
+    f.Press("Settings(Clone)/Rows/Developer");
+    f.run.Frames(30);
+    const MirroredTexts page = FindMirroredTexts(f.run);
+    EXPECT_EQ(page.Paths, std::vector<std::string>{}) << "in the developer window";
+    EXPECT_TRUE(f.run.Harness().Press("WindowsCanvas/SettingsDebug(Clone)/Header/Back"))
+        << "the page is open";
 }
 
 TEST(GameSceneSettings, HowToPlayRestartsTheTutorialAndHidesTheBoardBeforeTheTutorialScene) {

@@ -120,6 +120,45 @@ TEST(RuntimeDebugMenu, TheRemoteSwitchAloneDecidesWhetherTheEightButtonsShow) {
     }
 }
 
+// The panel lies over the window, so it must leave the player's board and
+// header readable: at every size it stays on the screen, clear of the first
+// four rows' cells, the header's best score and the toolbar's buttons.
+TEST(RuntimeDebugMenu, ThePanelLeavesTheFirstRowsTheBestScoreAndTheToolbarUncovered) {
+    struct Rect {
+        float Left, Bottom, Right, Top;
+    };
+    const auto onScreen = [](const Engine::RectTransform& rect) {
+        const auto corners = rect.GetWorldCorners();
+        return Rect{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.Left < b.Right && b.Left < a.Right && a.Bottom < b.Top && b.Bottom < a.Top;
+    };
+    const struct { int Width, Height; } sizes[] = {{375, 667}, {768, 1024}, {1024, 768}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.Width) + "x" + std::to_string(size.Height));
+        GameSceneRun run(size.Width, size.Height, "716434274583295695716543232653215645", {}, 0, MenuOn);
+        RuntimeDebugMenuView* menu = Menu(run);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(run.Window(), nullptr);
+        const Rect panel = onScreen(*menu->gameObject()->rectTransform());
+        EXPECT_GE(panel.Left, 0);
+        EXPECT_GE(panel.Bottom, 0);
+        EXPECT_LE(panel.Right, static_cast<float>(size.Width));
+        EXPECT_LE(panel.Top, static_cast<float>(size.Height));
+        for (std::uint32_t id = 0; id < 36; ++id) {
+            Engine::RectTransform* cell = run.Cell(id);
+            ASSERT_NE(cell, nullptr) << "cell " << id;
+            EXPECT_FALSE(overlap(panel, onScreen(*cell))) << "cell " << id;
+        }
+        const GameUi::GameWindowView::Members& parts = run.Window()->Parts();
+        EXPECT_FALSE(overlap(panel, onScreen(*parts.BestScoreView->rectTransform()))) << "the best score";
+        EXPECT_FALSE(overlap(panel, onScreen(*parts.HintPosition))) << "the hint";
+        EXPECT_FALSE(overlap(panel, onScreen(*parts.AddPosition))) << "the add";
+        EXPECT_GE(panel.Bottom, onScreen(*parts.Toolbar).Top) << "the toolbar";
+    }
+}
+
 TEST(RuntimeDebugMenu, OneToWinKeepsTheRowsOfTheFirstPairAndItsMatchClearsTheField) {
     struct Case {
         const char* name;

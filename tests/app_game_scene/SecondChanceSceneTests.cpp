@@ -30,6 +30,18 @@ const Engine::SceneTree::Entry* EntryEndingIn(const std::vector<Engine::SceneTre
     return nullptr;
 }
 
+// Plays the board's only pair, so that the game, out of moves, offers the
+// second chance; false when the game scene or its cells are not shown.
+bool PlayTheOnlyPair(GameSceneRun& run) {
+    if (!run.InGameScene() || !run.Cell(0) || !run.Cell(1)) {
+        return false;
+    }
+    run.Tap(*run.Cell(0));
+    run.Tap(*run.Cell(1));
+    run.Frames(180);
+    return true;
+}
+
 // In Arabic the popup mirrors as every window does, and each text it shows
 // mirrors back: the stage, the adds count, the description and the continue
 // label set in code read forward as the keyed title and cancel do.
@@ -39,11 +51,7 @@ TEST(SecondChanceScene, InArabicTheOfferMirrorsAndEveryTextReadsForward) {
     (void)Core::TypeKey::Of<Menus::SettingsWindowController>();
     const DeviceLanguage arabic("ar_EG.UTF-8");
     GameSceneRun run(375, 667, Board, {}, 0, SecondChanceOn);
-    ASSERT_TRUE(run.InGameScene());
-    ASSERT_NE(run.Cell(0), nullptr);
-    run.Tap(*run.Cell(0));
-    run.Tap(*run.Cell(1));
-    run.Frames(180);
+    ASSERT_TRUE(PlayTheOnlyPair(run));
 
     const auto entries = Engine::SceneTree::Describe(run.Harness().host());
     const auto* popup = EntryEndingIn(entries, "/SecondChancePopup(Clone)");
@@ -67,6 +75,30 @@ TEST(SecondChanceScene, InArabicTheOfferMirrorsAndEveryTextReadsForward) {
     EXPECT_EQ(texts.Paths, std::vector<std::string>{});
     EXPECT_GT(texts.Shown, 6);
     Corvane::Testing::ExpectMatchesGolden(run.Harness().target(), "second_chance_popup_ar.png", 8, 60);
+}
+
+// Its Continue asks for an advert; with none to show, the rewarded popup's
+// no-advert form opens, mirrored as every window is in Arabic, and its texts
+// (the title, the description, the loading line and its countdown, the
+// crossed "AD" and cancel) each read forward.
+TEST(SecondChanceScene, InArabicTheNoAdvertPopupAfterContinueReadsForward) {
+    (void)Core::TypeKey::Of<Menus::SettingsWindowController>();
+    const DeviceLanguage arabic("ar_EG.UTF-8");
+    GameSceneRun run(375, 667, Board, {}, 0, SecondChanceOn);
+    ASSERT_TRUE(PlayTheOnlyPair(run));
+    const auto offer = Engine::SceneTree::Describe(run.Harness().host());
+    const auto* button = EntryEndingIn(offer, "/SecondChancePopup(Clone)/Card/Continue");
+    ASSERT_NE(button, nullptr) << "no second chance offered";
+    run.Tap(*button->Object->rectTransform());
+    run.Frames(40);
+
+    const auto entries = Engine::SceneTree::Describe(run.Harness().host());
+    const auto* popup = EntryEndingIn(entries, "/RewardedPopup(Clone)");
+    ASSERT_NE(popup, nullptr) << "no rewarded popup";
+    EXPECT_LT(popup->Object->transform()->lossyScale().x, 0) << "the window mirrors";
+    const MirroredTexts texts = FindMirroredTexts(run);
+    EXPECT_EQ(texts.Paths, std::vector<std::string>{});
+    EXPECT_GT(texts.Shown, 6);
 }
 
 } // namespace

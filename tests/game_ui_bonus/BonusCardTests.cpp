@@ -2,11 +2,13 @@
 #include "core/log/Logging.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/text/TextComponent.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/Tweens.h"
 #include "l10n/ArabicSupport.h"
 #include "support/TempFiles.h"
+#include "ui/gallery/TextsPage.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,26 @@ TEST_F(Card, DescriptionsFormatTheCatalogDigitsAndShapeArabic) {
     EXPECT_EQ(v.GetDescription(BonusModificatorType::RemoveNumbers, 16, scene.catalog, true,
                                *scene.l10n.operator->()),
               "");
+}
+
+// The cards' window is not mirrored in Arabic, so no text of a card may be:
+// every label reads forward, the keyed "Get" and "Permanent" among them.
+TEST_F(Card, InArabicNoTextIsDrawnMirrored) {
+    // The shipped texts as the live localisation, which the keyed labels
+    // read when they start.
+    const auto previous = Localization::ILocalizationController::Instance();
+    const Gallery::GalleryLocalization arabic = Gallery::StartLocalization(TALLYRUN_BUILD_ASSETS, "ar");
+    scene.l10n->SetLanguage("ar");
+    Show(Offer(BonusModificatorType::Score, 0, true, true), State::Rewarded);
+    scene.Run(0.1f);
+    int shown = 0;
+    for (const Engine::TextComponent* text :
+         scene.root->GetComponentsInChildren<Engine::TextComponent>(true)) {
+        ++shown;
+        EXPECT_GT(text->transform()->lossyScale().x, 0) << text->gameObject()->name() << " is drawn mirrored";
+    }
+    EXPECT_GT(shown, 2);
+    Localization::ILocalizationController::SetInstance(previous);
 }
 
 TEST_F(Card, RewardedIconsWrapAroundTheirList) {

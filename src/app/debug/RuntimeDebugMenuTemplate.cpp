@@ -26,8 +26,9 @@ const Engine::Color Text = Engine::Color::FromBytes(0xFF, 0xE0, 0x66);
 
 Engine::GameObject* Build(Engine::Transform* parent) {
     const float height = static_cast<float>(RuntimeDebugMenuView::Count) * (ButtonSize.y + Gap) - Gap;
-    Engine::GameObject* root = Parts::Node(Name, parent, {1, 1}, {1, 1}, {ButtonSize.x, height});
-    root->rectTransform()->SetPivot({1, 1});
+    // Standing up from its container's point, the buttons from the top down.
+    Engine::GameObject* root = Parts::Node(Name, parent, {1, 0}, {1, 0}, {ButtonSize.x, height});
+    root->rectTransform()->SetPivot({1, 0});
     auto* view = root->AddComponent<RuntimeDebugMenuView>();
     RuntimeDebugMenuView::Buttons buttons{};
     for (int i = 0; i < RuntimeDebugMenuView::Count; ++i) {

@@ -139,6 +139,11 @@ GameObject* BuildWindow(Engine::Transform* parent) {
     GameObject* body =
         Parts::Node("Body", root->transform(), {0, 0}, {1, 1}, {0, -HeaderHeight}, {0, -HeaderHeight / 2});
     view->Content = Build(body->transform());
+    // The window mirrors itself in a right-to-left language; its English
+    // captions still read forward.
+    for (Engine::TextComponent* text : root->GetComponentsInChildren<Engine::TextComponent>(true)) {
+        Parts::MirroredBack(text);
+    }
     return root;
 }
 

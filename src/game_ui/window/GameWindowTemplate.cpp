@@ -45,6 +45,12 @@ using Engine::Vector2;
 
 constexpr float TopBarHeight = 56;
 constexpr float HeaderHeight = 72;
+// The header's titles line at its top, and the box whose middle is its
+// numbers' baseline at its bottom, tall enough for the score's digits above
+// it (a text keeps its letters inside its box).
+constexpr float TitleHeight = 24;
+constexpr float NumberHeight = 48;
+constexpr float BestIconSide = 20;
 constexpr float BetBandHeight = 40;
 constexpr float HandSize = 44;
 // Where the hand picture's fingertip is, as a share of its size from the
@@ -286,15 +292,23 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     m.TopContainerScore = Band("TopContainerScore", rootRect, HeaderHeight, true, TopBarHeight);
     Fill(m.TopContainerScore, Paper);
     m.ScoresAndStageContainer = Box("ScoresAndStage", m.TopContainerScore, {0.5f, 0.5f}, {351, HeaderHeight});
+    // Three columns, each a title over its number: the titles share the top
+    // line and the numbers, whatever their sizes, one baseline.
     RectTransform* stage = Box("Stage", m.ScoresAndStageContainer, {0, 0.5f}, {100, HeaderHeight});
     m.StageLeftTitle = UI::TemplateParts::ShrinksToFit(
-        Label("StageTitle", Box("StageTitleBox", stage, {0.5f, 1}, {100, 28}), 13, Muted), 13);
-    m.StageLeftNumber = Label("StageNumber", Box("StageNumberBox", stage, {0.5f, 0}, {100, 40}), 26, Ink);
+        Label("StageTitle", Box("StageTitleBox", stage, {0.5f, 1}, {100, TitleHeight}), 13, Muted), 13);
+    m.StageLeftNumber = Label("StageNumber", Box("StageNumberBox", stage, {0.5f, 0}, {100, NumberHeight}), 26,
+                              Ink, TextAlignmentOptions::Baseline);
     m.ScoreContainer = Box("ScoreContainer", m.ScoresAndStageContainer, {0.5f, 0.5f}, {150, HeaderHeight});
-    RectTransform* scoreRect = Node("Score", m.ScoreContainer);
-    scoreRect->Stretch();
+    UI::TemplateParts::ShowKey(
+        UI::TemplateParts::ShrinksToFit(
+            Label("ScoreTitle", Box("ScoreTitleBox", m.ScoreContainer, {0.5f, 1}, {150, TitleHeight}), 13,
+                  Muted),
+            13),
+        "game_screen_score_title");
+    RectTransform* scoreRect = Box("Score", m.ScoreContainer, {0.5f, 0}, {150, NumberHeight});
     auto* scoreView = scoreRect->gameObject()->AddComponent<ScoreView>();
-    TextComponent* scoreText = Label("ScoreText", scoreRect, 32, Ink);
+    TextComponent* scoreText = Label("ScoreText", scoreRect, 32, Ink, TextAlignmentOptions::Baseline);
     RectTransform* mask = Node("Markers", rootRect);
     mask->Stretch();
     // The marker templates stay hidden under the markers' parent; the pool
@@ -315,10 +329,13 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     RectTransform* best = Box("BestScore", m.ScoresAndStageContainer, {1, 0.5f}, {100, HeaderHeight});
     m.BestScoreGroup = best->gameObject()->AddComponent<Engine::CanvasGroup>();
     m.BestScoreView = best->gameObject();
-    m.BestScoreRightTitle = Label("BestTitle", Box("BestTitleBox", best, {0.5f, 1}, {100, 28}), 13, Muted);
-    RectTransform* numberBox = Box("BestNumberBox", best, {0.5f, 0}, {100, 40});
-    m.BestScoreRightNumber = Label("BestNumber", numberBox, 22, Ink);
-    RectTransform* icon = Box("BestIcon", best, {0, 0}, {14, 14}, {0, 12});
+    m.BestScoreRightTitle =
+        Label("BestTitle", Box("BestTitleBox", best, {0.5f, 1}, {100, TitleHeight}), 13, Muted);
+    RectTransform* numberBox = Box("BestNumberBox", best, {0.5f, 0}, {100, NumberHeight});
+    m.BestScoreRightNumber = Label("BestNumber", numberBox, 22, Ink, TextAlignmentOptions::Baseline);
+    // The trophy stands on the numbers' baseline, left of the best score.
+    RectTransform* icon =
+        Box("BestIcon", best, {0, 0}, {BestIconSide, BestIconSide}, {0, NumberHeight / 2 - 2});
     Picture(icon, sprites.Trophy, Gold);
     m.BestScoreIcon = icon->gameObject();
     m.DefaultModeCup = icon->gameObject();
@@ -427,9 +444,12 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     m.EndGameOverlay = overlay->gameObject()->AddComponent<Engine::Image>();
     m.EndGameOverlay->SetRaycastTarget(false);
     overlay->gameObject()->SetActive(false);
-    // Last, so that the developer menu made in it draws over the window.
+    // Last, so that the developer menu made in it draws over the window. It
+    // stands on the toolbar at the right edge: beside a tablet's board, and
+    // on a phone over the board's last visible rows, which a game fills last,
+    // never over its first rows or the header's best score.
     m.RuntimeDebugMenuContainer =
-        Box("RuntimeDebugMenuContainer", rootRect, {1, 1}, {0, 0}, {-4, -(TopBarHeight + 4)});
+        Box("RuntimeDebugMenuContainer", rootRect, {1, 0}, {0, 0}, {-4, toolbarHeight + 4});
 
     view->SetMembers(m);
     // The banner's services come with the view's (GameWindowView::Init): the

@@ -42,6 +42,28 @@
 #include <limits>
 
 namespace Corvane::Tallyrun::GameUi {
+namespace {
+
+// Turns a row's children end for end, each keeping its own content's way.
+void MirrorChildren(Engine::Transform* parent) {
+    if (!parent) {
+        return;
+    }
+    for (int i = 0; i < parent->childCount(); ++i) {
+        auto* child = dynamic_cast<Engine::RectTransform*>(parent->GetChild(i));
+        if (!child) {
+            continue;
+        }
+        const Engine::Vector2 min = child->anchorMin();
+        const Engine::Vector2 max = child->anchorMax();
+        child->SetAnchorMin({1 - max.x, min.y});
+        child->SetAnchorMax({1 - min.x, max.y});
+        child->SetPivot({1 - child->pivot().x, child->pivot().y});
+        child->SetAnchoredPosition({-child->anchoredPosition().x, child->anchoredPosition().y});
+    }
+}
+
+} // namespace
 
 void GameWindowView::DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
     d.Base<VaneUI::AbstractWindowView>()
@@ -321,17 +343,12 @@ void GameWindowView::SetRightToLeft(bool rightToLeft) {
     if ((back->anchorMin().x > 0.5f) == rightToLeft) {
         return;
     }
-    for (int i = 0; i < _m.NavigationBar->childCount(); ++i) {
-        auto* child = dynamic_cast<Engine::RectTransform*>(_m.NavigationBar->GetChild(i));
-        if (!child) {
-            continue;
-        }
-        const Engine::Vector2 min = child->anchorMin();
-        const Engine::Vector2 max = child->anchorMax();
-        child->SetAnchorMin({1 - max.x, min.y});
-        child->SetAnchorMax({1 - min.x, max.y});
-        child->SetPivot({1 - child->pivot().x, child->pivot().y});
-        child->SetAnchoredPosition({-child->anchoredPosition().x, child->anchoredPosition().y});
+    // The header reads from the same side as the bar: the stage stands on the
+    // back button's side, and the trophy leads the best score.
+    MirrorChildren(_m.NavigationBar);
+    MirrorChildren(_m.ScoresAndStageContainer);
+    if (_m.BestScoreView) {
+        MirrorChildren(_m.BestScoreView->transform());
     }
     // The arrow is drawn pointing left.
     if (back->childCount() > 0) {
@@ -608,10 +625,7 @@ void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
         const Engine::Vector2 at = _m.Toolbar->anchoredPosition();
         const float rise = (bannerDrawn ? height : 0.f) - at.y;
         _m.Toolbar->SetAnchoredPosition({at.x, at.y + rise});
-        if (_m.HintTooltipRoot) {
-            _m.HintTooltipRoot->SetAnchoredPosition(_m.HintTooltipRoot->anchoredPosition() +
-                                                    Engine::Vector2{0, rise});
-        }
+        RaiseOverToolbar(rise);
     }
     // The board clears the toolbar where it stands: on a drawn banner, else
     // at the bottom (a device without one keeps the whole board), and the
@@ -767,14 +781,19 @@ void GameWindowView::HideLogic(std::function<void()> onComplete) {
 void GameWindowView::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     AbstractWindowView::OnOrientationChanged(orientation);
     _latestAdBannerHeight = 0;
-    // A tablet's toolbar is taller in portrait; the tooltip above it moves
+    // A tablet's toolbar is taller in portrait; what stands above it moves
     // with its top.
     if (_m.Toolbar) {
         const float rise = BottomBarHeight() - _m.Toolbar->sizeDelta().y;
         _m.Toolbar->SetSizeDelta({_m.Toolbar->sizeDelta().x, BottomBarHeight()});
-        if (_m.HintTooltipRoot) {
-            _m.HintTooltipRoot->SetAnchoredPosition(_m.HintTooltipRoot->anchoredPosition() +
-                                                    Engine::Vector2{0, rise});
+        RaiseOverToolbar(rise);
+    }
+}
+
+void GameWindowView::RaiseOverToolbar(float rise) {
+    for (Engine::RectTransform* over : {_m.HintTooltipRoot, _m.RuntimeDebugMenuContainer}) {
+        if (over) {
+            over->SetAnchoredPosition(over->anchoredPosition() + Engine::Vector2{0, rise});
         }
     }
 }

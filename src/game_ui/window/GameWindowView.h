@@ -234,6 +234,9 @@ public:
     // While the digits panel shows, the board area gives up its room at the
     // bottom, so that no row scrolls under the panel.
     float DigitsPanelRoom() const;
+    // Moves what stands on the toolbar's top (the hint's tooltip, the
+    // developer menu) by the toolbar top's `rise`.
+    void RaiseOverToolbar(float rise);
     void OnDigitsPanelShownChanged();
     // The board's scroll view over the board area (BoardSize, not null).
     void PlaceBoard();

@@ -86,8 +86,10 @@ UI::VaneButton* DeveloperEntry(Transform* column) {
     row->AddComponent<Engine::Button>();
     auto* button = row->AddComponent<UI::VaneButton>();
     const Color ink = UI::DesignConstants::VaneDarkBlue;
-    Engine::TextComponent* text = Label(Node("Label", row->transform(), {0, 0}, {1, 1}), 17, ink,
-                                        Engine::TextAlignmentOptions::Center, "Developer");
+    // Untranslated, it reads forward in the mirrored window.
+    Engine::TextComponent* text =
+        UI::TemplateParts::MirroredBack(Label(Node("Label", row->transform(), {0, 0}, {1, 1}), 17, ink,
+                                              Engine::TextAlignmentOptions::Center, "Developer"));
     button->Setup(text, ink, Color{ink.r, ink.g, ink.b, ink.a * 0.6f});
     row->SetActive(false);
     return button;

@@ -27,6 +27,11 @@ constexpr Color RewardedFace{0.97f, 0.68f, 0.18f, 1};
 constexpr Color DisabledFace{0.52f, 0.54f, 0.64f, 1};
 constexpr Color RewardedDisabledFace{0.66f, 0.56f, 0.40f, 1};
 constexpr Color CounterFace{0.16f, 0.24f, 0.66f, 1};
+// The counter and the permanent label stand on the card's face in each of
+// its looks: a darker shade of that face, so that they keep their fill.
+constexpr Color RewardedCounterFace{0.80f, 0.44f, 0.04f, 1};
+constexpr Color DisabledCounterFace{0.36f, 0.38f, 0.48f, 1};
+constexpr Color RewardedDisabledCounterFace{0.50f, 0.40f, 0.26f, 1};
 constexpr Color ButtonFace{0.20f, 0.70f, 0.32f, 1};
 
 GameObject* Part(const char* name, Transform* parent, Vector2 size, Vector2 position = {}) {
@@ -64,7 +69,9 @@ BonusModificatorView* BuildBonusModificatorView(Transform* parent, const BonusMo
     GameObject* content = Stretched("Content", root->transform());
     view->_content = FadeGroup(content);
 
-    GameObject* glow = Part("BackGlow", content->transform(), {132, 172});
+    // The glow shows only behind a chosen card, whose body has risen to its
+    // chosen place: it stands there.
+    GameObject* glow = Part("BackGlow", content->transform(), {132, 172}, view->ChosenPosition);
     view->_backGlow = FadeGroup(glow, 0);
     GameObject* particle = Part("GlowParticle", glow->transform(), {150, 150});
     view->_glowParticle = Fill(particle, visuals.CardGlowColorDefault);
@@ -131,10 +138,11 @@ BonusModificatorView* BuildBonusModificatorView(Transform* parent, const BonusMo
     view->_counterShadow = Fill(Part("CounterShadow", counter->transform(), {56, 24}, {1, -2}), CardShadow);
     Fill(Stretched("CounterBack", counter->transform()), CounterFace);
     view->_counterBackRewarded =
-        Picture(Stretched("CounterBackRewarded", counter->transform()), RewardedFace, 0);
-    view->_counterDisabled = Picture(Stretched("CounterDisabled", counter->transform()), DisabledFace, 0);
+        Picture(Stretched("CounterBackRewarded", counter->transform()), RewardedCounterFace, 0);
+    view->_counterDisabled =
+        Picture(Stretched("CounterDisabled", counter->transform()), DisabledCounterFace, 0);
     view->_counterRewardedDisabled =
-        Picture(Stretched("CounterRewardedDisabled", counter->transform()), RewardedDisabledFace, 0);
+        Picture(Stretched("CounterRewardedDisabled", counter->transform()), RewardedDisabledCounterFace, 0);
     view->_counterText = Label(Stretched("CounterText", counter->transform()), 16, visuals.TextColorDefault,
                                Engine::TextAlignmentOptions::Center);
 
@@ -145,19 +153,27 @@ BonusModificatorView* BuildBonusModificatorView(Transform* parent, const BonusMo
     view->_permanentLabel = FadeGroup(label);
     Fill(Stretched("LabelBack", label->transform()), CounterFace);
     view->_permamentLabelBackRewardedImage =
-        Picture(Stretched("LabelBackRewarded", label->transform()), RewardedFace, 0);
+        Picture(Stretched("LabelBackRewarded", label->transform()), RewardedCounterFace, 0);
     view->_permanentLabelBackDisabledImage =
-        Picture(Stretched("LabelBackDisabled", label->transform()), DisabledFace, 0);
+        Picture(Stretched("LabelBackDisabled", label->transform()), DisabledCounterFace, 0);
     view->_permanentLabelBackRewardedDisabledImage =
-        Picture(Stretched("LabelBackRewardedDisabled", label->transform()), RewardedDisabledFace, 0);
+        Picture(Stretched("LabelBackRewardedDisabled", label->transform()), RewardedDisabledCounterFace, 0);
     GameObject* labelText = Stretched("LabelText", label->transform());
     view->_permamentLabelText =
         UI::TemplateParts::KeyedLabel(labelText, "BonusPermanent", 10, visuals.TextColorDefault);
+    // The cards' window is not mirrored in Arabic, so their texts must not turn back.
+    labelText->GetComponent<Localization::LocalizedTextTextField>()->NeedArabicScaleInverse = false;
 
     GameObject* descriptionRoot = Part("DescriptionRoot", content->transform(), {104, 40});
     view->_descriptionRoot = descriptionRoot->rectTransform();
     GameObject* description =
         Part("Description", descriptionRoot->transform(), {96, 28}, view->ReadyDescriptionPosition);
+    // Two lines of a description fill the box; at its ready place the box
+    // ends a unit above the counter badge's top (the badge is 24 high), so
+    // the second line is never drawn under the badge.
+    const float descriptionBottom = view->CounterPosition.y + 24.0f / 2 + 1;
+    description->rectTransform()->SetPivot(
+        {0.5f, (view->ReadyDescriptionPosition.y - descriptionBottom) / 28.0f});
     view->_description = UI::TemplateParts::ShrinksToFit(
         Label(description, 10, Color::white(), Engine::TextAlignmentOptions::Center), 10);
     view->_description->SetEnableWordWrapping(true);
@@ -197,6 +213,7 @@ BonusModificatorView* BuildBonusModificatorView(Transform* parent, const BonusMo
         UI::TemplateParts::KeyedLabel(text, visuals.GetButton.c_str(), 14, Color::white());
     buttonText->SetEnableWordWrapping(false);
     view->_chooseTextLocalization = text->GetComponent<Localization::LocalizedTextTextField>();
+    view->_chooseTextLocalization->NeedArabicScaleInverse = false;
     view->_adaptiveButtonLayoutText = button->AddComponent<AdaptiveButtonLayoutText>();
 
     // The ray crosses the face only: it rests outside it at both ends.

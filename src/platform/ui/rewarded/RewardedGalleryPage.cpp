@@ -6,6 +6,8 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "l10n/LocalizationListener.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/rewarded/RewardedManager.h"
 #include "platform/ui/rewarded/RewardedPopupTemplate.h"
@@ -63,14 +65,15 @@ RewardedItem ItemOf(const Sample& sample) {
 
 } // namespace
 
-RewardedGalleryPage::RewardedGalleryPage(std::shared_ptr<const Localization::ILocalizationController> texts,
+RewardedGalleryPage::RewardedGalleryPage(std::shared_ptr<Localization::LocalizationControllerBase> texts,
                                          std::function<void(const std::string&)> print) {
     RewardedPopupTemplate::Register();
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();
     RewardedPopupTemplate::AddTo(*settings);
     VaneUI::WindowsManager* windows = VaneUI::CreateWindowsCanvas("RewardedPage", {375, 667}, 0);
     windows->SetSettings({settings});
-    windows->Initialize(nullptr);
+    // Its windows mirror in a right-to-left language, as the game's do.
+    windows->Initialize(std::make_shared<Localization::LocalizationListener>(texts));
     // Never initialised: no advert is ever ready, as on a device without fill.
     _ads = AdsManager::Create();
     _adapter = std::make_shared<RewardedUiAdapter>();

@@ -5,7 +5,7 @@
 #include <string>
 
 namespace Corvane::Localization {
-class ILocalizationController;
+class LocalizationControllerBase;
 }
 
 namespace Corvane::Platform {
@@ -20,7 +20,7 @@ class RewardedUiAdapter;
 // as the page shows; `print` gets one line per report.
 class RewardedGalleryPage {
 public:
-    RewardedGalleryPage(std::shared_ptr<const Localization::ILocalizationController> texts,
+    RewardedGalleryPage(std::shared_ptr<Localization::LocalizationControllerBase> texts,
                         std::function<void(const std::string&)> print);
     ~RewardedGalleryPage();
     RewardedGalleryPage(const RewardedGalleryPage&) = delete;

@@ -20,6 +20,8 @@
 #include "ui/helpers/TemplateParts.h"
 #include "ui/windows/UiSceneSettings.h"
 
+#include <string_view>
+
 namespace Corvane::Platform::RewardedPopupTemplate {
 
 namespace {
@@ -30,9 +32,16 @@ using Engine::TextAlignmentOptions;
 using Engine::Transform;
 using Engine::Vector2;
 using Tallyrun::UI::TemplateParts::Fill;
-using Tallyrun::UI::TemplateParts::Label;
 using Tallyrun::UI::TemplateParts::Node;
 using Tallyrun::UI::TemplateParts::Panel;
+
+// Every text of the popup is set in code or fixed ("AD"): in a right-to-left
+// language the window mirrors itself, and each text turns back to read right.
+Engine::TextComponent* Label(GameObject* object, float fontSize, Color color, TextAlignmentOptions alignment,
+                             std::string_view text = {}) {
+    return Tallyrun::UI::TemplateParts::MirroredBack(
+        Tallyrun::UI::TemplateParts::Label(object, fontSize, color, alignment, text));
+}
 
 // A theme colour of the module, or what the light theme has.
 Color Themed(const char* key, Color fallback) {
