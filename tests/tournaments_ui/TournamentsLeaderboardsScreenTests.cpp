@@ -372,6 +372,30 @@ TEST_F(LeaderboardViewTest, AnUpdateWithTheSameRankRefreshesWithoutMovingAndAMis
     EXPECT_TRUE(View->ShownRows()[20].IsPlayer());
 }
 
+// The server's answer arrives while the player's row is still climbing:
+// whether the update plays the move again or not, the rows end in the
+// board's order, the player's row once, at its new place.
+TEST_F(LeaderboardViewTest, AnUpdateArrivingMidMoveLeavesTheRowsInTheBoardsOrder) {
+    bool blocked = false;
+    for (const bool replays : {true, false}) {
+        SCOPED_TRACE(replays ? "the update plays the move again" : "the update plays no move");
+        const auto board = Board(40, 1);
+        View->Init({}, 4, 1, board, false, true, [&blocked] { return blocked; });
+        View->ShowLeaderboard(LeaderboardsOpenData(4, 1), board);
+        Harness.Step(30, 1.0f / 60);
+        ASSERT_TRUE(View->Animating());
+        blocked = !replays;
+        View->OnLeaderboardUpdated(4, 1, board);
+        Harness.Step(600, 1.0f / 60);
+        EXPECT_FALSE(View->Animating());
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(View->ShownRows()[static_cast<std::size_t>(i)].IsPlayer(), i == 1) << i;
+            EXPECT_EQ(Places()[static_cast<std::size_t>(i)], i) << i;
+        }
+        blocked = false;
+    }
+}
+
 // The first three places win the board's avatar; its promotion popup is up
 // while `PromotionUp` holds.
 class LeaderboardGiftsTest : public LeaderboardViewTest {

@@ -98,7 +98,11 @@ void LeaderboardView::FillLeaderboardData(bool resetScroll, bool shouldRevertPla
 }
 
 void LeaderboardView::RevertLeaderboardChange(int oldRank, int newRank) {
-    if (oldRank != -1 && LeaderboardsScreenRules::MoveRow(_shown, oldRank, newRank)) {
+    // Rows that arrived while the move played are in their final order
+    // already: only the player's row at its old place is moved.
+    const bool playerAtOldPlace = oldRank >= 0 && static_cast<std::size_t>(oldRank) < _shown.size() &&
+                                  _shown[static_cast<std::size_t>(oldRank)].IsPlayer();
+    if (playerAtOldPlace && LeaderboardsScreenRules::MoveRow(_shown, oldRank, newRank)) {
         _playerPos = newRank;
     }
 }
@@ -136,6 +140,9 @@ void LeaderboardView::ShowLeaderboard(const LeaderboardsOpenData& data,
 }
 
 void LeaderboardView::OnLeaderboardUpdated(int oldRank, int newRank, const Events::LeaderboardData& board) {
+    // A move still playing ends on the rows it started from: finished later,
+    // it would move the player's row a second time in the new rows.
+    _positionChangeAnimation.Kill(true);
     _shown = board.data;
     KeepBoardRows(board);
     _leaderboardType = board.type;
