@@ -317,9 +317,9 @@ std::vector<GoldenScreen> GameSceneScreens() {
     const std::string bet = "WindowsCanvas/ExtraChallengeOfferPopup(Clone)/Card/";
     const std::string coins = "WindowsCanvas/GameWindowView(Clone)/NavigationBar/CoinsCounter/Count";
     std::vector<GoldenScreen> screens;
-    for (const char* screen :
-         {"game", "game-developer", "developer-menu", "win-screen", "coin-box", "coins-collected", "rate-us",
-          "second-chance", "rewarded", "choose-bonus", "choose-bonus-picked"}) {
+    for (const char* screen : {"game", "game-developer", "developer-menu", "win-screen", "coin-box",
+                               "coins-collected", "rate-us", "second-chance", "rewarded", "choose-bonus",
+                               "choose-bonus-picked", "game-settings", "game-store", "tutorial"}) {
         screens.push_back({screen, screen, {}});
     }
     screens.push_back({"coin-bet", "coin-bet", {bet + "Prize/PrizeText", bet + "Accept/Label"}});

@@ -842,7 +842,10 @@ TEST_F(TournamentsScreensProgram,
     // The items leave from 0.3 s after the close, all landing at 0.8 s; the
     // third place's item flies on top.
     const std::string flight = "step 30\n" + Tree("leaving.json") + Shot("leaving.png") + "step 22\n" +
-                               Tree("landing.json") + "step 240\n" + Tree("landed.json");
+                               Tree("landing.json") + "step 240\n" + Tree("landed.json") +
+                               // The board then centres the player under the prize strip, so the
+                               // prize rows are back in view only at the list's top.
+                               "wheel 187 330 200\nstep 120\n" + Tree("top.json");
     const std::string ok = Press(Tutorial + "Card/Button");
     const struct {
         const char* Name;
@@ -867,7 +870,7 @@ TEST_F(TournamentsScreensProgram,
             // Item k lands on place 3 - k: the third place's is the first made.
             EXPECT_TRUE(within(centre("landing.json", item(k)), Find(Read("landing.json"), gift(2 - k))));
             EXPECT_EQ(Find(Read("landed.json"), item(k)), nullptr) << "the items go once landed";
-            EXPECT_NE(Find(Read("landed.json"), gift(k) + "/Picture"), nullptr);
+            EXPECT_NE(Find(Read("top.json"), gift(k) + "/Picture"), nullptr);
         }
         EXPECT_EQ(Find(Read("leaving.json"), item(3)), nullptr) << "one item a prize place";
         // Mid-flight the third place's item has come farther from the start
