@@ -1,8 +1,10 @@
 #include "BonusFixture.h"
+#include "base/Utf8.h"
 #include "core/log/Logging.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/text/TextComponent.h"
+#include "engine/text/TextInfo.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/Tweens.h"
@@ -150,6 +152,40 @@ TEST_F(Card, InArabicNoTextIsDrawnMirrored) {
     }
     EXPECT_GT(shown, 2);
     Localization::ILocalizationController::SetInstance(previous);
+}
+
+// A description that wraps in Arabic reads top to bottom: its first words
+// (drawn at the right end of a line) are on the top line, not the last.
+TEST_F(Card, AWrappedArabicDescriptionStartsOnItsTopLine) {
+    scene.l10n->SetLanguage("ar");
+    for (const State state : {State::ReadyChoose, State::Chosen, State::Rewarded}) {
+        for (const char* text : {"نقاط مضاعفة في هذه المرحلة", "نقاط ثلاثية طوال اللعبة كلها من البداية"}) {
+            // The rewarded face shows the next score's text.
+            scene.l10n->SetText("DoubleScoreStage", text);
+            scene.l10n->SetText("TripleScoreStage", text);
+            Show(Offer(BonusModificatorType::Score, 0, false), State::None);
+            card().SetVisuals(state, false);
+            scene.Run(0.05f);
+            Engine::TextComponent& field = *card()._description;
+            const std::u32string shown = Base::Utf8::ToCodePoints(field.text());
+            const Engine::TextInfo info = field.GetTextInfo(field.text());
+            ASSERT_GE(info.lineCount, 2) << text << " should wrap in the card";
+            const Engine::TextLineInfo& top = info.lineInfo.front();
+            std::u32string line = shown.substr(static_cast<std::size_t>(top.firstCharacterIndex),
+                                               static_cast<std::size_t>(top.characterCount));
+            while (!line.empty() && (line.back() == U' ' || line.back() == U'\n')) {
+                line.pop_back();
+            }
+            // The whole text shaped as one line ends, at its right, with the first word.
+            const std::u32string whole = Base::Utf8::ToCodePoints(Localization::ArabicSupport::Fix(text));
+            const std::u32string first = whole.substr(whole.rfind(U' ') + 1);
+            ASSERT_GE(line.size(), first.size()) << text;
+            EXPECT_EQ(Base::Utf8::FromCodePoints(line.substr(line.size() - first.size())),
+                      Base::Utf8::FromCodePoints(first))
+                << text << " in state " << static_cast<int>(state) << ": top line "
+                << Base::Utf8::FromCodePoints(line);
+        }
+    }
 }
 
 TEST_F(Card, RewardedIconsWrapAroundTheirList) {

@@ -7,6 +7,7 @@
 #include "engine/RectTransform.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
+#include "l10n/TextComponentExt.h"
 #include "session/api/BonusModificator.h"
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
@@ -169,6 +170,12 @@ std::string BonusModificatorView::Description(std::int32_t subType) const {
                                     *_l10n);
 }
 
+void BonusModificatorView::ShowDescription(std::int32_t subType) {
+    const std::string text = Description(subType);
+    _description->SetText(text);
+    Localization::TextComponentExt::FixArabicLines(*_description, _l10n->IsArabic(), text);
+}
+
 std::optional<Tween> BonusModificatorView::SetStateTween(State state, bool instant, bool hideAll) {
     if (instant) {
         SetVisuals(state, false);
@@ -227,7 +234,7 @@ Tween BonusModificatorView::ReadyChooseTimeline() {
     _description->SetColor(Color{1, 1, 1, 0});
     SetPosition(_description, StartDescriptionPosition);
     SetActive(_descriptionRoot, true);
-    _description->SetText(Description(_chosenBonus.SubType));
+    ShowDescription(_chosenBonus.SubType);
     _counterRoot->SetAnchoredPosition(CounterStartPosition);
     SetAlpha(_counter, 0);
     SetAlpha(_permanentLabel, 0);
@@ -278,7 +285,7 @@ Tween BonusModificatorView::RewardedTimeline() {
     const std::string rewardedCounter = GetCounterString(enhanced);
     if (enhanced) {
         _description->SetColor(Color{1, 1, 1, 0});
-        _description->SetText(Description(RewardedSubType(_chosenBonus)));
+        ShowDescription(RewardedSubType(_chosenBonus));
         SetPosition(_description, StartDescriptionPosition);
         SetPosition(_counterText, CounterTextStartPosition);
     }
@@ -442,11 +449,11 @@ void BonusModificatorView::SetVisuals(State state, bool hideAll) {
         SetActive(_iconShadow, true);
         SetActive(_permanentLabel, permanent);
         SetActive(_descriptionRoot, true);
-        _description->SetText(Description(_chosenBonus.SubType));
+        ShowDescription(_chosenBonus.SubType);
         break;
     case State::Chosen:
         SetActive(_permanentLabel, permanent);
-        _description->SetText(Description(ActualSubType(_chosenBonus)));
+        ShowDescription(ActualSubType(_chosenBonus));
         _bodyRoot->SetAnchoredPosition(ChosenPosition);
         SetActive(_descriptionRoot, true);
         SetPosition(_description, ChosenPositionDescription);
@@ -461,7 +468,7 @@ void BonusModificatorView::SetVisuals(State state, bool hideAll) {
         break;
     case State::Rewarded:
         SetActive(_permanentLabel, permanent);
-        _description->SetText(Description(RewardedSubType(_chosenBonus)));
+        ShowDescription(RewardedSubType(_chosenBonus));
         _chooseTextLocalization->SetKeyProperty(v.GetButton);
         Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(_chooseButtonTextRect);
         Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(_chooseButtonLayoutRect);

@@ -132,6 +132,8 @@ private:
     Engine::Tween NoRewardedTimeline();
     Engine::Tween HideTimeline(bool hideAll);
     std::string Description(std::int32_t subType) const;
+    // Sets the description; a wrapped Arabic one is cut again so its lines read top to bottom.
+    void ShowDescription(std::int32_t subType);
     void SetIcon(const BonusIcon& icon, const BonusIcon& shadow, Engine::Color shadowColor);
     void StartGlowTurning();
 
