@@ -6,8 +6,8 @@
 // through the list's data. Targets: an opening under 50 ms, each frame of a
 // move under 8 ms.
 
-#include "BenchFolder.h"
 #include "BenchModule.h"
+#include "TempFolder.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/runtime/LocalTimeZone.h"
@@ -55,10 +55,10 @@ public:
 class CalendarScene {
 public:
     explicit CalendarScene(int months) : _harness(Engine::DeviceProfile::ForWindow(375, 667, 160)) {
-        Utils::ApplicationUtils::SetPersistentDirectory((_folder.Path / "persistent").string());
+        Utils::ApplicationUtils::SetPersistentDirectory((_folder.Path() / "persistent").string());
         Core::LocalTimeZone::SetFixedOffset(Core::TimeSpan());
         Core::CTime::SetUtcNow(DateTime(2024, 3, 10, 12, 0, 0));
-        const std::filesystem::path module = _folder.Path / "module";
+        const std::filesystem::path module = _folder.Path() / "module";
         {
             DailyChallengeDataProvider provider(module);
             DailyChallengeDataController data(_settings, provider);
@@ -90,7 +90,7 @@ public:
         init.Device = std::make_shared<DailyChallengeBench::NoDevice>();
         init.AppVersion = "2.4.0";
         init.ModuleFolder = module;
-        init.PacksFolder = _folder.Path / "packs";
+        init.PacksFolder = _folder.Path() / "packs";
         init.Assets = TALLYRUN_ASSETS_DIR;
         init.HasInternet = [] { return false; };
         _root->Initialize(std::move(init), _root);
@@ -131,7 +131,7 @@ private:
         }
     }
 
-    BenchFolder _folder;
+    TempFolder _folder{"tallyrun-dc-bench"};
     Engine::HeadlessHarness _harness;
     DailyChallengeSettings _settings;
     std::shared_ptr<Net::CNetwork> _network = [] {

@@ -13,8 +13,8 @@
 // for 24 and 120 months, with an offline awards module whose saves go
 // nowhere. Cost should grow linearly with the months.
 
-#include "BenchFolder.h"
 #include "BenchModule.h"
+#include "TempFolder.h"
 #include "core/data/CrcCalculator.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/LocalTimeZone.h"
@@ -88,8 +88,8 @@ using DailyChallengeBench::NoDevice;
 void BM_CatalogueCompletion(benchmark::State& state) {
     const int months = static_cast<int>(state.range(0));
     const std::size_t packBytes = static_cast<std::size_t>(state.range(1)) << 10;
-    const BenchFolder folder;
-    Utils::ApplicationUtils::SetPersistentDirectory((folder.Path / "persistent").string());
+    const TempFolder folder{"tallyrun-dc-bench"};
+    Utils::ApplicationUtils::SetPersistentDirectory((folder.Path() / "persistent").string());
     Core::LocalTimeZone::SetFixedOffset(Core::TimeSpan());
     const DateTime today(2026, 3, 5, 12, 0, 0);
     Core::CTime::SetUtcNow(today);
@@ -131,8 +131,8 @@ void BM_CatalogueCompletion(benchmark::State& state) {
     const NoDevice device;
     DailyChallengeBackendApi api({settings, network, app, ab, device});
     DailyChallengeResourceManager manager({settings, data, cache, api, std::string("http://127.0.0.1:1/"),
-                                           "2.4.0", std::nullopt, folder.Path / "assets", [] { return true; },
-                                           nullptr});
+                                           "2.4.0", std::nullopt, folder.Path() / "assets",
+                                           [] { return true; }, nullptr});
     int updated = 0;
     const Base::Subscription onUpdated = manager.ContentUpdated().Subscribe([&] { ++updated; });
     int writes = 0;
@@ -166,8 +166,8 @@ BENCHMARK(BM_CatalogueCompletion)
 
 void BM_FullCupPush(benchmark::State& state) {
     const int months = static_cast<int>(state.range(0));
-    const BenchFolder folder;
-    Utils::ApplicationUtils::SetPersistentDirectory((folder.Path / "persistent").string());
+    const TempFolder folder{"tallyrun-dc-bench"};
+    Utils::ApplicationUtils::SetPersistentDirectory((folder.Path() / "persistent").string());
     Core::LocalTimeZone::SetFixedOffset(Core::TimeSpan());
     Core::CTime::SetUtcNow(DateTime(2026, 3, 5, 12, 0, 0));
 
@@ -188,7 +188,7 @@ void BM_FullCupPush(benchmark::State& state) {
     const NoDevice device;
     DailyChallengeBackendApi api({settings, network, app, ab, device});
     DailyChallengeResourceManager resources({settings, data, cache, api, std::nullopt, "2.4.0", std::nullopt,
-                                             folder.Path / "assets", [] { return false; }, nullptr});
+                                             folder.Path() / "assets", [] { return false; }, nullptr});
     // Every month played half, a third of them complete, each with its cup.
     DateTime month = DateTime(2026, 3, 1).AddMonths(1 - months);
     for (std::uint32_t id = 1; id <= static_cast<std::uint32_t>(months); ++id, month = month.AddMonths(1)) {

@@ -3,7 +3,7 @@
 // one asset. Packs of 1, 5 and 20 MiB: cost should grow linearly with the
 // pack; target: 20 MiB under 20 ms with a warm file cache.
 
-#include "BenchFolder.h"
+#include "TempFolder.h"
 #include "core/data/CrcCalculator.h"
 #include "core/utils/ApplicationUtils.h"
 #include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
@@ -24,8 +24,8 @@ using namespace Corvane::Tallyrun::DailyChallenge;
 using Corvane::Core::DateTime;
 
 void AssetRead(benchmark::State& state) {
-    BenchFolder folder;
-    Corvane::Utils::ApplicationUtils::SetPersistentDirectory((folder.Path / "persistent").string());
+    TempFolder folder{"tallyrun-dc-bench"};
+    Corvane::Utils::ApplicationUtils::SetPersistentDirectory((folder.Path() / "persistent").string());
     const DailyChallengeSettings settings;
     DailyChallengeDataProvider provider;
     DailyChallengeDataController data(settings, provider);

@@ -5,7 +5,7 @@
 // 120 months under 1 ms, write included. The start-up's reading of them is
 // measured at the same sizes.
 
-#include "BenchFolder.h"
+#include "TempFolder.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/DateTime.h"
 #include "core/runtime/LocalTimeZone.h"
@@ -42,16 +42,16 @@ void Sizes(benchmark::internal::Benchmark* bench) {
 }
 
 void BM_SaveModuleData(benchmark::State& state) {
-    const BenchFolder folder;
+    const TempFolder folder{"tallyrun-dc-bench"};
     const DailyChallengeSettings settings;
-    DailyChallengeDataProvider provider(folder.Path / "com.corvane.dailychallenge");
+    DailyChallengeDataProvider provider(folder.Path() / "com.corvane.dailychallenge");
     DailyChallengeDataController data(settings, provider);
     FillMonths(data, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         data.SaveModuleData();
     }
     state.counters["bytes"] = static_cast<double>(
-        std::filesystem::file_size(folder.Path / "com.corvane.dailychallenge" / "ModuleData"));
+        std::filesystem::file_size(folder.Path() / "com.corvane.dailychallenge" / "ModuleData"));
 }
 BENCHMARK(BM_SaveModuleData)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 
@@ -72,9 +72,9 @@ BENCHMARK(BM_EncodeModuleData)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 // frame: the three files read and checked, then the calendar's months built.
 // Target: 24 months under 5 ms; cost should grow linearly with the months.
 void BM_StartUpInitialize(benchmark::State& state) {
-    const BenchFolder folder;
+    const TempFolder folder{"tallyrun-dc-bench"};
     const DailyChallengeSettings settings;
-    const std::filesystem::path module = folder.Path / "com.corvane.dailychallenge";
+    const std::filesystem::path module = folder.Path() / "com.corvane.dailychallenge";
     // Today in the last stored month, so the start adds no month of its own.
     Corvane::Core::LocalTimeZone::SetFixedOffset(Corvane::Core::TimeSpan());
     Corvane::Core::CTime::SetUtcNow(DateTime(2015, 1, 15).AddMonths(static_cast<int>(state.range(0)) - 1));

@@ -4,7 +4,7 @@
 // of 1 and 20 MiB: cost should grow linearly with the pack (the CRC), the
 // list's share staying constant.
 
-#include "BenchFolder.h"
+#include "TempFolder.h"
 #include "core/api/NoGameErrors.h"
 #include "core/data/CrcCalculator.h"
 #include "core/utils/ApplicationUtils.h"
@@ -36,8 +36,8 @@ std::string MonthList() {
 }
 
 void TapToGame(benchmark::State& state) {
-    BenchFolder folder;
-    Corvane::Utils::ApplicationUtils::SetPersistentDirectory((folder.Path / "persistent").string());
+    TempFolder folder{"tallyrun-dc-bench"};
+    Corvane::Utils::ApplicationUtils::SetPersistentDirectory((folder.Path() / "persistent").string());
     const DailyChallengeSettings settings;
     DailyChallengeDataProvider provider;
     DailyChallengeDataController data(settings, provider);

@@ -153,9 +153,8 @@ public:
         : _folder(fs::temp_directory_path() / ("croco_games_bench_" + std::to_string(::getpid()))) {
         fs::remove_all(_folder);
         Corvane::Utils::ApplicationUtils::SetPersistentDirectory(_folder.string());
-        Croco::CrocoQuestControllerInitializationData data{
-            Croco::CrocoQuestSettings::Load(_folder / "none.json"), _config, false, true,
-            std::vector<std::int32_t>{106}};
+        Croco::CrocoQuestControllerInitializationData data{Croco::CrocoQuestSettings{}, _config, false, true,
+                                                           std::vector<std::int32_t>{106}};
         data.Packages = &_packages;
         data.Bundles = &_bundles;
         data.Windows = &_quiet;

@@ -156,7 +156,6 @@ const Package Levels{4, 40, 1, 1, "l", 0};
 // assets in the Resources package besides the 13 the index names.
 struct Setup {
     explicit Setup(int assets) {
-        Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.Path().string());
         event.ConfigEvent.Packages = {Banner, Resources, Levels};
         event.PackagesData().SetPackages({Banner, Resources, Levels}, {});
         event.Data().SetIsSegmentSet(true);
@@ -188,6 +187,12 @@ struct Setup {
         }
     }
     TempFolder folder{"tallyrun-holiday-bench"};
+    // The store writes into the persistent folder as it is made: this run's
+    // folder must be it by then, or the store fills a folder already gone.
+    const bool persistentFolderSet = [this] {
+        Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.Path().string());
+        return true;
+    }();
     Corvane::LocalDataStorage::LocalStorage storage{Corvane::LocalDataStorage::LocalStorageConfig::Create(2)};
     Corvane::Base::Event<Corvane::Platform::VaneSessionState> sessions;
     HolidaySavedData saved{storage, sessions};

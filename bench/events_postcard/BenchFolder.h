@@ -1,25 +1,17 @@
 #pragma once
 
+#include "TempFolder.h"
 #include "core/utils/ApplicationUtils.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 namespace Corvane::Tallyrun::Events::Postcard::Bench {
 
-// A fresh data folder of the run's own, removed at the end.
+// A fresh folder of the run's own, removed at the end, whose "data" folder
+// is the game's persistent folder while it lives.
 struct BenchFolder {
     BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tallyrun-bench-XXXXXX").string();
-        Path = mkdtemp(pattern.data());
-        Corvane::Utils::ApplicationUtils::SetPersistentDirectory((Path / "data").string());
+        Corvane::Utils::ApplicationUtils::SetPersistentDirectory((Folder.Path() / "data").string());
     }
-    ~BenchFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(Path, error);
-    }
-    std::filesystem::path Path;
+    TempFolder Folder{"tallyrun-bench"};
 };
 
 } // namespace Corvane::Tallyrun::Events::Postcard::Bench

@@ -372,6 +372,7 @@ void CanvasSystem::OnReparented(Transform* t, Transform* oldParent) {
     ++_changes;
     ++_moves;
     _drawListDirty = true;
+    RecordFirstSizes(t);
     QueueRectCheck(t, true);
     if (!_inLayout) {
         if (HasLiveGroup(oldParent)) {
@@ -395,6 +396,7 @@ void CanvasSystem::OnActivationChanged(GameObject* go) {
     _drawListDirty = true;
     Transform* t = go->transform();
     if (go->activeInHierarchy()) {
+        RecordFirstSizes(t);
         QueueRectCheck(t, true);
     }
     if (!_inLayout) {
@@ -428,6 +430,18 @@ void CanvasSystem::QueueLayout(Transform* t) {
     if (!t->_layoutQueued) {
         t->_layoutQueued = true;
         _layoutQueue.emplace_back(t);
+    }
+}
+
+void CanvasSystem::RecordFirstSizes(Transform* t) {
+    if (!t->gameObject()->activeInHierarchy()) {
+        return;
+    }
+    if (t->lastReportedSize.x < 0) {
+        t->lastReportedSize = t->LocalRect().size();
+    }
+    for (int i = 0; i < t->childCount(); ++i) {
+        RecordFirstSizes(t->GetChild(i));
     }
 }
 
@@ -876,15 +890,18 @@ struct CanvasSystem::Painter {
     std::vector<TargetVertex> vertices{};
     int drawn = 0;
 
-    void Mesh(const ViewMapping& m, const Graphic& graphic, const Transform& transform, float alpha) {
+    // `clip`: the world rect its masks let show, or none.
+    void Mesh(const ViewMapping& m, const Graphic& graphic, const Transform& transform, float alpha,
+              const std::optional<Rect>& clip = std::nullopt) {
         vh.Clear();
+        const Matrix4x4 world = transform.localToWorldMatrix();
+        vh.SetVisibleRect(LocalBox(world, clip ? Rect::Intersection(m.view, *clip) : m.view));
         graphic.BuildMesh(vh);
         const Material* material = graphic.material().get();
         if (material && material->shader() == Material::FourColorGradientShader) {
             Tessellate();
         }
         vertices.clear();
-        const Matrix4x4 world = transform.localToWorldMatrix();
         const Color tint = graphic.canvasRendererColor();
         if (graphic.IsCrossFading()) {
             system._animating = true; // its colour moves on by itself
@@ -914,6 +931,27 @@ struct CanvasSystem::Painter {
         if (px) {
             out.EndShadedLayer(*shade);
         }
+    }
+
+    // The box of the graphic's plane (local z = 0) that lands inside a
+    // world rect as the canvas draws it (world z dropped), or none when the
+    // plane is seen edge on.
+    static std::optional<Rect> LocalBox(const Matrix4x4& toWorld, const Rect& world) {
+        const auto& a = toWorld.m;
+        const float det = a[0][0] * a[1][1] - a[0][1] * a[1][0];
+        if (std::abs(det) < 1e-9f) {
+            return std::nullopt;
+        }
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        for (int i = 0; i < 4; ++i) {
+            const float dx = ((i & 1) != 0 ? world.xMax() : world.x) - a[0][3];
+            const float dy = ((i & 2) != 0 ? world.yMax() : world.y) - a[1][3];
+            const float lx = (a[1][1] * dx - a[0][1] * dy) / det;
+            const float ly = (a[0][0] * dy - a[1][0] * dx) / det;
+            x0 = i == 0 ? lx : std::min(x0, lx), x1 = i == 0 ? lx : std::max(x1, lx);
+            y0 = i == 0 ? ly : std::min(y0, ly), y1 = i == 0 ? ly : std::max(y1, ly);
+        }
+        return Rect{x0, y0, x1 - x0, y1 - y0};
     }
 
     // The surface pixels the recorded vertices can touch, or none.
@@ -1059,7 +1097,8 @@ struct CanvasSystem::Painter {
                 }
             }
             ++drawn;
-            Mesh(m, *item.graphic, *item.transform, item.alpha);
+            Mesh(m, *item.graphic, *item.transform, item.alpha,
+                 item.clip >= 0 ? std::optional<Rect>(item.clipRect) : std::nullopt);
             ++i;
         }
         out.SetClip(std::nullopt);

@@ -140,6 +140,9 @@ private:
     void RebuildSubtree(Transform* t);
     // Queues `t`'s subtree for layout without the groups above it.
     void QueueLayout(Transform* t);
+    // The size of each active rect of `t`'s subtree that has none recorded,
+    // as its behaviours wake: a change before the frame's check is told.
+    void RecordFirstSizes(Transform* t);
     void QueueRectCheck(Transform* t, bool wholeSubtree);
     // Compares rect sizes with the last reported ones; answers whether a
     // callback ran.

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/Rect.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "engine/Vector4.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Corvane::Engine {
@@ -38,7 +40,15 @@ public:
         _vertices.clear();
         _indices.clear();
         _textures.clear();
+        _visibleRect.reset();
     }
+    // The part of the graphic's local space that can show where the mesh is
+    // drawn (its surface, within its masks), or none when anything may. A
+    // graphic of many pieces (a tiled texture) may leave out the pieces
+    // wholly outside it; a mesh modifier that moves vertices far sees only
+    // what was kept.
+    void SetVisibleRect(std::optional<Rect> local) { _visibleRect = local; }
+    const std::optional<Rect>& visibleRect() const { return _visibleRect; }
     // Triangles added from now on sample `texture` by uv0 (null: untextured).
     void SetTexture(std::shared_ptr<const TextureImage> texture);
     // The triangles in drawing order, split where the texture changes.
@@ -64,6 +74,7 @@ private:
     // Where each texture starts (index of its first index); empty while
     // nothing was set, so plain graphics pay nothing.
     std::vector<std::pair<int, std::shared_ptr<const TextureImage>>> _textures;
+    std::optional<Rect> _visibleRect;
 };
 
 } // namespace Corvane::Engine

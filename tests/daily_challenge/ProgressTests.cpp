@@ -237,10 +237,8 @@ TEST(DailyChallengeSettingsAsset, DefaultsAndShippedFile) {
     EXPECT_EQ(
         DailyChallengeSettings::FromJsonText(R"({"monthBeforeInstallDate": 5, "useStaticData": "yes"})"),
         five);
-    const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
     Fakes::ScopedRecordingAnalytics analytics;
-    EXPECT_EQ(DailyChallengeSettings::Read(std::filesystem::path(source) / "assets"),
+    EXPECT_EQ(DailyChallengeSettings::Read(std::filesystem::path(TALLYRUN_SOURCE_DIR) / "assets"),
               DailyChallengeSettings{});
     EXPECT_TRUE(Reports(*analytics).empty());
     DailyChallengeSettings::FromJsonText("[1]");

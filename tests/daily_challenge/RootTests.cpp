@@ -270,9 +270,7 @@ TEST_F(RootTest, LevelReportsStoreTheDayAndReachTheSender) {
 }
 
 TEST_F(RootTest, TheShippedSoundSetPlaysTheModulesSoundsOnceRegistered) {
-    const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
-    const fs::path assets = fs::path(source) / "assets";
+    const fs::path assets = fs::path(TALLYRUN_SOURCE_DIR) / "assets";
     std::ifstream file(assets / "settings" / "sounds" / "daily_challenge_sounds.json");
     const nlohmann::json shipped = nlohmann::json::parse(file);
     for (const std::string id :

@@ -141,6 +141,66 @@ TEST(TextureTest, AUvRectPastOneTilesARepeatingTexture) {
     }
 }
 
+// A grid far taller than the screen (a long board's) shows its copies
+// wherever it is scrolled or turned: only the copies on the screen are laid,
+// so its length does not matter.
+TEST(TextureTest, ALongTiledGridShowsOnTheScreenWhereverItIs) {
+    const Pixel blue{0, 0, 255, 255};
+    const Pixel red{255, 0, 0, 255};
+    struct Probe {
+        int X, Y; // from the left and from the top
+        Pixel Is;
+    };
+    // Copies 8 pixels square, 2 × 2 texels with the bottom left one blue;
+    // the screen's bottom-left copy covers x 0 to 7, y 56 to 63.
+    const std::vector<Probe> upright = {{2, 62, blue}, {6, 62, red}, {2, 58, red}, {6, 58, red}};
+    const struct {
+        const char* Name;
+        float Rows;
+        Vector2 Pivot;
+        float Y;
+        Vector3 Turn; // degrees
+        std::vector<Probe> Probes;
+    } cases[] = {
+        {"a short grid", 8, {0.5f, 0.5f}, 0, {}, upright},
+        {"a long grid's bottom", 9000, {0.5f, 0}, -32, {}, upright},
+        {"a long grid's top", 9000, {0.5f, 1}, 32, {}, upright},
+        {"a long grid's middle", 9000, {0.5f, 0.5f}, 0, {}, upright},
+        {"turned half round",
+         9000,
+         {0.5f, 0.5f},
+         0,
+         {0, 0, 180},
+         {{2, 62, red}, {6, 62, red}, {2, 58, red}, {6, 58, blue}}},
+        // Half as wide on the screen (x 16 to 47), each copy 4 pixels wide.
+        {"turned about its upright axis",
+         9000,
+         {0.5f, 0.5f},
+         0,
+         {0, 60, 0},
+         {{17, 62, blue}, {19, 62, red}, {44, 62, blue}, {46, 62, red}, {8, 62, Pixel{0, 0, 0, 255}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Stage s({64, c.Rows * 8});
+        auto texture = Solid(2, 2, Color::red());
+        texture->SetPixel(0, 0, Color::blue());
+        texture->Apply();
+        texture->SetFilterMode(FilterMode::Point);
+        texture->SetWrapMode(TextureWrapMode::Repeat);
+        s.node->SetPivot(c.Pivot);
+        s.node->SetAnchoredPosition({0, c.Y});
+        s.node->SetLocalEulerAngles(c.Turn);
+        auto* image = s.node->gameObject()->AddComponent<RawImage>();
+        image->SetTexture(texture);
+        image->SetUvRect({0, 0, 8, c.Rows});
+        s.h.Step();
+        for (const Probe& p : c.Probes) {
+            EXPECT_EQ(s.At(p.X, p.Y), p.Is) << p.X << ", " << p.Y;
+        }
+    }
+}
+
 TEST(SpriteTest, BordersLargerThanTheSpriteAreClamped) {
     auto t = Solid(16, 16, Color::white());
     const Vector4 b = Sprite::Create(t, {0, 0, 16, 16}, {0.5f, 0.5f}, 100, {12, 2, 12, 30})->border();

@@ -2,6 +2,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Texture2D.h"
 
+#include <algorithm>
+
 namespace Corvane::Engine::Testing {
 namespace {
 
@@ -256,6 +258,46 @@ TEST_F(LifecycleTest, SceneLoadReplacesTheSceneAndKeepsMarkedObjects) {
     EXPECT_EQ(host.GetKeptRootGameObjects().size(), 1u);
     EXPECT_EQ(kept->sceneBuildIndex(), -1);
     EXPECT_THROW(SceneManager::LoadScene(7), Base::ArgumentOutOfRangeException);
+}
+
+// A rect's size is told when it changes after its behaviours woke: also in
+// the frame they woke in (a window opened before its canvas had its size)
+// and while its object was off; one size is told once.
+TEST_F(LifecycleTest, ARectsSizeIsToldOnEachChangeSinceItsBehavioursWoke) {
+    RectTransform* root = MakeRoot(200, 100);
+    RectTransform* window = Child(root, "Window");
+    window->SetAnchorMin({0, 0});
+    window->SetAnchorMax({1, 1});
+    window->gameObject()->SetActive(false);
+    Add(window->gameObject(), "w");
+    const auto told = [this] { return std::ranges::count(Take(), std::string("w:RectChanged")); };
+    const auto reopen = [&] {
+        window->gameObject()->SetActive(false);
+        window->gameObject()->SetActive(true);
+    };
+    Frames(1);
+    window->gameObject()->SetActive(true);
+    root->SetSizeDelta({300, 100});
+    Frames(1);
+    EXPECT_EQ(told(), 1) << "opened, then its canvas got its size";
+    Frames(1);
+    EXPECT_EQ(told(), 0) << "unchanged";
+    root->SetSizeDelta({300, 200});
+    Frames(1);
+    EXPECT_EQ(told(), 1) << "resized";
+    window->gameObject()->SetActive(false);
+    root->SetSizeDelta({100, 100});
+    Frames(1);
+    window->gameObject()->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(told(), 1) << "resized while off";
+    reopen();
+    Frames(1);
+    EXPECT_EQ(told(), 0) << "turned off and on at one size";
+
+    Add(Child(root, "Late")->gameObject(), "l");
+    Frames(1);
+    EXPECT_EQ(std::ranges::count(Take(), std::string("l:RectChanged")), 0) << "opened at its size";
 }
 
 TEST_F(LifecycleTest, FocusAndQuitReachActiveBehaviours) {

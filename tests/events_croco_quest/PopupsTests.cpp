@@ -43,8 +43,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -679,6 +682,30 @@ TEST_F(CrocoQuestScreenFlows, WithNothingToStepPlayAndInfoWorkAtOnce) {
     EXPECT_TRUE(IsOpen<Core::CommonTutorialPopupVc>()) << "info opens the tutorial";
     EXPECT_EQ(Sent("lo_screen", "type"), (Lines{"ge_screen", "g_event_tutorial"}));
     EXPECT_EQ(Sent("lo_screen_action", "action"), Lines{"tutorial"});
+}
+
+// With the settings the game ships, the screen's buttons click with a sound
+// the game's own sound set holds, with a clip that is there.
+TEST_F(CrocoQuestScreenFlows, ItsButtonsClickWithTheShippedClickSound) {
+    const std::filesystem::path assets = std::filesystem::path(TALLYRUN_SOURCE_DIR) / "assets";
+    settingsFile = assets / "settings" / "CrocoQuestSettings.json";
+    Begin();
+    CrocoQuestEventScreenVc* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    Settle();
+    sounds->Played.clear();
+    Press(screen->_info);
+    ASSERT_FALSE(sounds->Played.empty());
+    const std::string click = sounds->Played.front();
+    ASSERT_FALSE(click.empty()) << "a click with no sound";
+    std::ifstream file(assets / "settings" / "sounds" / "game_sounds.json");
+    const nlohmann::json shipped = nlohmann::json::parse(file);
+    const auto& set = shipped.at("Sounds");
+    const auto found =
+        std::find_if(set.begin(), set.end(), [&](const nlohmann::json& s) { return s.at("Id") == click; });
+    ASSERT_NE(found, set.end()) << click << " is not a sound of the game";
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(assets / found->at("Clips").at(0).at("File").get<std::string>()));
 }
 
 TEST_F(CrocoQuestScreenFlows, AWonLevelsStepTakesTheButtonsOffUntilAfterTheLanding) {

@@ -95,7 +95,7 @@ CrocoQuestController&
 CrocoRace::Start(std::vector<std::shared_ptr<const Core::Records::MasterConfigEvent>> events) {
     controller.reset();
     engine.StepFrames(1, 1.0e-3f);
-    CrocoQuestControllerInitializationData data{CrocoQuestSettings::Load(dir / "no-settings.json"), config,
+    CrocoQuestControllerInitializationData data{Core::ReadEventModuleSettingsFile(settingsFile), config,
                                                 false, true, countedModes};
     data.Packages = &door;
     data.Bundles = &bundles;

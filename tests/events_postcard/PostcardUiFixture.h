@@ -35,6 +35,7 @@
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::Postcard::Tests {
@@ -146,7 +147,11 @@ protected:
         configure = [this](PostcardControllerInitializationData& data, Core::EventInitializationData& core) {
             data.Windows = &ui;
             data.Ui = &ui;
-            data.MakeRegistrations = &PostcardGameRegistrations::Make;
+            data.MakeRegistrations = [](const Core::EventInitializationData& services,
+                                        PostcardController& module) {
+                return PostcardGameRegistrations::Make(services, module,
+                                                       std::filesystem::path(TALLYRUN_SOURCE_DIR) / "assets");
+            };
             data.Settings.ClickSoundId = "click";
             core.Ui = &framework.Ui();
             core.Localization = &framework.Localization();

@@ -15,6 +15,7 @@
 #include "l10n/L10nTestSupport.h"
 #include "l10n/LocalizationTextFileProvider.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Events::Postcard::Tests {
@@ -144,14 +145,19 @@ public:
     void AddSettings(std::shared_ptr<const Sound::ISoundEngineSettings> settings) override {
         for (const auto& model : settings->SoundsModels()) {
             Registered.push_back(model.Id);
+            if (!model.AudioClipModels.empty()) {
+                Voiced.push_back(model.Id);
+            }
         }
     }
     void RemoveSettings(const std::shared_ptr<const Sound::ISoundEngineSettings>&) override {
         Registered.clear();
+        Voiced.clear();
     }
     void PlaySound(const std::string& id) override { Played.push_back(id); }
     Lines Played;
     Lines Registered; // the ids of the sets in use
+    Lines Voiced;     // those of them with a clip to play
 };
 
 TEST(PostcardSounds, TheWinSoundCarriesTheEventsMarker) {
@@ -218,10 +224,10 @@ protected:
                    Text(Localization::Testing::JsonOf({{"um_postcard_title", "Soon"}})));
         assets.Put(BannerPackage, "banner_themes.asset", Text(ThemesOf("#FF0000")));
         assets.Put(ResourcesPackage, "themes.asset", Text(ThemesOf("#00FF00")));
-        assets.Put(
-            ResourcesPackage, "sounds.asset",
-            Text(
-                R"({"Priority": 3, "Sounds": [{"Id": "event_postcard_win"}, {"Id": "tap", "MaxCountSameTime": 2}]})"));
+        // Clips named as in the game's own sound sets, under its assets.
+        assets.Put(ResourcesPackage, "sounds.asset", Text(R"({"Priority": 3, "Sounds": [
+                       {"Id": "event_postcard_win", "Clips": [{"File": "sounds/win.wav"}]},
+                       {"Id": "tap", "MaxCountSameTime": 2, "Clips": [{"File": "sounds/match.wav"}]}]})"));
         assets.Put(LocalizationPackage, LocalizationFilesAsset,
                    Text(Localization::Testing::JsonOf(SampleTexts)));
     }
@@ -256,7 +262,8 @@ protected:
          [this](const std::string& path) -> std::shared_ptr<VaneUI::UiSceneSettingsBase> {
              sceneSettingsAsked.push_back(path);
              return nullptr;
-         }}};
+         },
+         std::filesystem::path(TALLYRUN_SOURCE_DIR) / "assets"}};
 };
 
 TEST_F(PostcardRegistrations, TextsThemesAndSoundsComeAndGoWithTheirEvent) {
@@ -271,6 +278,7 @@ TEST_F(PostcardRegistrations, TextsThemesAndSoundsComeAndGoWithTheirEvent) {
     registrations.AddEventLocalizationFull(5, SwapOf("um_postcard_title", "um_postcard_title_winter"));
     EXPECT_EQ(Background(std::nullopt), (Engine::Color{0, 1, 0, 1}));
     EXPECT_EQ(sounds->Registered, (Lines{"event_postcard_win_5", "tap_5"}));
+    EXPECT_EQ(sounds->Voiced, sounds->Registered) << "each with its clip";
     EXPECT_EQ(sceneSettingsAsked, (Lines{"scene.asset"})) << "no windows here: nothing to register with";
     EXPECT_EQ(texts.GetTitle(5), "Winter postcards") << "the full texts, through the swap";
 

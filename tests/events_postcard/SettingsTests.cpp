@@ -30,10 +30,8 @@ TEST(PostcardSettings, IsValidNamesEachProblemInOrder) {
 }
 
 TEST(PostcardSettings, TheShippedFileIsValid) {
-    const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "run through ctest, or set TALLYRUN_SOURCE_DIR to the source tree";
-    const auto settings = PostcardSettingsScriptable::Load(std::filesystem::path(source) / "assets" /
-                                                           "settings" / "PostcardSettings.json");
+    const auto settings = PostcardSettingsScriptable::Load(std::filesystem::path(TALLYRUN_SOURCE_DIR) /
+                                                           "assets" / "settings" / "PostcardSettings.json");
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->IsValid(), std::nullopt);
     EXPECT_TRUE(settings->UseOpenFade);

@@ -80,6 +80,21 @@ TEST_F(PostcardUi, EveryAlertButtonClicksBeforeItsAction) {
     EXPECT_EQ(Playing("click"), 1);
 }
 
+// Opens event 8001's rewards popup with every sound stopped: how many
+// copies of its win sound play as it opens (none when it does not open).
+std::vector<int> WinSoundsAtRewardsPopup(SubControllerUi& ui) {
+    Sound::PlaybackController::StopAllSounds();
+    std::vector<int> atOpen;
+    const bool opened = ui.OpenRewardPopup(
+        8001, "ge_screen", 901U, {},
+        [&atOpen] {
+            atOpen.push_back(Sound::PlaybackController::GetPlayingSounds("event_postcard_win_8001"));
+        },
+        {}, false, 0);
+    EXPECT_TRUE(opened);
+    return atOpen;
+}
+
 TEST_F(PostcardUi, TheWinSoundPlaysBeforeTheRewardsPopupAndARefusedPopupAnswersFalse) {
     Hear({"event_postcard_win_8001"});
     Begin();
@@ -100,13 +115,17 @@ TEST_F(PostcardUi, TheWinSoundPlaysBeforeTheRewardsPopupAndARefusedPopupAnswersF
     adapter.Manager = manager;
     Engine::Object::DestroyImmediate(other);
 
-    Sound::PlaybackController::StopAllSounds();
-    std::vector<int> winSoundsAtOpen;
-    ASSERT_TRUE(ui.OpenRewardPopup(
-        8001, "ge_screen", 901U, {},
-        [&winSoundsAtOpen] { winSoundsAtOpen.push_back(Playing("event_postcard_win_8001")); }, {}, false, 0));
-    EXPECT_EQ(winSoundsAtOpen, std::vector<int>{1});
+    EXPECT_EQ(WinSoundsAtRewardsPopup(ui), std::vector<int>{1});
     EXPECT_NE(Top<Core::CommonRewardPopupVc>(), nullptr);
+}
+
+// The event's own win sound, from its resources package's sound set (clips
+// named as in the game's sound sets), plays its clip.
+TEST_F(PostcardUi, TheWinSoundOfTheEventsPackagePlaysItsClip) {
+    assets.Put(PackageOf(2, 12, 1), "SoundsPath",
+               Text(R"({"Sounds": [{"Id": "event_postcard_win", "Clips": [{"File": "sounds/win.wav"}]}]})"));
+    Begin();
+    EXPECT_EQ(WinSoundsAtRewardsPopup(ui), std::vector<int>{1});
 }
 
 // The popups' texts, each read by its own key; only the time-over popup has

@@ -3,6 +3,7 @@
 #include "avatars/core/AvatarsAnalytics.h"
 #include "avatars/core/AvatarsCatalogController.h"
 #include "avatars/core/AvatarsController.h"
+#include "avatars/ui/AvatarsClickSound.h"
 #include "awards/ui/scroller/VaneScrollV2.h"
 #include "engine/ScrollRect.h"
 #include "engine/core/ScreenUtils.h"
@@ -21,12 +22,6 @@ namespace {
 
 std::string_view TabWord(AvatarsTabType type) {
     return type == AvatarsTabType::Special ? "avatars_special" : "avatars_basic";
-}
-
-void Click(AvatarsController* root) {
-    if (root != nullptr && root->Setup().AvatarsAdapter != nullptr) {
-        root->Setup().AvatarsAdapter->SoundRequest(AvatarsSoundPlacements::Click);
-    }
 }
 
 } // namespace
@@ -267,7 +262,7 @@ void AvatarsWindowContent::OnTabClick(int index) {
     } else {
         AvatarsAnalytics::Action("avatars_special", "basic_tab", -1);
     }
-    Click(_root);
+    PlayClickSound(_root);
     const int previous = _currentIndex;
     _currentIndex = index;
     ShowCurrent();
@@ -419,7 +414,7 @@ void AvatarsScreenVc::OnOrientationChanged(VaneUI::VaneScreenOrientation orienta
 
 void AvatarsScreenVc::OnBack() {
     AvatarsAnalytics::Action("avatar_screen", "back", -1);
-    Click(_avatarsController);
+    PlayClickSound(_avatarsController);
     Manager()->Back(_data.CloseTransition);
 }
 
@@ -438,7 +433,7 @@ void AvatarsScreenVc::OnTabBarClick(UiElements::TabBarButtonType type) {
 }
 
 void AvatarsScreenVc::OnTabBarSound() {
-    Click(_avatarsController);
+    PlayClickSound(_avatarsController);
 }
 
 } // namespace Corvane::Avatars

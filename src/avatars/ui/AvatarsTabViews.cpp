@@ -4,6 +4,7 @@
 #include "avatars/core/AvatarsController.h"
 #include "avatars/core/AvatarsDataController.h"
 #include "avatars/core/AvatarsSpecialController.h"
+#include "avatars/ui/AvatarsClickSound.h"
 #include "avatars/ui/AvatarsPictureViews.h"
 #include "awards/ui/scroller/VaneScrollV2.h"
 #include "base/Format.h"
@@ -19,15 +20,6 @@
 namespace Corvane::Avatars {
 
 namespace {
-
-IAvatarsAdapter* Adapter(AvatarsController* root) {
-    return root != nullptr ? root->Setup().AvatarsAdapter : nullptr;
-}
-
-void PlayClickSound(AvatarsController* root) {
-    if (IAvatarsAdapter* adapter = Adapter(root))
-        adapter->SoundRequest(AvatarsSoundPlacements::Click);
-}
 
 std::string_view TabWord(AvatarType type) {
     return type == AvatarType::Special ? "avatars_special" : "avatars_basic";

@@ -4,7 +4,9 @@
 #include "engine/Sprite.h"
 #include "engine/TextureImage.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace Corvane::Engine {
@@ -36,9 +38,28 @@ std::vector<float> RepeatBreaks(float from, float to) {
     return breaks;
 }
 
-// Enough for a tall board's grid, one quad per cell; past it one quad
-// stands for the whole rect rather than a flood of vertices.
+// Far more copies than a screen shows of a board's grid, one quad per cell;
+// past it one quad stands for the whole rect rather than a flood of vertices.
 constexpr std::size_t MaxRepeatQuads = 65000;
+
+// The part of `uv` whose copies can show: the whole copies of the texture
+// that meet the visible part of the rect `r`, none when they do not meet.
+std::optional<Rect> VisibleCopies(const Rect& r, const Rect& uv, const std::optional<Rect>& visible) {
+    if (!visible || r.width <= 0 || r.height <= 0) {
+        return uv;
+    }
+    const Rect seen = Rect::Intersection(r, *visible);
+    if (seen.width <= 0 || seen.height <= 0) {
+        return std::nullopt;
+    }
+    const auto u = [&](float x) { return uv.x + (x - r.x) / r.width * uv.width; };
+    const auto v = [&](float y) { return uv.y + (y - r.y) / r.height * uv.height; };
+    const float u0 = std::max(uv.x, std::floor(u(seen.x))),
+                u1 = std::min(uv.xMax(), std::ceil(u(seen.xMax())));
+    const float v0 = std::max(uv.y, std::floor(v(seen.y))),
+                v1 = std::min(uv.yMax(), std::ceil(v(seen.yMax())));
+    return Rect{u0, v0, u1 - u0, v1 - v0};
+}
 
 } // namespace
 
@@ -64,8 +85,15 @@ void RawImage::PopulateMesh(VertexHelper& vh) const {
                                {{x1, y0, 0}, c, {u1, v0}}};
         vh.AddQuad(v);
     };
-    const std::vector<float> us = repeat ? RepeatBreaks(uv.x, uv.xMax()) : std::vector<float>{};
-    const std::vector<float> vs = repeat ? RepeatBreaks(uv.y, uv.yMax()) : std::vector<float>{};
+    // Only the copies that can show are laid: a long board's grid costs what
+    // the screen shows of it.
+    const std::optional<Rect> shown = repeat ? VisibleCopies(r, uv, vh.visibleRect()) : std::nullopt;
+    if (repeat && !shown) {
+        vh.SetTexture(nullptr);
+        return;
+    }
+    const std::vector<float> us = repeat ? RepeatBreaks(shown->x, shown->xMax()) : std::vector<float>{};
+    const std::vector<float> vs = repeat ? RepeatBreaks(shown->y, shown->yMax()) : std::vector<float>{};
     if (repeat && (us.size() - 1) * (vs.size() - 1) <= MaxRepeatQuads) {
         // The renderers take coordinates within 0 to 1 only, so a repeating
         // texture is laid as one quad per copy, each mapped into 0 to 1.

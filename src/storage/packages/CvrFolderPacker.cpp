@@ -26,7 +26,6 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 using Sink = std::function<void(std::span<const std::uint8_t>)>;
 
-constexpr std::uint64_t MaxPackageField = std::numeric_limits<std::uint32_t>::max();
 constexpr std::size_t ReadPiece = 1024 * 1024;
 
 std::span<const std::uint8_t> TextBytes(const std::string& text) {
@@ -85,15 +84,15 @@ Plan Check(const fs::path& folder, const CvrContentData& listing,
                 "The listed file '{0}' of resource '{1}' does not exist.", file->string(), resource.name));
         }
         const auto size = fs::file_size(*file, error);
-        if (!error && size > MaxPackageField) {
+        if (!error && size > CvrPackageWriter::MaxField) {
             throw Base::InvalidOperationException(Base::Format(
                 "The listed file '{0}' of resource '{1}' has {2} bytes; a package resource holds "
                 "at most {3}.",
-                file->string(), resource.name, size, MaxPackageField));
+                file->string(), resource.name, size, CvrPackageWriter::MaxField));
         }
         plan.Sources.push_back({hash, resource.name, *file});
     }
-    if (plan.Sources.size() > MaxPackageField) {
+    if (plan.Sources.size() > CvrPackageWriter::MaxField) {
         throw Base::InvalidOperationException("Too many categories or resources for one package.");
     }
     return plan;
@@ -124,10 +123,10 @@ std::uint64_t ReadSource(const Source& source, const std::optional<std::string>&
         }
         total += static_cast<std::uint64_t>(n);
         // The file grew since it was checked.
-        if (total > MaxPackageField) {
+        if (total > CvrPackageWriter::MaxField) {
             throw Base::InvalidOperationException(Base::Format(
                 "The listed file '{0}' of resource '{1}' grew past {2} bytes while it was packed.",
-                source.File->string(), source.Name, MaxPackageField));
+                source.File->string(), source.Name, CvrPackageWriter::MaxField));
         }
         sink(std::span<const std::uint8_t>(piece.data(), static_cast<std::size_t>(n)));
     }
@@ -145,7 +144,7 @@ Bytes Stream(const Plan& plan, const std::optional<std::string>& listingText, bo
     append(CvrPackageWriter::Tables(compress, plan.Categories, resources));
     std::uint64_t offset = 0;
     for (std::size_t i = 0; i < plan.Sources.size(); ++i) {
-        if (offset > MaxPackageField) {
+        if (offset > CvrPackageWriter::MaxField) {
             throw Base::InvalidOperationException(
                 Base::Format("The data of the package ({0} bytes) does not fit 32-bit offsets.", offset));
         }

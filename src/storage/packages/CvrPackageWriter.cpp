@@ -12,12 +12,6 @@
 
 namespace Corvane::CVR {
 
-namespace {
-
-constexpr std::uint64_t MaxField = std::numeric_limits<std::uint32_t>::max();
-
-} // namespace
-
 void CvrPackageWriter::AddCategory(std::uint32_t hashName, std::uint16_t count) {
     _categories.push_back({hashName, count});
 }

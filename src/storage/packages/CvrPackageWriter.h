@@ -4,6 +4,7 @@
 #include "storage/packages/CVRResourceHeader.h"
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace Corvane::CVR {
 // resource; header lengths are always the uncompressed sizes.
 class CvrPackageWriter {
 public:
+    // The most a count, a length or an offset of the package's 32-bit
+    // fields holds.
+    static constexpr std::uint64_t MaxField = std::numeric_limits<std::uint32_t>::max();
+
     explicit CvrPackageWriter(bool compress) : _compress(compress) {}
 
     void AddCategory(std::uint32_t hashName, std::uint16_t count);

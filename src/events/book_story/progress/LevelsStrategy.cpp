@@ -4,6 +4,7 @@
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/analytics/LevelPlayInfoOf.h"
 
 namespace Corvane::Tallyrun::Events::BookStory {
 namespace {
@@ -15,10 +16,6 @@ AnalyticsParameters ChapterAddition(std::uint8_t chapter) {
     AnalyticsParameters additions;
     additions.Add("chapter", static_cast<std::uint32_t>(chapter));
     return additions;
-}
-
-Core::Analytics::LevelPlayInfo PlayInfo(const EventPlayRequest& request) {
-    return {request.EventAnalyticsId, request.EventId, request.LevelNum, request.LevelId, request.Difficulty};
 }
 
 } // namespace
@@ -156,9 +153,10 @@ void AnyLevelStrategy::RequestLevel(std::optional<ScreenRect> playButton) {
 void AnyLevelStrategy::AnyLevelStarted(const EventPlayRequest& request) {
     ProgressController& progress = _ev.Progress();
     if (_needAdditionalAnalytics && !progress.IsCompletedState()) {
-        CoreAnalytics::LevelStart(
-            PlayInfo(GetEventPlayRequest(request.LevelId, request.Difficulty, 0.0F, {})), _ev.AnalyticsMeta(),
-            _ev.ContentSegment(), progress.CurrentStage(), ChapterAddition(progress.CurrentChapter()));
+        CoreAnalytics::LevelStart(Core::Analytics::LevelPlayInfoOf(
+                                      GetEventPlayRequest(request.LevelId, request.Difficulty, 0.0F, {})),
+                                  _ev.AnalyticsMeta(), _ev.ContentSegment(), progress.CurrentStage(),
+                                  ChapterAddition(progress.CurrentChapter()));
     }
     LevelStarted();
 }
@@ -171,10 +169,10 @@ void AnyLevelStrategy::AnyLevelCompleted(const EventPlayRequest& request, const 
         for (const auto& [name, count] : data->Boosters) {
             boosters.Add(name, count);
         }
-        CoreAnalytics::LevelFinish(
-            PlayInfo(GetEventPlayRequest(request.LevelId, request.Difficulty, 0.0F, {})), _ev.AnalyticsMeta(),
-            _ev.ContentSegment(), progress.CurrentStage(), boosters, data->TimeSec,
-            ChapterAddition(progress.CurrentChapter()));
+        CoreAnalytics::LevelFinish(Core::Analytics::LevelPlayInfoOf(
+                                       GetEventPlayRequest(request.LevelId, request.Difficulty, 0.0F, {})),
+                                   _ev.AnalyticsMeta(), _ev.ContentSegment(), progress.CurrentStage(),
+                                   boosters, data->TimeSec, ChapterAddition(progress.CurrentChapter()));
     }
     LevelCompleted();
 }

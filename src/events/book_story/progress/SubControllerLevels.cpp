@@ -2,15 +2,12 @@
 
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/analytics/LevelPlayInfoOf.h"
 
 namespace Corvane::Tallyrun::Events::BookStory {
 namespace {
 
 namespace CoreAnalytics = Core::Analytics::EventsCoreAnalytics;
-
-Core::Analytics::LevelPlayInfo RequestPlayInfo(const EventPlayRequest& request) {
-    return {request.EventAnalyticsId, request.EventId, request.LevelNum, request.LevelId, request.Difficulty};
-}
 
 Core::Analytics::AnalyticsParameters Chapter(ProgressController& progress) {
     Core::Analytics::AnalyticsParameters additions;
@@ -51,8 +48,8 @@ void SubControllerLevels::EventLevelStarted(const EventPlayRequest& request) {
         return;
     }
     ProgressController& progress = event->Progress();
-    CoreAnalytics::LevelStart(RequestPlayInfo(request), event->AnalyticsMeta(), event->ContentSegment(),
-                              progress.CurrentStage(), Chapter(progress));
+    CoreAnalytics::LevelStart(Core::Analytics::LevelPlayInfoOf(request), event->AnalyticsMeta(),
+                              event->ContentSegment(), progress.CurrentStage(), Chapter(progress));
     if (auto* strategy = progress.LevelsStrategy()) {
         strategy->EventLevelStarted(request);
     }
@@ -65,8 +62,9 @@ void SubControllerLevels::EventLevelCompleted(const EventPlayRequest& request, s
         return;
     }
     ProgressController& progress = event->Progress();
-    CoreAnalytics::LevelFinish(RequestPlayInfo(request), event->AnalyticsMeta(), event->ContentSegment(),
-                               progress.CurrentStage(), Used(boosters), timeSec, Chapter(progress));
+    CoreAnalytics::LevelFinish(Core::Analytics::LevelPlayInfoOf(request), event->AnalyticsMeta(),
+                               event->ContentSegment(), progress.CurrentStage(), Used(boosters), timeSec,
+                               Chapter(progress));
     if (auto* strategy = progress.LevelsStrategy()) {
         strategy->EventLevelCompleted();
     }
@@ -76,8 +74,9 @@ void SubControllerLevels::Lose(const EventPlayRequest& request, std::uint32_t ti
                                const Core::BoostersUsed& boosters) {
     if (BookStoryEvent* event = _find(request.EventId)) {
         ProgressController& progress = event->Progress();
-        CoreAnalytics::LevelLose(RequestPlayInfo(request), event->AnalyticsMeta(), event->ContentSegment(),
-                                 progress.CurrentStage(), Used(boosters), timeSec, Chapter(progress));
+        CoreAnalytics::LevelLose(Core::Analytics::LevelPlayInfoOf(request), event->AnalyticsMeta(),
+                                 event->ContentSegment(), progress.CurrentStage(), Used(boosters), timeSec,
+                                 Chapter(progress));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "events/framework/common/ICommonEventPackages.h"
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/contract/EventTypeProviders.h"
+#include "events/framework/settings/EventModuleSettingsFile.h"
 #include "session/api/platform/IConfigController.h"
 
 #include <cstdint>
@@ -18,14 +19,8 @@
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
-// "assets/settings/CrocoQuestSettings.json".
-struct CrocoQuestSettings {
-    std::string ClickSoundId;
-    bool UseOpenFade = true;
-
-    // A missing or unreadable file, or a missing field, keeps the default.
-    static CrocoQuestSettings Load(const std::filesystem::path& path);
-};
+// "assets/settings/CrocoQuestSettings.json", read as every module's.
+using CrocoQuestSettings = Core::EventModuleSettingsFile;
 
 // What the game hands the module once, at start-up. Every pointer may be
 // null (the default named beside it) and must outlive the controller.

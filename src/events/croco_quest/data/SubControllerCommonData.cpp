@@ -2,6 +2,7 @@
 
 #include "events/croco_quest/data/CrocoQuestStorageMigration.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
+#include "events/framework/common/CommonEventConfigParts.h"
 
 #include <algorithm>
 #include <string>
@@ -10,10 +11,6 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 namespace {
 
 using MetaList = Serialization::List<std::shared_ptr<CrocoQuestEventMetaData>>;
-
-std::uint32_t EventIdOf(const Core::Records::MasterConfigEvent& config) {
-    return config.Meta ? config.Meta->EventId : 0;
-}
 
 MetaList::iterator FindPosition(MetaList& list, std::uint32_t eventId) {
     return std::ranges::find_if(list, [eventId](const auto& meta) { return meta->EventId == eventId; });
@@ -70,7 +67,7 @@ void SubControllerCommonData::SetFlag(CrocoQuestCommonFlags flag) {
 
 std::shared_ptr<CrocoQuestEventMetaData>
 SubControllerCommonData::TryGetMetaData(const Core::Records::MasterConfigEvent& config) const {
-    return FindIn(_common->Data.CachedEvents, EventIdOf(config));
+    return FindIn(_common->Data.CachedEvents, Core::EventIdOf(config));
 }
 
 CrocoQuestMetaDataLookup
@@ -79,7 +76,7 @@ SubControllerCommonData::GetMetaData(const Core::Records::MasterConfigEvent& con
         return {std::move(cached), false};
     }
     auto meta = std::make_shared<CrocoQuestEventMetaData>();
-    meta->EventId = EventIdOf(config);
+    meta->EventId = Core::EventIdOf(config);
     meta->AnalyticsId = config.Meta ? config.Meta->AnalyticsId : std::string();
     meta->GeneralState = static_cast<std::uint8_t>(CrocoQuestGeneralState::Idle);
     meta->PackagesData = std::make_shared<CrocoQuestEventPackagesData>();
@@ -90,7 +87,7 @@ SubControllerCommonData::GetMetaData(const Core::Records::MasterConfigEvent& con
 
 CrocoQuestFinishedState
 SubControllerCommonData::IsFinished(const Core::Records::MasterConfigEvent& config) const {
-    const std::uint32_t eventId = EventIdOf(config);
+    const std::uint32_t eventId = Core::EventIdOf(config);
     CrocoQuestFinishedState state;
     auto meta = FindIn(_common->Data.CachedEvents, eventId);
     if (!meta) {
@@ -109,7 +106,7 @@ SubControllerCommonData::IsFinished(const Core::Records::MasterConfigEvent& conf
 }
 
 void SubControllerCommonData::RestoreRemoved(const Core::Records::MasterConfigEvent& config) {
-    const std::uint32_t eventId = EventIdOf(config);
+    const std::uint32_t eventId = Core::EventIdOf(config);
     auto& cached = _common->Data.CachedEvents;
     if (const auto meta = FindIn(cached, eventId)) {
         if (meta->HasFlag(CrocoQuestEventFlags::RemovedFromConfig)) {
@@ -138,8 +135,8 @@ void SubControllerCommonData::SetRemoved(const std::optional<Core::ConfiguredEve
         return;
     }
     const auto named = [&presentedConfigs](std::uint32_t eventId) {
-        return std::ranges::any_of(*presentedConfigs,
-                                   [eventId](const auto& config) { return EventIdOf(*config) == eventId; });
+        return std::ranges::any_of(
+            *presentedConfigs, [eventId](const auto& config) { return Core::EventIdOf(*config) == eventId; });
     };
     auto& cached = _common->Data.CachedEvents;
     MetaList marked;

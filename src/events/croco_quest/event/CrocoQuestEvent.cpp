@@ -4,6 +4,7 @@
 #include "core/runtime/CTime.h"
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/data/SubControllerCommonData.h"
+#include "events/framework/common/CommonEventConfigParts.h"
 #include "events/framework/common/CommonEventPackagesInitialSelector.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/records/MasterConfigRules.h"
@@ -15,18 +16,6 @@ namespace {
 constexpr std::uint32_t TerminateAfterSeconds = 172800;
 using Flag = CrocoQuestEventFlags;
 
-std::uint32_t EventIdOf(const Core::Records::MasterConfigEvent& config) {
-    return config.Meta ? config.Meta->EventId : 0;
-}
-
-std::optional<CrocoQuestEvent::Conditions> ConditionsOf(const CrocoQuestEvent::Deps& deps,
-                                                        const Core::Records::MasterConfigEvent& config) {
-    if (!deps.StartConditions || !config.Meta) {
-        return std::nullopt;
-    }
-    return deps.StartConditions(config.Meta->StartConditions);
-}
-
 } // namespace
 
 void CrocoLoggingWindows::Note(const char* what, std::uint32_t eventId) {
@@ -37,9 +26,9 @@ void CrocoLoggingWindows::Note(const char* what, std::uint32_t eventId) {
 CrocoQuestEvent::CrocoQuestEvent(Deps deps, const Core::Records::MasterConfigEvent& config,
                                  std::shared_ptr<CrocoQuestEventMetaData> meta)
     : _deps(std::move(deps)), _config(config), _meta(std::move(meta)),
-      _analyticsMeta(config.Meta ? config.Meta->AnalyticsId : std::string(), EventIdOf(config),
+      _analyticsMeta(config.Meta ? config.Meta->AnalyticsId : std::string(), Core::EventIdOf(config),
                      std::string(CrocoQuestAnalytics::TypeName), std::string(Constants::Module::Version)),
-      _data(EventIdOf(config), _deps.Files),
+      _data(Core::EventIdOf(config), _deps.Files),
       _bannerAnalytics(
           _analyticsMeta, [this] { return std::uint32_t{Segment()}; },
           [this] {
@@ -50,7 +39,7 @@ CrocoQuestEvent::CrocoQuestEvent(Deps deps, const Core::Records::MasterConfigEve
       _onboarding(_analyticsMeta, _data.Data.Onboarding,
                   [this](std::uint32_t value) { _data.SetOnboarding(value); }),
       _awards(_deps.Awards, config.Awards), _progress(ProgressDeps()), _registrar(_deps.Registrations, *this),
-      _startConditions(ConditionsOf(_deps, config), 106, EventIdOf(config)),
+      _startConditions(Core::ConditionsOf(_deps.StartConditions, config), 106, Core::EventIdOf(config)),
       _terminator(TerminateAfterSeconds, _deps.Timers), _finishConditions(_deps.Timers),
       _states({*this, _startConditions, _terminator, _finishConditions}) {
     if (!_meta->PackagesData) {
@@ -78,7 +67,7 @@ CrocoQuestEventProgressController::Deps CrocoQuestEvent::ProgressDeps() {
 }
 
 std::uint32_t CrocoQuestEvent::EventId() const {
-    return EventIdOf(_config);
+    return Core::EventIdOf(_config);
 }
 
 void CrocoQuestEvent::SaveCommonData() {
@@ -137,7 +126,7 @@ void CrocoQuestEvent::UpdateConfig(const Core::Records::MasterConfigEvent& confi
     CrocoQuestEventPackagesUpdatesPreparer::Prepare(*_meta, config.Packages, _deps.CommonData);
     _packages->SetNewUpdates(_meta->PackagesData->Update);
     if (!_meta->HasFlag(Flag::ConditionsPassed)) {
-        _startConditions.Restart(ConditionsOf(_deps, config));
+        _startConditions.Restart(Core::ConditionsOf(_deps.StartConditions, config));
     }
 }
 

@@ -2,16 +2,13 @@
 
 #include "core/log/Logging.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/analytics/LevelPlayInfoOf.h"
 #include "events/framework/records/MasterConfigRules.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 namespace {
 
 namespace EventsCoreAnalytics = Core::Analytics::EventsCoreAnalytics;
-
-Core::Analytics::LevelPlayInfo PlayInfo(const EventPlayRequest& request) {
-    return {request.EventAnalyticsId, request.EventId, request.LevelNum, request.LevelId, request.Difficulty};
-}
 
 Serialization::Dictionary<std::string, std::string> BoostersOf(const Core::BoostersUsed& boosters) {
     Serialization::Dictionary<std::string, std::string> list;
@@ -46,8 +43,8 @@ CrocoQuestEvent* SubControllerLevels::SequenceEvent(const EventPlayRequest& requ
 
 void SubControllerLevels::EventLevelStarted(const EventPlayRequest& request) {
     if (CrocoQuestEvent* event = SequenceEvent(request)) {
-        EventsCoreAnalytics::LevelStart(PlayInfo(request), event->AnalyticsMeta(), event->MetaData().Segment,
-                                        0);
+        EventsCoreAnalytics::LevelStart(Core::Analytics::LevelPlayInfoOf(request), event->AnalyticsMeta(),
+                                        event->MetaData().Segment, 0);
         event->Progress().StartLevel();
     }
 }
@@ -55,16 +52,16 @@ void SubControllerLevels::EventLevelStarted(const EventPlayRequest& request) {
 void SubControllerLevels::EventLevelCompleted(const EventPlayRequest& request, std::uint32_t timeSec,
                                               const Core::BoostersUsed& boosters) {
     if (CrocoQuestEvent* event = SequenceEvent(request)) {
-        EventsCoreAnalytics::LevelFinish(PlayInfo(request), event->AnalyticsMeta(), event->MetaData().Segment,
-                                         0, BoostersOf(boosters), timeSec);
+        EventsCoreAnalytics::LevelFinish(Core::Analytics::LevelPlayInfoOf(request), event->AnalyticsMeta(),
+                                         event->MetaData().Segment, 0, BoostersOf(boosters), timeSec);
         event->Progress().FinishLevel(true);
     }
 }
 
 void SubControllerLevels::EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec) {
     if (CrocoQuestEvent* event = SequenceEvent(request)) {
-        EventsCoreAnalytics::LevelLose(PlayInfo(request), event->AnalyticsMeta(), event->MetaData().Segment,
-                                       0, {}, timeSec);
+        EventsCoreAnalytics::LevelLose(Core::Analytics::LevelPlayInfoOf(request), event->AnalyticsMeta(),
+                                       event->MetaData().Segment, 0, {}, timeSec);
         event->Progress().LoseLevel();
     }
 }

@@ -9,6 +9,7 @@
 #include "events/croco_quest/event/CrocoQuestEvent.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupScaler.h"
+#include "events/croco_quest/ui/CrocoQuestPopupTexts.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/popups/CommonPopupSteps.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
@@ -18,14 +19,6 @@
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
-
-namespace {
-
-float PreferredHeight(Engine::TextComponent* text) {
-    return text ? text->preferredHeight() : 0;
-}
-
-} // namespace
 
 void CrocoQuestPausePopupVc::DescribeCopy(Engine::CopyDescription<CrocoQuestPausePopupVc>& d) {
     using T = CrocoQuestPausePopupVc;
@@ -84,7 +77,8 @@ void CrocoQuestPausePopupVc::ShowLogic(std::function<void()> onComplete) {
         }
     }
     if (scaler) {
-        scaler->ConfigureHeight(PreferredHeight(_textTitle.Get()), PreferredHeight(_textDescription.Get()));
+        scaler->ConfigureHeight(PreferredHeightOf(_textTitle.Get()),
+                                PreferredHeightOf(_textDescription.Get()));
     }
     if (Core::CommonUiTimer* timer = _timer.Get()) {
         timer->Initialize(Constants::Module::EventTypeId, eventId, "um_croco_timer_d", "um_croco_timer_h",

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
+#include "events/croco_quest/ui/CrocoQuestPopupTexts.h"
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupScaler.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/records/DateTimeExt.h"
@@ -18,14 +19,6 @@
 #include "ui/windows/IWindowsManager.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
-
-namespace {
-
-float TextPreferredHeight(Engine::TextComponent* text) {
-    return text ? text->preferredHeight() : 0;
-}
-
-} // namespace
 
 void CrocoQuestWelcomePopupVc::DescribeCopy(Engine::CopyDescription<CrocoQuestWelcomePopupVc>& d) {
     using T = CrocoQuestWelcomePopupVc;
@@ -98,8 +91,8 @@ void CrocoQuestWelcomePopupVc::ShowLogic(std::function<void()> onComplete) {
         }
     }
     if (CrocoQuestWelcomePopupScaler* scaler = _scaler.Get()) {
-        scaler->ConfigureHeight(_crocoSpriteRt.Get(), _wavesRootRt.Get(), TextPreferredHeight(_title.Get()),
-                                TextPreferredHeight(_text.Get()));
+        scaler->ConfigureHeight(_crocoSpriteRt.Get(), _wavesRootRt.Get(), PreferredHeightOf(_title.Get()),
+                                PreferredHeightOf(_text.Get()));
     }
     if (Core::CommonUiTimer* timer = _timer.Get()) {
         timer->StartTimer(_settings->FinishDateTime, true);

@@ -1,6 +1,7 @@
 #include "events/holiday/levels/SubControllerLevels.h"
 
 #include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/analytics/LevelPlayInfoOf.h"
 #include "events/framework/records/MasterConfigRules.h"
 #include "events/holiday/EventPackagesDataController.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
@@ -8,12 +9,6 @@
 #include <algorithm>
 
 namespace Corvane::Tallyrun::Events::Preparation {
-namespace {
-Core::Analytics::LevelPlayInfo PlayInfo(const EventPlayRequest& request) {
-    return {request.EventAnalyticsId, request.EventId, request.LevelNum, request.LevelId, request.Difficulty};
-}
-} // namespace
-
 std::optional<Core::LevelPackBytes> SubControllerLevels::GetBytesFromLevelPack(std::uint32_t eventId,
                                                                                std::uint32_t fileHash) {
     auto* event = _processor.GetEvent(eventId);
@@ -58,8 +53,9 @@ void SubControllerLevels::EventLevelLose(const EventPlayRequest& request, std::u
     for (const auto& [name, count] : boosters) {
         used.Add(name, count);
     }
-    Core::Analytics::EventsCoreAnalytics::LevelLose(PlayInfo(request), event->AnalyticsMeta(),
-                                                    event->ContentSegment(), event->Stage(), used, timeSec);
+    Core::Analytics::EventsCoreAnalytics::LevelLose(Core::Analytics::LevelPlayInfoOf(request),
+                                                    event->AnalyticsMeta(), event->ContentSegment(),
+                                                    event->Stage(), used, timeSec);
 }
 
 void SubControllerLevels::ClearEventsLevelsProgress(bool) {

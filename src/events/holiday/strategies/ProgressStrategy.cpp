@@ -2,6 +2,7 @@
 
 #include "core/runtime/CTime.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/analytics/LevelPlayInfoOf.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/holiday/EventPreparationAnalytics.h"
 #include "events/holiday/HolidayBalance.h"
@@ -130,9 +131,8 @@ void ProgressStrategy::EventLevelStarted(const EventPlayRequest& request) {
         return;
     }
     Core::Analytics::EventsCoreAnalytics::LevelStart(
-        {request.EventAnalyticsId, request.EventId, request.LevelNum, request.LevelId, request.Difficulty},
-        _event.AnalyticsMeta(), _event.ContentSegment(), _event.Stage(),
-        EventPreparationAnalytics::GetAdditions(&_event));
+        Core::Analytics::LevelPlayInfoOf(request), _event.AnalyticsMeta(), _event.ContentSegment(),
+        _event.Stage(), EventPreparationAnalytics::GetAdditions(&_event));
     Onboarding(&Shared::OnboardingController::LevelStarted);
 }
 
@@ -145,10 +145,10 @@ void ProgressStrategy::EventLevelCompleted(const EventPlayRequest& request, std:
     for (const auto& [name, count] : boosters) {
         used.Add(name, count);
     }
-    Core::Analytics::EventsCoreAnalytics::LevelFinish(
-        {request.EventAnalyticsId, request.EventId, request.LevelNum, request.LevelId, request.Difficulty},
-        _event.AnalyticsMeta(), _event.ContentSegment(), GetStage(_event.EventProgress() + 1), used, timeSec,
-        EventPreparationAnalytics::GetAdditions(&_event));
+    Core::Analytics::EventsCoreAnalytics::LevelFinish(Core::Analytics::LevelPlayInfoOf(request),
+                                                      _event.AnalyticsMeta(), _event.ContentSegment(),
+                                                      GetStage(_event.EventProgress() + 1), used, timeSec,
+                                                      EventPreparationAnalytics::GetAdditions(&_event));
     Onboarding(&Shared::OnboardingController::LevelFinished);
     EventLevelCompleted();
 }

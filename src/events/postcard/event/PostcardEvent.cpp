@@ -2,6 +2,7 @@
 
 #include "core/log/Logging.h"
 #include "core/runtime/CTime.h"
+#include "events/framework/common/CommonEventConfigParts.h"
 #include "events/framework/common/CommonEventPackagesInitialSelector.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/records/MasterConfigRules.h"
@@ -25,20 +26,8 @@ using Core::Records::EventPackageType;
 // The framework's start condition that no event ever reaches.
 constexpr std::uint32_t ImpossibleConditionKey = 100;
 
-std::uint32_t EventIdOf(const Core::Records::MasterConfigEvent& config) {
-    return config.Meta ? config.Meta->EventId : 0;
-}
-
 std::uint32_t DurationOf(const Core::Records::MasterConfigEvent& config) {
     return config.Meta ? config.Meta->DurationSec : 0;
-}
-
-std::optional<PostcardEvent::Conditions> ConditionsOf(const PostcardEvent::Deps& deps,
-                                                      const Core::Records::MasterConfigEvent& config) {
-    if (!deps.StartConditions || !config.Meta) {
-        return std::nullopt;
-    }
-    return deps.StartConditions(config.Meta->StartConditions);
 }
 
 std::uint32_t NowUnix() {
@@ -63,12 +52,13 @@ void PostcardLoggingWindows::Note(const char* what, std::uint32_t eventId) {
 PostcardEvent::PostcardEvent(Deps deps, const Core::Records::MasterConfigEvent& config,
                              std::shared_ptr<PostcardEventMetaData> meta)
     : _deps(std::move(deps)), _config(config), _meta(std::move(meta)),
-      _analyticsMeta(config.Meta ? config.Meta->AnalyticsId : std::string(), EventIdOf(config), "postcard",
-                     std::string(Constants::Version)),
-      _data(_deps.Saved.EventProvider(EventIdOf(config))), _awards(_deps.Awards, config.Awards),
+      _analyticsMeta(config.Meta ? config.Meta->AnalyticsId : std::string(), Core::EventIdOf(config),
+                     "postcard", std::string(Constants::Version)),
+      _data(_deps.Saved.EventProvider(Core::EventIdOf(config))), _awards(_deps.Awards, config.Awards),
       _avatars(_deps.Avatars, config.Avatars), _grants(_deps.Rewards, _awards, _avatars),
-      _progress(*this, _data, _grants), _registrar(_deps.Registrations, EventIdOf(config)),
-      _startConditions(ConditionsOf(_deps, config), 107, EventIdOf(config)), _finishConditions(_deps.Timers),
+      _progress(*this, _data, _grants), _registrar(_deps.Registrations, Core::EventIdOf(config)),
+      _startConditions(Core::ConditionsOf(_deps.StartConditions, config), 107, Core::EventIdOf(config)),
+      _finishConditions(_deps.Timers),
       _terminator(PostcardEventStateController::TerminateAfterSeconds, _deps.Timers),
       _states({*this, _startConditions, _terminator, _finishConditions, &NowUnix}), _bannerAnalytics(*this) {
     if (!_meta->PackagesData) {
@@ -85,7 +75,7 @@ PostcardEvent::PostcardEvent(Deps deps, const Core::Records::MasterConfigEvent& 
 PostcardEvent::~PostcardEvent() = default;
 
 std::uint32_t PostcardEvent::EventId() const {
-    return EventIdOf(_config);
+    return Core::EventIdOf(_config);
 }
 
 bool PostcardEvent::HasImpossibleCondition(const Core::Records::MasterConfigEvent& config) {
@@ -157,7 +147,7 @@ void PostcardEvent::UpdateConfig(const Core::Records::MasterConfigEvent& config)
     _packages->SetNewUpdates(updates);
     if (!_meta->HasFlag(Flag::ConditionsPassed) ||
         (_startConditions.IsStarted() && !_startConditions.IsReached())) {
-        _startConditions.Restart(ConditionsOf(_deps, config));
+        _startConditions.Restart(Core::ConditionsOf(_deps.StartConditions, config));
     }
     if (_meta->HasFlag(Flag::ConditionsPassedFromSync) && !HasImpossibleCondition(config)) {
         _states.AfterConditionsReached(false);

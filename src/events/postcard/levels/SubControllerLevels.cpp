@@ -1,16 +1,13 @@
 #include "events/postcard/levels/SubControllerLevels.h"
 
 #include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/analytics/LevelPlayInfoOf.h"
 #include "events/postcard/PostcardConstants.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
 namespace {
 
 namespace CoreAnalytics = Core::Analytics::EventsCoreAnalytics;
-
-Core::Analytics::LevelPlayInfo PlayInfo(const EventPlayRequest& request) {
-    return {request.EventAnalyticsId, request.EventId, request.LevelNum, request.LevelId, request.Difficulty};
-}
 
 Core::Analytics::AnalyticsParameters Loc(const PostcardLevelsTarget& target,
                                          const EventPlayRequest& request) {
@@ -60,8 +57,8 @@ void SubControllerLevels::EventLevelStarted(const EventPlayRequest& request) {
     if (!target) {
         return;
     }
-    CoreAnalytics::LevelStart(PlayInfo(request), target->Event.AnalyticsMeta(), target->Event.Segment(),
-                              Stage(*target), Loc(*target, request));
+    CoreAnalytics::LevelStart(Core::Analytics::LevelPlayInfoOf(request), target->Event.AnalyticsMeta(),
+                              target->Event.Segment(), Stage(*target), Loc(*target, request));
     target->Onboarding.LevelStarted();
 }
 
@@ -71,8 +68,9 @@ void SubControllerLevels::EventLevelCompleted(const EventPlayRequest& request, s
     if (!target) {
         return;
     }
-    CoreAnalytics::LevelFinish(PlayInfo(request), target->Event.AnalyticsMeta(), target->Event.Segment(),
-                               Stage(*target), Used(boosters), timeSec, Loc(*target, request));
+    CoreAnalytics::LevelFinish(Core::Analytics::LevelPlayInfoOf(request), target->Event.AnalyticsMeta(),
+                               target->Event.Segment(), Stage(*target), Used(boosters), timeSec,
+                               Loc(*target, request));
     target->Onboarding.LevelFinished();
     EventPlayRequest completed = request;
     target->Progress.LevelCompleted(completed, timeSec);
@@ -84,8 +82,8 @@ void SubControllerLevels::Lose(const EventPlayRequest& request, std::uint32_t ti
     if (!target) {
         return;
     }
-    CoreAnalytics::LevelLose(PlayInfo(request), target->Event.AnalyticsMeta(), target->Event.Segment(),
-                             Stage(*target), Used(boosters), timeSec);
+    CoreAnalytics::LevelLose(Core::Analytics::LevelPlayInfoOf(request), target->Event.AnalyticsMeta(),
+                             target->Event.Segment(), Stage(*target), Used(boosters), timeSec);
     target->Progress.LevelFailed(request);
 }
 

@@ -1,6 +1,7 @@
 #include "events/postcard/ui/PostcardEventRegistrations.h"
 
 #include "core/json/LimitedJson.h"
+#include "events/framework/common/CommonEventPackageSounds.h"
 #include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/LocalizationUtils.h"
@@ -11,9 +12,7 @@
 #include "events/postcard/validation/IPostcardPackageAssets.h"
 #include "events/postcard/validation/PostcardBundleValidators.h"
 #include "l10n/LocalizationFiles.h"
-#include "l10n/sound/SoundModels.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
@@ -37,35 +36,6 @@ std::shared_ptr<Localization::LocalizationFiles> FilesOf(const std::string& name
     files->Files.push_back(std::make_shared<Localization::LocalizationTextFile>(
         "en", Localization::TextAsset::FromText(name, std::move(text)), false, true));
     return files;
-}
-
-// A package's sound set: {"Priority": n, "Sounds": [{"Id", "MaxCountSameTime"}, ...]};
-// the clips stay in the package. None when the text is not an object.
-std::shared_ptr<const Sound::ISoundEngineSettings> SoundSetOf(const std::string& text) {
-    const nlohmann::json json = Corvane::Json::ParseLimited(text);
-    if (json.is_discarded() || !json.is_object()) {
-        return nullptr;
-    }
-    std::uint8_t priority = 0;
-    if (const auto p = json.find("Priority"); p != json.end() && p->is_number_unsigned()) {
-        priority = static_cast<std::uint8_t>(std::min<std::uint64_t>(p->get<std::uint64_t>(), 255));
-    }
-    std::vector<Sound::SoundModel> models;
-    if (const auto sounds = json.find("Sounds"); sounds != json.end() && sounds->is_array()) {
-        for (const auto& sound : *sounds) {
-            if (sound.is_object() && sound.contains("Id") && sound["Id"].is_string()) {
-                Sound::SoundModel model;
-                model.Id = sound["Id"].get<std::string>();
-                if (const auto most = sound.find("MaxCountSameTime");
-                    most != sound.end() && most->is_number()) {
-                    model.MaxCountSameTime = most->get<float>();
-                }
-                models.push_back(std::move(model));
-            }
-        }
-    }
-    return std::make_shared<const Sound::SoundEngineSettingsDynamic>(
-        std::move(models), std::vector<Sound::MusicPlaylist>{}, priority);
 }
 
 } // namespace
@@ -139,9 +109,9 @@ void PostcardEventRegistrations::RemoveSceneSettings(std::uint32_t eventId) {
 }
 
 void PostcardEventRegistrations::AddSoundSettings(std::uint32_t eventId, const std::string& soundsPath) {
-    const auto text = AssetText(eventId, EventPackageType::Resources, soundsPath);
-    if (const auto set = text ? SoundSetOf(*text) : nullptr) {
-        _services.Sounds.AddSettings(eventId, set);
+    if (const auto text = AssetText(eventId, EventPackageType::Resources, soundsPath)) {
+        Core::AddPackageSoundSet(_services.Sounds, eventId, *text, _services.SoundFiles,
+                                 "postcard: event " + std::to_string(eventId) + "'s sounds");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "events/postcard/packages/IPostcardEventRegistrations.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,7 +27,8 @@ class SubControllerLocalization;
 
 // Where the registrar's validated packages go: the texts to the module's
 // localisation, the themes to its front on the framework's themes, the sound
-// set to its sounds controller (ids marked by event), the window templates
+// set (the shipped sound sets' form, its clips named by their files under
+// `SoundFiles`) to its sounds controller (ids marked by event), the window templates
 // to the framework's UI sub-controller. Each path names an asset of the
 // event's package in use (the banner's for the texts and part-0 themes, the
 // resources' for the rest, the full texts' from the localization package);
@@ -51,6 +53,8 @@ public:
         PackageOf Packages;
         Core::SubControllerUi* Ui = nullptr; // null: the game has no windows
         SceneSettingsOf SceneSettings;
+        // The folder the sound sets' clip files are named under: the game's assets.
+        std::filesystem::path SoundFiles;
     };
 
     explicit PostcardEventRegistrations(Services services) : _services(std::move(services)) {}

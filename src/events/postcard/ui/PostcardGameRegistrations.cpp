@@ -46,21 +46,23 @@ std::shared_ptr<VaneUI::UiSceneSettingsBase> EventScreenSettings(const std::stri
 } // namespace
 
 std::unique_ptr<IPostcardEventRegistrations>
-PostcardGameRegistrations::Make(const Core::EventInitializationData& core, PostcardController& controller) {
+PostcardGameRegistrations::Make(const Core::EventInitializationData& core, PostcardController& controller,
+                                const std::filesystem::path& assets) {
     if (!core.Localization || !controller.Assets()) {
         return nullptr;
     }
-    return std::make_unique<PostcardGameRegistrations>(core, controller);
+    return std::make_unique<PostcardGameRegistrations>(core, controller, assets);
 }
 
 PostcardGameRegistrations::PostcardGameRegistrations(const Core::EventInitializationData& core,
-                                                     PostcardController& controller)
+                                                     PostcardController& controller,
+                                                     const std::filesystem::path& assets)
     : Detail::PostcardRegistrationFronts(*core.Localization),
       PostcardEventRegistrations({Texts, Themes, Sounds, *controller.Assets(),
                                   [&controller](std::uint32_t eventId, Core::Records::EventPackageType type) {
                                       return PackageInUse(controller, eventId, type);
                                   },
-                                  core.Ui, &EventScreenSettings}) {
+                                  core.Ui, &EventScreenSettings, assets}) {
     if (core.Themes) {
         Themes.Initialize(*core.Themes);
     }

@@ -6,6 +6,7 @@
 #include "events/postcard/services/SubControllerLocalization.h"
 #include "events/postcard/ui/PostcardEventRegistrations.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace Corvane::Tallyrun::Events::Core {
@@ -30,15 +31,19 @@ struct PostcardRegistrationFronts {
 
 // The registrations of the game's postcard events, with the module's fronts
 // they fill: each event's texts, themes, sounds and window templates reach
-// the framework's services. Made when the controller initialises; none
-// without the framework's texts. `controller` outlives it. Main thread.
+// the framework's services; `assets` is the game's assets folder, which the
+// sound sets' clip files are named under. Made when the controller
+// initialises; none without the framework's texts. `controller` outlives it.
+// Main thread.
 class PostcardGameRegistrations final : private Detail::PostcardRegistrationFronts,
                                         public PostcardEventRegistrations {
 public:
     static std::unique_ptr<IPostcardEventRegistrations> Make(const Core::EventInitializationData& core,
-                                                             PostcardController& controller);
+                                                             PostcardController& controller,
+                                                             const std::filesystem::path& assets);
 
-    PostcardGameRegistrations(const Core::EventInitializationData& core, PostcardController& controller);
+    PostcardGameRegistrations(const Core::EventInitializationData& core, PostcardController& controller,
+                              const std::filesystem::path& assets);
 
     PostcardFronts Fronts() override { return {&Texts, &Themes, &Sounds}; }
 };

@@ -1,5 +1,6 @@
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 
+#include "events/framework/common/CommonEventConfigParts.h"
 #include "events/framework/common/CommonEventPackagesInitialSelector.h"
 #include "events/framework/common/CommonEventPackagesUpdatesPreparer.h"
 #include "events/framework/records/MasterConfigRules.h"
@@ -19,18 +20,6 @@ using Flag = SnakesAndLaddersEventFlags;
 // Ends the event two days after its end.
 constexpr std::uint32_t TerminateAfterSeconds = 172800;
 
-std::uint32_t EventIdOf(const Core::Records::MasterConfigEvent& config) {
-    return config.Meta ? config.Meta->EventId : 0;
-}
-
-std::optional<SnakesAndLaddersEvent::Conditions>
-ConditionsOf(const SnakesAndLaddersEvent::Deps& deps, const Core::Records::MasterConfigEvent& config) {
-    if (!deps.StartConditions || !config.Meta) {
-        return std::nullopt;
-    }
-    return deps.StartConditions(config.Meta->StartConditions);
-}
-
 bool Has(const SnakesAndLaddersEventMetaData& meta, Flag flag) {
     return (meta.Flags & static_cast<std::uint64_t>(flag)) != 0;
 }
@@ -38,7 +27,7 @@ bool Has(const SnakesAndLaddersEventMetaData& meta, Flag flag) {
 } // namespace
 
 SnakesAndLaddersEvent::SnakesAndLaddersEvent(Deps deps, const Core::Records::MasterConfigEvent& config)
-    : _deps(std::move(deps)), _config(config), _eventId(EventIdOf(config)),
+    : _deps(std::move(deps)), _config(config), _eventId(Core::EventIdOf(config)),
       _analyticsMeta(config.Meta ? config.Meta->AnalyticsId : std::string(), _eventId,
                      std::string(Constants::Common::EventTypeName), std::string(Constants::Common::Version)),
       _data(_deps.Files, _eventId),
@@ -59,7 +48,8 @@ SnakesAndLaddersEvent::SnakesAndLaddersEvent(Deps deps, const Core::Records::Mas
                *this},
       _progress(_context), _registrar(_deps.Registrations, _eventId),
       _onboarding(*this, _data.Data.Onboarding, [this](std::uint32_t value) { _data.SetOnboarding(value); }),
-      _startConditions(ConditionsOf(_deps, config), Constants::Common::EventTypeId, _eventId),
+      _startConditions(Core::ConditionsOf(_deps.StartConditions, config), Constants::Common::EventTypeId,
+                       _eventId),
       _finishConditions(_deps.Timers), _terminator(TerminateAfterSeconds, _deps.Timers),
       _states({*this, _startConditions, _terminator, _finishConditions, _deps.Now}) {
     if (const auto* meta = _deps.CommonData.FindRunningMetaData(_eventId)) {
@@ -147,7 +137,7 @@ void SnakesAndLaddersEvent::UpdateConfig(const Core::Records::MasterConfigEvent&
                                                                       packages.Update.end());
     _packages->SetNewUpdates(update);
     if (!Has(Meta(), Flag::ConditionsPassed)) {
-        _startConditions.Restart(ConditionsOf(_deps, config));
+        _startConditions.Restart(Core::ConditionsOf(_deps.StartConditions, config));
     }
 }
 

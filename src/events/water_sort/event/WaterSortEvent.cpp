@@ -1,5 +1,6 @@
 #include "events/water_sort/event/WaterSortEvent.h"
 
+#include "events/framework/common/CommonEventConfigParts.h"
 #include "events/framework/common/CommonEventPackagesInitialSelector.h"
 #include "events/framework/records/MasterConfigRules.h"
 #include "events/water_sort/WaterSortConstants.h"
@@ -11,34 +12,23 @@ namespace {
 
 constexpr std::uint32_t TerminateAfterSeconds = 172800;
 
-std::uint32_t EventIdOf(const Core::Records::MasterConfigEvent& config) {
-    return config.Meta ? config.Meta->EventId : 0;
-}
-
-std::optional<WaterSortEvent::Conditions> ConditionsOf(const WaterSortEvent::Deps& deps,
-                                                       const Core::Records::MasterConfigEvent& config) {
-    if (!deps.StartConditions || !config.Meta) {
-        return std::nullopt;
-    }
-    return deps.StartConditions(config.Meta->StartConditions);
-}
-
 } // namespace
 
 WaterSortEvent::WaterSortEvent(Deps deps, const Core::Records::MasterConfigEvent& config,
                                std::shared_ptr<WaterSortEventMetaDataModel> meta)
     : _deps(std::move(deps)), _config(config), _meta(std::move(meta)),
-      _analyticsMeta(config.Meta ? config.Meta->AnalyticsId : std::string(), EventIdOf(config),
+      _analyticsMeta(config.Meta ? config.Meta->AnalyticsId : std::string(), Core::EventIdOf(config),
                      std::string(WaterSortConstants::EventTypeName),
                      std::string(WaterSortConstants::ModuleVersion)),
-      _data(EventIdOf(config), _deps.Files),
+      _data(Core::EventIdOf(config), _deps.Files),
       _onboarding(_analyticsMeta, _data.Data.Onboarding,
                   [this](std::uint32_t value) { _data.SetOnboarding(value); }),
       _awards(_deps.Awards, config.Awards),
       _progress({_data, *_meta, *this, _awards, [this] { _deps.SaveCommonData(); }}),
       _levels({_data, _progress, *_meta, _deps.Packages, _analyticsMeta, _random}),
-      _registrar(_deps.Registrations, EventIdOf(config)),
-      _startConditions(ConditionsOf(_deps, config), WaterSortConstants::EventTypeId, EventIdOf(config)),
+      _registrar(_deps.Registrations, Core::EventIdOf(config)),
+      _startConditions(Core::ConditionsOf(_deps.StartConditions, config), WaterSortConstants::EventTypeId,
+                       Core::EventIdOf(config)),
       _terminator(TerminateAfterSeconds, _deps.Timers), _finishConditions(_deps.Timers),
       _states({*this, _startConditions, _terminator, _finishConditions}),
       _bannerAnalytics(_analyticsMeta, [this] { return std::uint32_t{GetSegment()}; }) {
@@ -58,7 +48,7 @@ WaterSortEvent::~WaterSortEvent() {
 }
 
 std::uint32_t WaterSortEvent::EventId() const {
-    return EventIdOf(_config);
+    return Core::EventIdOf(_config);
 }
 
 void WaterSortEvent::SelectPackages() {
@@ -113,7 +103,7 @@ void WaterSortEvent::UpdateConfig(const Core::Records::MasterConfigEvent& config
     _awards.UseNewAwards(config.Awards);
     _awards.Cache();
     if (!_meta->HasFlag(WaterSortEventFlags::ConditionsPassed)) {
-        _startConditions.Restart(ConditionsOf(_deps, config));
+        _startConditions.Restart(Core::ConditionsOf(_deps.StartConditions, config));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "events/croco_quest/ui/CrocoQuestSceneSettings.h"
 #include "events/croco_quest/ui/CrocoQuestScreens.h"
 #include "events/croco_quest/ui/CrocoQuestWinScreenWidgetContent.h"
+#include "events/framework/settings/EventModuleSettingsFile.h"
 #include "session/api/platform/IConfigController.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
@@ -61,8 +62,8 @@ EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context,
         module->Random.emplace(*deps.Seed);
     }
     CrocoQuestControllerInitializationData data{
-        CrocoQuestSettings::Load(deps.Assets / "settings" / "CrocoQuestSettings.json"), *config, false, true,
-        std::vector<std::int32_t>{CrocoQuestGameMode}};
+        Core::ReadEventModuleSettingsFile(deps.Assets / "settings" / "CrocoQuestSettings.json"), *config,
+        false, true, std::vector<std::int32_t>{CrocoQuestGameMode}};
     data.BuildSceneSettings = &CrocoQuestSceneSettings::Build;
     if (module->Random) {
         data.Random = &*module->Random;

@@ -80,7 +80,10 @@ EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context,
         banners->UsePrototypes(&BannerPrototype);
         return banners;
     };
-    data.MakeRegistrations = &PostcardGameRegistrations::Make;
+    data.MakeRegistrations = [assets = deps.Assets](const Core::EventInitializationData& core,
+                                                    PostcardController& controller) {
+        return PostcardGameRegistrations::Make(core, controller, assets);
+    };
     data.Windows = &module->Ui;
     data.Ui = &module->Ui;
     data.Deeplink = std::make_shared<PostcardFeatureDeeplink>(module->Ui);
