@@ -16,6 +16,7 @@
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "events/postcard/ui/PostcardAwardView.h"
 #include "events/postcard/ui/PostcardBannerGradients.h"
@@ -416,6 +417,33 @@ TEST_F(PostcardFinishAwards, EachPostcardsAwardLoadsBehindASpinnerAndTheWonPictu
     root = nullptr;
     EXPECT_EQ(pictures->Released, (std::vector<std::shared_ptr<Engine::Sprite>>{award}))
         << "the shown award only";
+}
+
+// The game's drawings reach both award views: its spinner while they load,
+// its no-connection drawing once a fetch failed, so neither look is a bare
+// tinted square.
+TEST_F(PostcardFinishAwards, TheAwardsLoadBehindTheGamesSpinnerAndFailToItsNoConnectionDrawing) {
+    const Core::AwardLookSprites looks = Core::LoadAwardLookSprites(TALLYRUN_SOURCE_DIR "/assets");
+    ASSERT_NE(looks.Spinner, nullptr);
+    ASSERT_NE(looks.NoWifi, nullptr);
+    ASSERT_NE(looks.Spinner, looks.NoWifi);
+    RegisterPopupContents([this] { return controller.get(); }, looks);
+    Engine::GameObject* made =
+        Engine::Instantiate(SubControllerUi::FinishWinContentTemplateName, root->transform(), {});
+    content = made->GetComponent<PostcardFinishPopupContentWin>();
+    ASSERT_NE(content, nullptr);
+    content->SetEventId(8001);
+    content->ShowAndGetHeight();
+    ASSERT_EQ(pictures->Asked.size(), 2u);
+    for (std::size_t view = 0; view < 2; ++view) {
+        EXPECT_EQ(View(view)->_awardImage->sprite(), looks.Spinner.get()) << "award " << view << " loading";
+    }
+    pictures->Asked[0].OnFailed();
+    pictures->Asked[1].OnFailed();
+    for (std::size_t view = 0; view < 2; ++view) {
+        EXPECT_EQ(View(view)->_awardImage->sprite(), looks.NoWifi.get()) << "award " << view << " failed";
+        EXPECT_EQ(ImageSize(view), View(view)->_noWifiSize);
+    }
 }
 
 TEST_F(PostcardFinishAwards, APictureArrivingAfterThePopupIsGoneIsHandedBackUnseen) {
