@@ -13,6 +13,7 @@
 #include "engine/image/Image.h"
 #include "engine/ui/Button.h"
 #include "events/framework/controller/EventsController.h"
+#include "events/framework/ui/popups/CommonRewardSliderPages.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
@@ -32,6 +33,7 @@
 #include "l10n/themes/ThemeSettings.h"
 #include "ui/elements/UIGradient.h"
 
+#include <any>
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
@@ -444,6 +446,22 @@ TEST_F(PostcardFinishAwards, TheAwardsLoadBehindTheGamesSpinnerAndFailToItsNoCon
         EXPECT_EQ(View(view)->_awardImage->sprite(), looks.NoWifi.get()) << "award " << view << " failed";
         EXPECT_EQ(ImageSize(view), View(view)->_noWifiSize);
     }
+
+    // The reward popup's award page, from the same drawings.
+    PostcardRewardPages::Register([this] { return std::weak_ptr(held); }, {}, looks);
+    Engine::GameObject* pages =
+        Engine::Instantiate(SubControllerUi::RewardPagesTemplateName, root->transform(), {});
+    ASSERT_NE(pages, nullptr);
+    auto* page = pages->transform()
+                     ->Find("AwardSolo")
+                     ->gameObject()
+                     ->GetComponent<Core::CommonRewardSliderPageAward>();
+    ASSERT_NE(page, nullptr);
+    page->ShowAndGetHeight(std::any(std::uint32_t{901}));
+    ASSERT_EQ(pictures->Asked.size(), 3u);
+    EXPECT_EQ(page->_awardImage->sprite(), looks.Spinner.get()) << "the reward page loading";
+    pictures->Asked[2].OnFailed();
+    EXPECT_EQ(page->_awardImage->sprite(), looks.NoWifi.get()) << "the reward page failed";
 }
 
 TEST_F(PostcardFinishAwards, APictureArrivingAfterThePopupIsGoneIsHandedBackUnseen) {

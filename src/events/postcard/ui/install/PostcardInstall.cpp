@@ -98,7 +98,8 @@ EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context,
     const auto moduleOf = [held = std::weak_ptr(controller)] { return held.lock().get(); };
     RegisterBanner(moduleOf);
     RegisterEventScreen();
-    RegisterPopupContents(moduleOf, Core::LoadAwardLookSprites(deps.Assets));
+    const Core::AwardLookSprites looks = Core::LoadAwardLookSprites(deps.Assets);
+    RegisterPopupContents(moduleOf, looks);
     PostcardRewardPages::Register(
         [moduleOf] {
             const PostcardController* found = moduleOf();
@@ -108,7 +109,8 @@ EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context,
             const PostcardController* found = moduleOf();
             const Core::SubControllerLocalization* texts = found ? found->FrameworkTexts() : nullptr;
             return texts && texts->IsArabic();
-        });
+        },
+        looks);
     Corvane::Core::DI::BindService<PostcardController>(context, controller);
     return {controller, {}};
 }
