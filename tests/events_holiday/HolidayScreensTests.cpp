@@ -28,6 +28,8 @@
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientVc.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
+#include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "events/holiday/ui/EventPreparationBanner.h"
 #include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/HolidayTemplates.h"
@@ -781,6 +783,50 @@ TEST_F(HolidayViewsRun, TheAwardContentShowsNoInternetOnFailureAndLoadsAgainWhen
     EXPECT_EQ(shown(), "Loading");
     host->StepFrames(2, 0.02f);
     EXPECT_EQ(shown(), "NoInternet") << "asked again";
+}
+
+// The award's loading and no-internet looks are the game's drawings (the
+// spinner turning) where the asset tree has them, typed signs where not.
+TEST_F(HolidayViewsRun, TheAwardContentsLooksAreTheGamesDrawingsWhereItHasThem) {
+    InstallWith(0);
+    Start();
+    const Core::AwardLookSprites shipped = Core::LoadAwardLookSprites(TALLYRUN_TEST_DATA "/../../assets");
+    ASSERT_NE(shipped.Spinner, nullptr);
+    ASSERT_NE(shipped.NoWifi, nullptr);
+    for (const bool drawn : {true, false}) {
+        SCOPED_TRACE(drawn ? "with the drawings" : "without them");
+        const Core::AwardLookSprites looks = drawn ? shipped : Core::AwardLookSprites{};
+        HolidayTemplates::Register(std::weak_ptr(holiday), looks);
+        Engine::GameObject* made = Engine::Instantiate(HolidayTemplates::FinishContentWin, nullptr, {});
+        ASSERT_NE(made, nullptr);
+        views.push_back(made);
+        Engine::Transform* award = made->transform()->Find("Award");
+        ASSERT_NE(award, nullptr);
+        const auto check = [&](const char* look, const std::shared_ptr<Engine::Sprite>& sprite,
+                               const char* sign) {
+            const Engine::Transform* shown = award->Find(look);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_TRUE(shown->gameObject()->activeSelf()) << look;
+            const Engine::Transform* icon = shown->Find("Icon");
+            const auto* text = shown->gameObject()->GetComponent<Engine::TextComponent>();
+            if (drawn) {
+                ASSERT_NE(icon, nullptr) << look;
+                ASSERT_NE(icon->gameObject()->GetComponent<Engine::Image>(), nullptr);
+                EXPECT_EQ(icon->gameObject()->GetComponent<Engine::Image>()->sprite(), sprite.get()) << look;
+                EXPECT_EQ(text, nullptr) << look << " has no typed sign";
+            } else {
+                EXPECT_EQ(icon, nullptr) << look;
+                ASSERT_NE(text, nullptr) << look;
+                EXPECT_EQ(text->text(), sign);
+            }
+        };
+        check("Loading", shipped.Spinner, "\u2026");
+        const Engine::Transform* spinner = award->Find("Loading")->Find("Icon");
+        EXPECT_EQ(spinner && spinner->gameObject()->GetComponent<Core::CommonEventsSpinner>(), drawn)
+            << "the drawn spinner turns";
+        host->StepFrames(2, 0.02f);
+        check("NoInternet", shipped.NoWifi, "!");
+    }
 }
 
 // A tutorial page's app icon: the Resources package's own only when its data

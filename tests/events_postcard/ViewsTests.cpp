@@ -13,9 +13,11 @@
 #include "engine/image/Image.h"
 #include "engine/ui/Button.h"
 #include "events/framework/controller/EventsController.h"
+#include "events/framework/ui/popups/CommonRewardSliderPages.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "events/postcard/ui/PostcardAwardView.h"
 #include "events/postcard/ui/PostcardBannerGradients.h"
@@ -31,6 +33,7 @@
 #include "l10n/themes/ThemeSettings.h"
 #include "ui/elements/UIGradient.h"
 
+#include <any>
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
@@ -416,6 +419,49 @@ TEST_F(PostcardFinishAwards, EachPostcardsAwardLoadsBehindASpinnerAndTheWonPictu
     root = nullptr;
     EXPECT_EQ(pictures->Released, (std::vector<std::shared_ptr<Engine::Sprite>>{award}))
         << "the shown award only";
+}
+
+// The game's drawings reach both award views: its spinner while they load,
+// its no-connection drawing once a fetch failed, so neither look is a bare
+// tinted square.
+TEST_F(PostcardFinishAwards, TheAwardsLoadBehindTheGamesSpinnerAndFailToItsNoConnectionDrawing) {
+    const Core::AwardLookSprites looks = Core::LoadAwardLookSprites(TALLYRUN_SOURCE_DIR "/assets");
+    ASSERT_NE(looks.Spinner, nullptr);
+    ASSERT_NE(looks.NoWifi, nullptr);
+    ASSERT_NE(looks.Spinner, looks.NoWifi);
+    RegisterPopupContents([this] { return controller.get(); }, looks);
+    Engine::GameObject* made =
+        Engine::Instantiate(SubControllerUi::FinishWinContentTemplateName, root->transform(), {});
+    content = made->GetComponent<PostcardFinishPopupContentWin>();
+    ASSERT_NE(content, nullptr);
+    content->SetEventId(8001);
+    content->ShowAndGetHeight();
+    ASSERT_EQ(pictures->Asked.size(), 2u);
+    for (std::size_t view = 0; view < 2; ++view) {
+        EXPECT_EQ(View(view)->_awardImage->sprite(), looks.Spinner.get()) << "award " << view << " loading";
+    }
+    pictures->Asked[0].OnFailed();
+    pictures->Asked[1].OnFailed();
+    for (std::size_t view = 0; view < 2; ++view) {
+        EXPECT_EQ(View(view)->_awardImage->sprite(), looks.NoWifi.get()) << "award " << view << " failed";
+        EXPECT_EQ(ImageSize(view), View(view)->_noWifiSize);
+    }
+
+    // The reward popup's award page, from the same drawings.
+    PostcardRewardPages::Register([this] { return std::weak_ptr(held); }, {}, looks);
+    Engine::GameObject* pages =
+        Engine::Instantiate(SubControllerUi::RewardPagesTemplateName, root->transform(), {});
+    ASSERT_NE(pages, nullptr);
+    auto* page = pages->transform()
+                     ->Find("AwardSolo")
+                     ->gameObject()
+                     ->GetComponent<Core::CommonRewardSliderPageAward>();
+    ASSERT_NE(page, nullptr);
+    page->ShowAndGetHeight(std::any(std::uint32_t{901}));
+    ASSERT_EQ(pictures->Asked.size(), 3u);
+    EXPECT_EQ(page->_awardImage->sprite(), looks.Spinner.get()) << "the reward page loading";
+    pictures->Asked[2].OnFailed();
+    EXPECT_EQ(page->_awardImage->sprite(), looks.NoWifi.get()) << "the reward page failed";
 }
 
 TEST_F(PostcardFinishAwards, APictureArrivingAfterThePopupIsGoneIsHandedBackUnseen) {

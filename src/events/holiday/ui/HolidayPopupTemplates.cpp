@@ -5,6 +5,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
+#include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/HolidayTemplates.h"
@@ -45,10 +46,26 @@ GameObject* BuildPromoContent(std::function<Core::SubControllerThemes*()> themes
     return root;
 }
 
+// One of the award's looks: the drawing, centred at `size` (turning when
+// `turns`), or the typed sign where the asset tree has no drawing.
+void AwardLook(GameObject* look, const std::shared_ptr<Engine::Sprite>& sprite, Engine::Vector2 size,
+               bool turns, const char* sign, float signSize) {
+    if (!sprite) {
+        Label(look, signSize, Snow, TextAlignmentOptions::Center, sign);
+        return;
+    }
+    GameObject* icon = Node("Icon", look->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, size);
+    Fill(icon, Snow)->SetSprite(sprite);
+    if (turns) {
+        icon->AddComponent<Core::CommonEventsSpinner>();
+    }
+}
+
 // The finish-win popup's middle: the award's picture, its loading look and
 // its no-internet look.
 GameObject* BuildFinishContentWin(std::function<const Core::SubControllerAwards*()> awards,
-                                  std::function<std::uint32_t()> awardId, Transform* parent) {
+                                  std::function<std::uint32_t()> awardId, const Core::AwardLookSprites& looks,
+                                  Transform* parent) {
     GameObject* root = GameObject::Create("EventPreparationFinishContent", parent);
     root->rectTransform()->Stretch();
     auto* content = root->AddComponent<EventPreparationFinishPopupContent>();
@@ -59,10 +76,10 @@ GameObject* BuildFinishContentWin(std::function<const Core::SubControllerAwards*
     picture->_awards = std::move(awards);
     picture->_awardId = std::move(awardId);
     GameObject* loading = Node("Loading", award->transform(), {0, 0}, {1, 1});
-    Label(loading, 18, Snow, TextAlignmentOptions::Center, "\u2026");
+    AwardLook(loading, looks.Spinner, {36, 36}, true, "\u2026", 18);
     picture->_loading = loading;
     GameObject* offline = Node("NoInternet", award->transform(), {0, 0}, {1, 1});
-    Label(offline, 28, Snow, TextAlignmentOptions::Center, "!");
+    AwardLook(offline, looks.NoWifi, {44, 44}, false, "!", 28);
     picture->_noInternet = offline;
     picture->_image = Fill(Node("Image", award->transform(), {0, 0}, {1, 1}), Color::white());
     award->SetActive(true);
@@ -71,7 +88,8 @@ GameObject* BuildFinishContentWin(std::function<const Core::SubControllerAwards*
 
 } // namespace
 
-void RegisterPopupContents(std::weak_ptr<EventPreparationController> controller) {
+void RegisterPopupContents(std::weak_ptr<EventPreparationController> controller,
+                           const Core::AwardLookSprites& looks) {
     const auto themes = [controller]() -> Core::SubControllerThemes* {
         const auto held = controller.lock();
         return held ? held->Framework().Themes : nullptr;
@@ -89,8 +107,9 @@ void RegisterPopupContents(std::weak_ptr<EventPreparationController> controller)
         return screens ? screens->Ui().FirstAwardId() : 0;
     };
     Engine::TemplateRegistry::Register<EventPreparationFinishPopupContent>(
-        FinishContentWin,
-        [awards, awardId](Transform* parent) { return BuildFinishContentWin(awards, awardId, parent); });
+        FinishContentWin, [awards, awardId, looks](Transform* parent) {
+            return BuildFinishContentWin(awards, awardId, looks, parent);
+        });
 }
 
 } // namespace Corvane::Tallyrun::Events::Preparation::HolidayTemplates

@@ -119,7 +119,7 @@ void Register(const EventPreparationBanner::Module& module) {
         EventPreparationScreenController::TemplateName, EventPreparationScreenTemplates::BuildScreen);
 }
 
-void Register(std::weak_ptr<EventPreparationController> controller) {
+void Register(std::weak_ptr<EventPreparationController> controller, const Core::AwardLookSprites& looks) {
     EventPreparationBanner::Module module;
     module.Event = [controller](std::uint32_t eventId) -> PreparationEvent* {
         const auto held = controller.lock();
@@ -142,7 +142,7 @@ void Register(std::weak_ptr<EventPreparationController> controller) {
         }
     };
     Register(module);
-    RegisterPopupContents(controller);
+    RegisterPopupContents(controller, looks);
     RegisterTutorialPages(controller);
     HolidayWidgetTemplates::Register();
 }

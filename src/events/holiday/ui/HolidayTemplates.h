@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/holiday/ui/EventPreparationBanner.h"
 
 #include <memory>
@@ -35,12 +36,15 @@ inline constexpr const char* TutorialPageWithAppIcon = "EventPreparation/Tutoria
 // events through `module`.
 void Register(const EventPreparationBanner::Module& module);
 // The same over the module's controller: a banner made after the controller
-// has gone shows nothing of an event and opens nothing.
-void Register(std::weak_ptr<EventPreparationController> controller);
+// has gone shows nothing of an event and opens nothing. The finish-win
+// popup's award turns `looks`' spinner while it loads and shows its
+// no-internet drawing when it cannot be had.
+void Register(std::weak_ptr<EventPreparationController> controller, const Core::AwardLookSprites& looks = {});
 // The tutorial pages over the module's controller (Register calls it).
 void RegisterTutorialPages(std::weak_ptr<EventPreparationController> controller);
 // The popups' middles over the module's controller (Register calls it).
-void RegisterPopupContents(std::weak_ptr<EventPreparationController> controller);
+void RegisterPopupContents(std::weak_ptr<EventPreparationController> controller,
+                           const Core::AwardLookSprites& looks = {});
 // The banner a registered template's prototype carries; null when the
 // template is unknown or makes no banner.
 Core::EventBannerBase* BannerPrototype(const std::string& view);

@@ -85,7 +85,8 @@ GameObject* BuildGradientContent(Engine::Transform* parent, PostcardThemesSource
 
 // The awards of the first two postcards side by side, each over a light
 // slot that shows while the picture loads or when it failed.
-GameObject* BuildWinContent(Engine::Transform* parent, std::function<PostcardController*()> controller) {
+GameObject* BuildWinContent(Engine::Transform* parent, std::function<PostcardController*()> controller,
+                            const Core::AwardLookSprites& looks) {
     GameObject* root = GameObject::Create("PostcardFinishContentWin", parent);
     root->rectTransform()->Stretch();
     auto* content = root->AddComponent<PostcardFinishPopupContentWin>();
@@ -102,6 +103,8 @@ GameObject* BuildWinContent(Engine::Transform* parent, std::function<PostcardCon
         GameObject* picture = Node("Image", slot->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {88, 88});
         auto* view = slot->AddComponent<PostcardAwardView>();
         view->_stageId = stage;
+        view->_noWifiSprite = looks.NoWifi;
+        view->_spinnerSprite = looks.Spinner;
         view->_awardImage = Fill(picture, Color::white());
         auto* spinner = picture->AddComponent<Core::CommonEventsSpinner>();
         spinner->SetEnabled(false);
@@ -133,7 +136,7 @@ float PostcardPromoWithGradientContent::ShowAndGetHeight() {
     return _height;
 }
 
-void RegisterPopupContents(std::function<PostcardController*()> controller) {
+void RegisterPopupContents(std::function<PostcardController*()> controller, Core::AwardLookSprites looks) {
     namespace Registry = Engine::TemplateRegistry;
     const PostcardThemesSource themes = ThemesOf(controller);
     Registry::Register<PostcardPromoContent>(
@@ -149,9 +152,10 @@ void RegisterPopupContents(std::function<PostcardController*()> controller) {
             return BuildContent<PostcardFinishContent>("PostcardFinishContentLose", parent, 156,
                                                        "finish_lose", themes);
         });
-    Registry::Register<PostcardFinishPopupContentWin>(
-        SubControllerUi::FinishWinContentTemplateName,
-        [controller](Engine::Transform* parent) { return BuildWinContent(parent, controller); });
+    Registry::Register<PostcardFinishPopupContentWin>(SubControllerUi::FinishWinContentTemplateName,
+                                                      [controller, looks](Engine::Transform* parent) {
+                                                          return BuildWinContent(parent, controller, looks);
+                                                      });
 }
 
 } // namespace Corvane::Tallyrun::Events::Postcard

@@ -5,6 +5,7 @@
 #include "engine/RectTransform.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientSettings.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 
 #include <cstdint>
 #include <functional>
@@ -88,7 +89,9 @@ public:
 
 // Registers the four contents' templates under the UI sub-controller's
 // names; their copies ask `controller` (null once the module is gone) for
-// its themes.
-void RegisterPopupContents(std::function<PostcardController*()> controller);
+// its themes. The win content's awards load behind `looks`' spinner and
+// show its no-connection drawing when they cannot be had.
+void RegisterPopupContents(std::function<PostcardController*()> controller,
+                           Core::AwardLookSprites looks = {});
 
 } // namespace Corvane::Tallyrun::Events::Postcard

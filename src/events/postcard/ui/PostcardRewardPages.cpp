@@ -25,11 +25,14 @@ constexpr float Art = 120;
 constexpr Color Card = Color::FromBytes(0xC2, 0x45, 0x6E);
 constexpr Color Gold = Color::FromBytes(0xFF, 0xB3, 0x2E);
 
-GameObject* BuildRewardPages(const AwardsSource& awards, Engine::Transform* parent) {
+GameObject* BuildRewardPages(const AwardsSource& awards, const Core::AwardLookSprites& looks,
+                             Engine::Transform* parent) {
     GameObject* root = GameObject::Create("PostcardRewardPages", parent);
     for (const char* name : {"AwardSolo", "AwardWithRewards"}) {
         Core::CommonRewardSliderPageAward* page =
             Pages::AwardPage(name, root->transform(), "um_postcard_reward_award", Art);
+        page->_noWifiSprite = looks.NoWifi;
+        page->_spinnerSprite = looks.Spinner;
         page->SetAwards(awards ? awards() : std::weak_ptr<Core::SubControllerAwards>());
     }
     Pages::CountedPage("Coins", root->transform(), "um_postcard_reward_coins", Art, Gold);
@@ -86,10 +89,10 @@ template <class Page> const Page* Find(const GameObject* pages, const char* name
 
 } // namespace
 
-void Register(AwardsSource awards, std::function<bool()> isArabic) {
+void Register(AwardsSource awards, std::function<bool()> isArabic, Core::AwardLookSprites looks) {
     Engine::TemplateRegistry::Register(
         SubControllerUi::RewardPagesTemplateName,
-        [awards](Engine::Transform* parent) { return BuildRewardPages(awards, parent); });
+        [awards, looks](Engine::Transform* parent) { return BuildRewardPages(awards, looks, parent); });
     Engine::TemplateRegistry::Register(SubControllerUi::TutorialPagesTemplateName,
                                        [isArabic = std::move(isArabic)](Engine::Transform* parent) {
                                            return BuildTutorialPages(parent, isArabic);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/framework/ui/popups/CommonRewardPages.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 
 #include <functional>
 #include <memory>
@@ -25,8 +26,9 @@ namespace PostcardRewardPages {
 // template is first built (held weakly; none or empty: they ask nothing).
 using AwardsSource = std::function<std::weak_ptr<Core::SubControllerAwards>()>;
 // Registers both templates; the tutorial's hand asks `isArabic` whether to
-// mirror itself (none: never).
-void Register(AwardsSource awards, std::function<bool()> isArabic = {});
+// mirror itself (none: never). The award pages load behind `looks`' spinner
+// and show its no-connection drawing when the picture cannot be had.
+void Register(AwardsSource awards, std::function<bool()> isArabic = {}, Core::AwardLookSprites looks = {});
 // The pages of a reward template's prototype, all null without one.
 Core::CommonRewardPages<Core::CommonRewardSliderPage> Of(const Engine::GameObject* pages);
 

@@ -6,6 +6,7 @@
 #include "engine/core/ScreenUtils.h"
 #include "engine/image/TextureLoader.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/holiday/EventPreparationAnalytics.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
@@ -124,7 +125,7 @@ EventModuleInstalled InstallHoliday(::Corvane::Core::ContextBase& context,
                 }
                 return screens;
             }});
-    HolidayTemplates::Register(std::weak_ptr(controller));
+    HolidayTemplates::Register(std::weak_ptr(controller), Core::LoadAwardLookSprites(deps.Assets));
     Corvane::Core::DI::BindService<EventPreparationController>(context, controller);
     Corvane::Core::DI::BindService<GameUi::GameScreenWidgets>(context, GameScreenWidgets(controller));
     return {controller, PreparationEventFeatureWinScreenWidgets::GameSetups(counted)};

@@ -20,6 +20,7 @@
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/postcard/ui/PostcardBannerGradients.h"
 #include "events/postcard/ui/PostcardBannerTemplate.h"
@@ -259,11 +260,12 @@ std::shared_ptr<PostcardPageServices> BuildPage(const GalleryPageRun& run) {
 
     // No module runs here: the views find none and keep what the page gives.
     RegisterBanner({});
-    RegisterPopupContents({});
+    const Core::AwardLookSprites looks = Core::LoadAwardLookSprites(run.Assets);
+    RegisterPopupContents({}, looks);
     RegisterEventScreen();
     const bool arabic = services->IsArabic;
     PostcardRewardPages::Register([awards = std::weak_ptr(services->Awards)] { return awards; },
-                                  [arabic] { return arabic; });
+                                  [arabic] { return arabic; }, looks);
     TemplateRegistry::Register<PostcardPageView>(PageTemplateName, BuildWindow);
     services->Manager = StartWindowsManager("PostcardPage", {PageTemplateName});
     auto popups = std::make_shared<VaneUI::UiSceneSettings>();

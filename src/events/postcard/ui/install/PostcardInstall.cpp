@@ -3,6 +3,7 @@
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/postcard/controller/PostcardController.h"
 #include "events/postcard/ui/PostcardBannerTemplate.h"
 #include "events/postcard/ui/PostcardFeatureDeeplink.h"
@@ -97,7 +98,8 @@ EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context,
     const auto moduleOf = [held = std::weak_ptr(controller)] { return held.lock().get(); };
     RegisterBanner(moduleOf);
     RegisterEventScreen();
-    RegisterPopupContents(moduleOf);
+    const Core::AwardLookSprites looks = Core::LoadAwardLookSprites(deps.Assets);
+    RegisterPopupContents(moduleOf, looks);
     PostcardRewardPages::Register(
         [moduleOf] {
             const PostcardController* found = moduleOf();
@@ -107,7 +109,8 @@ EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context,
             const PostcardController* found = moduleOf();
             const Core::SubControllerLocalization* texts = found ? found->FrameworkTexts() : nullptr;
             return texts && texts->IsArabic();
-        });
+        },
+        looks);
     Corvane::Core::DI::BindService<PostcardController>(context, controller);
     return {controller, {}};
 }
