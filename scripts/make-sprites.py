@@ -375,6 +375,7 @@ SPRITES = {
     "awards/no_wifi.png": lambda: icon(64, no_wifi),
     "avatars/loading_figure.png": lambda: icon(128, person),
     "avatars/no_internet.png": lambda: icon(64, no_wifi),
+    "avatars/lock.png": lambda: icon(64, lock),
     "awards/cup_placeholder.png": lambda: icon(64, trophy),
     "awards/trophy_placeholder.png": lambda: icon(64, medal),
     "toast/no_network.png": lambda: icon(64, no_wifi),

@@ -125,6 +125,9 @@ TEST_F(AvatarsProgram, TheMeTabsAvatarsEntryOpensTheCollectionWhereATapPicksTheA
     EXPECT_EQ(TextAt(opened, BasicRows + "BasicRow(Clone)[0]/Cell(Clone)[0]/Description/Title"), "Default");
     EXPECT_EQ(TextAt(opened, BasicRows + "BasicRow(Clone)[0]/Cell(Clone)[1]/Description/Title"), "Received");
     EXPECT_TRUE(Shown(opened, BasicRows + "BasicRow(Clone)[1]/Cell(Clone)[1]/AvatarContent/Lock"));
+    // The lock is the drawn sign, not a typed mark.
+    EXPECT_TRUE(Shown(opened, BasicRows + "BasicRow(Clone)[1]/Cell(Clone)[1]/AvatarContent/Lock/Icon"));
+    EXPECT_FALSE(Shown(opened, BasicRows + "BasicRow(Clone)[1]/Cell(Clone)[1]/AvatarContent/Lock/Glyph"));
     Corvane::Testing::ExpectPngMatchesGolden(Picture("open.png"), "tallyrun_avatars_phone_basic.png", 8, 200);
     Corvane::Testing::ExpectPngMatchesGolden(Picture("tooltip.png"), "tallyrun_avatars_phone_tooltip.png", 8,
                                              200);

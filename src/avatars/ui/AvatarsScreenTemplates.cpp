@@ -57,9 +57,16 @@ AvatarsCellView* BuildCell(Transform* parent, float size, const char* name, cons
     cell->_spriteContainer = BuildPicture(content->transform(), size, pictures);
     GameObject* lock = Stretched("Lock", content->transform());
     Fill(lock, Themed("um_avatars_icon_locked", Color::FromBytes(0xE4, 0xE9, 0xF0)));
-    Label(Node("Glyph", lock->transform(), {0, 0}, {1, 1}), size * 0.4f,
-          Themed("um_avatars_icon_lock", Color::FromBytes(0xA9, 0xB1, 0xC2)), TextAlignmentOptions::Center,
-          "?");
+    const Color sign = Themed("um_avatars_icon_lock", Color::FromBytes(0xA9, 0xB1, 0xC2));
+    if (pictures.Lock) {
+        Engine::Image* icon = Fill(
+            Node("Icon", lock->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {size * 0.4f, size * 0.4f}), sign);
+        icon->SetSprite(pictures.Lock);
+        icon->SetPreserveAspect(true);
+    } else {
+        Label(Node("Glyph", lock->transform(), {0, 0}, {1, 1}), size * 0.4f, sign,
+              TextAlignmentOptions::Center, "?");
+    }
     lock->SetActive(false);
     cell->_lock = lock;
 

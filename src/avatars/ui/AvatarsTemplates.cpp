@@ -49,7 +49,7 @@ PictureSprites LoadPictureSprites(const std::filesystem::path& assets) {
     const auto load = [&](const char* name) {
         return LoadDefaultAvatar(assets, std::string("sprites/avatars/") + name);
     };
-    return {load("loading_figure.png"), load("no_internet.png")};
+    return {load("loading_figure.png"), load("no_internet.png"), load("lock.png")};
 }
 
 AvatarsSpriteContainer* BuildPicture(Engine::Transform* parent, float size, const PictureSprites& sprites) {

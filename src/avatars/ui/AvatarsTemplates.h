@@ -27,6 +27,7 @@ namespace AvatarsTemplates {
 struct PictureSprites {
     std::shared_ptr<Engine::Sprite> Loading;    // a figure under the shimmer while a picture loads
     std::shared_ptr<Engine::Sprite> NoInternet; // the sign after a load failed
+    std::shared_ptr<Engine::Sprite> Lock;       // the sign over an avatar not yet won
 };
 
 // The skeleton's looks from the shipped files, each else the placeholder.
