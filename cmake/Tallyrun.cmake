@@ -456,7 +456,9 @@ endfunction()
 # function body over 120 lines (scripts/function-length-allowed.txt),
 # "instances" on a new caller of a static ::Instance() accessor or a static
 # std::function (scripts/instance-allowed.txt), "statics" on mutable static
-# state outside the runtime (scripts/statics-allowed.txt). Each "*_script"
+# state outside the runtime (scripts/statics-allowed.txt), "json_headers" on a
+# header that includes the whole JSON library (scripts/json-headers-allowed.txt).
+# Each "*_script"
 # test runs its script on the fixtures in tests/data/.
 function(_tallyrun_add_shape_check name script allowed)
   add_test(NAME ${name}
@@ -470,6 +472,7 @@ function(tallyrun_enable_shape_checks)
   _tallyrun_add_shape_check(function_length check-function-length.py function-length-allowed.txt)
   _tallyrun_add_shape_check(instances check-instances.py instance-allowed.txt)
   _tallyrun_add_shape_check(statics check-statics.py statics-allowed.txt)
+  _tallyrun_add_shape_check(json_headers check-json-headers.py json-headers-allowed.txt)
   # The layout check of the screens runs in the app tests over the trees the
   # game writes (ScreenLayout); its script is tested here on small trees.
   add_test(NAME screens_script
@@ -478,10 +481,14 @@ function(tallyrun_enable_shape_checks)
   # script is tested here on a recorded log.
   add_test(NAME compile_times_script
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/scripts/check_compile_times_test.py)
+  # So is the build-cost report CI prints after the Release build.
+  add_test(NAME build_cost_script
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/scripts/build_cost_test.py)
 endfunction()
 
 # A tree configured without tests still runs the source checks (layering,
-# definitions, error boundaries and the include map's loops) as part of its
+# definitions, error boundaries, the include map's loops and the headers that
+# pull in the whole JSON library) as part of its
 # build, again only when a source, a script or an allow-list changed.
 function(tallyrun_enable_build_checks)
   find_package(Python3 COMPONENTS Interpreter REQUIRED)
@@ -499,9 +506,11 @@ function(tallyrun_enable_build_checks)
             ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/scripts/error-boundaries-allowed.txt
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/include-map.py
             ${PROJECT_BINARY_DIR}/layering.txt ${TALLYRUN_SOURCE_ROOT} --max-up 0 --max-back 10 --max-spanning 0
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-json-headers.py
+            ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/scripts/json-headers-allowed.txt
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${sources} ${scripts} ${PROJECT_BINARY_DIR}/layering.txt ${PROJECT_SOURCE_DIR}/README.md
-    COMMENT "Checking the sources' layering, definitions and error boundaries"
+    COMMENT "Checking the sources' layering, definitions, error boundaries and JSON headers"
     VERBATIM)
   add_custom_target(tallyrun_source_checks ALL DEPENDS ${stamp})
 endfunction()

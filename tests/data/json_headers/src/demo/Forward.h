@@ -1,0 +1,5 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+void Read(const nlohmann::json& document);
