@@ -150,8 +150,12 @@ def layer_table(floors, libraries, src):
     return "\n".join(lines)
 
 
+PURPOSE_LIMIT = 160
+
+
 def purpose(readme):
-    """The first sentence of a folder README's first paragraph."""
+    """The first sentence of a folder README's first paragraph, cut at its
+    colon when longer than PURPOSE_LIMIT."""
     with open(readme, encoding="utf-8") as f:
         lines = f.read().splitlines()
     paragraph = []
@@ -163,7 +167,11 @@ def purpose(readme):
         paragraph.append(line.strip())
     text = " ".join(paragraph)
     m = re.search(r"\.(?:\s|$)", text)
-    return text[:m.start() + 1] if m else text
+    sentence = text[:m.start() + 1] if m else text
+    # A long sentence names its subject before a colon; the map keeps that.
+    if len(sentence) > PURPOSE_LIMIT and ": " in sentence:
+        sentence = sentence[:sentence.index(": ")] + "."
+    return sentence
 
 
 def folder_map(floors, libraries, src):

@@ -44,7 +44,7 @@ class Tree:
 
 GOOD_LINES = ["library lo SRC/lo foundation static", "library hi SRC/hi presentation static lo"]
 GOOD_FILES = {"lo/README.md": "# lo\n\nThe low library: what the high one builds on. More of it\nhere.\n",
-              "hi/README.md": "# hi\n\nThe high library.\n", "lo/Lo.h": "#pragma once\n",
+              "hi/README.md": "# hi\n\nThe high library: " + "the screens, " * 12 + "and more.\n", "lo/Lo.h": "#pragma once\n",
               "hi/Hi.cpp": '#include "lo/Lo.h"\n'}
 
 
