@@ -32,7 +32,7 @@ STALE = re.compile(r"""
     \bnot\s+built\s+yet\b
   | \bempty\s+today\b
   | (?<!\bstill\s)\bto\s+come\b(?!\s+back\b)
-  | (?<!\bmay\s)(?<!\bit\s)\bcomes?\s+later\b(?!\s+in\b)
+  | (?<!\bmay\s)(?<!\bit\s)\bcomes?\s+later\b(?!\s+(?:in|than)\b)
   | \bfor\s+now\b[^.]*\bplaceholder | \bplaceholder\b[^.]*\bfor\s+now\b
 """, re.X | re.I)
 WAITS_FOR = re.compile(r"\b(?:issue|Part)\s+#?\d+", re.I)

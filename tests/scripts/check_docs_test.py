@@ -39,8 +39,9 @@ def run(root, allow_text):
 class CheckDocs(unittest.TestCase):
     def test_long_lines_and_unanchored_claims_are_found_and_the_rest_is_not(self):
         # Lines of 400 characters, claims naming their issue or Part, "comes
-        # later in", "to come back", "still to come", a loading placeholder,
-        # a string literal, tests/data/ and build trees all pass.
+        # later in", "later than", "may come later", "to come back", "still
+        # to come", a loading placeholder, a string literal, tests/data/ and
+        # build trees all pass.
         self.assertEqual(list(CHECK.problems(DATA)), FOUND)
 
     def test_a_file_off_the_list_fails_and_the_list_only_shrinks(self):

@@ -9,3 +9,5 @@ struct Gamma {
        to come. */
     int Pages = 1; // The third page comes later.
 };
+// A picture may come later; one that comes later than its view is dropped,
+// and the framework comes later in start-up.
