@@ -38,7 +38,6 @@ STALE = re.compile(r"""
 WAITS_FOR = re.compile(r"\b(?:issue|Part)\s+#?\d+", re.I)
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)  # enough to leave out a table's commented lines
 CODE_FOLDERS = ("src", "tests", "bench", "fuzz")
-SKIPPED_FOLDERS = {"build", "node_modules"}
 INSTALLERS = "src/app/context/EventModuleInstallers.cpp"
 MODULES_README = "src/app/README.md"
 MODULES_BEGIN = "<!-- event modules: held against context/EventModuleInstallers.cpp by scripts/check-docs.py -->"
@@ -50,8 +49,9 @@ def markdown_files(root):
     """Path relative to root of every Markdown file the rules hold for, sorted."""
     for folder, dirs, names in os.walk(root):
         relative = os.path.relpath(folder, root).replace(os.sep, "/")
-        dirs[:] = sorted(d for d in dirs if not d.startswith(".") and d not in SKIPPED_FOLDERS and
-                         not (relative == "tests" and d == "data") and not d.startswith("build"))
+        # Build trees sit at the top (/build*/ in .gitignore).
+        dirs[:] = sorted(d for d in dirs if not d.startswith(".") and
+                         not (relative == "tests" and d == "data") and not (relative == "." and d.startswith("build")))
         for name in sorted(names):
             if name.endswith(".md"):
                 yield os.path.normpath(os.path.join(relative, name)).replace(os.sep, "/")
