@@ -143,8 +143,8 @@ def layer_table(floors, libraries, src):
                         if lib.floor == floor and lib.dir.startswith(src + os.sep) and not in_module(lib)),
                        key=lambda lib: os.path.relpath(lib.dir, src))
         for lib in names:
-            where = os.path.relpath(lib.dir, src) + ("/ (interface)" if lib.is_api else "/")
-            lines.append(f"| {FLOOR_TITLES.get(floor, floor)} | `{lib.name}` | `{where}` |")
+            where = f"`{os.path.relpath(lib.dir, src)}/`" + (" (interface)" if lib.is_api else "")
+            lines.append(f"| {FLOOR_TITLES.get(floor, floor)} | `{lib.name}` | {where} |")
     lines += ["", "The libraries of a module that plugs into a table (`PLUGS_INTO` in its CMakeLists.txt: the event "
               "modules, the gallery's pages) are linked by the table's holder and not listed here.", "", TABLE_END]
     return "\n".join(lines)
