@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The layering test: checks the floors of the libraries under src/, what they
-link and what their files include, and keeps the layer table of README.md.
+link and what their files include, and keeps README.md's folder map and the
+layer table of docs/layers.md beside it.
 
 Usage: check-layering.py BUILD/layering.txt SRC_DIR README.md [--write]
 
@@ -29,7 +30,9 @@ It fails when
   session's own libraries and the shell, which puts a game together, may
   include the rest, and so may a program's own files;
 - a folder under src/ with libraries has no README.md, or README.md's
-  layer table is not the one this script writes (--write rewrites it).
+  folder map (each top folder of src/, its floors, its README's first
+  sentence) or docs/layers.md's layer table (every library, its floor and
+  folder) is not the one this script writes (--write rewrites them).
 Same-floor links are allowed: a floor holds subsystems that build on each
 other (core on base, the session on the board, the records on the session).
 """
@@ -42,6 +45,8 @@ INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
 ENGINE_EXTERNALS = re.compile(r"SDL2|CURL|curl")
 TABLE_BEGIN = "<!-- layer table: written by scripts/check-layering.py --write -->"
 TABLE_END = "<!-- end of the layer table -->"
+MAP_BEGIN = "<!-- folder map: written by scripts/check-layering.py --write -->"
+MAP_END = "<!-- end of the folder map -->"
 # The game session's public face (tallyrun_session_api, session/api/), and
 # who may see nothing else of the session: the floors and the folders under
 # src/ of the UI, the economy, the modules and the tools.
@@ -107,54 +112,122 @@ def read_layering(path):
     return floors, libraries, programs
 
 
-def layer_table(floors, libraries, src):
-    lines = [TABLE_BEGIN, "", "| floor | libraries (folder under `src/`) |", "|---|---|"]
-    # A module that plugs into a table is found by its folder, not listed here:
-    # adding one changes nothing outside it but its table line.
-    # A module's folder is the one that holds its plug-in's folder; none of
-    # the module's libraries is listed.
+def plugged_modules(libraries, src):
+    """The folders of the modules that plug into a table: found by their
+    folder, not listed in the layer table, so adding one changes nothing
+    outside it but its table line. A module's folder is the one that holds
+    its plug-in's folder (a plug-in under the module's ui/, its installer or
+    its gallery pages, names the folder above ui/); a plug-in straight under
+    a top folder stands alone."""
     plug_ins = set().union(*PLUGGED.values()) if PLUGGED else set()
-    # (A plug-in straight under a top folder stands alone: its top folder is
-    # no module.)
-    # A plug-in under the module's ui/ (its installer, its gallery pages)
-    # names the folder above ui/.
+
     def module_of(folder):
         up = os.path.dirname(folder)
         return os.path.dirname(up) if os.path.basename(up) == "ui" else up
 
     modules = {module_of(libraries[p].dir) for p in plug_ins if p in libraries}
-    modules = {m for m in modules if os.path.dirname(m) != src} | {libraries[p].dir for p in plug_ins if p in libraries}
+    return {m for m in modules if os.path.dirname(m) != src} | {libraries[p].dir for p in plug_ins if p in libraries}
+
+
+def layer_table(floors, libraries, src):
+    """docs/layers.md's table: every library under src/ but the plugged
+    modules', floor by floor, a row each."""
+    modules = plugged_modules(libraries, src)
 
     def in_module(lib):
         return any(lib.dir == m or lib.dir.startswith(m + os.sep) for m in modules)
 
+    lines = [TABLE_BEGIN, "", "| floor | library | folder under `src/` |", "|---|---|---|"]
     for floor in floors:
         names = sorted((lib for lib in libraries.values()
                         if lib.floor == floor and lib.dir.startswith(src + os.sep) and not in_module(lib)),
                        key=lambda lib: os.path.relpath(lib.dir, src))
-        cells = [f"`{lib.name}` ({os.path.relpath(lib.dir, src)}{', interface' if lib.is_api else ''})" for lib in names]
-        lines.append(f"| {FLOOR_TITLES.get(floor, floor)} | {', '.join(cells)} |")
+        for lib in names:
+            where = f"`{os.path.relpath(lib.dir, src)}/`" + (" (interface)" if lib.is_api else "")
+            lines.append(f"| {FLOOR_TITLES.get(floor, floor)} | `{lib.name}` | {where} |")
     lines += ["", "The libraries of a module that plugs into a table (`PLUGS_INTO` in its CMakeLists.txt: the event "
               "modules, the gallery's pages) are linked by the table's holder and not listed here.", "", TABLE_END]
     return "\n".join(lines)
 
 
-def check_readme(readme, table, write):
+PURPOSE_LIMIT = 160
+
+
+def purpose(readme):
+    """The first sentence of a folder README's first paragraph, cut at its
+    colon when longer than PURPOSE_LIMIT."""
     with open(readme, encoding="utf-8") as f:
-        text = f.read()
-    begin, end = text.find(TABLE_BEGIN), text.find(TABLE_END)
+        lines = f.read().splitlines()
+    paragraph = []
+    for line in lines[1:] if lines and lines[0].startswith("#") else lines:
+        if not line.strip():
+            if paragraph:
+                break
+            continue
+        paragraph.append(line.strip())
+    text = " ".join(paragraph)
+    m = re.search(r"\.(?:\s|$)", text)
+    sentence = text[:m.start() + 1] if m else text
+    # A long sentence names its subject before a colon; the map keeps that.
+    if len(sentence) > PURPOSE_LIMIT and ": " in sentence:
+        sentence = sentence[:sentence.index(": ")] + "."
+    return sentence
+
+
+def folder_map(floors, libraries, src):
+    """README.md's folder map: each top folder under src/, the floors of its
+    libraries (its plugged modules' too), what it is (its README's first
+    sentence) and its README, from the lowest floor up."""
+    rank = {floor: i for i, floor in enumerate(floors)}
+    tops = {}
+    for lib in libraries.values():
+        if lib.dir.startswith(src + os.sep) and lib.floor in rank:
+            top = os.path.relpath(lib.dir, src).split(os.sep)[0]
+            tops.setdefault(top, set()).add(lib.floor)
+    lines = [MAP_BEGIN, "", "| folder | floors | what it is | README |", "|---|---|---|---|"]
+    for top in sorted(tops, key=lambda t: (min(rank[f] for f in tops[t]), t)):
+        readme = os.path.join(src, top, "README.md")
+        what = purpose(readme).replace("|", "\\|") if os.path.isfile(readme) else ""
+        held = ", ".join(FLOOR_TITLES.get(f, f) for f in sorted(tops[top], key=rank.get))
+        lines.append(f"| `src/{top}/` | {held} | {what} | [README](src/{top}/README.md) |")
+    lines += ["", MAP_END]
+    return "\n".join(lines)
+
+
+def check_generated(path, begin_mark, end_mark, generated, what, write):
+    """Keeps the part of `path` between the marks as generated (--write
+    rewrites it, or writes the file)."""
+    text = ""
+    if os.path.isfile(path):
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+    begin, end = text.find(begin_mark), text.find(end_mark)
     if begin < 0 or end < begin:
-        return [f"{readme}: no layer table between \"{TABLE_BEGIN}\" and \"{TABLE_END}\""]
-    current = text[begin:end + len(TABLE_END)]
-    if current == table:
+        if write and not text:
+            os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(f"# The layer table\n\n{generated}\n")
+            print(f"layering: wrote the {what} of {path}")
+            return []
+        return [f"{path}: no {what} between \"{begin_mark}\" and \"{end_mark}\""]
+    current = text[begin:end + len(end_mark)]
+    if current == generated:
         return []
     if write:
-        with open(readme, "w", encoding="utf-8") as f:
-            f.write(text[:begin] + table + text[end + len(TABLE_END):])
-        print(f"layering: wrote the layer table of {readme}")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text[:begin] + generated + text[end + len(end_mark):])
+        print(f"layering: wrote the {what} of {path}")
         return []
-    return [f"{readme}: the layer table is stale; run scripts/check-layering.py with --write "
+    return [f"{path}: the {what} is stale; run scripts/check-layering.py with --write "
             f"(make layer-table) and commit it"]
+
+
+def check_readme(readme, floors, libraries, src, write):
+    """README.md's folder map and docs/layers.md's layer table, beside it."""
+    layers = os.path.join(os.path.dirname(os.path.abspath(readme)), "docs", "layers.md")
+    return (check_generated(readme, MAP_BEGIN, MAP_END, folder_map(floors, libraries, src), "folder map", write) +
+            check_generated(layers, TABLE_BEGIN, TABLE_END, layer_table(floors, libraries, src), "layer table",
+                            write))
 
 
 def main(args):
@@ -327,7 +400,7 @@ def main(args):
                 errors.append(f"{os.path.relpath(folder, src)}/ has no README.md (its libraries, floor, entry points "
                               f"and screens)")
     errors = list(dict.fromkeys(errors))
-    errors += check_readme(readme, layer_table(floors, libraries, src), write)
+    errors += check_readme(readme, floors, libraries, src, write)
 
     for e in errors:
         print(e)

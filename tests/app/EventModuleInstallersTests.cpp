@@ -75,7 +75,7 @@ protected:
     std::vector<std::string> errors;
 };
 
-TEST_F(EventModuleTable, TheGamesTableIsEmptyToday) {
+TEST_F(EventModuleTable, NoModuleOfTheGamesTableInstallsWithoutItsServices) {
     const auto installed = Tallyrun::InstallEventModules(context, {}, Tallyrun::GameEventModules());
     EXPECT_TRUE(installed.Types.empty());
     EXPECT_TRUE(installed.WidgetSetup.empty());

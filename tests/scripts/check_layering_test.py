@@ -14,12 +14,14 @@ CHECK = script_checks.load("check-layering.py")
 
 
 class Tree:
-    """A src/ folder, its layering file and a README with its layer table."""
+    """A src/ folder, its layering file, a README with its folder map and
+    docs/layers.md with its layer table."""
 
     def __init__(self, folder, lines, files):
         self.src = os.path.join(folder, "src")
         self.layering = os.path.join(folder, "layering.txt")
         self.readme = os.path.join(folder, "README.md")
+        self.layers = os.path.join(folder, "docs", "layers.md")
         for path, text in files.items():
             full = os.path.join(self.src, path)
             os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -28,6 +30,9 @@ class Tree:
         with open(self.layering, "w", encoding="utf-8") as f:
             f.write("floors foundation storage engine game_model game_services presentation shell tools\n" + "\n".join(line.replace("SRC", self.src) for line in lines) + "\n")
         with open(self.readme, "w", encoding="utf-8") as f:
+            f.write(f"# Tree\n\n{CHECK.MAP_BEGIN}\n{CHECK.MAP_END}\n\nAfter the map.\n")
+        os.makedirs(os.path.dirname(self.layers))
+        with open(self.layers, "w", encoding="utf-8") as f:
             f.write(f"{CHECK.TABLE_BEGIN}\n{CHECK.TABLE_END}\n")
 
     def run(self, write=False):
@@ -38,7 +43,8 @@ class Tree:
 
 
 GOOD_LINES = ["library lo SRC/lo foundation static", "library hi SRC/hi presentation static lo"]
-GOOD_FILES = {"lo/README.md": "", "hi/README.md": "", "lo/Lo.h": "#pragma once\n",
+GOOD_FILES = {"lo/README.md": "# lo\n\nThe low library: what the high one builds on. More of it\nhere.\n",
+              "hi/README.md": "# hi\n\nThe high library: " + "the screens, " * 12 + "and more.\n", "lo/Lo.h": "#pragma once\n",
               "hi/Hi.cpp": '#include "lo/Lo.h"\n'}
 
 
@@ -68,17 +74,34 @@ class CheckLayering(unittest.TestCase):
                     for text in expected:
                         self.assertTrue(any(text in line for line in printed), f"{text!r} not in {printed}")
 
-    def test_a_good_tree_passes_once_its_table_is_written_and_a_stale_table_fails(self):
+    def test_a_good_tree_passes_once_its_tables_are_written_and_a_stale_table_fails(self):
         with tempfile.TemporaryDirectory() as folder:
             tree = Tree(folder, GOOD_LINES, GOOD_FILES)
-            self.assertEqual(tree.run()[0], 1, "the empty table is stale")
+            code, printed = tree.run()
+            self.assertEqual(code, 1, "the empty tables are stale")
+            self.assertEqual(len([line for line in printed if "is stale" in line]), 2, printed)
             self.assertEqual(tree.run(write=True)[0], 0)
             code, printed = tree.run()
             self.assertEqual(code, 0, printed)
             with open(tree.readme, encoding="utf-8") as f:
+                readme = f.read()
+            # Each top folder from the lowest floor up, with its README's
+            # first sentence; the text around the map stays.
+            self.assertIn("| `src/lo/` | foundation | The low library: what the high one builds on. | "
+                          "[README](src/lo/README.md) |\n"
+                          "| `src/hi/` | presentation | The high library. | [README](src/hi/README.md) |", readme)
+            self.assertTrue(readme.startswith("# Tree\n") and readme.endswith("After the map.\n"))
+            with open(tree.layers, encoding="utf-8") as f:
                 table = f.read()
-            self.assertIn("`lo` (lo)", table)
-            self.assertIn("`hi` (hi)", table)
+            self.assertIn("| foundation | `lo` | `lo/` |", table)
+            self.assertIn("| presentation | `hi` | `hi/` |", table)
+            # A README whose first sentence changed makes the map stale.
+            with open(os.path.join(tree.src, "hi", "README.md"), "w", encoding="utf-8") as f:
+                f.write("# hi\n\nThe screens.\n")
+            code, printed = tree.run()
+            self.assertEqual(code, 1)
+            self.assertIn(f"{tree.readme}: the folder map is stale; run scripts/check-layering.py with --write "
+                          "(make layer-table) and commit it", printed)
 
     def test_a_plugged_module_is_linked_by_its_holder_and_left_out_of_the_table(self):
         # The plug-in beside the module's code, or under its ui/: either way
@@ -96,7 +119,7 @@ class CheckLayering(unittest.TestCase):
                     self.assertEqual(tree.run(write=True)[0], 0)
                     code, printed = tree.run()
                     self.assertEqual(code, 0, printed)
-                    with open(tree.readme, encoding="utf-8") as f:
+                    with open(tree.layers, encoding="utf-8") as f:
                         table = f.read()
                     self.assertNotIn("`mod", table)
                     # The holder may include what it links through the plug-in.

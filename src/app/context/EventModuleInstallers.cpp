@@ -21,11 +21,9 @@ namespace Corvane::Tallyrun {
 namespace {
 
 // The event modules, in the game's order; a module adds itself with its
-// install folder (src/events/MODULE/install/, whose installer has the shape of
-// EventModuleInstaller in events/framework/api/EventModuleInstall.h) and one
-// line here. To come, in
-// this order: postcard, holiday, book, snakes and ladders, water sort, croco
-// quest.
+// install folder (src/events/MODULE/ui/install/, whose installer has the
+// shape of EventModuleInstaller in events/framework/api/EventModuleInstall.h)
+// and one line here. src/app/README.md lists them (the docs test holds it).
 constexpr std::array EventModules = {
     EventModuleInstaller{"postcard", &Events::Postcard::InstallPostcard},
     EventModuleInstaller{"holiday", &Events::Preparation::InstallHoliday},

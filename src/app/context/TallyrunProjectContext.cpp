@@ -38,8 +38,8 @@ namespace {
 constexpr int WaitReportFrames = 600;
 
 // One line of a start-up step: a module's installer call, named as the
-// module. A line without a call stands in for a module not built yet: it
-// logs "startup: skipped <name>" under the "[startup]" switch.
+// module. A line without a call logs "startup: skipped <name>" under the
+// "[startup]" switch and does nothing else.
 struct StepLine {
     const char* Name;
     void (*Install)(ProjectStartup&);

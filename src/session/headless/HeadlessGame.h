@@ -54,7 +54,8 @@ public:
     // The save stacks and records over `dataFolder`, the hub and the buses,
     // the remote parameters and the coins over `config` (null: none ever
     // arrives, every parameter keeps its default), and stand-ins for every
-    // service not built yet. Services() may then be changed before Start.
+    // service a run without screens does not make. Services() may then be
+    // changed before Start.
     // Handled errors of the records and the game go to `errors` (null: none
     // reported).
     explicit HeadlessGame(

@@ -26,8 +26,9 @@ namespace Corvane::Tallyrun::Tournaments::Events {
 // drops it when the server sends none. Main thread only.
 class TournamentsEventController final : public ITournamentsFinishFlow {
 public:
-    // Everything outlives this. The hooks of screens not built yet may be
-    // empty: without a finish flow a finished tournament is finished at once.
+    // Everything outlives this. The screens' hooks may be empty (a run
+    // without screens): without a finish flow a finished tournament is
+    // finished at once.
     struct Services {
         TournamentsBackendController* Backend = nullptr;
         TimeStampController* Clock = nullptr;

@@ -7,8 +7,8 @@ namespace Corvane::Tallyrun::StandIns {
 // The log switch of the skipped and the done steps; off unless switched on.
 inline constexpr const char* SkippedTag = "[startup]";
 
-// A start-up step whose module is not built yet: logs "startup: skipped
-// <what>" when the switch is on, and does nothing else.
+// A start-up step line without a call: logs "startup: skipped <what>" when
+// the switch is on, and does nothing else.
 void Skipped(std::string_view what);
 // A start-up step that ran: logs "startup: <what> done" when the switch is
 // on.

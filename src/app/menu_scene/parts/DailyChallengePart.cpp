@@ -35,7 +35,7 @@ void ShowMainMenu(const Engine::Handle<VaneUI::WindowsManager>& windows) {
 
 // The game's side of the calendar in this scene: its windows, its back key
 // to the main menu and its tab bar to the main menu or the Me window (read
-// when clicked: the Me window's part comes later).
+// when clicked: the Me window's part is built after this one).
 std::shared_ptr<DC::DailyChallengeAdapterUi> MakeAdapter(const MenuSceneServices& s) {
     const Engine::Handle<VaneUI::WindowsManager> windows(s.Windows);
     const std::weak_ptr<Menus::MenuServices> menu = s.Menu;

@@ -25,8 +25,8 @@ namespace Corvane::Tallyrun::Events::BookStory {
 
 // The book story module as the events framework sees it: type 103, "book",
 // "1.7.4". It owns the module's saved data, its processor and levels
-// provider; the module's screens come later, so until then the banner and
-// screen providers answer nothing and the windows are a logging stand-in.
+// provider. Without its screens (`Screens` null) the banner
+// and screen providers answer nothing and the windows are a logging stand-in.
 // Instance() is the controller of the current runtime while it lives. The
 // game keeps one in its project context for the whole run. Main thread.
 class EventsBookStoryController final : public Core::EventTypeControllerBase {

@@ -70,7 +70,7 @@ public:
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override {
         return OpenEventScreen(eventId, placement, false);
     }
-    // The event's screen (for now the placeholder), with the Resources sets
+    // The event's screen (`EventPreparationScreenController`), with the Resources sets
     // registered and the event made the framework's current one; false,
     // with nothing added, for an unknown event or one whose balance is not
     // prepared, and false when its content is broken (see LoadScreenContent).

@@ -1,0 +1,204 @@
+#!/usr/bin/env python3
+"""The docs test: keeps the README files true and readable.
+
+It fails when
+- a Markdown line is over 400 characters (a table cell that long is a page
+  no one reads; make it a list or move it to the folder's README);
+- a README or a comment says that something is not there yet ("not built
+  yet", "to come", "comes later", "empty today", "for now the placeholder")
+  without naming, in the same sentence, the issue or the Part it waits for
+  ("issue 170"): such a line goes stale the day the work lands;
+- the event modules listed in src/app/README.md (the table after
+  MODULES_BEGIN) are not those of the table in
+  src/app/context/EventModuleInstallers.cpp, in its order, each with its
+  folder.
+
+Usage: check-docs.py ROOT ALLOWED_LIST
+The Markdown files are those under ROOT but build trees, hidden folders and
+tests/data/ (the checks' fixtures); the comments those of the C++ sources
+under src/, tests/, bench/ and fuzz/. ALLOWED_LIST names files that may
+still break a rule, "path:rule: reason" (rule "long" or "stale"); an entry
+that no longer matches fails too, so the list only shrinks."""
+import argparse
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cpp_source  # noqa: E402
+
+LIMIT = 400
+STALE = re.compile(r"""
+    \bnot\s+built\s+yet\b
+  | \bempty\s+today\b
+  | (?<!\bstill\s)\bto\s+come\b(?!\s+back\b)
+  | (?<!\bmay\s)(?<!\bit\s)\bcomes?\s+later\b(?!\s+(?:in|than)\b)
+  | \bfor\s+now\b[^.]*\bplaceholder | \bplaceholder\b[^.]*\bfor\s+now\b
+""", re.X | re.I)
+WAITS_FOR = re.compile(r"\b(?:issue|Part)\s+#?\d+", re.I)
+COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)  # enough to leave out a table's commented lines
+CODE_FOLDERS = ("src", "tests", "bench", "fuzz")
+INSTALLERS = "src/app/context/EventModuleInstallers.cpp"
+MODULES_README = "src/app/README.md"
+MODULES_BEGIN = "<!-- event modules: held against context/EventModuleInstallers.cpp by scripts/check-docs.py -->"
+INSTALLER = re.compile(r'EventModuleInstaller\{\s*"([^"]+)"')
+MODULE_ROW = re.compile(r"^\|\s*`([^`]+)`\s*\|\s*`([^`]+)`\s*\|")
+
+
+def markdown_files(root):
+    """Path relative to root of every Markdown file the rules hold for, sorted."""
+    for folder, dirs, names in os.walk(root):
+        relative = os.path.relpath(folder, root).replace(os.sep, "/")
+        # Build trees sit at the top (/build*/ in .gitignore).
+        dirs[:] = sorted(d for d in dirs if not d.startswith(".") and
+                         not (relative == "tests" and d == "data") and not (relative == "." and d.startswith("build")))
+        for name in sorted(names):
+            if name.endswith(".md"):
+                yield os.path.normpath(os.path.join(relative, name)).replace(os.sep, "/")
+
+
+def code_files(root):
+    for top in CODE_FOLDERS:
+        for folder, dirs, names in os.walk(os.path.join(root, top)):
+            relative = os.path.relpath(folder, root).replace(os.sep, "/")
+            dirs[:] = sorted(d for d in dirs if not (relative == "tests" and d == "data"))
+            for name in sorted(names):
+                if name.endswith(cpp_source.SOURCE_SUFFIXES):
+                    yield f"{relative}/{name}"
+
+
+def markdown_blocks(text):
+    """(first line number, lines) of each paragraph, list item run or table
+    row: the text a sentence may run over."""
+    block, first = [], 0
+    for number, line in enumerate(text.splitlines(), 1):
+        if not line.strip() or line.lstrip().startswith("|"):
+            if block:
+                yield first, block
+            block = []
+            if line.strip():
+                yield number, [line]
+            continue
+        if not block:
+            first = number
+        block.append(line)
+    if block:
+        yield first, block
+
+
+def comment_blocks(text):
+    """(first line number, lines) of each comment, runs of // lines joined."""
+    runs = []
+    for m in cpp_source.STRIPPED.finditer(text):
+        if m.lastgroup != "comment":
+            continue
+        line = text.count("\n", 0, m.start()) + 1
+        lines = [re.sub(r"^\s*(?://+|/\*+|\*+/?)", "", part).removesuffix("*/") for part in m.group(0).split("\n")]
+        gap = text[runs[-1][2]:m.start()] if runs else None
+        if m.group(0).startswith("//") and runs and runs[-1][3] and re.fullmatch(r"[ \t]*\n[ \t]*", gap):
+            runs[-1][1].extend(lines)
+            runs[-1][2] = m.end()
+        else:
+            runs.append([line, lines, m.end(), m.group(0).startswith("//")])
+    for first, lines, _, _ in runs:
+        yield first, lines
+
+
+def stale_lines(first, lines):
+    """(line number, phrase) of each claim that something is missing, its
+    sentence not naming what it waits for."""
+    text, starts = "", []
+    for line in lines:
+        starts.append(len(text))
+        text += line.strip() + " "
+    for m in STALE.finditer(text):
+        begin = max(text.rfind(". ", 0, m.start()), text.rfind("; ", 0, m.start()))
+        end = min((i for i in (text.find(". ", m.end()), text.find("; ", m.end())) if i >= 0), default=len(text))
+        if WAITS_FOR.search(text[begin + 1:end]):
+            continue
+        index = max(i for i, s in enumerate(starts) if s <= m.start())
+        yield first + index, " ".join(m.group(0).split())
+
+
+def read(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+def module_list_errors(root):
+    """What src/app/README.md's module list gets wrong about the table."""
+    source = os.path.join(root, INSTALLERS)
+    readme = os.path.join(root, MODULES_README)
+    if not os.path.isfile(source) or not os.path.isfile(readme):
+        return []
+    table = INSTALLER.findall(COMMENT.sub(" ", read(source)))
+    text = read(readme).splitlines()
+    if MODULES_BEGIN not in text:
+        return [f"{MODULES_README}: no event module list after \"{MODULES_BEGIN}\""]
+    listed, errors = [], []
+    for number, line in enumerate(text[text.index(MODULES_BEGIN) + 1:], text.index(MODULES_BEGIN) + 2):
+        if not line.strip() and listed:
+            break
+        m = MODULE_ROW.match(line)
+        if not m or set(m.group(1)) <= {"-"} or m.group(1) == "module":
+            continue
+        listed.append(m.group(1))
+        folder = os.path.join(root, "src", m.group(2).strip("/"))
+        if not os.path.isdir(os.path.join(folder, "ui", "install")):
+            errors.append(f"{MODULES_README}:{number}: the module {m.group(1)} has no {m.group(2).rstrip('/')}"
+                          f"/ui/install/ folder")
+    if listed != table:
+        errors.append(f"{MODULES_README}: the event modules are listed as {', '.join(listed) or 'none'}; "
+                      f"{INSTALLERS} has {', '.join(table) or 'none'}")
+    return errors
+
+
+def problems(root):
+    """(path, rule, message) of every broken rule."""
+    for path in markdown_files(root):
+        text = read(os.path.join(root, path))
+        for number, line in enumerate(text.splitlines(), 1):
+            if len(line) > LIMIT:
+                yield path, "long", f"{path}:{number}: a line of {len(line)} characters (at most {LIMIT})"
+        for first, lines in markdown_blocks(text):
+            for number, phrase in stale_lines(first, lines):
+                yield path, "stale", (f"{path}:{number}: \"{phrase}\" without the issue it waits for; "
+                                      f"say what is there, or name the issue")
+    for path in code_files(root):
+        for first, lines in comment_blocks(read(os.path.join(root, path))):
+            for number, phrase in stale_lines(first, lines):
+                yield path, "stale", (f"{path}:{number}: \"{phrase}\" without the issue it waits for; "
+                                      f"say what is there, or name the issue")
+    for message in module_list_errors(root):
+        yield MODULES_README, "modules", message
+
+
+def main(root, allowed_path):
+    allowed = cpp_source.AllowList(allowed_path, r"(?P<key>[^:\s]+:(?:long|stale)): (?P<reason>.+)",
+                                   "path:long|stale: reason")
+    failures = list(allowed.errors)
+    count = 0
+    for path, rule, message in problems(root):
+        count += 1
+        key = f"{path}:{rule}"
+        if key in allowed:
+            allowed.use(key)
+            continue
+        failures.append(message)
+    name = os.path.basename(allowed_path) if allowed_path else "the list"
+    failures += [f"{name}:{n}: \"{key}\" breaks the rule no longer; remove the entry" for n, key in allowed.unused()]
+    for line in failures:
+        print(line)
+    if failures:
+        print(f"docs: {len(failures)} problem(s)")
+        return 1
+    print(f"docs: every README is readable and says only what is there ({count} allowed)")
+    return 0
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("root")
+    parser.add_argument("allowed")
+    args = parser.parse_args()
+    sys.exit(main(args.root, args.allowed))
