@@ -1,7 +1,7 @@
 # The two set-up commands of the README:
 #   make run   installs what is missing, builds and starts the program
 #   make test  installs what is missing, builds with AddressSanitizer and
-#              UndefinedBehaviorSanitizer and runs every test with ctest
+#              UndefinedBehaviorSanitizer (clang) and runs every test with ctest
 
 JOBS ?= $(shell nproc)
 BUILD_DIR ?= build/release
@@ -9,6 +9,21 @@ TEST_DIR ?= build/asan
 # Line tables are all a sanitizer report needs; full debug information made
 # the test tree too large for a build machine's disk.
 TEST_DEBUG_INFO ?= -g1
+# The sanitizer tree is built with clang: its instrumented units compile in
+# about half the CPU gcc needs, and it is the tree that builds the whole game,
+# its tools and its tests with clang's warnings.
+TEST_CC ?= clang
+TEST_CXX ?= clang++
+# ON: make build builds the benchmarks too (CI's Release tree).
+BENCH ?= OFF
+# The fuzz and ThreadSanitizer trees optimise and keep line tables only: a
+# report needs file and line, and full debug information at -O2 was a third
+# of their compile CPU.
+CHECK_FLAGS ?= -O1 -gline-tables-only -DNDEBUG
+# The sanitizer, fuzz and ThreadSanitizer trees build the libraries of src/ in
+# unity batches (a third of their compile CPU); the Release tree compiles each
+# file alone. OFF builds each file alone there too.
+UNITY_LIBRARIES ?= ON
 BENCH_DIR ?= build/bench
 TSAN_DIR ?= build/tsan
 # The thread-heavy test programs: tests/<folder>/ builds <last part of folder>_tests.
@@ -27,7 +42,7 @@ deps:
 	@scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYRUN_TESTS=OFF -DTALLYRUN_BENCH=OFF \
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYRUN_TESTS=OFF -DTALLYRUN_BENCH=$(BENCH) \
 	  -DTALLYRUN_COMPILE_CPU=$(COMPILE_CPU)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
@@ -38,7 +53,8 @@ run-terminal: build
 	$(BUILD_DIR)/src/session/tools/tallyrun-session $(TERMINAL_ARGS)
 
 build-test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYRUN_SANITIZE=ON -DTALLYRUN_BENCH=OFF \
+	CC=$(TEST_CC) CXX=$(TEST_CXX) cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYRUN_SANITIZE=ON -DTALLYRUN_BENCH=OFF \
+	  -DTALLYRUN_UNITY_LIBRARIES=$(UNITY_LIBRARIES) \
 	  -DCMAKE_C_FLAGS_DEBUG=$(TEST_DEBUG_INFO) -DCMAKE_CXX_FLAGS_DEBUG=$(TEST_DEBUG_INFO)
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
@@ -59,7 +75,8 @@ bench: deps
 FUZZ_JOBS ?= $(JOBS)
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DTALLYRUN_FUZZ=ON -DTALLYRUN_TESTS=OFF -DTALLYRUN_BENCH=OFF
+	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$(CHECK_FLAGS)" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$(CHECK_FLAGS)" \
+	  -DTALLYRUN_FUZZ=ON -DTALLYRUN_TESTS=OFF -DTALLYRUN_BENCH=OFF -DTALLYRUN_UNITY_LIBRARIES=$(UNITY_LIBRARIES)
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tallyrun_fuzzers
 	@rm -f $(FUZZ_DIR)/*.result; find $(FUZZ_DIR)/fuzz -type f -executable -name '*_fuzz' | sort | \
 	  xargs -P $(FUZZ_JOBS) -I{} sh -c 'n=$$(basename {}); mkdir -p $(FUZZ_DIR)/corpus/$$n; \
@@ -82,7 +99,8 @@ fuzz: deps
 # may not. The benchmarks are built (not run) so that none falls behind the
 # code it measures. It runs nothing, so it is a unity build (batches of 8
 # files): a fifth of the compile steps, each batch's headers parsed once.
-# The gcc trees still build every file alone and catch a missing include.
+# CI does not run it: its sanitizer tree builds the same code with clang,
+# and its Release tree the benchmarks.
 clang: deps
 	CC=clang CXX=clang++ cmake -S . -B $(CLANG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYRUN_TESTS=OFF \
 	  -DTALLYRUN_BENCH=ON -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8
@@ -90,7 +108,8 @@ clang: deps
 
 tsan: deps
 	CC=clang CXX=clang++ cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYRUN_TSAN=ON \
-	  -DTALLYRUN_BENCH=OFF
+	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$(CHECK_FLAGS)" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$(CHECK_FLAGS)" \
+	  -DTALLYRUN_BENCH=OFF -DTALLYRUN_UNITY_LIBRARIES=$(UNITY_LIBRARIES)
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target $(addsuffix _tests,$(notdir $(TSAN_TESTS)))
 	@set -e; pids=; for t in $(TSAN_TESTS); do n=$${t##*/}; \
 	  ( cd $(TSAN_DIR)/tests/$$t && TALLYRUN_SOURCE_DIR=$(CURDIR) TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:die_after_fork=0 \

@@ -29,7 +29,11 @@ if(TALLYRUN_SANITIZE)
     # Sections of their own let the linker drop what a test program never
     # reaches, and the line tables are stored compressed: the tree fits a
     # small CI disk.
-    --param=asan-globals=0 -ffunction-sections -fdata-sections -gz)
+    "$<IF:$<CXX_COMPILER_ID:GNU>,--param=asan-globals=0,SHELL:-mllvm -asan-globals=0>"
+    -ffunction-sections -fdata-sections -gz
+    # clang 14 cannot emit the function-type check of some engine code
+    # ("Cannot represent a difference across sections").
+    $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
   # The sanitizers' per-check records carry millions of relocations; a
   # position-dependent program resolves them at link time instead of keeping
   # them in every test program (a third of its size).
@@ -124,6 +128,9 @@ function(tallyrun_add_library name)
     target_include_directories(${name} PUBLIC ${TALLYRUN_SOURCE_ROOT})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} tallyrun_sanitizers PRIVATE tallyrun_warnings)
     _tallyrun_use_shared_pch(${name} library)
+    if(TALLYRUN_UNITY_LIBRARIES)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
   endif()
 endfunction()
 

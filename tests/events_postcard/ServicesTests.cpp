@@ -251,7 +251,7 @@ protected:
     Lines sceneSettingsAsked;
     PostcardEventRegistrations registrations{
         {texts, themeFront, soundsFront, assets,
-         [this](std::uint32_t eventId,
+         [](std::uint32_t eventId,
                 Core::Records::EventPackageType type) -> std::optional<MasterConfigEventPackage> {
              if (eventId != 5) {
                  return std::nullopt;
