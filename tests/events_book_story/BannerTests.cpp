@@ -11,6 +11,7 @@
 #include "events/framework/ui/timer/CommonUiTimer.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::BookStory {
 namespace {

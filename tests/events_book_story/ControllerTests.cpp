@@ -7,6 +7,7 @@
 #include "fakes/FakeConfigController.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::BookStory {
 namespace {

@@ -3,6 +3,7 @@
 #include "events/book_story/packages/EventsBookStoryData.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::BookStory {
 namespace {

@@ -6,6 +6,7 @@
 #include "events/book_story/ui/screen/BookScreenTemplates.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::BookStory {
 namespace {

@@ -16,6 +16,7 @@
 #include "ui/windows/widgets/WidgetTemplates.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::BookStory {
 namespace {

@@ -3,6 +3,7 @@
 #include "events/holiday/packages/PackagesValidator.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include "events/holiday/JsonFields.h"
 
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace Corvane::Tallyrun::Events::Preparation {
@@ -47,7 +48,7 @@ EventPreparationFieldSettings FieldSettingsJson::ReadFieldSettings(const Json& j
     EventPreparationFieldSettings settings;
     settings.background = Text(json, "background");
     settings.landscapeSize = Vector(json, "landscapeSize");
-    if (const Json* items = Member(json, "items", Json::value_t::object)) {
+    if (const Json* items = ObjectMember(json, "items")) {
         settings.items = ReadItemsSettings(*items);
     }
     return settings;
@@ -73,7 +74,7 @@ EventPreparationSpritesGroupsSettings FieldSettingsJson::ReadSpritesGroupsSettin
     settings.spritesGroups =
         Entries<EventPreparationSpritesGroupSettings>(json, "spritesGroups", [](const Json& entry) {
             EventPreparationSpritesGroupSettings group{Text(entry, "name"), std::nullopt};
-            if (const Json* ids = Member(entry, "spritesIds", Json::value_t::array)) {
+            if (const Json* ids = ArrayMember(entry, "spritesIds")) {
                 group.spritesIds.emplace();
                 for (const Json& id : *ids) {
                     // An id that is no 32-bit unsigned number names no sprite.

@@ -3,7 +3,7 @@
 #include "events/holiday/EventPreparationFieldSettings.h"
 #include "events/holiday/EventPreparationSpritesSettings.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The field settings as JSON objects of an event's Resources package: keys
 // are the field names ("background", "landscapeSize", "items", "lighting",

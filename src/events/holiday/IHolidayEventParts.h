@@ -6,7 +6,7 @@
 #include "events/holiday/records/SegmentBalance.h"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 

@@ -3,6 +3,7 @@
 #include "events/tools/BookRecordNames.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace Corvane::Tallyrun::Events::Tools {

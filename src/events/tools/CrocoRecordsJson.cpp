@@ -3,6 +3,7 @@
 #include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/tools/CrocoRecordNames.h"
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace Corvane::Tallyrun::Events::Tools {

@@ -4,6 +4,7 @@
 #include "events/tools/EventsPackLevels.h"
 
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::Tools::PackLevels {
 

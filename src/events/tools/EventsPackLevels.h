@@ -5,7 +5,7 @@
 #include "storage/serialization/RecordJson.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

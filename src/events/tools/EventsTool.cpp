@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <ctime>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string>
@@ -86,7 +87,7 @@ int Dump(const std::string& file) {
             return Common::ExitFailed;
         }
         std::cout << nlohmann::ordered_json{{"record", dumped->Record->Kind},
-                                            {"content", dumped->Record->Json}}
+                                            {"content", *dumped->Record->Json}}
                          .dump(2)
                   << "\n";
         return Common::ExitOk;
@@ -98,7 +99,7 @@ int Dump(const std::string& file) {
                      "balance of its Levels package), or it is damaged\n";
         return Common::ExitUsage;
     }
-    std::cout << nlohmann::ordered_json{{"record", record->Kind}, {"content", record->Json}}.dump(2) << "\n";
+    std::cout << nlohmann::ordered_json{{"record", record->Kind}, {"content", *record->Json}}.dump(2) << "\n";
     return Common::ExitOk;
 }
 

@@ -15,6 +15,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,8 @@ template <class T> Kind HolidayKindOf() {
                 if (!read) {
                     return std::nullopt;
                 }
-                return DumpedRecord{Serialization::RecordTraits<T>::Name, Serialization::ToJson(*read)};
+                return DumpedRecord{Serialization::RecordTraits<T>::Name,
+                                    std::make_shared<nlohmann::ordered_json>(Serialization::ToJson(*read))};
             }};
 }
 
@@ -100,10 +103,10 @@ std::optional<nlohmann::ordered_json> DumpPackage(std::span<const std::uint8_t> 
                                      ? modules(name != names.end() ? name->second : std::string(), *content)
                                      : std::nullopt) {
             entry["record"] = module->Kind;
-            entry["content"] = std::move(module->Json);
+            entry["content"] = std::move(*module->Json);
         } else if (auto record = DumpHolidayRecord(*content)) {
             entry["record"] = record->Kind;
-            entry["content"] = std::move(record->Json);
+            entry["content"] = std::move(*record->Json);
         }
         resources.push_back(std::move(entry));
     }

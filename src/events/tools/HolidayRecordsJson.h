@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,9 +13,11 @@
 // chosen by their payload type.
 namespace Corvane::Tallyrun::Events::Tools {
 
+// The JSON is held by pointer, so that naming a dump needs only the library's
+// declarations.
 struct DumpedRecord {
     std::string_view Kind; // the record's name
-    nlohmann::ordered_json Json;
+    std::shared_ptr<nlohmann::ordered_json> Json;
 };
 
 // None when the bytes are no holiday container (nor a level pack's levels),

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,7 +48,9 @@ template <class T> ContainerKind KindOf() {
                                                                                   read.Error().message)};
                 }
                 return ModuleDump{
-                    DumpedRecord{Serialization::RecordTraits<T>::Name, Serialization::ToJson(*read)}, {}};
+                    DumpedRecord{Serialization::RecordTraits<T>::Name,
+                                 std::make_shared<nlohmann::ordered_json>(Serialization::ToJson(*read))},
+                    {}};
             }};
 }
 

@@ -6,6 +6,7 @@
 #include "events/postcard/records/PostcardSyncData.h"
 #include "events/tools/PostcardRecordNames.h"
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace Corvane::Tallyrun::Events::Tools {

@@ -1,6 +1,7 @@
 #include "events/book_story/module/EventsBookStorySettings.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::BookStory {
 namespace {

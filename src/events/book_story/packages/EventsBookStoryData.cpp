@@ -2,6 +2,7 @@
 
 #include "events/shared/StringBuilderHelper.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace Corvane::Tallyrun::Events::BookStory {

@@ -3,7 +3,7 @@
 #include "events/book_story/packages/IEventsBookStoryValidation.h"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>

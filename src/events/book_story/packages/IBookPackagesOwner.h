@@ -5,7 +5,7 @@
 #include "events/framework/records/MasterConfig.h"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Corvane::Tallyrun::Events::BookStory {
 

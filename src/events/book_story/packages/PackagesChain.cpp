@@ -186,10 +186,10 @@ std::shared_ptr<EventsBookStoryBannerData> PackagesController::GetBannerData() {
         return nullptr;
     }
     if (!_owner->HasSettings(BookSettingsKind::Themes, PackageType::Banner)) {
-        _owner->AddSettings(BookSettingsKind::Themes, PackageType::Banner, themes->Json);
+        _owner->AddSettings(BookSettingsKind::Themes, PackageType::Banner, *themes->Json);
     }
     if (!_owner->HasSettings(BookSettingsKind::Localization, PackageType::Banner)) {
-        _owner->AddSettings(BookSettingsKind::Localization, PackageType::Banner, texts->Json);
+        _owner->AddSettings(BookSettingsKind::Localization, PackageType::Banner, *texts->Json);
     }
     return data;
 }
@@ -244,7 +244,7 @@ bool PackagesController::TryAddSettings(BookSettingsKind kind, PackageType sourc
     if (!asset) {
         return false;
     }
-    _owner->AddSettings(kind, source, asset->Json);
+    _owner->AddSettings(kind, source, *asset->Json);
     return true;
 }
 

@@ -1,8 +1,14 @@
 #include "events/book_story/packages/PackagesController.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Corvane::Tallyrun::Events::BookStory {
 
 using Core::Analytics::ExceptionReason;
+
+std::optional<JsonAsset> JsonAsset::FromJson(const nlohmann::json& json) {
+    return JsonAsset{std::make_shared<const nlohmann::json>(json)};
+}
 
 std::optional<PackagesController::Package> PackagesController::GetDownloadedPackage(PackageType type) {
     for (const Package& package : _data.PackagesCurrent()) {
@@ -26,6 +32,14 @@ std::optional<nlohmann::json> PackagesController::ReadJson(const Package& packag
         return std::nullopt;
     }
     return json;
+}
+
+void PackagesController::ReadObject(const Package& package, const std::string& name,
+                                    const std::function<bool(const nlohmann::json&)>& read) {
+    if (const auto json = ReadJson(package, name); json && read(*json)) {
+        return;
+    }
+    Missing(package, name);
 }
 
 std::optional<std::vector<std::uint8_t>> PackagesController::GetAssetBytes(PackageType type,

@@ -10,8 +10,9 @@
 #include "events/framework/common/ICommonEventPackages.h"
 
 #include <concepts>
+#include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -24,10 +25,11 @@ concept PackageJsonObject = requires(const nlohmann::json& json) {
     { T::FromJson(json) } -> std::same_as<std::optional<T>>;
 };
 
-// An asset kept as its JSON (text files, theme sets).
+// An asset kept as its JSON (text files, theme sets); held by pointer, so
+// that naming it needs only the library's declarations.
 struct JsonAsset {
-    nlohmann::json Json;
-    static std::optional<JsonAsset> FromJson(const nlohmann::json& json) { return JsonAsset{json}; }
+    std::shared_ptr<const nlohmann::json> Json;
+    static std::optional<JsonAsset> FromJson(const nlohmann::json& json);
 };
 
 // What a lookup found: the object (null when missing) and the package it
@@ -96,13 +98,13 @@ public:
         if (!found.Package) {
             return found;
         }
-        if (auto json = ReadJson(*found.Package, name)) {
-            if (auto object = T::FromJson(*json)) {
+        ReadObject(*found.Package, name, [&found](const nlohmann::json& json) {
+            if (auto object = T::FromJson(json)) {
                 found.Object = std::make_shared<T>(std::move(*object));
-                return found;
+                return true;
             }
-        }
-        Missing(*found.Package, name);
+            return false;
+        });
         return found;
     }
 
@@ -124,6 +126,10 @@ public:
 
 private:
     std::optional<nlohmann::json> ReadJson(const Package& package, const std::string& name);
+    // Gives the object's JSON to `read`; an object that is missing, is not
+    // JSON or that `read` refuses (false) is reported as no_data.
+    void ReadObject(const Package& package, const std::string& name,
+                    const std::function<bool(const nlohmann::json&)>& read);
     void Missing(const Package& package, const std::string& name);
     void Invalid(const Package& package, const std::string& name, const std::string& error);
     std::optional<Package> Current(PackageType type);

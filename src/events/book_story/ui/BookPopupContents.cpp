@@ -12,6 +12,8 @@
 #include "ui/elements/UIGradient.h"
 #include "ui/helpers/TemplateParts.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Corvane::Tallyrun::Events::BookStory {
 
 namespace {
@@ -171,7 +173,7 @@ std::optional<std::string> NamedTemplate(PackagesController& packages, const std
     if (!found.Object) {
         return std::nullopt;
     }
-    const nlohmann::json& json = found.Object->Json;
+    const nlohmann::json& json = *found.Object->Json;
     const auto name = json.is_object() ? json.find("name") : json.end();
     return name != json.end() && name->is_string() ? name->get<std::string>() : std::string();
 }

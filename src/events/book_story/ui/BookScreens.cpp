@@ -11,6 +11,7 @@
 #include "l10n/LocalizationFiles.h"
 #include "l10n/TextAsset.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace Corvane::Tallyrun::Events::BookStory {

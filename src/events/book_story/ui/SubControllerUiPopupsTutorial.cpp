@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::BookStory {
 
@@ -33,7 +34,7 @@ SubControllerUiPopups::TutorialPages(BookStoryEvent& event) {
         return {};
     }
     std::vector<std::string> names;
-    const nlohmann::json& json = found.Object->Json;
+    const nlohmann::json& json = *found.Object->Json;
     if (const auto listed = json.is_object() ? json.find("Pages") : json.end();
         listed != json.end() && listed->is_array()) {
         for (const auto& name : *listed) {

@@ -2,6 +2,8 @@
 
 #include "events/holiday/JsonFields.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Corvane::Tallyrun::Events::Preparation {
 
 using namespace JsonFields;
@@ -32,7 +34,7 @@ EventPreparationData PackageObjectsJson::ReadData(const Json& json) {
         static_cast<EventPreparationPromoPopupType>(Whole<std::int32_t>(json, "promoPopupType"));
     d.PromoPopupWithGradientContentType = static_cast<EventPreparationPromoPopupWithGradientContentType>(
         Whole<std::int32_t>(json, "promoPopupWithGradientContentType"));
-    if (const Json* gradient = Member(json, "promoPopupGradientSettings", Json::value_t::object)) {
+    if (const Json* gradient = ObjectMember(json, "promoPopupGradientSettings")) {
         d.PromoPopupGradientSettings = ReadGradientSettings(*gradient);
     }
     d.UseCustomPopupIconFromBundle = Flag(json, "useCustomPopupIconFromBundle");
@@ -51,7 +53,7 @@ EventPreparationBannerData PackageObjectsJson::ReadBannerData(const Json& json) 
 
 EventPreparationGradientSettings PackageObjectsJson::ReadGradientSettings(const Json& json) {
     EventPreparationGradientSettings settings;
-    if (const Json* points = Member(json, "GradientPoints", Json::value_t::array)) {
+    if (const Json* points = ArrayMember(json, "GradientPoints")) {
         for (const Json& point : *points) {
             settings.GradientPoints.push_back({Float(point, "Position", 0), Text(point, "ColorKey")});
         }

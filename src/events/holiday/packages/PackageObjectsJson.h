@@ -5,7 +5,7 @@
 #include "events/holiday/packages/EventPreparationPromoWidgetScriptable.h"
 #include "events/holiday/packages/EventPreparationSpriteScriptable.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The packages' index objects as JSON assets: keys are the field names,
 // a leading underscore dropped ("UiSceneSettingsPath", "hasAvatarsSupport",

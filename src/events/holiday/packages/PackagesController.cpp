@@ -9,6 +9,7 @@
 #include "events/holiday/packages/PackagesValidator.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 namespace {
@@ -251,6 +252,10 @@ std::optional<nlohmann::json> PackagesController::GetObject(PackageType type, co
         return std::nullopt;
     }
     return json;
+}
+
+bool PackagesController::HasObject(PackageType type, const std::string& name) {
+    return GetObject(type, name).has_value();
 }
 
 std::shared_ptr<Engine::Sprite> PackagesController::GetSprite(PackageType type, const std::string& name) {

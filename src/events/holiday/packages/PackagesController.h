@@ -11,7 +11,7 @@
 #include "events/holiday/packages/IHolidayShowRequests.h"
 
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -53,6 +53,8 @@ public:
     // A JSON object of a downloaded package; a missing one (or one that is
     // not JSON) is reported and its package removed.
     std::optional<nlohmann::json> GetObject(PackageType type, const std::string& name);
+    // As GetObject, for a check: whether the object is there and is JSON.
+    bool HasObject(PackageType type, const std::string& name);
     // The picture a sprite object of the package names ({"Sprite": name});
     // null when the object or its picture is missing (a missing object is
     // reported and its package removed, as GetObject).

@@ -51,7 +51,7 @@ std::optional<SubControllerUi::ScreenContent> SubControllerUi::LoadScreenContent
     for (const std::string* name :
          {&data->UiSceneSettingsPath, &tutorials, &data->FinishContentWinPath,
           &data->LocalizationTextFilesPath, &data->ThemesProviderPath, &data->SoundEngineSettingsPath}) {
-        if (!packages.GetObject(PackageType::Resources, *name)) {
+        if (!packages.HasObject(PackageType::Resources, *name)) {
             return broken();
         }
     }

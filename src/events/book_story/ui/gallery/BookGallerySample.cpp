@@ -20,6 +20,8 @@
 #include "storage/store/LocalStorage.h"
 #include "ui/gallery/RunFolder.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Corvane::Tallyrun::Events::BookStory::Gallery {
 
 namespace {
