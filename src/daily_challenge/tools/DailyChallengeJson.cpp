@@ -1,5 +1,6 @@
 #include "daily_challenge/tools/DailyChallengeJson.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace Corvane::Tallyrun::DailyChallenge::Tools {

@@ -4,7 +4,7 @@
 #include "daily_challenge/content/records/DailyChallengeCacheManagerDataModel.h"
 #include "daily_challenge/content/records/DailyChallengeModuleDataModel.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The module's records as readable JSON: members by their names, in wire
 // order; table keys as texts.

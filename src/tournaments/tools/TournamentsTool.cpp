@@ -11,6 +11,7 @@
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
 #include "core/runtime/Runtime.h"
+#include "storage/serialization/RecordJson.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
 #include "tournaments/tools/TournamentsNewestCopy.h"

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "base/Result.h"
-#include "tournaments/tools/TournamentsToolKinds.h"
 
 #include <cstdint>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,7 +13,8 @@
 // One kind of container tallyrun-tournaments prints and writes. The kinds'
 // tables live in three units, the wire's and the saved files' two, because each
 // record type instantiates its JSON and container code: in one unit they
-// were too slow to compile.
+// were too slow to compile. Those units make their kinds with `KindOf`
+// (TournamentsToolKinds.h).
 namespace Corvane::Tallyrun::Tournaments::Tools {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -29,23 +29,6 @@ struct Kind {
     std::function<Base::Result<nlohmann::ordered_json, KindFailure>(std::span<const std::uint8_t>)> Dump;
     std::function<Bytes(const nlohmann::ordered_json&)> Encode;
 };
-
-template <class T> Kind KindOf(std::string_view name, std::string_view what) {
-    return Kind{name, Serialization::ContainerTraits<T>::ContainerId, what,
-                [](std::span<const std::uint8_t> bytes) -> Base::Result<nlohmann::ordered_json, KindFailure> {
-                    auto read = TournamentsSerializerFacade::TryDeserialize<T>(bytes);
-                    if (!read) {
-                        return Base::Fail(KindFailure::BadInput,
-                                          std::string("its bytes do not read as one (cut short, or not "
-                                                      "written by the game)"));
-                    }
-                    // A container that describes no such record holds none.
-                    return *read ? Serialization::ToJson(**read) : nlohmann::ordered_json();
-                },
-                [](const nlohmann::ordered_json& json) {
-                    return TournamentsSerializerFacade::Serialize(Serialization::FromJson<T>(json));
-                }};
-}
 
 // The server's request and reply bodies, and one tournament of a reply.
 std::vector<Kind> WireKinds();

@@ -2,8 +2,11 @@
 
 #include "storage/serialization/RecordJson.h"
 #include "tournaments/data/TournamentsSerializerFacade.h"
+#include "tournaments/tools/TournamentsToolKind.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
+#include <string>
 
 // Member names of every record of the module, in trait-table order: the
 // JSON that tallyrun-tournaments prints and reads.
@@ -99,3 +102,25 @@ template <> struct FieldNames<TournamentsNames::TournamentsResponseAchievementAv
 };
 
 } // namespace Corvane::Serialization
+
+namespace Corvane::Tallyrun::Tournaments::Tools {
+
+// The kind of record T, for the units that list the kinds.
+template <class T> Kind KindOf(std::string_view name, std::string_view what) {
+    return Kind{name, Serialization::ContainerTraits<T>::ContainerId, what,
+                [](std::span<const std::uint8_t> bytes) -> Base::Result<nlohmann::ordered_json, KindFailure> {
+                    auto read = TournamentsSerializerFacade::TryDeserialize<T>(bytes);
+                    if (!read) {
+                        return Base::Fail(KindFailure::BadInput,
+                                          std::string("its bytes do not read as one (cut short, or not "
+                                                      "written by the game)"));
+                    }
+                    // A container that describes no such record holds none.
+                    return *read ? Serialization::ToJson(**read) : nlohmann::ordered_json();
+                },
+                [](const nlohmann::ordered_json& json) {
+                    return TournamentsSerializerFacade::Serialize(Serialization::FromJson<T>(json));
+                }};
+}
+
+} // namespace Corvane::Tallyrun::Tournaments::Tools

@@ -1,4 +1,4 @@
-#include "tournaments/tools/TournamentsToolKind.h"
+#include "tournaments/tools/TournamentsToolKinds.h"
 
 namespace Corvane::Tallyrun::Tournaments::Tools {
 

@@ -4,6 +4,7 @@
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 
 #include <exception>
+#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::DailyChallenge {
 

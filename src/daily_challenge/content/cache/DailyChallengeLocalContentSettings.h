@@ -4,7 +4,7 @@
 #include "daily_challenge/content/records/DailyChallengeBackendDataModel.h"
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

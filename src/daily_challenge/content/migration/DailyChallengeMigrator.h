@@ -9,7 +9,7 @@
 #include "daily_challenge/core/DailyChallengeSettings.h"
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
