@@ -4,6 +4,8 @@
 #include "core/json/LimitedJson.h"
 #include "core/log/Logging.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Corvane::Localization::AssetSettings {
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include "l10n/LocalizationAnalytics.h"
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -11,6 +11,7 @@
 #include "tools/events/snakes_and_ladders/SnlRecordNames.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>

@@ -5,13 +5,14 @@
 #include "avatars/protocol/AvatarsSyncModels.h"
 #include "avatars/protocol/UserProfileModels.h"
 #include "base/Result.h"
+#include "storage/serialization/ContainerJson.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "storage/serialization/RecordJson.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <span>
 #include <string>
 #include <string_view>
@@ -114,12 +115,22 @@ enum class KindFailure { BadInput };
 // One container kind: its name on the command line, its payload type and
 // its two conversions. Both report failures as a message.
 struct Kind {
+    using ShowFunction =
+        std::function<Base::Result<nlohmann::ordered_json, KindFailure>(std::span<const std::uint8_t>)>;
+
     std::string_view Name;
     std::uint16_t PayloadType;
     std::string_view What;
-    std::function<Base::Result<nlohmann::ordered_json, KindFailure>(std::span<const std::uint8_t>)> Show;
+    ShowFunction Show;
     std::function<Base::Result<Bytes, KindFailure>(const nlohmann::ordered_json&)> Encode;
 };
+
+namespace Detail {
+
+// A kind's Show over `read`, with the message of bytes that do not read.
+Kind::ShowFunction Showing(Serialization::ContainerJsonReader read);
+
+} // namespace Detail
 
 template <class T> Kind KindOf(std::string_view name, std::string_view what) {
     using Container = Serialization::GeneratedContainer<T>;
@@ -127,16 +138,7 @@ template <class T> Kind KindOf(std::string_view name, std::string_view what) {
         name,
         Serialization::ContainerTraits<T>::ContainerId,
         what,
-        [](std::span<const std::uint8_t> bytes) -> Base::Result<nlohmann::ordered_json, KindFailure> {
-            auto read = Container::DeserializeContainerSafe(bytes);
-            if (!read) {
-                // The reader's account is about its buffer, not for a user.
-                return Base::Fail(KindFailure::BadInput,
-                                  std::string("its bytes do not read as one (cut short, or "
-                                              "not written by the game)"));
-            }
-            return ToJson(*read);
-        },
+        Detail::Showing(&Serialization::ContainerToJson<T>),
         [](const nlohmann::ordered_json& json) -> Base::Result<Bytes, KindFailure> {
             T record;
             try {

@@ -1,6 +1,7 @@
 #include "avatars/ui/AvatarsPictureViews.h"
 
 #include "avatars/core/AvatarsController.h"
+#include "avatars/protocol/AvatarsDataModel.h"
 #include "avatars/ui/AvatarsContent.h"
 #include "engine/tween/Tweens.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "avatars/protocol/AvatarsDataModel.h"
 #include "base/Event.h"
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
@@ -21,6 +20,7 @@ namespace Corvane::Avatars {
 
 class AvatarsController;
 class AvatarsResourceController;
+struct AvatarModel;
 
 // How a picture request ended, as the views report it.
 enum class AvatarRequestResult : std::int32_t { Sprite = 0, Default = 1, NoInternet = 2 };

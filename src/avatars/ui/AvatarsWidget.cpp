@@ -3,6 +3,7 @@
 #include "avatars/core/AvatarsController.h"
 #include "avatars/core/AvatarsDataController.h"
 #include "avatars/core/AvatarsLocalizationController.h"
+#include "avatars/protocol/AvatarsDataModel.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "avatars/protocol/AvatarsDataModel.h"
 #include "avatars/ui/AvatarsPictureViews.h"
 #include "base/Subscription.h"
 #include "engine/CanvasGroup.h"
@@ -15,6 +14,7 @@
 namespace Corvane::Avatars {
 
 class AvatarsController;
+struct AvatarBasicModel;
 
 // The result screens' card of the next basic avatar: its picture, the rule
 // that fills it and a bar that animates the last game's gain; a completed

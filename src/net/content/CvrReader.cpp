@@ -3,6 +3,8 @@
 #include "core/api/NoGameErrors.h"
 #include "storage/packages/ContentFileReader.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Corvane::Net::Content {
 
 CvrReader::CvrReader(std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> errors)

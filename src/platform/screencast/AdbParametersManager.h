@@ -2,7 +2,7 @@
 
 #include "platform/screencast/ScreenCasterGroupByMode.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>

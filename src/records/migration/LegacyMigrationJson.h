@@ -3,7 +3,7 @@
 // they read and the tolerant integer read of an old document.
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Corvane::Tallyrun::Data::LegacyMigration {
 
@@ -12,11 +12,6 @@ inline constexpr const char* LevelProgressKey = "TemplateProject.UserData.LevelP
 inline constexpr const char* UserProfileKey = "TemplateProject.UserData.UserProfileManager";
 
 // 0 for a missing member or one that is no integer, as the old reader did.
-inline std::int32_t IntMember(const nlohmann::json& object, const char* name) {
-    if (object.is_object() && object.contains(name) && object[name].is_number_integer()) {
-        return object[name].get<std::int32_t>();
-    }
-    return 0;
-}
+std::int32_t IntMember(const nlohmann::json& object, const char* name);
 
 } // namespace Corvane::Tallyrun::Data::LegacyMigration

@@ -2,8 +2,7 @@
 
 #include "core/data/IDataProvider.h"
 
-#include <map>
-#include <nlohmann/json.hpp>
+#include <memory>
 #include <string>
 
 namespace Corvane::Gallery {
@@ -11,25 +10,23 @@ namespace Corvane::Gallery {
 // Keeps values for the run only: the gallery saves nothing.
 class MemoryDataProvider final : public DataManagement::IDataProvider {
 public:
-    void DeleteAll() override { _values.clear(); }
+    MemoryDataProvider();
+    ~MemoryDataProvider() override;
+    MemoryDataProvider(const MemoryDataProvider&) = delete;
+    MemoryDataProvider& operator=(const MemoryDataProvider&) = delete;
+
+    void DeleteAll() override;
     void ForceSave() override {}
-    void SetEntry(const std::string& key, const DataManagement::DataValue& value) override {
-        _values[key] = value.Document();
-    }
+    void SetEntry(const std::string& key, const DataManagement::DataValue& value) override;
     DataManagement::EntryRead ReadEntry(const std::string& key,
-                                        DataManagement::DataSlot& slot) const override {
-        auto it = _values.find(key);
-        if (it == _values.end()) {
-            return DataManagement::EntryMissing();
-        }
-        slot.SetFromDocument(it->second);
-        return {};
-    }
-    void DeleteEntry(const std::string& key) override { _values.erase(key); }
-    bool HasEntry(const std::string& key) const override { return _values.contains(key); }
+                                        DataManagement::DataSlot& slot) const override;
+    void DeleteEntry(const std::string& key) override;
+    bool HasEntry(const std::string& key) const override;
 
 private:
-    std::map<std::string, nlohmann::json> _values;
+    // The documents by key.
+    struct Values;
+    std::unique_ptr<Values> _values;
 };
 
 } // namespace Corvane::Gallery

@@ -2,6 +2,7 @@
 
 #include "economy/api/ICoinsFacade.h"
 #include "platform/game_analytics/GScreenAnalyticsController.h"
+#include "records/serialization/StoreUserData.h"
 
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "economy/api/StoreConfig.h"
-#include "records/serialization/StoreUserData.h"
 
 #include <cstdint>
 #include <string_view>
@@ -11,6 +10,9 @@ class GScreenAnalyticsController;
 }
 namespace Corvane::Tallyrun::Coins {
 class ICoinsFacade;
+}
+namespace Corvane::Tallyrun::UI::Store {
+struct StoreUserData;
 }
 
 namespace Corvane::Tallyrun::Economy::StoreAnalytics {

@@ -5,6 +5,7 @@
 #include "tools/events/snakes_and_ladders/SnlDumpKinds.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string_view>

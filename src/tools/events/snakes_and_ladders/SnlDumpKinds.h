@@ -1,11 +1,12 @@
 #pragma once
 
+#include "storage/serialization/ContainerJson.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "tools/events/snakes_and_ladders/SnlRecordNames.h"
 
 #include <cstdint>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -18,20 +19,19 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tools::Dump {
 
 // One kind of container the tool prints.
 struct Kind {
+    using ShowFunction = std::function<std::optional<nlohmann::ordered_json>(std::span<const std::uint8_t>)>;
+
     std::uint16_t PayloadType;
     std::string_view Name;
-    std::function<std::optional<nlohmann::ordered_json>(std::span<const std::uint8_t>)> Show;
+    ShowFunction Show;
 };
+
+// A kind's Show over `read`.
+Kind::ShowFunction Showing(Serialization::ContainerJsonReader read);
 
 template <class T> Kind KindOf(std::string_view name) {
     return {Serialization::ContainerTraits<T>::ContainerId, name,
-            [](std::span<const std::uint8_t> bytes) -> std::optional<nlohmann::ordered_json> {
-                auto read = Serialization::GeneratedContainer<T>::DeserializeContainerSafe(bytes);
-                if (!read) {
-                    return std::nullopt;
-                }
-                return Serialization::ToJson(*read);
-            }};
+            Showing(&Serialization::ContainerToJson<T>)};
 }
 
 // The balance package's containers: balance, opponents, restarts.

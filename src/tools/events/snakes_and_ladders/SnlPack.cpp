@@ -11,6 +11,7 @@
 #include "tools/events/snakes_and_ladders/SnlContentTool.h"
 #include "tools/events/snakes_and_ladders/SnlPackEncode.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 #include <utility>

@@ -3,7 +3,7 @@
 #include "tools/events/snakes_and_ladders/SnlContentTool.h"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "events/water_sort/records/WaterSortLevelDataModel.h"
 #include "events/water_sort/records/WaterSortSequenceDataModel.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 // The authoring JSON of levels and sequences, turned into their records.
