@@ -4,7 +4,6 @@
 #include "awards/backend/AwardsBackendController.h"
 #include "awards/records/AwardsSystemSerializer.h"
 #include "core/data/IDataProvider.h"
-#include "core/json/JsonForm.h"
 #include "engine/web/WebRequest.h"
 #include "net/HttpHeaders.h"
 #include "net/OwnedBufferRequest.h"

@@ -230,4 +230,40 @@ private:
     std::optional<T> _value;
 };
 
+// The values and slots of the simple types, the texts and the bytes are made
+// once, in DataValue.cpp: a unit that stores or reads only those does not
+// instantiate their JSON conversions and so needs no JSON library.
+extern template class TypedDataValue<bool>;
+extern template class TypedDataValue<char>;
+extern template class TypedDataValue<signed char>;
+extern template class TypedDataValue<unsigned char>;
+extern template class TypedDataValue<short>;
+extern template class TypedDataValue<unsigned short>;
+extern template class TypedDataValue<int>;
+extern template class TypedDataValue<unsigned int>;
+extern template class TypedDataValue<long>;
+extern template class TypedDataValue<unsigned long>;
+extern template class TypedDataValue<long long>;
+extern template class TypedDataValue<unsigned long long>;
+extern template class TypedDataValue<float>;
+extern template class TypedDataValue<double>;
+extern template class TypedDataValue<std::string>;
+extern template class TypedDataValue<Bytes>;
+extern template class TypedDataSlot<bool>;
+extern template class TypedDataSlot<char>;
+extern template class TypedDataSlot<signed char>;
+extern template class TypedDataSlot<unsigned char>;
+extern template class TypedDataSlot<short>;
+extern template class TypedDataSlot<unsigned short>;
+extern template class TypedDataSlot<int>;
+extern template class TypedDataSlot<unsigned int>;
+extern template class TypedDataSlot<long>;
+extern template class TypedDataSlot<unsigned long>;
+extern template class TypedDataSlot<long long>;
+extern template class TypedDataSlot<unsigned long long>;
+extern template class TypedDataSlot<float>;
+extern template class TypedDataSlot<double>;
+extern template class TypedDataSlot<std::string>;
+extern template class TypedDataSlot<Bytes>;
+
 } // namespace Corvane::DataManagement

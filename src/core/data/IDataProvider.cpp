@@ -1,7 +1,5 @@
 #include "core/data/IDataProvider.h"
 
-#include "core/json/JsonForm.h"
-
 namespace Corvane::DataManagement {
 
 void IDataProvider::SetValue(const std::string& key, const char* value) {

@@ -3,7 +3,6 @@
 #include "awards/manager/AwardsManager.h"
 #include "base/Exceptions.h"
 #include "core/data/IDataProvider.h"
-#include "core/json/JsonForm.h"
 #include "core/log/Logging.h"
 #include "daily_challenge/content/migration/DailyChallengeMigrator.h"
 #include "daily_challenge/core/Logs.h"

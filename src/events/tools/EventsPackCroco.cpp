@@ -1,8 +1,6 @@
 #include "events/tools/CrocoRecordNames.h"
 #include "events/tools/EventsPackLevels.h"
 
-#include <nlohmann/json.hpp>
-
 namespace Corvane::Tallyrun::Events::Tools::PackLevels {
 
 std::optional<Packed> CrocoResource(std::string_view name, const nlohmann::ordered_json& json,

@@ -1,8 +1,6 @@
 #include "events/tools/EventsPackLevels.h"
 #include "events/tools/HolidayRecordNames.h"
 
-#include <nlohmann/json.hpp>
-
 namespace Corvane::Tallyrun::Events::Tools::PackLevels {
 
 namespace {

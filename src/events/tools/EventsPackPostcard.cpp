@@ -2,8 +2,6 @@
 #include "events/tools/EventsPackLevels.h"
 #include "events/tools/PostcardRecordNames.h"
 
-#include <nlohmann/json.hpp>
-
 namespace Corvane::Tallyrun::Events::Tools::PackLevels {
 
 std::optional<Packed> PostcardResource(std::string_view name, const nlohmann::ordered_json& json,

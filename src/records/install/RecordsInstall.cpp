@@ -1,7 +1,6 @@
 #include "records/install/RecordsInstall.h"
 
 #include "core/di/ServiceBinding.h"
-#include "core/json/JsonForm.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/scores/AnalyticsScoreSender.h"

@@ -1,7 +1,6 @@
 #include "records/scores/AnalyticsScoreSender.h"
 
 #include "base/Exceptions.h"
-#include "core/json/JsonForm.h"
 #include "records/game/GameProfileManager.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 
 #include "core/api/NoGameErrors.h"
 #include "core/data/AtomicFile.h"
-#include "core/json/JsonForm.h"
 #include "records/settings/PlainName.h"
 #include "storage/packages/PackageCheck.h"
 

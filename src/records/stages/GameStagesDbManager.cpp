@@ -11,7 +11,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun {
 namespace {

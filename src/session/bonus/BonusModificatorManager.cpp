@@ -3,7 +3,6 @@
 #include "base/Exceptions.h"
 #include "base/NullObject.h"
 #include "core/api/NoGameErrors.h"
-#include "core/json/JsonForm.h"
 #include "session/api/BonusModificator.h"
 #include "session/api/StageMatchScoreInfo.h"
 #include "session/bonus/NoBonusBalance.h"

@@ -5,7 +5,9 @@
 #include "tournaments/tools/TournamentsToolKind.h"
 
 #include <array>
-#include <nlohmann/json.hpp>
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+#include <span>
 #include <string>
 
 // Member names of every record of the module, in trait-table order: the
@@ -105,20 +107,32 @@ template <> struct FieldNames<TournamentsNames::TournamentsResponseAchievementAv
 
 namespace Corvane::Tallyrun::Tournaments::Tools {
 
+namespace Detail {
+
+// Reads one container into `out`; false when the bytes do not read as one.
+using KindReader = bool (*)(std::span<const std::uint8_t> bytes, nlohmann::ordered_json& out);
+
+// A kind's Dump over `read`, with the message of bytes that do not read.
+decltype(Kind::Dump) Dumping(KindReader read);
+
+template <class T> bool ReadKind(std::span<const std::uint8_t> bytes, nlohmann::ordered_json& out) {
+    auto read = TournamentsSerializerFacade::TryDeserialize<T>(bytes);
+    if (!read) {
+        return false;
+    }
+    // A container that describes no such record holds none: `out` stays null.
+    if (*read) {
+        Serialization::ToJson(**read, out);
+    }
+    return true;
+}
+
+} // namespace Detail
+
 // The kind of record T, for the units that list the kinds.
 template <class T> Kind KindOf(std::string_view name, std::string_view what) {
     return Kind{name, Serialization::ContainerTraits<T>::ContainerId, what,
-                [](std::span<const std::uint8_t> bytes) -> Base::Result<nlohmann::ordered_json, KindFailure> {
-                    auto read = TournamentsSerializerFacade::TryDeserialize<T>(bytes);
-                    if (!read) {
-                        return Base::Fail(KindFailure::BadInput,
-                                          std::string("its bytes do not read as one (cut short, or not "
-                                                      "written by the game)"));
-                    }
-                    // A container that describes no such record holds none.
-                    return *read ? Serialization::ToJson(**read) : nlohmann::ordered_json();
-                },
-                [](const nlohmann::ordered_json& json) {
+                Detail::Dumping(&Detail::ReadKind<T>), [](const nlohmann::ordered_json& json) {
                     return TournamentsSerializerFacade::Serialize(Serialization::FromJson<T>(json));
                 }};
 }

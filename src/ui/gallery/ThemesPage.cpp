@@ -17,7 +17,6 @@
 #include "ui/gallery/PageParts.h"
 
 #include <map>
-#include <nlohmann/json.hpp>
 
 namespace Corvane::Gallery {
 

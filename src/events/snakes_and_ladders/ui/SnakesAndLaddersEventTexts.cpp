@@ -11,8 +11,6 @@
 #include "l10n/LocalizationFiles.h"
 #include "l10n/TextAsset.h"
 
-#include <nlohmann/json.hpp>
-
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 namespace {

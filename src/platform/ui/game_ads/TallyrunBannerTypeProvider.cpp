@@ -1,7 +1,6 @@
 #include "platform/ui/game_ads/TallyrunBannerTypeProvider.h"
 
 #include "core/data/IDataProvider.h"
-#include "core/json/JsonForm.h"
 
 #include <cstdint>
 #include <vector>
