@@ -3,6 +3,7 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
@@ -31,6 +32,12 @@ RectTransform* Box(const char* name, Transform* parent, Vector2 anchorMin, Vecto
     rect->SetOffsetMin(offsetMin);
     rect->SetOffsetMax(offsetMax);
     return rect;
+}
+
+RectTransform* Panel(const char* name, Transform* parent, Color color) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->AddComponent<Graphic>()->SetColor(color);
+    return go->rectTransform();
 }
 
 RectTransform* Stretched(const char* name, Transform* parent) {

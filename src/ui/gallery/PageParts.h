@@ -32,6 +32,8 @@ namespace Corvane::Gallery {
 Engine::RectTransform* Box(const char* name, Engine::Transform* parent, Engine::Vector2 anchorMin,
                            Engine::Vector2 anchorMax, Engine::Vector2 offsetMin, Engine::Vector2 offsetMax);
 
+// A plain rectangle of `color` under `parent`, laid out by the caller.
+Engine::RectTransform* Panel(const char* name, Engine::Transform* parent, Engine::Color color);
 // A rectangle filling `parent`.
 Engine::RectTransform* Stretched(const char* name, Engine::Transform* parent);
 // A rectangle of `size` whose pivot sits at `at` from the anchor point.

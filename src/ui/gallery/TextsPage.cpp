@@ -12,6 +12,7 @@
 #include "l10n/ArabicSupport.h"
 #include "l10n/LocalizedTextTextField.h"
 #include "net/OfflineResourcesProvider.h"
+#include "ui/gallery/PageParts.h"
 
 namespace Corvane::Gallery {
 
@@ -59,12 +60,6 @@ protected:
 private:
     int _frames = 0;
 };
-
-RectTransform* Panel(const char* name, Transform* parent, Color color) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->AddComponent<Graphic>()->SetColor(color);
-    return go->rectTransform();
-}
 
 // A text stretched across its parent's width, `top` below its top edge.
 TextComponent* TextRow(const char* name, Transform* parent, float top, float height) {

@@ -104,12 +104,6 @@ private:
 
 const Color Ink = Color::FromBytes(0x1E, 0x24, 0x33);
 
-RectTransform* Panel(const char* name, Transform* parent, Color color) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->AddComponent<Graphic>()->SetColor(color);
-    return go->rectTransform();
-}
-
 void WindowLabel(Transform* parent, const std::string& text, float size, Color color) {
     GameObject* go = GameObject::Create("Label", parent);
     go->rectTransform()->Stretch();
