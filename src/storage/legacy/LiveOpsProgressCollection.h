@@ -14,7 +14,7 @@ namespace Corvane::LiveOps {
 
 // Where the legacy module kept one progress record per event and record type.
 // Record types name themselves with a static TypeName. The typed operations
-// need core/json/JsonForm.h where they are used.
+// need the JSON form header of core/json (JsonForm) where they are used.
 class ILiveOpsProgressCollection {
 public:
     virtual ~ILiveOpsProgressCollection() = default;
