@@ -252,7 +252,7 @@ protected:
     PostcardEventRegistrations registrations{
         {texts, themeFront, soundsFront, assets,
          [](std::uint32_t eventId,
-                Core::Records::EventPackageType type) -> std::optional<MasterConfigEventPackage> {
+            Core::Records::EventPackageType type) -> std::optional<MasterConfigEventPackage> {
              if (eventId != 5) {
                  return std::nullopt;
              }
