@@ -20,6 +20,12 @@ tinted). The same bytes on every run,
 so the PNGs are committed as drawn.
 
   python3 scripts/make-sprites.py [assets/sprites]
+
+With --postcards FOLDER it draws the postcard event sample's two pictures
+(128 x 128, opaque) instead, for the sample's package and the gallery page:
+
+  python3 scripts/make-sprites.py --postcards tests/data/events/postcard/two_cards/resources
+  python3 scripts/make-sprites.py --postcards assets/gallery/postcards
 """
 import math
 import struct
@@ -403,10 +409,70 @@ SPRITES = {
 }
 
 
+def coverage(d):
+    """How much of a pixel a shape at signed distance d (pixels) covers."""
+    return max(0.0, min(1.0, 0.5 - d))
+
+
+def scene(size, layers):
+    """A square picture of opaque layers painted in order: a layer is a
+    colour (r, g, b) and a shape (a signed distance in the 128 x 128 design
+    square, None for the whole picture)."""
+    scale = size / 128.0
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            px, py = (x + 0.5) / scale, (y + 0.5) / scale
+            colour = [0.0, 0.0, 0.0]
+            for rgb, shape in layers:
+                a = 1.0 if shape is None else coverage(shape(px, py) * scale)
+                colour = [c * (1 - a) + n * a for c, n in zip(colour, rgb)]
+            row += [int(round(c)) for c in colour] + [255]
+        rows.append(row)
+    return rows
+
+
+def hills_postcard():
+    """Green hills under a morning sky with a sun."""
+    return scene(128, [
+        ((150, 205, 240), None),
+        ((255, 214, 90), lambda px, py: circle(px, py, 92, 34, 16)),
+        ((110, 180, 90), lambda px, py: circle(px, py, 30, 150, 70)),
+        ((70, 150, 80), lambda px, py: circle(px, py, 110, 160, 68)),
+        ((250, 250, 245), lambda px, py: smooth_union(circle(px, py, 30, 30, 9),
+                                                       circle(px, py, 42, 28, 11), 6)),
+    ])
+
+
+def sea_postcard():
+    """A sailing boat on an evening sea."""
+    return scene(128, [
+        ((245, 170, 120), None),
+        ((40, 110, 170), lambda px, py: box(px, py, 64, 108, 80, 28)),
+        ((250, 240, 220), lambda px, py: max(px - 60, py - 82, 30 - py, 60 - 0.55 * (py - 30) - px)),
+        ((255, 250, 240), lambda px, py: max(66 - px, py - 82, 40 - py, px - 66 - 0.5 * (py - 40))),
+        ((120, 70, 50), lambda px, py: box(px, py, 64, 90, 26, 6, 4)),
+        ((80, 150, 200), lambda px, py: capsule(px, py, 10, 104, 118, 104, 1.5)),
+    ])
+
+
+# The postcard event's sample pictures, one a postcard (its stage index in
+# the name), for tests/data/events/postcard/two_cards/resources.
+POSTCARDS = {
+    "postcard_0.png": hills_postcard,
+    "postcard_1.png": sea_postcard,
+}
+
+
 def main():
-    folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "assets" / "sprites"
+    if len(sys.argv) == 3 and sys.argv[1] == "--postcards":
+        folder, table = Path(sys.argv[2]), POSTCARDS
+    else:
+        folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "assets" / "sprites"
+        table = SPRITES
     folder.mkdir(parents=True, exist_ok=True)
-    for name, draw in SPRITES.items():
+    for name, draw in table.items():
         rows = draw()
         (folder / name).parent.mkdir(parents=True, exist_ok=True)
         (folder / name).write_bytes(png(len(rows[0]) // 4, len(rows), rows))

@@ -52,12 +52,25 @@ protected:
         SaveProfileAfterTheTutorial(data / "persistent");
         std::filesystem::create_directories(data / "native");
     }
-    // Event 7001 with its four packages, as if it had been downloaded.
-    void Install() const {
+    // Event 7001 (or `id`) with its four packages, as if it had been
+    // downloaded; the master config then names that event alone.
+    void Install(const std::string& id = "7001") const {
         const auto installed = Corvane::Tests::RunProgram(
             TALLYRUN_EVENTS_TOOL,
-            {"install", TALLYRUN_TEST_DATA "/events/croco/race3", "--data-dir", data.string()});
+            {"install", TALLYRUN_TEST_DATA "/events/croco/race3", "--data-dir", data.string(), "--id", id});
         ASSERT_EQ(installed.ExitCode, 0) << installed.Err;
+    }
+    // The event ids a report of `name` named with `state`, in order.
+    std::vector<std::string> IdsIn(const std::string& name, const std::string& state) const {
+        std::vector<std::string> ids;
+        for (const auto& entry : Events(Log(), name)) {
+            const auto& params = entry.value("params", nlohmann::json::object());
+            if (params.value("lo_type", "") == "croco-quest" && params.value("state", "") == state) {
+                const auto uid = params.value("uid", nlohmann::json());
+                ids.push_back(uid.is_string() ? uid.get<std::string>() : uid.dump());
+            }
+        }
+        return ids;
     }
     // (event, its "state" or "reason") of the module's reports, in order.
     std::vector<std::string> Croco(const std::string& name, const std::string& param) const {
@@ -100,6 +113,19 @@ TEST_F(CrocoProgram, AnInstalledEventStartsAndFinishesWhenItsTimeRunsOut) {
     EXPECT_TRUE(std::filesystem::exists(ModuleFolder() / "finish_data"));
     Play("step 30\n");
     EXPECT_EQ(Croco("lo_state", "state").size(), filed.size()) << "filed for good: the next start skips it";
+}
+
+// A master config that stops naming a saved event reports it gone, once.
+TEST_F(CrocoProgram, AnEventTheConfigNoLongerNamesIsReportedGone) {
+    Install();
+    Run("step 60\n");
+    EXPECT_TRUE(IdsIn("lo_state", "disappeared").empty());
+    Install("7002");
+    Run("step 60\n");
+    EXPECT_EQ(IdsIn("lo_state", "disappeared"), std::vector<std::string>{"7001"});
+    EXPECT_EQ(IdsIn("lo_state", "new"), (std::vector<std::string>{"7001", "7002"}));
+    Run("step 30\n");
+    EXPECT_EQ(IdsIn("lo_state", "disappeared").size(), 1U) << "reported when it left, not at each start";
 }
 
 TEST_F(CrocoProgram, AnInstalledEventPassesItsChecksAndStaysActive) {
@@ -167,8 +193,11 @@ TEST_F(CrocoProgram, TheEventScreensPlayStartsAGameThatRacesTheEvent) {
         const char* Part;
         const char* Text;
     };
-    for (const Shown& part : {Shown{"/Body/Title", "Croco quest"}, Shown{"/Body/Timer/Text", "6d 23h"},
-                              Shown{"/Body/Progress", "0 of 3 levels"}, Shown{"/Body/Play/Label", "Play"}}) {
+    for (const Shown& part :
+         {Shown{"/Body/Title", "Croco quest"}, Shown{"/Body/Timer/Text", "6d 23h"},
+          Shown{"/Body/Progress/Levels/Label", "Levels"}, Shown{"/Body/Progress/Levels/Text", "0 of 3"},
+          Shown{"/Body/Progress/Players/Label", "Players"}, Shown{"/Body/Progress/Players/Text", "21 of 21"},
+          Shown{"/Body/Play/Label", "Play"}}) {
         const nlohmann::json* shown = Find(screen, Screen + part.Part);
         ASSERT_NE(shown, nullptr) << part.Part;
         EXPECT_EQ(shown->value("text", ""), part.Text) << part.Part;
@@ -180,8 +209,15 @@ TEST_F(CrocoProgram, TheEventScreensPlayStartsAGameThatRacesTheEvent) {
     EXPECT_EQ(Find(Read("again.json"), Tutorial), nullptr) << "once";
     EXPECT_NE(Find(Read("info.json"), Tutorial), nullptr) << "info opens it again";
     EXPECT_EQ(Croco("lo_screen", "type"),
-              (std::vector<std::string>{"g_event_welcome", "ge_screen", "g_event_tutorial", "ge_screen",
-                                        "g_event_tutorial"}));
+              (std::vector<std::string>{"g_event_welcome", "ge_screen", "croco_quest_tutorial", "ge_screen",
+                                        "croco_quest_tutorial"}));
+    // Paging the tutorial moves the onboarding on slide by slide, once.
+    const auto steps = Croco("lo_onboarding", "step");
+    for (const char* slide : {"3.1", "3.2", "3.3"}) {
+        EXPECT_EQ(std::ranges::count(steps, slide), 1) << slide;
+    }
+    const auto third = std::ranges::find(steps, "3.3");
+    EXPECT_TRUE(third != steps.end() && std::ranges::find(steps, "3.1") < third) << "in page order";
     // The welcome's continue, the tutorial's pages, then the screen's own.
     EXPECT_EQ(Croco("lo_screen_action", "action"),
               (std::vector<std::string>{"continue", "continue", "continue", "ok", "back", "tutorial",
@@ -229,9 +265,9 @@ TEST_F(CrocoProgram, AWonRaceGamesCardOpensTheRaceOverTheResultScreenAndCloseRet
     const nlohmann::json pressed = Read("pressed.json");
     EXPECT_NE(Find(pressed, Screen + "/Body/Close"), nullptr) << "the race screen";
     EXPECT_EQ(Find(pressed, Banner), nullptr) << "not the menu";
-    const nlohmann::json* progress = Find(pressed, Screen + "/Body/Progress");
+    const nlohmann::json* progress = Find(pressed, Screen + "/Body/Progress/Levels/Text");
     ASSERT_NE(progress, nullptr);
-    EXPECT_EQ(progress->value("text", ""), "1 of 3 levels") << "the won level stepped";
+    EXPECT_EQ(progress->value("text", ""), "1 of 3") << "the won level stepped";
     const nlohmann::json back = Read("back.json");
     EXPECT_EQ(Find(back, Screen + "/Body/Close"), nullptr) << "the race screen closed";
     EXPECT_NE(Find(back, card + "Header/Button"), nullptr) << "back on the result screen";
@@ -255,6 +291,9 @@ TEST_F(CrocoProgram, ALostRaceGamePausesTheBannerWhosePopupOkCloses) {
         Tree("menu.json") + Press(Banner + "/Play", 30) + Tree("popup.json") + Press(pause + "/Body/Ok", 60) +
         Tree("closed.json") + "clock +11m\nstep 60\n" + Tree("again.json"));
     EXPECT_EQ(Croco("lo_progress", "state"), std::vector<std::string>{"lose"});
+    const auto boosters = Croco("lo_level_lose", "boosters");
+    ASSERT_EQ(boosters.size(), 1U) << "the lost sequence level is reported";
+    EXPECT_NE(boosters[0].find("hints"), std::string::npos) << "with the game's boosters: " << boosters[0];
     const nlohmann::json lost = Read("lost.json");
     const nlohmann::json* resting =
         Find(lost, result + "Scroll/Viewport/Content/Cards/Card(Clone)/Content/Body/"
@@ -339,9 +378,20 @@ TEST_F(CrocoProgram, TheRaceScreenJumpsTheGroupOntoTheFirstCrocodileAfterAWin) {
     EXPECT_FALSE(onCrocodile(start)) << "nothing won yet";
     EXPECT_FALSE(onCrocodile(waiting)) << "the step waits";
     EXPECT_TRUE(onCrocodile(landed)) << "and lands";
-    const nlohmann::json* progress = Find(landed, Screen + "/Body/Progress");
+    const nlohmann::json* progress = Find(landed, Screen + "/Body/Progress/Levels/Text");
     ASSERT_NE(progress, nullptr);
-    EXPECT_EQ(progress->value("text", ""), "1 of 3 levels");
+    EXPECT_EQ(progress->value("text", ""), "1 of 3");
+    // The players' line: some rivals fell in the step, the player raced on.
+    const auto players = [&](const nlohmann::json& tree) {
+        const nlohmann::json* line = Find(tree, Screen + "/Body/Progress/Players/Text");
+        return line ? line->value("text", "") : std::string();
+    };
+    EXPECT_EQ(players(waiting), "21 of 21") << "before the step";
+    const std::string left = players(landed);
+    ASSERT_TRUE(left.ends_with(" of 21")) << left;
+    const int alive = std::stoi(left);
+    EXPECT_GT(alive, 1);
+    EXPECT_LT(alive, 21) << "rivals fell";
     const nlohmann::json* play = Find(landed, Screen + "/Body/Play");
     ASSERT_NE(play, nullptr);
     EXPECT_TRUE(play->value("interactable", false));

@@ -1,12 +1,18 @@
 // The animation helpers: the events' easing curves from cubic-bezier
-// numbers, against the timing function itself, and the croco quest's sprite
-// sequence on the frame clock.
+// numbers, against the timing function itself, the croco quest's sprite
+// sequence on the frame clock, and the clip player, keyed layouts and keyed
+// calls its templates bind.
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
+#include "engine/RectTransform.h"
 #include "engine/Texture2D.h"
+#include "engine/animation/KeyframeAnimator.h"
 #include "engine/image/Image.h"
+#include "events/croco_quest/ui/anim/CrocoQuestAnimationRunner.h"
 #include "events/croco_quest/ui/anim/CrocoQuestAnimationSpriteSequence.h"
+#include "events/croco_quest/ui/anim/CrocoQuestGamehostEventsInvoker.h"
+#include "events/croco_quest/ui/anim/CrocoQuestRectTransformSetter.h"
 #include "events/shared/ui/EventAnimationCurves.h"
 #include "ui/elements/AnimationUtils.h"
 
@@ -127,6 +133,79 @@ TEST(CrocoQuestSpriteSequence, FramesShowAtTheirTimesAndTheEndComesAFrameAfterTh
     Engine::Object::DestroyImmediate(object);
     runTo(5.0f / 30);
     EXPECT_EQ(ran, std::vector<std::string>{"frame 2"}) << "a destroyed sequence runs no more";
+}
+
+// The templates' three bound helpers: what a key or index names happens, and
+// a key, index or entry that names nothing changes nothing.
+TEST(CrocoQuestTemplateHelpers, KeysAndIndexesReachWhatTheyNameAndNothingElse) {
+    Engine::Gamehost engine{Engine::DeviceProfile::ForWindow(100, 100, 160)};
+    Engine::GameObject* chest = Engine::GameObject::Create("Chest");
+
+    Engine::RectTransform* rect = chest->rectTransform();
+    rect->SetSizeDelta({100, 50});
+    rect->SetAnchoredPosition({10, 20});
+    auto* setter = chest->AddComponent<CrocoQuestRectTransformSetter>();
+    CrocoQuestRectTransformPair tablet;
+    tablet.Key = "tablet";
+    tablet.SetSize = true;
+    tablet.SizeDelta = {200, 80};
+    tablet.Scale = {3, 3, 1};
+    CrocoQuestRectTransformPair phone;
+    phone.Key = "phone";
+    phone.SetPosition = true;
+    phone.AnchoredPosition = {0, 24};
+    phone.SetScale = true;
+    phone.Scale = {0.5f, 0.5f, 1};
+    setter->SetVariants({tablet, phone});
+    setter->SetVariant("Tablet");
+    setter->SetVariant("");
+    EXPECT_EQ(rect->sizeDelta(), (Engine::Vector2{100, 50})) << "no such key";
+    setter->SetVariant("tablet");
+    EXPECT_EQ(rect->sizeDelta(), (Engine::Vector2{200, 80}));
+    EXPECT_EQ(rect->localScale(), (Engine::Vector3{1, 1, 1})) << "a scale not set is left";
+    setter->SetVariant("phone");
+    EXPECT_EQ(rect->sizeDelta(), (Engine::Vector2{200, 80}));
+    EXPECT_EQ(rect->anchoredPosition(), (Engine::Vector2{0, 24}));
+    EXPECT_EQ(rect->localScale(), (Engine::Vector3{0.5f, 0.5f, 1}));
+
+    auto* animator = chest->AddComponent<Engine::KeyframeAnimator>();
+    const auto clip = [](const char* name) {
+        auto made = std::make_shared<Engine::AnimationClip>(name);
+        Engine::PartTrack track;
+        track.alpha = {{0, 1}, {1, 0}};
+        made->AddTrack(track);
+        return made;
+    };
+    animator->AddClip(clip("pulse"));
+    auto* runner = chest->AddComponent<CrocoQuestAnimationRunner>();
+    runner->_animation = animator;
+    runner->_clipsNames = {"pulse", "missing"};
+    runner->_animationClips = {clip("open")};
+    const auto playing = [animator] { return animator->Current(0) ? animator->Current(0)->name() : ""; };
+    runner->PlayByClipName(std::size_t{1});
+    runner->PlayByAnimationClipName(0);
+    EXPECT_EQ(playing(), "") << "neither \"missing\" nor \"open\" is the animator's yet";
+    runner->PlayByClipName(std::size_t{0});
+    EXPECT_EQ(playing(), "pulse");
+    runner->PlayAnimationClip(runner->_animationClips[0]);
+    EXPECT_EQ(playing(), "open") << "added, then played";
+    runner->PlayByClipName("pulse");
+    runner->PlayByAnimationClipName(0);
+    EXPECT_EQ(playing(), "open") << "by the name of its own clip";
+
+    auto* invoker = chest->AddComponent<CrocoQuestGamehostEventsInvoker>();
+    std::vector<std::string> calls;
+    invoker->_events = {{}, [&calls] { calls.emplace_back("1"); }};
+    invoker->_keyedEvents = {{"splash", [&calls] { calls.emplace_back("splash"); }},
+                             {"splash", [&calls] { calls.emplace_back("second splash"); }},
+                             {"unset", {}}};
+    for (const std::size_t index : {0, 1, 2}) {
+        invoker->InvokeEventByIndex(index);
+    }
+    for (const char* key : {"splash", "unset", "none"}) {
+        invoker->InvokeEventByKey(key);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"1", "splash"}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "RaceFixtures.h"
 #include "events/croco_quest/data/SubControllerCommonData.h"
 
+#include <any>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -181,17 +182,47 @@ TEST_F(CrocoRace, CountedGamesAdvanceEveryActiveEventWithoutASequence) {
     }
 }
 
-TEST_F(CrocoRace, ThePlayRequestNamesTheNextSequenceLevelOrNone) {
-    CrocoQuestEventBalanceData balance = Race3Balance();
-    balance.Meta->UseSequence = true;
-    SetBalance(balance);
-    CrocoQuestEventSequenceData sequence;
-    for (const char* id : {"a1", "a2", "a3"}) {
-        sequence.Levels.push_back(
-            std::make_shared<CrocoQuestEventSequenceLevel>(CrocoQuestEventSequenceLevel{id, 4}));
+// Event 7001 started on a balance with the sequence "a1", "a2", "a3".
+class CrocoSequenceRace : public CrocoRace {
+protected:
+    void StartWithSequence() {
+        CrocoQuestEventBalanceData balance = Race3Balance();
+        balance.Meta->UseSequence = true;
+        SetBalance(balance);
+        CrocoQuestEventSequenceData sequence;
+        for (const char* id : {"a1", "a2", "a3"}) {
+            sequence.Levels.push_back(
+                std::make_shared<CrocoQuestEventSequenceLevel>(CrocoQuestEventSequenceLevel{id, 4}));
+        }
+        door.Resources["4:14"]["crocoquest_sequence"] = *CrocoQuestBalanceSerializer().TrySerialize(sequence);
+        Start();
     }
-    door.Resources["4:14"]["crocoquest_sequence"] = *CrocoQuestBalanceSerializer().TrySerialize(sequence);
-    Start();
+};
+
+// The game reports a result with the boosters it used; both a won and a lost
+// sequence level pass them on (the shorter lose form has none).
+TEST_F(CrocoSequenceRace, SequenceResultsReportTheBoostersTheGameUsed) {
+    StartWithSequence();
+    EventPlayRequest played;
+    played.EventType = 106;
+    played.EventId = 7001;
+    Core::IEventTypeProviderLevels& levels = controller->Levels();
+    levels.EventLevelCompleted(played, 30, {{"hint", "1"}}, std::any{});
+    levels.EventLevelLose(played, 40, {{"hammer", "2"}, {"hint", "3"}}, std::any{});
+    const auto finished = Sent("lo_level_finish", "boosters");
+    const auto lost = Sent("lo_level_lose", "boosters");
+    ASSERT_EQ(finished.size(), 1u);
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_NE(finished[0].find("hint"), std::string::npos) << finished[0];
+    EXPECT_NE(lost[0].find("hammer"), std::string::npos) << lost[0];
+    EXPECT_NE(lost[0].find("hint"), std::string::npos) << lost[0];
+    EXPECT_EQ(Sent("lo_progress", "state"), (std::vector<std::string>{"win", "lose"})) << "both counted";
+    levels.EventLevelLose(played, 40, std::any{});
+    EXPECT_EQ(Sent("lo_level_lose", "boosters").back(), "") << "the shorter form";
+}
+
+TEST_F(CrocoSequenceRace, ThePlayRequestNamesTheNextSequenceLevelOrNone) {
+    StartWithSequence();
     const auto event = Event();
     ASSERT_TRUE(event->UsesSequence());
     std::vector<EventPlayRequest> requests;

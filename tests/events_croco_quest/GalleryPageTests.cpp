@@ -74,7 +74,7 @@ TEST(CrocoGalleryPage, TheScriptPressesBothBannersEveryPopupButtonAndTheCardsInE
 namespace {
 
 // The race's last win on the gallery page (tests/data/croco_race_gallery.script):
-// the group mid-jump with the fallen sinking, then on the finish at its
+// the screen half out of its cover, the group mid-jump with the fallen sinking, then on the finish at its
 // chest's pulse, on a phone, on a tablet in landscape and in Arabic
 // (mirrored), and play answering once the step is over.
 TEST(CrocoGalleryPage, TheLastWinsStepEndsOnThePulsingFinishOnAPhoneATabletAndInArabic) {
@@ -82,12 +82,16 @@ TEST(CrocoGalleryPage, TheLastWinsStepEndsOnThePulsingFinishOnAPhoneATabletAndIn
         const char* Width;
         const char* Height;
         const char* Language;
+        const char* Fade;
         const char* Jump;
         const char* Finish;
     };
-    for (const Case& c : {Case{"375", "667", "en", "croco_race_jump.png", "croco_race_finish.png"},
-                          Case{"1024", "768", "en", "croco_race_jump_tablet.png", "croco_race_tablet.png"},
-                          Case{"375", "667", "ar", "croco_race_jump_ar.png", "croco_race_finish_ar.png"}}) {
+    for (const Case& c :
+         {Case{"375", "667", "en", "croco_race_fade.png", "croco_race_jump.png", "croco_race_finish.png"},
+          Case{"1024", "768", "en", "croco_race_fade_tablet.png", "croco_race_jump_tablet.png",
+               "croco_race_tablet.png"},
+          Case{"375", "667", "ar", "croco_race_fade_ar.png", "croco_race_jump_ar.png",
+               "croco_race_finish_ar.png"}}) {
         SCOPED_TRACE(c.Finish);
         Corvane::Tests::TempDirectory temp;
         const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY,
@@ -99,6 +103,7 @@ TEST(CrocoGalleryPage, TheLastWinsStepEndsOnThePulsingFinishOnAPhoneATabletAndIn
         EXPECT_EQ(run.Out, "race: play\n") << "play answers after the step";
         std::ifstream tree(temp / "croco_race_finish.json");
         EXPECT_TRUE(Has(nlohmann::json::parse(tree), "/Race/Picture/Finish/Chest"));
+        Corvane::Testing::ExpectPngMatchesGolden((temp / "croco_race_fade.png").string(), c.Fade, 8, 150);
         Corvane::Testing::ExpectPngMatchesGolden((temp / "croco_race_jump.png").string(), c.Jump, 8, 150);
         Corvane::Testing::ExpectPngMatchesGolden((temp / "croco_race_finish.png").string(), c.Finish, 8, 150);
     }

@@ -23,7 +23,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -121,6 +123,7 @@ public:
         std::string ids;
         for (const auto& model : settings->SoundsModels()) {
             ids += " " + model.Id;
+            Clips[model.Id] = model.AudioClipModels.size();
         }
         Log.push_back("add sounds" + ids);
     }
@@ -129,6 +132,8 @@ public:
     }
     void PlaySound(const std::string&) override {}
     Lines Log;
+    // The clips each sound could play, by id.
+    std::map<std::string, std::size_t> Clips;
 };
 
 Bytes BytesOf(std::string_view text) {
@@ -210,6 +215,20 @@ TEST_F(CrocoQuestRegistrar, EachPackageReachesTheFrameworksServicesUnderTheEvent
     EXPECT_EQ(Text("um_croco_banner_title"), "Croco quest") << "both parts stay";
     EXPECT_EQ(event.Calls, (Lines{"set banner CrocoQuest/Banner", "try launch", "set bundle", "try launch",
                                   "try launch"}));
+}
+
+// The sample event's sound set names every sound the race plays, each with a
+// clip of the game's assets.
+TEST_F(CrocoQuestRegistrar, TheSamplesSoundsAreTheRacesAndEachHasAClip) {
+    services.Assets = std::filesystem::path(TALLYRUN_SOURCE_DIR) / "assets";
+    std::ifstream file(TALLYRUN_TEST_DATA "/events/croco/race3/resources/sounds.json");
+    const std::string text((std::istreambuf_iterator<char>(file)), {});
+    registrar.RegisterResources({}, BytesOf("scene"), Themes, BytesOf(text));
+    EXPECT_EQ(soundsHeard->Log,
+              Lines{"add sounds croco_players_jump_7001 croco_user_fail_7001 croco_finish_7001"});
+    for (const auto& [id, clips] : soundsHeard->Clips) {
+        EXPECT_EQ(clips, 1U) << id;
+    }
 }
 
 TEST_F(CrocoQuestRegistrar, UnregisteringUndoesOnlyWhatWasRegistered) {

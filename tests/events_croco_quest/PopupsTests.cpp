@@ -15,6 +15,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/croco_quest/race/CrocoQuestRaceRules.h"
+#include "events/croco_quest/ui/CrocoQuestEventScreenFader.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupScaler.h"
@@ -643,6 +644,41 @@ TEST_F(CrocoQuestRaceScreen, AWonRaceStandsAtTheFinishAndKeepsItsCountdown) {
     EXPECT_LT(std::abs(at.y - finish->anchoredPosition().y), finish->sizeDelta().y) << "on the finish";
 }
 
+// The module's settings turn the fade on: the screen opens out of an
+// opaque cover that clears over 0.1 s; off, no cover shows. It closes
+// either way.
+TEST_F(CrocoQuestRaceScreen, WithTheOpenFadeTheScreenShowsOutOfItsCoverAndHidesIntoIt) {
+    for (const bool fades : {true, false}) {
+        SCOPED_TRACE(fades);
+        std::ofstream(settingsFile) << (fades ? R"({"UseOpenFade": true})" : R"({"UseOpenFade": false})");
+        Begin();
+        controller->CommonData().SetFlag(CrocoQuestCommonFlags::TutorialShown);
+        ASSERT_TRUE(ui.OpenEventScreen(7001, "g_event_banner_active"));
+        engine.StepFrames(1, 0.01f);
+        auto* screen = Top<CrocoQuestEventScreenVc>();
+        ASSERT_NE(screen, nullptr);
+        Shared::EventScreenFader* fader = screen->_fader.Get();
+        ASSERT_NE(fader, nullptr);
+        EXPECT_EQ(fader->_fade->activeSelf(), fades);
+        if (fades) {
+            const float opening = fader->_graphic->color().a;
+            engine.StepFrames(5, 0.01f);
+            const float midway = fader->_graphic->color().a;
+            EXPECT_GT(opening, midway) << "clearing";
+            EXPECT_GT(midway, 0.0f) << "not yet clear at 0.06 s";
+        }
+        engine.StepFrames(5, 0.01f);
+        EXPECT_FALSE(fader->_fade->activeSelf()) << "cleared after 0.1 s";
+
+        Settle();
+        ASSERT_EQ(Top<CrocoQuestEventScreenVc>(), screen);
+        ASSERT_TRUE(manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestEventScreenVc>(), true));
+        Settle();
+        EXPECT_FALSE(IsOpen<CrocoQuestEventScreenVc>());
+        controller.reset();
+    }
+}
+
 TEST_F(CrocoQuestRaceScreen, ClosingMidJumpLeavesNoTweenWritingToTheGoneGroup) {
     Begin();
     Win();
@@ -680,7 +716,7 @@ TEST_F(CrocoQuestScreenFlows, WithNothingToStepPlayAndInfoWorkAtOnce) {
     Press(screen->_info);
     Settle();
     EXPECT_TRUE(IsOpen<Core::CommonTutorialPopupVc>()) << "info opens the tutorial";
-    EXPECT_EQ(Sent("lo_screen", "type"), (Lines{"ge_screen", "g_event_tutorial"}));
+    EXPECT_EQ(Sent("lo_screen", "type"), (Lines{"ge_screen", "croco_quest_tutorial"}));
     EXPECT_EQ(Sent("lo_screen_action", "action"), Lines{"tutorial"});
 }
 

@@ -125,6 +125,10 @@ TEST_F(CrocoQuestSavedData, MetaRecordsMoveBetweenTheListsAndSaveOnlyWhatChanged
     EXPECT_EQ(first->MarkedFinishedDate,
               Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now()));
     EXPECT_TRUE(data.IsFinished(*ConfigOf(7001)).ByRemove);
+    const auto gone = analytics->EventsNamed("lo_state");
+    ASSERT_EQ(gone.size(), 1U) << "the event leaving the config is reported";
+    EXPECT_EQ(gone[0].Param("state"), "disappeared");
+    EXPECT_EQ(gone[0].Param("id"), "croco_7001");
 
     data.RestoreRemoved(*ConfigOf(7001));
     EXPECT_EQ(IdsOf(data.CommonData().Data.CachedEvents), (std::vector<std::uint32_t>{7002, 7001}));

@@ -331,7 +331,9 @@ TEST_F(CrocoQuestBannerView, ALossShowsThePauseViewUntilTheRetryEnds) {
     EXPECT_TRUE(Shown(banner->_statePause) && !Shown(banner->_stateActive));
     EXPECT_TRUE(TimerShown(banner->_pauseTimer)) << "the countdown to the retry's end";
     EXPECT_TRUE(banner->_button->IsInteractable());
+    sounds->Played.clear();
     Press();
+    EXPECT_EQ(sounds->Played.size(), 1U) << "a tap clicks";
     EXPECT_EQ(windows.Log, Lines{"pause popup g_event_banner_active 7001"})
         << "during the retry a tap asks for the pause popup, not the screen";
     windows.Log.clear();
@@ -352,8 +354,10 @@ TEST_F(CrocoQuestBannerView, AFinishedEventShowsTheActiveViewWithoutCountdownOrP
     EXPECT_FALSE(banner->_button->IsInteractable());
     analytics->Clear();
     windows.Log.clear();
+    sounds->Played.clear();
     Press();
     EXPECT_TRUE(windows.Log.empty());
+    EXPECT_TRUE(sounds->Played.empty()) << "nor clicks";
     EXPECT_TRUE(Sent("lo_banner_click", "type").empty())
         << "a tap on an event that is not active does nothing";
 }

@@ -1,13 +1,13 @@
 // The postcard banner made from its registered template in a banner slot,
 // over a running event "two_cards": its show animation, countdown, button
 // and the reports of a tap.
+#include "PostcardBannerHolder.h"
 #include "PostcardModuleFixture.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/ui/Button.h"
-#include "events/framework/api/IEventBannerHolder.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/postcard/ui/PostcardBannerTemplate.h"
 #include "events/postcard/ui/PostcardEventBanner.h"
@@ -18,36 +18,6 @@
 
 namespace Corvane::Tallyrun::Events::Postcard::Tests {
 namespace {
-
-// A banner slot that notes each show animation (whether animated as a first
-// show) and each hide, and runs their ends at once.
-class RecordingHolder final : public IEventBannerHolder {
-public:
-    explicit RecordingHolder(Engine::RectTransform* parent) : _parent(parent) {}
-    Engine::RectTransform* ContentParent() const override { return _parent; }
-    bool IsFocus() const override { return true; }
-    Base::Event<bool>& OnFocusChanged() override { return _focus; }
-    void DoAnimationShow(bool isFirstShow, std::function<void()> onDone) override {
-        Shows.push_back(isFirstShow);
-        if (onDone) {
-            onDone();
-        }
-    }
-    void DoAnimationHide(std::function<void()> onDone) override {
-        ++Hides;
-        if (onDone) {
-            onDone();
-        }
-    }
-    void DoDestroy() override {}
-
-    std::vector<bool> Shows;
-    int Hides = 0;
-
-private:
-    Engine::RectTransform* _parent;
-    Base::Event<bool> _focus;
-};
 
 class PostcardBannerView : public PostcardModule {
 protected:

@@ -130,6 +130,14 @@ TEST_F(PostcardCommonDataTest, EventsGoneFromTheConfigMoveToPreRemoved) {
     ASSERT_EQ(data.Common().PreRemovedEvents.size(), 3u);
     EXPECT_EQ(data.Common().PreRemovedEvents[2]->EventId, 2u);
     EXPECT_EQ(data.Common().PreRemovedEvents[2]->MarkedFinishedDate, 600u);
+
+    // Each event leaving the config is reported once, when it leaves.
+    std::vector<std::string> gone;
+    for (const Fakes::RecordedEvent& sent : analytics->EventsNamed("lo_state")) {
+        EXPECT_EQ(sent.Param("state"), "disappeared");
+        gone.push_back(sent.Param("id").value_or(""));
+    }
+    EXPECT_EQ(gone, (std::vector<std::string>{"pc_1", "pc_3", "pc_2"}));
 }
 
 TEST_F(PostcardCommonDataTest, RestoringAFinishedEventWritesBothRecordsAndTerminationFilesIt) {

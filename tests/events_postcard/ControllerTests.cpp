@@ -1,12 +1,18 @@
 // The module controller and its event instances over the framework's own
 // timers and rewards and awards doors, with the packages already on disk:
-// the event "two_cards" launches, is played cell by cell and completes.
+// the event "two_cards" launches, is played cell by cell and completes, and
+// shows its postcards' pictures.
 #include "PostcardModuleFixture.h"
 #include "core/runtime/CTime.h"
+#include "engine/Sprite.h"
 #include "events/postcard/controller/PostcardController.h"
 
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Postcard::Tests {
 namespace {
@@ -41,6 +47,41 @@ TEST_F(PostcardModule, AnInstalledEventLaunchesIsPlayedAndCompletes) {
     EXPECT_TRUE(progress.IsComplete());
     EXPECT_EQ(progress.CurrentLevelIndexGlobal(), 18u);
     EXPECT_EQ(module.GetNextLevels(8001, 3).first, NextLevelRequestStatus::EventFinished);
+}
+
+// Each postcard's picture is the resources package's sprite its postcards
+// asset names for that stage; one it cannot read or names nothing has none.
+TEST_F(PostcardModule, EachPostcardsPictureComesFromThePostcardsAsset) {
+    const auto sample = [](const char* name) {
+        std::ifstream file(std::string(TALLYRUN_TEST_DATA "/events/postcard/two_cards/resources/") + name,
+                           std::ios::binary);
+        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
+    };
+    const MasterConfigEventPackage resources = PackageOf(2, 12, 1);
+    struct Case {
+        const char* Name;
+        std::string Asset;
+        bool Pictures;
+    };
+    for (const Case& c :
+         {Case{"the sample's", "", true}, Case{"no list", R"({"AwardsSprites": null})", false},
+          Case{"not JSON", "{", false},
+          Case{"a list of the wrong kind", R"({"AwardsSprites": [{"Quality": "0"}]})", false}}) {
+        SCOPED_TRACE(c.Name);
+        assets.Put(resources, "PostcardsPath", c.Asset.empty() ? sample("postcards.json") : Text(c.Asset));
+        assets.Put(resources, "postcard_0", sample("postcard_0.png"));
+        assets.Put(resources, "postcard_1", Text("not a picture"));
+        Start();
+        ASSERT_TRUE(Event());
+        const auto first = Event()->GetCustomAward(0);
+        EXPECT_EQ(first != nullptr, c.Pictures);
+        if (first) {
+            EXPECT_EQ(first->rect().width, 128);
+            EXPECT_EQ(Event()->GetCustomAward(0), first) << "read once";
+        }
+        EXPECT_EQ(Event()->GetCustomAward(1), nullptr) << "an unreadable PNG";
+        EXPECT_EQ(Event()->GetCustomAward(2), nullptr) << "no entry for the stage";
+    }
 }
 
 TEST_F(PostcardModule, BadInputLaunchesNothing) {

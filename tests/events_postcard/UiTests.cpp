@@ -3,6 +3,7 @@
 // carousel from the banner and its way into a level, the rule that keeps a
 // timed-out event closed, the win-screen and action-sheet colours, and the
 // deep link.
+#include "PostcardBannerHolder.h"
 #include "PostcardUiFixture.h"
 #include "engine/Graphic.h"
 #include "engine/text/TextComponent.h"
@@ -14,6 +15,8 @@
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/postcard/ui/PostcardBannerTemplate.h"
+#include "events/postcard/ui/PostcardEventBanner.h"
 #include "events/postcard/ui/PostcardFeatureDeeplink.h"
 #include "events/postcard/ui/PostcardFeatureWinScreenWidgets.h"
 #include "ui/windows/widgets/VaneBaseWidgetController.h"
@@ -110,11 +113,22 @@ TEST_F(PostcardUi, TheFinishPopupsAreTheWinAndTheTimeOver) {
 }
 
 TEST_F(PostcardUi, TheBannersTapOpensTheScreenWhosePlayButtonStartsTheSelectedCell) {
+    Hear({"click"});
     Begin();
     std::vector<std::string> started;
     auto subscription = controller->Levels().RequestLevelStart().Subscribe(
         [&started](const EventPlayRequest& request) { started.push_back(request.LevelId); });
-    ASSERT_TRUE(controller->Windows().TryOpenEventScreenFromBanner(8001));
+    RegisterBanner([this] { return controller.get(); });
+    Engine::GameObject* slot = Engine::GameObject::Create("Slot");
+    slot->rectTransform()->SetSizeDelta({320, 100});
+    RecordingHolder holder(slot->rectTransform());
+    auto* banner =
+        Engine::Instantiate(BannerTemplateName, slot->transform(), {})->GetComponent<PostcardEventBanner>();
+    banner->Configure(holder, 8001);
+    banner->Subscribe();
+    banner->Show({});
+    Press(banner->_button.Get());
+    EXPECT_EQ(Playing("click"), 1) << "the tap's click";
     Settle();
     auto* screen = Top<PostcardEventScreenVc>();
     ASSERT_NE(screen, nullptr);
@@ -131,6 +145,7 @@ TEST_F(PostcardUi, TheBannersTapOpensTheScreenWhosePlayButtonStartsTheSelectedCe
     Press(screen->_back.Get());
     Settle();
     EXPECT_FALSE(IsOpen<PostcardEventScreenVc>());
+    Engine::Object::DestroyImmediate(slot);
 }
 
 // The screen's words come from the event's texts, each by its key; a text

@@ -70,7 +70,7 @@ public:
     // before Initialize.
     Core::ICommonEventBundles* Bundles();
     ICrocoWindows& Windows() {
-        return _initializationData.Windows ? *_initializationData.Windows : _loggingWindows;
+        return _initializationData.Windows ? *_initializationData.Windows : _noWindows;
     }
     // The record is filed for good and its packages, current and updates, removed.
     void TerminateEvent(const std::shared_ptr<CrocoQuestEventMetaData>& meta);
@@ -96,7 +96,7 @@ private:
     Core::CommonEventSoundsControllerSimple _sounds;
     // Filled from the framework's services in Initialize.
     CrocoQuestRegistrarServices _registrarServices;
-    CrocoLoggingWindows _loggingWindows;
+    CrocoNoWindows _noWindows;
     ClockRaceRandom _clockRandom;
     std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
     std::optional<Core::CommonEventPackagesBundles> _bundles;

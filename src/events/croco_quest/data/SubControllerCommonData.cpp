@@ -1,5 +1,6 @@
 #include "events/croco_quest/data/SubControllerCommonData.h"
 
+#include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/data/CrocoQuestStorageMigration.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/framework/common/CommonEventConfigParts.h"
@@ -126,6 +127,7 @@ void SubControllerCommonData::RestoreRemoved(const Core::Records::MasterConfigEv
 }
 
 void SubControllerCommonData::MarkRemoved(CrocoQuestEventMetaData& meta) {
+    CrocoQuestAnalytics::StateRemoved(meta);
     meta.TransformToFinished(true);
 }
 

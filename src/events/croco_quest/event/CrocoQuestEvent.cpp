@@ -1,6 +1,5 @@
 #include "events/croco_quest/event/CrocoQuestEvent.h"
 
-#include "core/log/Logging.h"
 #include "core/runtime/CTime.h"
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/data/SubControllerCommonData.h"
@@ -17,11 +16,6 @@ constexpr std::uint32_t TerminateAfterSeconds = 172800;
 using Flag = CrocoQuestEventFlags;
 
 } // namespace
-
-void CrocoLoggingWindows::Note(const char* what, std::uint32_t eventId) {
-    Log::Write(Log::LogType::Log, std::string("croco quest: ") + what + " of event " +
-                                      std::to_string(eventId) + " (no screens yet)");
-}
 
 CrocoQuestEvent::CrocoQuestEvent(Deps deps, const Core::Records::MasterConfigEvent& config,
                                  std::shared_ptr<CrocoQuestEventMetaData> meta)

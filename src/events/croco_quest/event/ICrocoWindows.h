@@ -27,33 +27,20 @@ public:
     virtual void RemoveWidget(std::uint32_t eventId) = 0;
 };
 
-// Until the module's screens exist: each call logs one line and nothing opens.
-class CrocoLoggingWindows final : public ICrocoWindows {
+// No windows (a controller run without the game's screens): nothing opens
+// and nothing closes.
+class CrocoNoWindows final : public ICrocoWindows {
 public:
-    void ShowBanner(std::uint32_t eventId, std::uint32_t, const std::string&) override {
-        Note("show banner", eventId);
-    }
-    void HideBanner(std::uint32_t eventId) override { Note("hide banner", eventId); }
-    bool RequestShowPopup(std::uint32_t eventId) override {
-        Note("popup", eventId);
-        return false;
-    }
-    bool OpenEventScreen(std::uint32_t eventId, const std::string&) override {
-        Note("event screen", eventId);
-        return false;
-    }
-    bool OpenPausePopup(std::uint32_t eventId, const std::string&) override {
-        Note("pause popup", eventId);
-        return false;
-    }
-    void OpenStartScreen() override { Note("start screen", 0); }
-    void CloseFinishPopup(std::uint32_t eventId) override { Note("close finish popup", eventId); }
-    void ClosePausePopup(std::uint32_t eventId) override { Note("close pause popup", eventId); }
-    void CloseEventScreen(std::uint32_t eventId) override { Note("close event screen", eventId); }
-    void RemoveWidget(std::uint32_t eventId) override { Note("remove widget", eventId); }
-
-private:
-    static void Note(const char* what, std::uint32_t eventId);
+    void ShowBanner(std::uint32_t, std::uint32_t, const std::string&) override {}
+    void HideBanner(std::uint32_t) override {}
+    bool RequestShowPopup(std::uint32_t) override { return false; }
+    bool OpenEventScreen(std::uint32_t, const std::string&) override { return false; }
+    bool OpenPausePopup(std::uint32_t, const std::string&) override { return false; }
+    void OpenStartScreen() override {}
+    void CloseFinishPopup(std::uint32_t) override {}
+    void ClosePausePopup(std::uint32_t) override {}
+    void CloseEventScreen(std::uint32_t) override {}
+    void RemoveWidget(std::uint32_t) override {}
 };
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -59,9 +59,15 @@ void SubControllerLevels::EventLevelCompleted(const EventPlayRequest& request, s
 }
 
 void SubControllerLevels::EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec) {
+    EventLevelLose(request, timeSec, {}, {});
+}
+
+void SubControllerLevels::EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec,
+                                         const Core::BoostersUsed& boosters,
+                                         const std::any& /*additionalData*/) {
     if (CrocoQuestEvent* event = SequenceEvent(request)) {
         EventsCoreAnalytics::LevelLose(Core::Analytics::LevelPlayInfoOf(request), event->AnalyticsMeta(),
-                                       event->MetaData().Segment, 0, {}, timeSec);
+                                       event->MetaData().Segment, 0, BoostersOf(boosters), timeSec);
         event->Progress().LoseLevel();
     }
 }

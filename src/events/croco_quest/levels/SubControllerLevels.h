@@ -3,6 +3,7 @@
 #include "events/croco_quest/controller/CrocoQuestEventsProcessor.h"
 #include "events/framework/contract/EventTypeProviders.h"
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -33,6 +34,8 @@ public:
     void EventLevelCompleted(const EventPlayRequest& request, std::uint32_t timeSec,
                              const Core::BoostersUsed& boosters) override;
     void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec) override;
+    void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec,
+                        const Core::BoostersUsed& boosters, const std::any& additionalData) override;
     void EventLevelProgressChanged(const EventPlayRequest&, float) override {}
 
     // Raises the request of the event's next level: with a sequence its

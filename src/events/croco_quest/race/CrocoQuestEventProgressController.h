@@ -63,6 +63,8 @@ public:
     bool UseSequence() const { return Record().GameplayData->UseSequence; }
     std::uint32_t AttemptNumber() const { return Record().GameplayData->AttemptNumber; }
     std::uint32_t LevelsTotal() const { return Record().GameplayData->LevelsTotal; }
+    // The bots and the player who started the race.
+    std::uint32_t PlayersTotal() const { return Record().GameplayData->PlayersTotal; }
     std::uint32_t LevelsFinished() const { return Record().ProgressActual->LevelsFinished; }
     bool IsProgressLockedForUpdate() const { return Record().ProgressDiff->IsLockedForUpdate; }
     bool IsComplete() const { return _isComplete; }

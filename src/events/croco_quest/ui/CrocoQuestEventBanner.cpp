@@ -11,6 +11,7 @@
 #include "events/croco_quest/event/CrocoQuestEvent.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/framework/api/IEventBannerHolder.h"
+#include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/timer/TimerFormatter.h"
@@ -174,6 +175,9 @@ void CrocoQuestEventBanner::OnClick() {
         return;
     }
     ev->Onboarding().BannerClick();
+    if (const Core::CommonEventSoundsControllerSimple* sounds = controller->Services().Sounds) {
+        sounds->SoundClick();
+    }
     if (ev->IsEventPaused()) {
         controller->Windows().OpenPausePopup(ev->EventId(), "g_event_banner_active");
     } else {

@@ -5,13 +5,18 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
+#include "events/croco_quest/ui/CrocoQuestEventScreenFader.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "ui/helpers/TemplateParts.h"
+
+#include <tuple>
+#include <utility>
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
@@ -47,9 +52,21 @@ GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller
     timer->_textRt = timerText->rectTransform();
     screen->_timer = timer;
 
-    RectTransform* progress = P::TopBlock("Progress", frame.Body, 40);
-    progress->SetAnchoredPosition({0, -112});
-    screen->_progress = P::Text(progress, 16, P::TextColor(), ProjectFontStyle::BodyDefault).Text;
+    // The levels won and the players still racing, side by side, each
+    // under its label.
+    RectTransform* progress = P::TopBlock("Progress", frame.Body, 44);
+    progress->SetAnchoredPosition({0, -106});
+    const auto column = [progress](const char* name, float from, float to) {
+        GameObject* half = UI::TemplateParts::Node(name, progress, {from, 0}, {to, 1});
+        RectTransform* label =
+            UI::TemplateParts::Node("Label", half->transform(), {0, 0.55f}, {1, 1})->rectTransform();
+        RectTransform* value =
+            UI::TemplateParts::Node("Text", half->transform(), {0, 0}, {1, 0.55f})->rectTransform();
+        return std::pair{P::Text(label, 13, P::TextColor(), ProjectFontStyle::BodyDefault).Text,
+                         P::Text(value, 17, P::TitleColor(), ProjectFontStyle::Title3Bold).Text};
+    };
+    std::tie(screen->_levelsLabel, screen->_progress) = column("Levels", 0, 0.5f);
+    std::tie(screen->_playersLabel, screen->_players) = column("Players", 0.5f, 1);
 
     // The water between the texts and the play button; the picture is drawn
     // into it on the show.
@@ -67,6 +84,16 @@ GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller
     info.Button->rectTransform()->SetPivot({0.5f, 0.5f});
     info.Label->SetText("i");
     screen->_info = info.Button;
+
+    // Over everything, off until a screen that fades opens.
+    GameObject* fade = UI::TemplateParts::Node("Fader", root->transform(), {0, 0}, {1, 1});
+    auto* fader = root->AddComponent<CrocoQuestEventScreenFader>();
+    fader->_fade = fade;
+    fader->_graphic = UI::TemplateParts::Fill(fade, Engine::Color::FromBytes(0x1E, 0x5E, 0x86), true);
+    fader->_hideFadeDuration = 0.1F;
+    fader->_showFadeDuration = 0.1F;
+    fade->SetActive(false);
+    screen->_fader = fader;
     return root;
 }
 

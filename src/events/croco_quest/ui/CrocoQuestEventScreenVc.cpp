@@ -16,6 +16,7 @@
 #include "events/framework/ui/popups/CommonPopupSteps.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/timer/TimerFormatter.h"
+#include "events/shared/ui/EventScreenFader.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <algorithm>
@@ -28,12 +29,16 @@ void CrocoQuestEventScreenVc::DescribeCopy(Engine::CopyDescription<CrocoQuestEve
         .Reference(&T::_canvas)
         .Reference(&T::_title)
         .Reference(&T::_progress)
+        .Reference(&T::_levelsLabel)
+        .Reference(&T::_players)
+        .Reference(&T::_playersLabel)
         .Reference(&T::_timer)
         .Reference(&T::_play)
         .Reference(&T::_playLabel)
         .Reference(&T::_back)
         .Reference(&T::_info)
-        .Reference(&T::_race);
+        .Reference(&T::_race)
+        .Reference(&T::_fader);
 }
 
 void CrocoQuestEventScreenVc::Open(const CrocoQuestEventScreenSettings& settings) {
@@ -42,6 +47,10 @@ void CrocoQuestEventScreenVc::Open(const CrocoQuestEventScreenSettings& settings
     if (Core::CommonUiTimer* timer = _timer.Get()) {
         timer->Initialize(106, settings.EventId, "um_croco_timer_d", "um_croco_timer_h", "um_croco_timer_m",
                           "um_croco_timer_s", std::make_shared<Core::TimerFormatter>(settings.Texts));
+    }
+    // Unseen under the cover until the show fades it away.
+    if (Shared::EventScreenFader* fader = _fader.Get(); fader && settings.WithFade) {
+        fader->PrepareToHide(true);
     }
 }
 
@@ -62,6 +71,10 @@ void CrocoQuestEventScreenVc::After(float seconds, std::function<void()> then) {
 }
 
 void CrocoQuestEventScreenVc::ShowLogic(std::function<void()> onComplete) {
+    const bool withFade = _settings && _settings->WithFade;
+    if (Shared::EventScreenFader* fader = _fader.Get()) {
+        fader->PrepareToHide(withFade);
+    }
     Core::CommonEventCorePopupVcBase::ShowLogic({});
     if (_settings) {
         if (_settings->OnShown) {
@@ -69,6 +82,9 @@ void CrocoQuestEventScreenVc::ShowLogic(std::function<void()> onComplete) {
         }
         SetText(_title, _settings->Title);
         SetText(_progress, _settings->Progress);
+        SetText(_levelsLabel, _settings->LevelsLabel);
+        SetText(_players, _settings->Players);
+        SetText(_playersLabel, _settings->PlayersLabel);
         SetText(_playLabel, _settings->PlayText);
         const bool step = DrawRace();
         if (Core::CommonUiTimer* timer = _timer.Get()) {
@@ -77,6 +93,9 @@ void CrocoQuestEventScreenVc::ShowLogic(std::function<void()> onComplete) {
             } else {
                 timer->StopTimer(true);
             }
+        }
+        if (Shared::EventScreenFader* fader = _fader.Get(); fader && withFade) {
+            fader->LaunchHide({});
         }
         ScheduleFirstTutorial();
         if (step) {
@@ -302,6 +321,7 @@ void CrocoQuestEventScreenVc::OnMoveCompleted() {
     }
     const CrocoQuestScreenStep& step = *_settings->Step;
     SetText(_progress, step.ProgressAfter);
+    SetText(_players, step.PlayersAfter);
     if (Engine::RectTransform* group = _group.Get()) {
         const auto shown = static_cast<std::uint32_t>(CrocoQuestRacePicture::GroupMarkers(*group).size());
         // The player's marker is not a rival.
@@ -376,7 +396,18 @@ void CrocoQuestEventScreenVc::HideLogic(std::function<void()> onComplete) {
     if (!hidden) {
         CrocoQuestAnalytics::ScreenHideException(hidden.Error().message);
     }
-    Core::CommonEventCorePopupVcBase::HideLogic(std::move(onComplete));
+    Shared::EventScreenFader* fader = _fader.Get();
+    if (!fader || !_settings || !_settings->WithFade) {
+        Core::CommonEventCorePopupVcBase::HideLogic(std::move(onComplete));
+        return;
+    }
+    // The window hides once the cover is opaque.
+    const Engine::Handle<CrocoQuestEventScreenVc> self(this);
+    fader->LaunchShow([self, onComplete = std::move(onComplete)]() mutable {
+        if (CrocoQuestEventScreenVc* screen = self.Get()) {
+            screen->Core::CommonEventCorePopupVcBase::HideLogic(std::move(onComplete));
+        }
+    });
 }
 
 void CrocoQuestEventScreenVc::OnHidden() {

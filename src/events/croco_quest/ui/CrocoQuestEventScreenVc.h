@@ -24,6 +24,9 @@ class RectTransform;
 class Canvas;
 class TextComponent;
 } // namespace Corvane::Engine
+namespace Corvane::Tallyrun::Events::Shared {
+class EventScreenFader;
+} // namespace Corvane::Tallyrun::Events::Shared
 namespace Corvane::Tallyrun::Events::Core {
 class CommonUiTimer;
 class SubControllerLocalization;
@@ -45,8 +48,10 @@ struct CrocoQuestScreenStep {
     // Every bot out in the step; lettered stand-ins fall beside the shown
     // ones so that a step shows at least MinimalFailedCountPerMove.
     std::uint32_t RealFailed = 0;
-    // The levels' text and the bots still racing once the group landed.
+    // The levels' and players' texts and the bots still racing once the
+    // group landed.
     std::string ProgressAfter;
+    std::string PlayersAfter;
     std::uint32_t RivalsAfter = 0;
 };
 
@@ -55,8 +60,13 @@ struct CrocoQuestEventScreenSettings {
     std::uint32_t EventId = 0;
     std::string Placement;
     std::string Title;
-    // The levels played of the race's, as "um_croco_progress_mask" words it.
+    // The levels played of the race's and the players still racing of
+    // those who started, as "um_croco_progress_mask" words them, under
+    // their labels.
     std::string Progress;
+    std::string Players;
+    std::string LevelsLabel;
+    std::string PlayersLabel;
     std::string PlayText;
     // The standing drawn at the show: with a step due, the one before it.
     CrocoQuestRacePicture::Standing Standing;
@@ -100,17 +110,20 @@ struct CrocoQuestEventScreenSettings {
     std::function<void()> OpenStartScreen;
     bool IsOverrideSorting = false;
     int SortingIndex = 0;
+    // Opens out of and closes into the fader's cover.
+    bool WithFade = false;
 };
 
 // The event's screen: the title, the countdown to the event's end, the
-// levels played, the race picture with the player's group where it stands
+// levels played and the players left, the race picture with the player's group where it stands
 // (jumping there from the last standing shown), a play and an info button,
 // with back (and the back key). Play starts the event's next game, info
 // opens the tutorial. A step off play and info: 0.7 s after the show (or
 // once the first opening's tutorial closed) the group jumps; at its landing
 // the levels' text moves on, and 0.8 s later the buttons return; after the
 // race's last win the finish pulses and the rewards popup comes first, after
-// a loss the start screen opens instead.
+// a loss the start screen opens instead. With a fade it shows out of an
+// opaque cover and hides into it.
 class CrocoQuestEventScreenVc final : public Core::CommonEventCorePopupVcBase,
                                       public VaneUI::IOpen<CrocoQuestEventScreenSettings> {
 public:
@@ -119,12 +132,16 @@ public:
     Engine::Handle<Engine::Canvas> _canvas;
     Engine::Handle<Engine::TextComponent> _title;
     Engine::Handle<Engine::TextComponent> _progress;
+    Engine::Handle<Engine::TextComponent> _levelsLabel;
+    Engine::Handle<Engine::TextComponent> _players;
+    Engine::Handle<Engine::TextComponent> _playersLabel;
     Engine::Handle<Core::CommonUiTimer> _timer;
     Engine::Handle<Engine::Button> _play;
     Engine::Handle<Engine::TextComponent> _playLabel;
     Engine::Handle<Engine::Button> _back;
     Engine::Handle<Engine::Button> _info;
     Engine::Handle<Engine::RectTransform> _race;
+    Engine::Handle<Shared::EventScreenFader> _fader;
 
     std::string ScreenId() const override { return "croco_quest_event_screen"; }
     void Open(const CrocoQuestEventScreenSettings& settings) override;

@@ -11,8 +11,8 @@ class CrocoQuestController;
 // The module's windows in the game: its events' banners go to the menu's
 // banner area, and the event screen and popups open through the module's
 // UI. A popup an event waits to show is asked of the framework's popup
-// queue. Bind before the first event launches; the controller outlives it.
-// Main thread.
+// queue, and a terminated event's result card goes through the framework. Bind before the first event
+// launches; the controller outlives it. Main thread.
 class CrocoQuestScreens final : public ICrocoWindows {
 public:
     void Bind(CrocoQuestController& controller);
@@ -32,12 +32,11 @@ public:
     void CloseFinishPopup(std::uint32_t) override { _ui.CloseFinishPopup(); }
     void ClosePausePopup(std::uint32_t) override { _ui.ClosePausePopup(); }
     void CloseEventScreen(std::uint32_t) override { _ui.CloseEventScreen(); }
-    void RemoveWidget(std::uint32_t eventId) override { _notYet.RemoveWidget(eventId); }
+    void RemoveWidget(std::uint32_t eventId) override { _ui.RemoveWidget(eventId); }
 
 private:
     SubControllerBanner _banner;
     SubControllerUi _ui;
-    CrocoLoggingWindows _notYet;
 };
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

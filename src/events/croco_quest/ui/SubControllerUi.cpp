@@ -20,11 +20,14 @@
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/records/MasterConfigRules.h"
 #include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/texts/LocalizationUtils.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "ui/windows/IWindowsManager.h"
+#include "ui/windows/widgets/VaneWidgetId.h"
 
 #include <algorithm>
+#include <climits>
 #include <tuple>
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
@@ -113,6 +116,25 @@ std::string SubControllerUi::Text(std::uint32_t eventId, const char* key, bool w
     return texts ? texts->GetTranslation(key, Constants::Module::EventTypeId, eventId, withFix, false)
                        .value_or("")
                  : std::string();
+}
+
+std::string SubControllerUi::GetAmountLocalized(std::uint32_t eventId, std::uint32_t amount) const {
+    const std::string mask = Text(eventId, "um_croco_counter_mask", false);
+    const std::string k = Text(eventId, "um_croco_counter_k", true);
+    const std::string m = Text(eventId, "um_croco_counter_m", true);
+    const int value = static_cast<int>(std::min<std::uint32_t>(amount, INT32_MAX));
+    Core::SubControllerLocalization* texts = _controller ? _controller->Services().Localization : nullptr;
+    if (const auto* app = texts ? texts->App() : nullptr) {
+        return Core::LocalizationUtils::GetCounterFormatted(*app, value, mask, k, m, true);
+    }
+    return Core::LocalizationUtils::GetCounterFormatted(value, mask, k, m, true, ".");
+}
+
+void SubControllerUi::RemoveWidget(std::uint32_t eventId) {
+    if (Core::SubControllerUi* ui = _controller ? _controller->Services().Ui : nullptr) {
+        ui->OnTerminateWidgetRequest(
+            VaneUI::Widgets::VaneWidgetId(ui->GetSystemId(), Constants::Module::EventTypeId, eventId));
+    }
 }
 
 std::optional<std::string> SubControllerUi::GetEventTitle(std::uint32_t eventId) {
@@ -234,6 +256,9 @@ CrocoQuestEventScreenSettings SubControllerUi::ScreenSettings(CrocoQuestEvent& e
         settings.Standing.Rivals = race.GetEnemiesAliveCount();
     }
     settings.Progress = progress(settings.Standing.Completed, race.LevelsTotal());
+    settings.Players = progress(drawn ? drawn->PlayersAliveCount : 0, race.PlayersTotal());
+    settings.LevelsLabel = Text(eventId, "um_croco_levels", true);
+    settings.PlayersLabel = Text(eventId, "um_croco_players", true);
     if (step) {
         CrocoQuestScreenStep next;
         next.UserFailed = record.ProgressDiff->IsPlayerFailed;
@@ -241,6 +266,8 @@ CrocoQuestEventScreenSettings SubControllerUi::ScreenSettings(CrocoQuestEvent& e
                                                      record.ProgressDiff->EnemiesFailed.end());
         next.RealFailed = race.GetRealFailedEnemiesCount();
         next.ProgressAfter = progress(race.LevelsFinished(), race.LevelsTotal());
+        next.PlayersAfter = progress(record.ProgressActual ? record.ProgressActual->PlayersAliveCount : 0,
+                                     race.PlayersTotal());
         next.RivalsAfter = race.GetEnemiesAliveCount();
         settings.Step = std::move(next);
     }
@@ -256,6 +283,7 @@ CrocoQuestEventScreenSettings SubControllerUi::ScreenSettings(CrocoQuestEvent& e
     settings.Random = &_controller->RaceRandom();
     settings.TutorialDue = !_controller->CommonData().HasFlag(CrocoQuestCommonFlags::TutorialShown);
     std::tie(settings.IsOverrideSorting, settings.SortingIndex) = Sorting();
+    settings.WithFade = _controller->Settings().UseOpenFade;
     return settings;
 }
 

@@ -90,10 +90,15 @@ public:
     void ClosePausePopup();
     void CloseWelcomePopup();
     void CloseFinishPopup();
+    // Asks the framework to take a terminated event's card off the screens
+    // that show it.
+    void RemoveWidget(std::uint32_t eventId);
     // Plays the module's click; nothing before Bind.
     std::function<void()> SoundClick() const;
     // The event's text, empty when missing.
     std::string Text(std::uint32_t eventId, const char* key, bool withFix) const;
+    // `amount` with its plus sign in the event's counter mask ("+1.2K").
+    std::string GetAmountLocalized(std::uint32_t eventId, std::uint32_t amount) const;
     // Whether this opening was asked for from the win screen.
     bool IsOpenFromWinScreen() const { return _isOpenFromWinScreen; }
 

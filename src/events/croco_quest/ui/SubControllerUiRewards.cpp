@@ -66,9 +66,10 @@ bool SubControllerUi::OpenRewardPopup(CrocoQuestEvent& ev, const std::vector<Cor
     }
     const auto& awards = ev.Config().Awards;
     const std::uint32_t awardId = awards.empty() ? 0 : awards.front().AwardId;
-    const auto pages =
-        RewardPagesOf(_rewardPages.Prototype(Engine::TemplateTarget{}))
-            .Build(rewards, awardId, [](std::uint32_t amount) { return "+" + std::to_string(amount); });
+    const auto pages = RewardPagesOf(_rewardPages.Prototype(Engine::TemplateTarget{}))
+                           .Build(rewards, awardId, [this, eventId = ev.EventId()](std::uint32_t amount) {
+                               return GetAmountLocalized(eventId, amount);
+                           });
     if (pages.Pages.empty()) {
         return false;
     }
@@ -106,13 +107,18 @@ bool SubControllerUi::OpenTutorial(CrocoQuestEvent& ev, int index, std::function
     const std::uint32_t eventId = ev.EventId();
     CrocoQuestController* controller = _controller;
     Core::CommonTutorialPopupSettings settings;
-    settings.ScreenId = "g_event_tutorial";
+    settings.ScreenId = "croco_quest_tutorial";
     FillSlider(settings, ev, _controller->Services().Localization, "um_croco_tutorial_title", index,
                Sorting());
     settings.PagesTemplates = pages;
     settings.OnOpen = [controller, eventId] {
         if (const auto found = controller->Processor().GetEvent(eventId)) {
             found->Onboarding().OpenTutorial();
+        }
+    };
+    settings.OnPageChanged = [controller, eventId](int page) {
+        if (const auto found = controller->Processor().GetEvent(eventId); found && page >= 0) {
+            found->Onboarding().ChangeTutorialSlide(static_cast<std::uint32_t>(page));
         }
     };
     settings.OnClosed = std::move(onClosed);

@@ -1,6 +1,7 @@
 #include "events/postcard/common/SubControllerCommonData.h"
 
 #include "events/postcard/PostcardConstants.h"
+#include "events/postcard/analytics/PostcardAnalytics.h"
 #include "events/shared/VersionCompare.h"
 
 #include <algorithm>
@@ -171,6 +172,7 @@ void SubControllerCommonData::SetRemoved(const std::vector<MasterConfigEvent>* p
             ++it;
             continue;
         }
+        PostcardAnalytics::StateRemoved(meta);
         meta.TransformToFinished(true, now);
         common.PreRemovedEvents.push_back(std::move(*it));
         it = common.CachedEvents.erase(it);
@@ -187,6 +189,7 @@ void SubControllerCommonData::SetRemovedAll(std::uint32_t now) {
         return;
     }
     for (std::shared_ptr<PostcardEventMetaData>& meta : common.CachedEvents) {
+        PostcardAnalytics::StateRemoved(*meta);
         meta->TransformToFinished(true, now);
         common.PreRemovedEvents.push_back(std::move(meta));
     }

@@ -87,7 +87,7 @@ public:
     // without the framework's texts.
     PostcardFronts Fronts() const { return _registrations ? _registrations->Fronts() : PostcardFronts{}; }
     IPostcardWindows& Windows() {
-        return _initializationData.Windows ? *_initializationData.Windows : _loggingWindows;
+        return _initializationData.Windows ? *_initializationData.Windows : _noWindows;
     }
     // The event leaves the processor, its record is filed and its widget withdrawn.
     void TerminateEvent(PostcardEvent& event);
@@ -122,7 +122,7 @@ private:
     SubControllerLevels _levels;
     SubControllerExternalAnimations _animations;
     PostcardQuietRegistrations _quietRegistrations;
-    PostcardLoggingWindows _loggingWindows;
+    PostcardNoWindows _noWindows;
     PostcardSyncOperations _sync;
     std::optional<LiveOps::PostcardMigrationData> _migrationData;
     std::function<void()> _onMigrationApplied;

@@ -46,43 +46,32 @@ public:
     virtual void RemoveWidget(std::uint32_t eventId) = 0;
 };
 
-// Until the module's screens exist: each call logs one line and nothing opens.
-class PostcardLoggingWindows final : public IPostcardWindows {
+// No windows (a controller run without the game's screens): nothing opens
+// and nothing closes.
+class PostcardNoWindows final : public IPostcardWindows {
 public:
-    bool OpenPromoPopup(std::uint32_t eventId, const std::string&, Action, Action, bool) override {
-        return Refuse("promo popup", eventId);
+    bool OpenPromoPopup(std::uint32_t, const std::string&, Action, Action, bool) override { return false; }
+    bool OpenFinishPopupWin(std::uint32_t, const std::string&, Action, Action, bool) override {
+        return false;
     }
-    bool OpenFinishPopupWin(std::uint32_t eventId, const std::string&, Action, Action, bool) override {
-        return Refuse("finish popup", eventId);
+    bool OpenFinishPopupLose(std::uint32_t, const std::string&, Action, Action, bool) override {
+        return false;
     }
-    bool OpenFinishPopupLose(std::uint32_t eventId, const std::string&, Action, Action, bool) override {
-        return Refuse("finish popup", eventId);
-    }
-    bool OpenRewardPopup(std::uint32_t eventId, const std::string&, std::optional<std::uint32_t>,
+    bool OpenRewardPopup(std::uint32_t, const std::string&, std::optional<std::uint32_t>,
                          const std::vector<Core::EventsReward>&, Action, Action, bool, int) override {
-        return Refuse("reward popup", eventId);
+        return false;
     }
-    bool OpenRewardAvatarPopup(std::uint32_t eventId, const std::string&, std::uint32_t, Action, Action,
+    bool OpenRewardAvatarPopup(std::uint32_t, const std::string&, std::uint32_t, Action, Action,
                                bool) override {
-        return Refuse("avatar popup", eventId);
-    }
-    void RequestShowPopups(std::uint32_t eventId) override { Note("popups", eventId); }
-    void ClosePromoPopup(std::uint32_t eventId) override { Note("close promo popup", eventId); }
-    void CloseFinishPopup(std::uint32_t eventId) override { Note("close finish popup", eventId); }
-    void CloseEventScreen(std::uint32_t eventId) override { Note("close event screen", eventId); }
-    bool TryOpenEventScreenFromBanner(std::uint32_t eventId) override {
-        Note("event screen from the banner", eventId);
         return false;
     }
-    void OpenStartScreen() override { Note("start screen", 0); }
-    void RemoveWidget(std::uint32_t eventId) override { Note("remove widget", eventId); }
-
-private:
-    static void Note(const char* what, std::uint32_t eventId);
-    static bool Refuse(const char* what, std::uint32_t eventId) {
-        Note(what, eventId);
-        return false;
-    }
+    void RequestShowPopups(std::uint32_t) override {}
+    void ClosePromoPopup(std::uint32_t) override {}
+    void CloseFinishPopup(std::uint32_t) override {}
+    void CloseEventScreen(std::uint32_t) override {}
+    bool TryOpenEventScreenFromBanner(std::uint32_t) override { return false; }
+    void OpenStartScreen() override {}
+    void RemoveWidget(std::uint32_t) override {}
 };
 
 // The module's side of the menu's banner area: the framework's banner door

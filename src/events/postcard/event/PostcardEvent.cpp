@@ -1,7 +1,8 @@
 #include "events/postcard/event/PostcardEvent.h"
 
-#include "core/log/Logging.h"
 #include "core/runtime/CTime.h"
+#include "engine/Sprite.h"
+#include "engine/image/TextureLoader.h"
 #include "events/framework/common/CommonEventConfigParts.h"
 #include "events/framework/common/CommonEventPackagesInitialSelector.h"
 #include "events/framework/records/DateTimeExt.h"
@@ -14,6 +15,8 @@
 #include "events/postcard/records/PostcardBalanceChecks.h"
 
 #include <algorithm>
+#include <climits>
+#include <span>
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
@@ -43,11 +46,6 @@ std::uint32_t EarlierSet(std::uint32_t local, std::uint32_t other) {
 }
 
 } // namespace
-
-void PostcardLoggingWindows::Note(const char* what, std::uint32_t eventId) {
-    Log::Write(Log::LogType::Log, std::string("postcard: ") + what + " of event " + std::to_string(eventId) +
-                                      " (no screens yet)");
-}
 
 PostcardEvent::PostcardEvent(Deps deps, const Core::Records::MasterConfigEvent& config,
                              std::shared_ptr<PostcardEventMetaData> meta)
@@ -197,8 +195,35 @@ PostcardPackagesState PostcardEvent::Packages() const {
     return state;
 }
 
+std::shared_ptr<Engine::Sprite> PostcardEvent::GetCustomAward(std::uint32_t stage) {
+    if (const auto known = _pictures.find(stage); known != _pictures.end()) {
+        return known->second;
+    }
+    std::shared_ptr<Engine::Sprite>& picture = _pictures[stage];
+    const auto* resources =
+        _bundle && !_bundle->PostcardsPath.empty() && _meta->PackagesData
+            ? Core::Records::MasterConfigEventPackageExt::GetPackage(
+                  std::span<const Core::Records::MasterConfigEventPackage>(_meta->PackagesData->Current),
+                  EventPackageType::Resources)
+            : nullptr;
+    if (!resources || stage > static_cast<std::uint32_t>(INT32_MAX)) {
+        return picture;
+    }
+    const auto assetBytes = _deps.Assets.GetAssetBytes(*resources, EventId(), _bundle->PostcardsPath);
+    const auto asset = assetBytes ? PostcardPackageObjects::ReadPostcardSprites(*assetBytes) : std::nullopt;
+    const QualityAward* award = asset ? asset->Find(static_cast<std::int32_t>(stage)) : nullptr;
+    if (!award || award->Sprite.empty()) {
+        return picture;
+    }
+    if (const auto png = _deps.Assets.GetAssetBytes(*resources, EventId(), award->Sprite)) {
+        picture = Engine::TextureLoader::SpriteFromPngBytes(*png);
+    }
+    return picture;
+}
+
 void PostcardEvent::SetBundle(const PostcardEventBundleData& bundle) {
     _bundle = bundle;
+    _pictures.clear();
     _deps.Animations.SetResourcePackageValidated(*_meta);
 }
 

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,10 @@
 namespace Corvane::Platform {
 class IVaneUtils;
 }
+
+namespace Corvane::Engine {
+class Sprite;
+} // namespace Corvane::Engine
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
@@ -118,6 +123,7 @@ public:
     void UnregisterAll() override {
         _banner.reset();
         _bundle.reset();
+        _pictures.clear();
     }
 
     // IPostcardSyncEvent
@@ -134,6 +140,10 @@ public:
     const std::optional<PostcardEventBundleData>& Bundle() const { return _bundle; }
     // The award of postcard `stageId` (the config's award of that Value); 0 when none.
     std::uint32_t GetAwardId(std::uint32_t stageId) const { return _awards.GetAwardId(stageId); }
+    // Postcard `stage`'s picture from the resources package's postcards
+    // asset, read once a registration; null without the asset, its entry or
+    // a readable PNG.
+    std::shared_ptr<Engine::Sprite> GetCustomAward(std::uint32_t stage);
 
     // Finished: EventFinished; an unwatched award or no level left:
     // StageComplete; else the current postcard's next requests.
@@ -220,6 +230,8 @@ private:
     PostcardEventStateController _states;
     PostcardEventBannerAnalytics _bannerAnalytics;
     std::optional<std::string> _banner;
+    // The postcards' pictures by stage (null: none), read at first use.
+    std::map<std::uint32_t, std::shared_ptr<Engine::Sprite>> _pictures;
     std::optional<PostcardEventBundleData> _bundle;
     bool _isCanShowBanner = false;
     bool _isCanShowFullUi = false;

@@ -2,6 +2,8 @@
 
 #include "core/json/LimitedJson.h"
 
+#include <algorithm>
+#include <climits>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <type_traits>
@@ -100,4 +102,43 @@ std::optional<PostcardEventBannerData> ReadBannerData(std::span<const std::uint8
     return data;
 }
 
+std::optional<PostcardEventPostcardSpritesScriptable>
+ReadPostcardSprites(std::span<const std::uint8_t> bytes) {
+    const auto json = ParseObject(bytes);
+    if (!json) {
+        return std::nullopt;
+    }
+    PostcardEventPostcardSpritesScriptable asset;
+    const auto list = json->find("AwardsSprites");
+    if (list == json->end() || list->is_null()) {
+        return asset;
+    }
+    if (!list->is_array()) {
+        return std::nullopt;
+    }
+    for (const Json& entry : *list) {
+        const auto quality = entry.is_object() ? entry.find("Quality") : entry.end();
+        if (!entry.is_object() || quality == entry.end() || !quality->is_number_integer() ||
+            quality->get<std::int64_t>() < INT32_MIN || quality->get<std::int64_t>() > INT32_MAX) {
+            return std::nullopt;
+        }
+        QualityAward award;
+        award.Quality = quality->get<std::int32_t>();
+        if (!Read(entry, "Sprite", award.Sprite)) {
+            return std::nullopt;
+        }
+        asset.AwardsSprites.push_back(std::move(award));
+    }
+    return asset;
+}
+
 } // namespace Corvane::Tallyrun::Events::Postcard::PostcardPackageObjects
+
+namespace Corvane::Tallyrun::Events::Postcard {
+
+const QualityAward* PostcardEventPostcardSpritesScriptable::Find(std::int32_t quality) const {
+    const auto found = std::ranges::find(AwardsSprites, quality, &QualityAward::Quality);
+    return found == AwardsSprites.end() ? nullptr : &*found;
+}
+
+} // namespace Corvane::Tallyrun::Events::Postcard

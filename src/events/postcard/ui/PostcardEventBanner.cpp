@@ -12,6 +12,7 @@
 #include "events/postcard/analytics/PostcardAnalytics.h"
 #include "events/postcard/controller/PostcardController.h"
 #include "events/postcard/event/PostcardEvent.h"
+#include "events/postcard/services/PostcardCommonSubControllerSounds.h"
 #include "events/postcard/ui/PostcardBannerGradients.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
@@ -158,6 +159,9 @@ void PostcardEventBanner::OnClick() {
     const auto ev = Event();
     if (!controller || !ev) {
         return;
+    }
+    if (const PostcardCommonSubControllerSounds* sounds = controller->Fronts().Sounds) {
+        sounds->SoundClick();
     }
     ev->Onboarding().BannerClick();
     controller->Windows().TryOpenEventScreenFromBanner(ev->EventId());

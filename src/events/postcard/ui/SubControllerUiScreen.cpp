@@ -186,6 +186,10 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& ev, const std::stri
     PostcardController* controller = _controller;
     const auto found = [controller, eventId] { return controller->Processor().GetEvent(eventId); };
     data.OnClick = SoundClick();
+    data.Picture = [found](std::uint32_t stage) {
+        const auto shown = found();
+        return shown ? shown->GetCustomAward(stage) : nullptr;
+    };
     data.OnPlay = [found](const PostcardEventScreenData::Cell& cell) {
         if (const auto shown = found()) {
             shown->RequestStartLevel(cell.GlobalIndex, cell.StageIndex, cell.LocalIndex);

@@ -193,6 +193,12 @@ CrocoQuestRacePicture::Standing RaceStanding(std::uint32_t won) {
     return standing;
 }
 
+// The players still racing of the sample's (the player and the rivals).
+std::string PlayersText(const CrocoQuestRacePicture::Standing& standing, bool playerIn) {
+    const std::uint32_t total = 1 + RaceStanding(0).Rivals;
+    return std::to_string(standing.Rivals + (playerIn ? 1 : 0)) + "/" + std::to_string(total);
+}
+
 void OpenRaceAt(std::uint32_t from, bool lost);
 
 // Opens the race once the screen before it has gone: a window of its kind
@@ -258,6 +264,9 @@ void OpenRaceAt(std::uint32_t from, bool lost) {
     CrocoQuestEventScreenSettings settings;
     settings.Title = Sample("gallery_croco_card_title");
     settings.Progress = LevelsText(from);
+    settings.LevelsLabel = Sample("gallery_croco_levels");
+    settings.PlayersLabel = Sample("gallery_croco_players");
+    settings.WithFade = true;
     settings.PlayText = Sample("gallery_croco_play");
     settings.Standing = RaceStanding(from);
     settings.Markers.UserName = Sample("gallery_croco_me");
@@ -266,6 +275,7 @@ void OpenRaceAt(std::uint32_t from, bool lost) {
     const std::uint32_t to = lost ? from : from + 1;
     const CrocoQuestRacePicture::Standing after = RaceStanding(to);
     step.ProgressAfter = LevelsText(to);
+    step.PlayersAfter = PlayersText(after, !lost);
     step.RivalsAfter = after.Rivals;
     step.FailedKeys = std::vector<std::uint32_t>{};
     for (const auto& [key, letter] : settings.Standing.Shown) {
@@ -274,6 +284,7 @@ void OpenRaceAt(std::uint32_t from, bool lost) {
         }
     }
     step.RealFailed = settings.Standing.Rivals - after.Rivals;
+    settings.Players = PlayersText(settings.Standing, true);
     settings.Step = step;
     settings.OnPlay = [] { Report("race: play"); };
     const auto screen = services->Manager->Open<CrocoQuestEventScreenVc>(settings, true);

@@ -74,6 +74,7 @@ struct PostcardPageServices {
     // "gallery_postcard_x"), shaped for display.
     std::function<std::string(const std::string&)> Text;
     bool IsArabic = false;
+    std::filesystem::path Assets;
     Core::SubControllerThemes Themes;
     Core::CommonEventThemesController BannerThemes{107};
     std::shared_ptr<Core::SubControllerAwards> Awards = std::make_shared<Core::SubControllerAwards>();
@@ -87,8 +88,8 @@ std::weak_ptr<PostcardPageServices>& Services() {
 
 void Open(PostcardGalleryPopup popup) {
     if (const auto services = Services().lock()) {
-        const PostcardGalleryPopups page{*services->Manager, services->Text, services->IsArabic,
-                                         services->Awards, services->Print};
+        const PostcardGalleryPopups page{*services->Manager, services->Text,  services->IsArabic,
+                                         services->Awards,   services->Print, services->Assets};
         OpenPopup(page, popup);
     }
 }
@@ -250,6 +251,7 @@ std::shared_ptr<PostcardPageServices> BuildPage(const GalleryPageRun& run) {
     const std::shared_ptr<const Localization::LocalizationControllerBase> texts = run.Texts;
     services->Text = [texts](const std::string& key) { return PageText(*texts, SampleKey(key).c_str()); };
     services->IsArabic = texts->IsArabic();
+    services->Assets = run.Assets;
     services->Themes.Initialize();
     services->BannerThemes.Initialize(services->Themes);
     services->BannerThemes.AddThemesProvider(

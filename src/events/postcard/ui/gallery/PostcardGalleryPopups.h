@@ -3,6 +3,7 @@
 #include "events/framework/analytics/AnalyticsEventMeta.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,13 +22,15 @@ namespace Corvane::Tallyrun::Events::Postcard::Gallery {
 
 // What the page's popups open with: its windows, its sample texts (a
 // module key "um_postcard_x" reads the page's "gallery_postcard_x"), its
-// awards door and where the presses are printed.
+// awards door, where the presses are printed and the assets folder (the
+// postcards' pictures under "gallery/postcards").
 struct PostcardGalleryPopups {
     VaneUI::IWindowsManager& Windows;
     std::function<std::string(const std::string&)> Text;
     bool IsArabic = false;
     std::weak_ptr<Core::SubControllerAwards> Awards;
     std::function<void(const std::string&)> Print;
+    std::filesystem::path Assets;
 };
 
 // The popups the page's buttons open, in the order of PopupNames.

@@ -1,5 +1,6 @@
 #include "core/runtime/CTime.h"
 #include "engine/GameObject.h"
+#include "engine/image/TextureLoader.h"
 #include "events/postcard/ui/gallery/PostcardGalleryPopups.h"
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "ui/windows/IWindowsManager.h"
@@ -51,6 +52,13 @@ void OpenSampleScreen(const PostcardGalleryPopups& page, bool win) {
         {1, Colours{colour(0xFF, 0xE3, 0xC2), colour(0xFF, 0xB3, 0x2E), colour(0xF2, 0xD3, 0xA0)}},
         {2, Colours{colour(0xD9, 0xEE, 0xF9), colour(0x3A, 0x9A, 0xD9), colour(0xB5, 0xDA, 0xF0)}},
         {3, Colours{colour(0xFF, 0xD6, 0xE2), colour(0xE8, 0x57, 0x7F), colour(0xF4, 0xB7, 0xC8)}}};
+    // The sample event's pictures, as its package ships them.
+    data.Picture = [folder = page.Assets / "gallery" / "postcards"](std::uint32_t stage) {
+        return Engine::TextureLoader::SpriteOrPlaceholder(
+            Engine::TextureLoader::FromPngFile(
+                (folder / ("postcard_" + std::to_string(stage) + ".png")).string()),
+            "postcard picture " + std::to_string(stage));
+    };
     data.SelectedItemDifficult = 9;
     data.LabelGoNext = page.Text("um_postcard_button_next");
     data.LabelCurrent = page.Text("um_postcard_play_now");

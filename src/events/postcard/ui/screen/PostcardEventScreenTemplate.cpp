@@ -37,6 +37,11 @@ constexpr Color Face = Color::FromBytes(0xFF, 0xF4, 0xE8);
 constexpr Color LockedFace = Color::FromBytes(0xB9, 0x9A, 0xA6);
 constexpr Color Playable = Color::FromBytes(0xFF, 0xB3, 0x2E);
 constexpr Color Finished = Color::FromBytes(0x6A, 0xB0, 0x4C);
+constexpr Color LockedPicture = Color::FromBytes(0x8A, 0x80, 0x88);
+constexpr Color RevealedCell = Color::FromBytes(0x6A, 0xB0, 0x4C, 0x50);
+// Where a postcard's cells and picture lie on its face.
+constexpr Engine::Vector2 CellsMin{0.06f, 0.04f};
+constexpr Engine::Vector2 CellsMax{0.94f, 0.86f};
 
 Engine::Button* TextButton(const char* name, Engine::Transform* parent, Engine::Vector2 anchorMin,
                            Engine::Vector2 anchorMax, Color fill, std::string_view text, float fontSize,
@@ -135,6 +140,16 @@ Engine::RectTransform* PostcardEventScreenVc::BuildPostcard(Engine::RectTransfor
     const auto at = static_cast<float>(stage);
     GameObject* card = Node(name.c_str(), strip, {at + 0.03f, 0.02f}, {at + 0.97f, 0.98f});
     Fill(card, state == StageState::Locked ? LockedFace : Face, true);
+    // The picture lies under the cells; a locked postcard's is dimmed.
+    if (auto picture = _data.Picture ? _data.Picture(static_cast<std::uint32_t>(stage)) : nullptr) {
+        auto* image = Node("Picture", card->transform(), CellsMin, CellsMax)->AddComponent<Engine::Image>();
+        image->SetSprite(std::move(picture));
+        image->SetPreserveAspect(true);
+        image->SetRaycastTarget(false);
+        if (state == StageState::Locked) {
+            image->SetColor(LockedPicture);
+        }
+    }
     const char* stateName = state == StageState::Complete ? "Complete"
                             : state == StageState::Locked ? "Locked"
                                                           : "Playing";
@@ -174,7 +189,9 @@ void PostcardEventScreenVc::Decorate(Engine::Transform* slot, std::uint32_t back
 
 void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
                                        const std::vector<PostcardEventScreenData::Cell>& cells) {
-    GameObject* grid = Node("Cells", card, {0.06f, 0.04f}, {0.94f, 0.86f});
+    GameObject* grid = Node("Cells", card, CellsMin, CellsMax);
+    // Over a picture a won cell lets it through.
+    const bool overPicture = card->Find("Picture") != nullptr;
     const std::size_t count = cells.size();
     const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count)))));
     const int rows = std::max(1, static_cast<int>((count + columns - 1) / columns));
@@ -211,6 +228,9 @@ void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
         if (complete) {
             // A won cell is not greyed like a locked one.
             button->SetTransition(Engine::Selectable::Transition::None);
+            if (auto* face = overPicture ? button->gameObject()->GetComponent<Engine::Image>() : nullptr) {
+                face->SetColor(RevealedCell);
+            }
         }
         if (!complete && !locked && cell.Progress > 1e-6F) {
             const float fill = PostcardViewerRules::RingFill(cell.Progress);

@@ -20,6 +20,7 @@ namespace Corvane::Engine {
 class Button;
 class RawImage;
 class RectTransform;
+class Sprite;
 class TextComponent;
 struct ViewTemplate;
 } // namespace Corvane::Engine
@@ -30,11 +31,13 @@ class CommonUiTimer;
 class SubControllerAvatars;
 class SubControllerLocalization;
 } // namespace Corvane::Tallyrun::Events::Core
+namespace Corvane::Tallyrun::Events::Shared {
+class EventScreenFader;
+} // namespace Corvane::Tallyrun::Events::Shared
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
 class ILevelPreviewController;
-class PostcardEventScreenFader;
 class PostcardParticleMakerNew;
 class PostcardScreenBackgroundGradient;
 
@@ -65,6 +68,9 @@ struct PostcardEventScreenData {
     Core::SubControllerLocalization* Texts = nullptr;
     // Every postcard's cells, in stage and cell order.
     std::vector<std::vector<Cell>> Stages;
+    // A postcard's picture by stage, under its cells; null or empty: the
+    // plain face.
+    std::function<std::shared_ptr<Engine::Sprite>(std::uint32_t stage)> Picture;
     std::uint32_t CurrentStage = 0;
     bool IsComplete = false;
     // A level may start: the event runs, or it is in its last chance.
@@ -173,7 +179,7 @@ public:
     Engine::Handle<Engine::RectTransform> _countdown;
     Engine::Handle<Engine::RectTransform> _win;
     Engine::Handle<PostcardScreenBackgroundGradient> _background;
-    Engine::Handle<PostcardEventScreenFader> _fader;
+    Engine::Handle<Shared::EventScreenFader> _fader;
     // Made at the first show of an event with avatars.
     Engine::Handle<Core::CommonAvatarBadge> _badge;
 

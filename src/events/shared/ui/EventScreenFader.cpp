@@ -1,4 +1,4 @@
-#include "events/postcard/ui/screen/PostcardEventScreenFader.h"
+#include "events/shared/ui/EventScreenFader.h"
 
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -7,10 +7,10 @@
 
 #include <memory>
 
-namespace Corvane::Tallyrun::Events::Postcard {
+namespace Corvane::Tallyrun::Events::Shared {
 
-void PostcardEventScreenFader::DescribeCopy(Engine::CopyDescription<PostcardEventScreenFader>& d) {
-    using T = PostcardEventScreenFader;
+void EventScreenFader::DescribeCopy(Engine::CopyDescription<EventScreenFader>& d) {
+    using T = EventScreenFader;
     d.Base<Engine::Behaviour>()
         .Reference(&T::_fade)
         .Reference(&T::_graphic)
@@ -20,7 +20,7 @@ void PostcardEventScreenFader::DescribeCopy(Engine::CopyDescription<PostcardEven
         .Field(&T::_showFadeEase);
 }
 
-void PostcardEventScreenFader::PrepareToHide(bool useFader) {
+void EventScreenFader::PrepareToHide(bool useFader) {
     if (Engine::Graphic* graphic = _graphic.Get(); graphic && useFader) {
         Engine::Color colour = graphic->color();
         colour.a = 1;
@@ -31,8 +31,8 @@ void PostcardEventScreenFader::PrepareToHide(bool useFader) {
     }
 }
 
-void PostcardEventScreenFader::Fade(float to, float duration, const std::array<float, 4>& ease,
-                                    std::function<void()> onDone) {
+void EventScreenFader::Fade(float to, float duration, const std::array<float, 4>& ease,
+                            std::function<void()> onDone) {
     Engine::Graphic* graphic = _graphic.Get();
     if (!graphic) {
         if (onDone) {
@@ -41,12 +41,12 @@ void PostcardEventScreenFader::Fade(float to, float duration, const std::array<f
         return;
     }
     const auto curve = std::make_shared<const Engine::EaseCurve>(
-        Shared::EventAnimationCurves::CreateCurve(ease[0], ease[1], ease[2], ease[3]));
+        EventAnimationCurves::CreateCurve(ease[0], ease[1], ease[2], ease[3]));
     _running = Engine::Tweens::Alpha(graphic, to, duration);
     _running.SetEase(curve).SetLink(gameObject()).OnComplete(std::move(onDone));
 }
 
-void PostcardEventScreenFader::LaunchHide(std::function<void()> onDone) {
+void EventScreenFader::LaunchHide(std::function<void()> onDone) {
     _running.Kill();
     PrepareToHide(true);
     const Engine::Handle<Engine::GameObject> fade = _fade;
@@ -60,7 +60,7 @@ void PostcardEventScreenFader::LaunchHide(std::function<void()> onDone) {
     });
 }
 
-void PostcardEventScreenFader::LaunchShow(std::function<void()> onDone) {
+void EventScreenFader::LaunchShow(std::function<void()> onDone) {
     _running.Kill();
     if (Engine::Graphic* graphic = _graphic.Get()) {
         Engine::Color colour = graphic->color();
@@ -73,4 +73,4 @@ void PostcardEventScreenFader::LaunchShow(std::function<void()> onDone) {
     Fade(1, _showFadeDuration, _showFadeEase, std::move(onDone));
 }
 
-} // namespace Corvane::Tallyrun::Events::Postcard
+} // namespace Corvane::Tallyrun::Events::Shared
