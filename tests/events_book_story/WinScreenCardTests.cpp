@@ -353,5 +353,22 @@ TEST_F(BookWinScreenCardTest, APassedGiftFliesBurstsAndLandsOnTheCardsButtonWhic
     EXPECT_EQ(ProgressText(*body), "4/7");
 }
 
+// The game's own rules for the book's cards: the card follows a book level
+// and the other counted games, never a game the rules leave out.
+TEST_F(BookWinScreenCardTest, TheGamesRulesOfferTheBooksCardAfterABookLevelAndAnOrdinaryGame) {
+    Cards().SetupWidgetLogic(BookWinScreenWidgets::GameSetups({0, 101, BookGame, 1, 107}));
+    EXPECT_THAT(*Cards().GetWidgetsList(BookGame), testing::IsEmpty()) << "no progress yet";
+    WonLevels(2, false);
+    for (const std::int32_t game : {BookGame, 0}) {
+        SCOPED_TRACE(game);
+        const auto cards = Cards().GetWidgetsList(game);
+        ASSERT_TRUE(cards.has_value());
+        EXPECT_EQ(cards->size(), 1u);
+    }
+    const auto tutorial = Cards().GetWidgetsList(4);
+    ASSERT_TRUE(tutorial.has_value());
+    EXPECT_THAT(*tutorial, testing::IsEmpty()) << "a tutorial game is not named";
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Events::BookStory

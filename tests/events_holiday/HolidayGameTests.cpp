@@ -267,5 +267,46 @@ TEST_F(HolidayGame, WonGamesAndMatchesCountOnlyForTheListedGameTypes) {
     }
 }
 
+TEST_F(HolidayGame, DefaultGamesOfAScorePointsEventReportTheirLevelsAndMoveTheOnboarding) {
+    moduleSettings.AdditionalAnalyticsForScorePointsMode = true;
+    Install();
+    PreparationEvent* event = Start().Processor()->GetEvent(9001);
+    ASSERT_NE(event, nullptr);
+    ASSERT_EQ(event->LevelsStrategy(), LevelsStrategyType::ScorePoints);
+    // A won default game, then a lost one, as the game reports them.
+    game->AnyLevelStarted("default", 0, 0);
+    PlayGame(GameType::Default, 2);
+    gameProfile->Change([](Data::GameProfileData& data) {
+        data.UserScore = 40;
+        data.HintsUsed = 2;
+    });
+    game->AnyLevelCompleted(true);
+    game->AnyLevelStarted("default", 0, 0);
+    PlayGame(GameType::Default, 0);
+    game->AnyLevelLose(true);
+    // A tutorial game is no counted game.
+    game->AnyLevelStarted("default", static_cast<std::int32_t>(GameType::Tutorial), 0);
+
+    EXPECT_EQ(Sent("lo_onboarding", "step"), (std::vector<std::string>{"4", "5"}));
+    EXPECT_EQ(Sent("lo_level_start", "level_id"), (std::vector<std::string>{"default", "default"}));
+    EXPECT_EQ(Sent("lo_level_finish", "score_earned"), (std::vector<std::string>{"40"}));
+    EXPECT_EQ(Sent("lo_level_finish", "boosters"), (std::vector<std::string>{"Hint:2"}));
+    EXPECT_EQ(Sent("lo_level_lose", "score_earned"), (std::vector<std::string>{"40"}));
+    EXPECT_EQ(Sent("lo_level_lose", "lo_progress_source").size(), 1U);
+    // The matches count as before; the onboarding is kept for a later run.
+    EXPECT_EQ(event->EventProgress(), 2);
+    EXPECT_EQ(SavedRecord(9001).onboardingValue & 0xFFFFU, 5U);
+
+    // With the setting off the games move the onboarding only.
+    moduleSettings.AdditionalAnalyticsForScorePointsMode = false;
+    analytics->Clear();
+    event = Start().Processor()->GetEvent(9001);
+    ASSERT_NE(event, nullptr);
+    game->AnyLevelStarted("default", 0, 0);
+    game->AnyLevelCompleted(true);
+    EXPECT_TRUE(Sent("lo_level_start", "level_id").empty());
+    EXPECT_TRUE(Sent("lo_level_finish", "level_id").empty());
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Preparation

@@ -96,12 +96,11 @@ protected:
         Stop();
         storage =
             std::make_unique<LocalDataStorage::LocalStorage>(LocalDataStorage::LocalStorageConfig::Create(2));
-        EventPreparationSettings moduleSettings;
         holiday = std::make_shared<EventPreparationController>(
             EventPreparationControllerInitializationData{*app,
                                                          *remote,
                                                          *storage,
-                                                         std::move(moduleSettings),
+                                                         moduleSettings,
                                                          {0, 101, 103, 1, 107},
                                                          {0, 101, 103, 1, 107},
                                                          true,
@@ -188,6 +187,8 @@ protected:
     std::shared_ptr<Corvane::Awards::AwardsManager> awards;
     std::unique_ptr<LocalDataStorage::LocalStorage> storage;
     std::shared_ptr<EventPreparationController> holiday;
+    // The module's settings at the next Start.
+    EventPreparationSettings moduleSettings;
     std::unique_ptr<Core::EventsController> events;
     // The game's avatars; null: none.
     std::shared_ptr<Avatars::IAvatarsController> avatarsController;

@@ -138,7 +138,7 @@ private:
         void Open(const E::CommonAvatarPromotionPopupSettings& s) override {
             _windows->AvatarPromotions.push_back(s);
         }
-        void Open(const E::CommonTutorialPopupSettings& s) override { _windows->Tutorials.push_back(s); }
+        void Open(const E::CommonTutorialPopupSettings& s) override { Keep(_windows->Tutorials, s); }
 
     private:
         template <typename S> static void Keep(std::vector<S>& kept, const S& s) {
@@ -2011,5 +2011,50 @@ TEST_F(HolidayViewsRun, AThemedButtonColoursEachStateFromItsListOrTheNormalOneAn
     host->StepFrames(30, 1.0f / 60);
     EXPECT_EQ(first->color(), Engine::Color(0, 1, 0, 1));
 }
+// A finish popup whose event leaves the config closes with it; the close
+// handler the popup keeps then finds no event rather than a freed one.
+TEST_F(HolidayScreensRun, AnEventLeavingTheConfigClosesItsFinishPopupWhoseCloseThenFindsNoEvent) {
+    InstallWith(0);
+    Start();
+    Win();
+    ASSERT_TRUE(Pass());
+    ASSERT_EQ(windows->Finishes.size(), 1U);
+    // The first config without the event drops it, the second frees it.
+    holiday->SetEvents(Core::ConfiguredEvents{});
+    holiday->SetEvents(Core::ConfiguredEvents{});
+    EXPECT_EQ(holiday->Processor()->GetEvent(9001), nullptr);
+    EXPECT_EQ(std::ranges::count_if(windows->Calls,
+                                    [](const std::string& call) {
+                                        return call.starts_with("Close") &&
+                                               call.find("FinishPopup") != std::string::npos;
+                                    }),
+              1);
+    windows->Finishes[0].OnClosed();
+    EXPECT_TRUE(Sent("lo_finish", "reason") != std::vector<std::string>{"win"}) << "no win ended";
+    EXPECT_FALSE(Pass());
+}
+
+TEST_F(HolidayEventScreen, TheTutorialMovesTheOnboardingAsItOpensAndTurnsItsPages) {
+    InstallThreeStages();
+    Progress(2, -1);
+    TutorialSeen();
+    // A player who found the event and opened its screen.
+    Event().Data().SetOnboardingValue(2);
+    Event().Data().Save();
+    EventPreparationScreenController& screen = Open();
+    EventPreparationScreenView& view = ViewOf(screen);
+    Until([&] { return Interactable(view); });
+    view.HelpButton()->onClick().Invoke();
+    ASSERT_EQ(windows->Tutorials.size(), 1U);
+    const auto& tutorial = windows->Tutorials[0];
+    ASSERT_TRUE(tutorial.OnPageChanged);
+    for (const int page : {0, 1, 0, 1}) {
+        tutorial.OnPageChanged(page);
+    }
+    // Opened, then each page once: seen pages are not sent again.
+    EXPECT_EQ(Sent("lo_onboarding", "step"), (std::vector<std::string>{"3", "3.1", "3.2"}));
+    EXPECT_EQ(Event().Data().OnboardingValue(), 3U + 65536U * 2U) << "saved";
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Preparation

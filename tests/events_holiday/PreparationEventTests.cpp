@@ -118,7 +118,8 @@ protected:
                 },
                 [this](std::uint32_t, HolidaySettingsKind kind, Core::Records::EventPackageType source) {
                     std::erase(registered, std::pair{kind, source});
-                }},
+                },
+                false, false},
             std::move(config));
         return *instance;
     }

@@ -50,9 +50,11 @@ protected:
         processor = std::make_unique<SubControllerProcessor>(SubControllerProcessor::Deps{
             *store, door,
             [this](IHolidayEventTrackers& trackers) {
-                return PreparationEvent::Deps{
-                    *store,  door,    assets,  show,   windows, trackers, nullptr, nullptr, [] { return 2U; },
-                    nullptr, nullptr, nullptr, nullptr};
+                return PreparationEvent::Deps{*store,  door,    assets,
+                                              show,    windows, trackers,
+                                              nullptr, nullptr, [] { return 2U; },
+                                              nullptr, nullptr, nullptr,
+                                              nullptr, false,   false};
             },
             Core::EventsTimerBehaviour::Instance(), [this](std::uint32_t id) { terminated.push_back(id); }});
         processor->Initialize();

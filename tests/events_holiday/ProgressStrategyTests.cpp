@@ -5,8 +5,10 @@
 #include "events/holiday/event/IHolidayEventTrackers.h"
 #include "events/holiday/event/IHolidayWindows.h"
 #include "events/holiday/event/PreparationEvent.h"
+#include "events/holiday/levels/SubControllerLevels.h"
 #include "events/holiday/packages/IHolidayShowRequests.h"
 
+#include <any>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -67,7 +69,8 @@ protected:
         config.Awards = {{501, 1}};
         instance = std::make_unique<PreparationEvent>(
             PreparationEvent::Deps{saved, door, assets, show, windows, trackers, nullptr, &awardsBridge,
-                                   nullptr, nullptr, nullptr, nullptr, nullptr},
+                                   nullptr, nullptr, nullptr, nullptr, nullptr, additionalAnalytics,
+                                   additionalAnalytics},
             std::move(config));
         instance->InitState();
         return *instance;
@@ -88,6 +91,7 @@ protected:
     std::shared_ptr<FakeAwards> awards = std::make_shared<FakeAwards>();
     Core::SubControllerAwards awardsBridge;
     std::unique_ptr<PreparationEvent> instance;
+    bool additionalAnalytics = false;
 };
 
 TEST_F(ProgressStrategyTest, ScorePointsOneAtATimeFinishBothStagesAndWin) {
@@ -126,7 +130,7 @@ TEST_F(ProgressStrategyTest, ManyPointsAtOnceReportEveryStageInOrder) {
     auto& again = Started(LevelsMode::ScorePoints, ScoreSteps());
     again.Data().SetIsWin(false);
     again.Data().SetEventProgress(0, "", 0.0F);
-    again.Progression().AnyLevelCompleted();
+    again.Progression().AnyLevelCompleted("default", 0, {});
     again.Progression().EventLevelCompleted();
     EXPECT_EQ(again.EventProgress(), 0);
 }
@@ -218,7 +222,8 @@ TEST_F(ProgressStrategyTest, ThePlayButtonAsksForTheLevelOfEachKind) {
     config.Meta->EventId = Id + 10;
     config.Meta->DurationSec = 86'400;
     PreparationEvent bare(PreparationEvent::Deps{saved, door, assets, show, windows, trackers, nullptr,
-                                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false,
+                                                 false},
                           std::move(config));
     bare.InitState();
     EXPECT_EQ(bare.LevelsStrategy(), LevelsStrategyType::Dummy);
@@ -252,6 +257,90 @@ TEST_F(ProgressStrategyTest, AnEventLevelReportsItsStartAndWinThenCounts) {
     points.Progression().EventLevelCompleted(request, 1, {});
     EXPECT_TRUE(analytics->EventsNamed("lo_level_start").empty());
     EXPECT_TRUE(analytics->EventsNamed("lo_level_finish").empty());
+}
+
+TEST_F(ProgressStrategyTest, CountedOrdinaryGamesReportAsLevelsWithTheAdditionalAnalytics) {
+    struct Case {
+        const char* name;
+        LevelsMode mode;
+        SegmentBalance segment;
+        bool additional;
+        std::vector<std::string> steps; // the onboarding steps sent
+        int progress;                   // after the two wins, from 2
+        std::size_t reports;            // of each of start, finish and lose
+        const char* finishStage;
+        const char* loseStage;
+        std::optional<std::string> score; // "score_earned" of the finish and the loss
+    };
+    const std::vector<Case> cases = {
+        {"any level", LevelsMode::AnyLevel, TwoStageLevels(), true, {"4", "5"}, 4, 1, "1", "1", std::nullopt},
+        {"any level, no extra",
+         LevelsMode::AnyLevel,
+         TwoStageLevels(),
+         false,
+         {"4", "5"},
+         4,
+         0,
+         "",
+         "",
+         std::nullopt},
+        {"score points", LevelsMode::ScorePoints, ScoreSteps(), true, {"4", "5"}, 2, 1, "0", "0", "40"},
+        {"score points, no extra",
+         LevelsMode::ScorePoints,
+         ScoreSteps(),
+         false,
+         {"4", "5"},
+         2,
+         0,
+         "",
+         "",
+         std::nullopt},
+        {"event levels", LevelsMode::Default, TwoStageLevels(), true, {}, 2, 0, "", "", std::nullopt},
+    };
+    const EventPreparationLevelAdditionalData game{12.7F, {{"Hint", "2"}}, 40};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        instance.reset();
+        analytics->Clear();
+        additionalAnalytics = c.additional;
+        auto& ev = Started(c.mode, c.segment, Id + static_cast<std::uint32_t>(&c - cases.data()));
+        ev.Data().SetEventProgress(2, "", 0.0F);
+        ev.Progression().AnyLevelStarted("level_x", 3);
+        ev.Progression().AnyLevelCompleted("level_x", 3, std::any(game));
+        ev.Progression().AnyLevelLose("level_x", 3, std::any(game));
+        // A win without the game's data still counts, unreported.
+        ev.Progression().AnyLevelCompleted("level_x", 3, std::any());
+
+        std::vector<std::string> steps;
+        for (const auto& sent : analytics->EventsNamed("lo_onboarding")) {
+            steps.push_back(sent.Param("step").value_or(""));
+        }
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(ev.Data().OnboardingValue() & 0xFFFFU, c.steps.empty() ? 0U : 5U) << "saved";
+        EXPECT_EQ(ev.EventProgress(), c.progress);
+        const auto starts = analytics->EventsNamed("lo_level_start");
+        const auto finishes = analytics->EventsNamed("lo_level_finish");
+        const auto losses = analytics->EventsNamed("lo_level_lose");
+        ASSERT_EQ(starts.size(), c.reports);
+        ASSERT_EQ(finishes.size(), c.reports);
+        ASSERT_EQ(losses.size(), c.reports);
+        if (c.reports == 0) {
+            continue;
+        }
+        for (const auto* sent : {&starts[0], &finishes[0], &losses[0]}) {
+            EXPECT_EQ(sent->Param("level_id"), "level_x");
+            EXPECT_EQ(sent->Param("difficulty_level"), "3");
+            EXPECT_TRUE(sent->Param("lo_progress_source").has_value());
+        }
+        EXPECT_EQ(starts[0].Param("stage"), "0");
+        EXPECT_EQ(finishes[0].Param("stage"), c.finishStage);
+        EXPECT_EQ(losses[0].Param("stage"), c.loseStage);
+        for (const auto* sent : {&finishes[0], &losses[0]}) {
+            EXPECT_EQ(sent->Param("boosters"), "Hint:2");
+            EXPECT_EQ(sent->Param("time_1s"), "12");
+            EXPECT_EQ(sent->Param("score_earned"), c.score);
+        }
+    }
 }
 
 } // namespace

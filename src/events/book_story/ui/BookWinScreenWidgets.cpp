@@ -46,6 +46,19 @@ std::int32_t PositionOf(const VaneAbstractWidgetControllerData& data) {
 
 } // namespace
 
+Core::WidgetSetupList BookWinScreenWidgets::GameSetups(const std::vector<std::int32_t>& gameModes) {
+    Core::WidgetSetupList setups;
+    for (const EventLevelMode mode : {EventLevelMode::Self, EventLevelMode::Any}) {
+        VaneWidgetSetup setup;
+        setup.SetupMode = static_cast<std::int32_t>(mode);
+        setup.GameModeForProgressWidget = gameModes;
+        setup.GameModeForPromoWidget = std::vector<std::int32_t>{};
+        setup.ProviderMode = VaneUI::Widgets::WidgetProviderMode::CheckEventProgress;
+        setups.push_back(std::move(setup));
+    }
+    return setups;
+}
+
 std::optional<Core::WidgetDataPairs> BookWinScreenWidgets::GetWidgetsList(std::int32_t gameMode) {
     EventsBookStoryController* controller = _screens.Ui().Controller();
     if (!controller || controller->Processor().Events().empty()) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Corvane::VaneUI::Widgets {
 struct VaneAbstractWidgetControllerData;
@@ -27,6 +28,11 @@ public:
     static constexpr const char* Placement = "widget";
 
     explicit BookWinScreenWidgets(BookScreens& screens) : _screens(screens) {}
+
+    // The game's card rules for the books: one per strategy mode (the
+    // book's own levels, counted games), each offering the progress card
+    // after a game of the listed types and no promo card.
+    static Core::WidgetSetupList GameSetups(const std::vector<std::int32_t>& gameModes);
 
     void SetupWidgetLogic(const Core::WidgetSetupList& setups) override { _setups = setups; }
     // None without books, or when a shown book's mode has no setup.

@@ -163,13 +163,24 @@ void PreparationEvent::SetLevelsStrategy() {
         }
     }
     if (!_progressStrategy || _progressStrategy->Type() != type) {
-        _progressStrategy = std::make_unique<ProgressStrategy>(type, *this);
+        const bool additional = type == LevelsStrategyType::AnyLevel ? _deps.AdditionalAnalyticsForAnyLevels
+                                : type == LevelsStrategyType::ScorePoints
+                                    ? _deps.AdditionalAnalyticsForScorePoints
+                                    : false;
+        _progressStrategy = std::make_unique<ProgressStrategy>(type, *this, additional);
     }
 }
 
 void PreparationEvent::ChooseStrategies(const EventBalance&, const SegmentBalance&) {
     SetFinishEventStrategy();
     SetLevelsStrategy();
+}
+
+Shared::OnboardingController PreparationEvent::Onboarding() {
+    return MakeOnboarding(*this, _data.OnboardingValue(), [this](std::uint32_t value) {
+        _data.SetOnboardingValue(value);
+        _data.Save();
+    });
 }
 
 void PreparationEvent::AddProgress(std::int32_t steps) {

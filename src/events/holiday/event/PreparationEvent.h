@@ -57,6 +57,10 @@ public:
             RegisterSettings;
         std::function<void(std::uint32_t, HolidaySettingsKind, Core::Records::EventPackageType)>
             UnregisterSettings;
+        // The counted ordinary games of an any-level or a score-points event
+        // reported as its levels (the module's settings).
+        bool AdditionalAnalyticsForAnyLevels = false;
+        bool AdditionalAnalyticsForScorePoints = false;
     };
 
     // The config has a meta (the processor drops entries without one).
@@ -78,6 +82,8 @@ public:
     PackagesController& Packages() { return *_packages; }
     FinishEventStrategy& FinishStrategy() { return *_finishStrategy; }
     ProgressStrategy& Progression() { return *_progressStrategy; }
+    // The event's first steps over its saved value; each step is saved.
+    Shared::OnboardingController Onboarding();
     LevelsStrategyType LevelsStrategy() const { return _progressStrategy->Type(); }
     // With avatars: the event's avatar, from the holiday.
     void ClaimAvatar() const;

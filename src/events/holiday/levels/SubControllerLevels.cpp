@@ -9,6 +9,15 @@
 #include <algorithm>
 
 namespace Corvane::Tallyrun::Events::Preparation {
+
+Serialization::Dictionary<std::string, std::string> BoostersOf(const Core::BoostersUsed& boosters) {
+    Serialization::Dictionary<std::string, std::string> used;
+    for (const auto& [name, count] : boosters) {
+        used.Add(name, count);
+    }
+    return used;
+}
+
 std::optional<Core::LevelPackBytes> SubControllerLevels::GetBytesFromLevelPack(std::uint32_t eventId,
                                                                                std::uint32_t fileHash) {
     auto* event = _processor.GetEvent(eventId);
@@ -49,13 +58,9 @@ void SubControllerLevels::EventLevelLose(const EventPlayRequest& request, std::u
     if (!event) {
         return;
     }
-    Serialization::Dictionary<std::string, std::string> used;
-    for (const auto& [name, count] : boosters) {
-        used.Add(name, count);
-    }
     Core::Analytics::EventsCoreAnalytics::LevelLose(Core::Analytics::LevelPlayInfoOf(request),
                                                     event->AnalyticsMeta(), event->ContentSegment(),
-                                                    event->Stage(), used, timeSec);
+                                                    event->Stage(), BoostersOf(boosters), timeSec);
 }
 
 void SubControllerLevels::ClearEventsLevelsProgress(bool) {
@@ -68,13 +73,43 @@ bool PreparationEventFeatureAnyLevels::IsSuitableGameMode(std::int32_t mode) con
     return std::ranges::find(_gameModes, mode) != _gameModes.end();
 }
 
-void PreparationEventFeatureAnyLevels::AnyLevelCompleted(const std::string&, std::int32_t mode, std::int32_t,
-                                                         const std::any&) {
+namespace {
+
+// The game sends no negative difficulty; one would name none.
+std::uint32_t DifficultyOf(std::int32_t difficulty) {
+    return difficulty > 0 ? static_cast<std::uint32_t>(difficulty) : 0;
+}
+
+} // namespace
+
+void PreparationEventFeatureAnyLevels::AnyLevelStarted(const std::string& id, std::int32_t mode,
+                                                       std::int32_t difficulty) {
     if (!IsSuitableGameMode(mode)) {
         return;
     }
     for (const auto& event : _processor.Events()) {
-        event->Progression().AnyLevelCompleted();
+        event->Progression().AnyLevelStarted(id, DifficultyOf(difficulty));
+    }
+}
+
+void PreparationEventFeatureAnyLevels::AnyLevelCompleted(const std::string& id, std::int32_t mode,
+                                                         std::int32_t difficulty,
+                                                         const std::any& additionalData) {
+    if (!IsSuitableGameMode(mode)) {
+        return;
+    }
+    for (const auto& event : _processor.Events()) {
+        event->Progression().AnyLevelCompleted(id, DifficultyOf(difficulty), additionalData);
+    }
+}
+
+void PreparationEventFeatureAnyLevels::AnyLevelLose(const std::string& id, std::int32_t mode,
+                                                    std::int32_t difficulty, const std::any& additionalData) {
+    if (!IsSuitableGameMode(mode)) {
+        return;
+    }
+    for (const auto& event : _processor.Events()) {
+        event->Progression().AnyLevelLose(id, DifficultyOf(difficulty), additionalData);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "events/framework/binding/EventLevelDetails.h"
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/contract/EventTypeProviders.h"
+#include "storage/serialization/Dictionary.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,12 +15,12 @@ namespace Corvane::Tallyrun::Events::Preparation {
 
 class SubControllerProcessor;
 
-// The holiday data a won or lost ordinary game carries.
-struct EventPreparationLevelAdditionalData {
-    std::uint32_t TimeSec = 0;
-    std::map<std::string, std::string> Boosters;
-    std::uint32_t Score = 0;
-};
+// The holiday data a won or lost ordinary game carries, as the game's
+// binding puts it in the result under type 101.
+using EventPreparationLevelAdditionalData = Binding::EventPreparationLevelAdditionalData;
+
+// The boosters a level used, as the level analytics take them.
+Serialization::Dictionary<std::string, std::string> BoostersOf(const Core::BoostersUsed& boosters);
 
 // The module's door for event levels: play requests out to the game, the
 // level pack's bytes, and event-level results in to the event they name.
@@ -63,11 +65,15 @@ private:
 class PreparationEventFeatureAnyLevels final : public Core::IEventTypeFeatureAnyLevels {
 public:
     using Core::IEventTypeFeatureAnyLevels::AnyLevelCompleted;
+    using Core::IEventTypeFeatureAnyLevels::AnyLevelLose;
     PreparationEventFeatureAnyLevels(SubControllerProcessor& processor, std::vector<std::int32_t> gameModes)
         : _processor(processor), _gameModes(std::move(gameModes)) {}
     bool IsSuitableGameMode(std::int32_t mode) const;
+    void AnyLevelStarted(const std::string& id, std::int32_t mode, std::int32_t difficulty) override;
     void AnyLevelCompleted(const std::string& id, std::int32_t mode, std::int32_t difficulty,
                            const std::any& additionalData) override;
+    void AnyLevelLose(const std::string& id, std::int32_t mode, std::int32_t difficulty,
+                      const std::any& additionalData) override;
 
 private:
     SubControllerProcessor& _processor;

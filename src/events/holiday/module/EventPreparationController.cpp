@@ -160,8 +160,11 @@ bool EventPreparationController::OnInitialize() {
     parts.Processor = std::make_unique<SubControllerProcessor>(SubControllerProcessor::Deps{
         parts.Saved, *packages,
         [this](IHolidayEventTrackers& trackers) { return _parts->EventDeps(*this, trackers); }, *core.Timers,
-        // The module's widgets come with its screens: none to drop yet.
-        [](std::uint32_t) {}});
+        [this](std::uint32_t id) {
+            if (_parts->Screens) {
+                _parts->Screens->EventDropped(id);
+            }
+        }});
     parts.Levels = std::make_unique<SubControllerLevels>(
         *parts.Processor,
         [this](std::uint32_t type, std::uint32_t id,
@@ -219,7 +222,9 @@ PreparationEvent::Deps EventPreparationController::Parts::EventDeps(EventPrepara
                       const nlohmann::json& settings) { RegisterSettings(core, id, kind, part, settings); },
         [this, &core](std::uint32_t id, HolidaySettingsKind kind, PackageType part) {
             UnregisterSettings(core, id, kind, part);
-        }};
+        },
+        controller.Settings().AdditionalAnalyticsForAnyLevelsMode,
+        controller.Settings().AdditionalAnalyticsForScorePointsMode};
 }
 
 Core::ICommonEventPackages* EventPreparationController::Packages() {

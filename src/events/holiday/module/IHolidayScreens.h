@@ -5,6 +5,7 @@
 #include "events/holiday/event/IHolidayWindows.h"
 #include "events/holiday/packages/IHolidayShowRequests.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     virtual bool OpenEventScreenFromBanner(PreparationEvent& event) = 0;
     // The events' win-screen cards; null: none.
     virtual std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> WinScreenWidgets() { return nullptr; }
+    // The event left the processor's list: what the screens hold of it goes.
+    virtual void EventDropped(std::uint32_t /*eventId*/) {}
 };
 
 } // namespace Corvane::Tallyrun::Events::Preparation

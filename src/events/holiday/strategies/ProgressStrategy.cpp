@@ -7,8 +7,10 @@
 #include "events/holiday/EventPreparationAnalytics.h"
 #include "events/holiday/HolidayBalance.h"
 #include "events/holiday/event/PreparationEvent.h"
+#include "events/holiday/levels/SubControllerLevels.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
@@ -90,39 +92,40 @@ std::optional<EventPlayRequest> ProgressStrategy::PlayRequest(std::optional<Scre
     if (_type == LevelsStrategyType::Dummy) {
         return std::nullopt;
     }
+    if (CountsOrdinaryGames()) {
+        return OrdinaryGameRequest({}, 0, playButton);
+    }
+    EventPlayRequest request = OrdinaryGameRequest(GetLevelId(), GetLevelDifficulty(), playButton);
+    request.LevelMode = EventLevelMode::Self;
+    request.Progress = _event.Data().CurrentLevelProgress();
+    return request;
+}
+
+bool ProgressStrategy::CountsOrdinaryGames() const {
+    return _type == LevelsStrategyType::AnyLevel || _type == LevelsStrategyType::ScorePoints;
+}
+
+EventPlayRequest ProgressStrategy::OrdinaryGameRequest(std::string id, std::uint32_t difficulty,
+                                                       std::optional<ScreenRect> playButton) const {
     EventPlayRequest request;
     request.EventType = PreparationEvent::EventTypeId;
     request.EventId = _event.EventId();
     request.EventAnalyticsId = _event.AnalyticsMeta().AnalyticsId;
     request.Segment = _event.ContentSegment();
     request.PlayButton = playButton;
-    const auto levelNum = static_cast<std::uint32_t>(std::max(_event.EventProgress(), 0) + 1);
-    switch (_type) {
-    case LevelsStrategyType::EventLevels:
-        request.LevelMode = EventLevelMode::Self;
-        request.LevelNum = levelNum;
-        request.LevelId = GetLevelId();
-        request.Difficulty = GetLevelDifficulty();
-        request.Progress = _event.Data().CurrentLevelProgress();
-        break;
-    case LevelsStrategyType::AnyLevel:
-        request.LevelMode = EventLevelMode::Any;
-        request.LevelNum = levelNum;
-        break;
-    default:
+    request.LevelId = std::move(id);
+    request.Difficulty = difficulty;
+    if (_type == LevelsStrategyType::ScorePoints) {
         request.LevelMode = EventLevelMode::ScorePoints;
-        break;
+    } else {
+        request.LevelMode = EventLevelMode::Any;
+        request.LevelNum = static_cast<std::uint32_t>(std::max(_event.EventProgress(), 0) + 1);
     }
     return request;
 }
 
 void ProgressStrategy::Onboarding(void (Shared::OnboardingController::*step)()) {
-    auto& data = _event.Data();
-    auto onboarding = EventPreparationAnalytics::MakeOnboarding(_event, data.OnboardingValue(),
-                                                                [&data](std::uint32_t value) {
-                                                                    data.SetOnboardingValue(value);
-                                                                    data.Save();
-                                                                });
+    auto onboarding = _event.Onboarding();
     (onboarding.*step)();
 }
 
@@ -141,14 +144,10 @@ void ProgressStrategy::EventLevelCompleted(const EventPlayRequest& request, std:
     if (_type != LevelsStrategyType::EventLevels) {
         return;
     }
-    Serialization::Dictionary<std::string, std::string> used;
-    for (const auto& [name, count] : boosters) {
-        used.Add(name, count);
-    }
-    Core::Analytics::EventsCoreAnalytics::LevelFinish(Core::Analytics::LevelPlayInfoOf(request),
-                                                      _event.AnalyticsMeta(), _event.ContentSegment(),
-                                                      GetStage(_event.EventProgress() + 1), used, timeSec,
-                                                      EventPreparationAnalytics::GetAdditions(&_event));
+    Core::Analytics::EventsCoreAnalytics::LevelFinish(
+        Core::Analytics::LevelPlayInfoOf(request), _event.AnalyticsMeta(), _event.ContentSegment(),
+        GetStage(_event.EventProgress() + 1), BoostersOf(boosters), timeSec,
+        EventPreparationAnalytics::GetAdditions(&_event));
     Onboarding(&Shared::OnboardingController::LevelFinished);
     EventLevelCompleted();
 }
@@ -170,10 +169,71 @@ void ProgressStrategy::ClearEventsLevelsProgress() {
     EventLevelProgressChanged(0.0F);
 }
 
-void ProgressStrategy::AnyLevelCompleted() {
+namespace {
+
+// The game's level time in whole seconds; a negative or unreadable time is 0.
+std::uint32_t Seconds(float timeSec) {
+    if (!(timeSec > 0)) {
+        return 0;
+    }
+    constexpr auto most = static_cast<float>(std::numeric_limits<std::uint32_t>::max());
+    return timeSec >= most ? std::numeric_limits<std::uint32_t>::max() : static_cast<std::uint32_t>(timeSec);
+}
+
+} // namespace
+
+void ProgressStrategy::AnyLevelStarted(const std::string& id, std::uint32_t difficulty) {
+    if (!CountsOrdinaryGames()) {
+        return;
+    }
+    if (_needAdditionalAnalytics) {
+        Core::Analytics::EventsCoreAnalytics::LevelStart(
+            Core::Analytics::LevelPlayInfoOf(OrdinaryGameRequest(id, difficulty, std::nullopt)),
+            _event.AnalyticsMeta(), _event.ContentSegment(), _event.Stage(),
+            EventPreparationAnalytics::GetAdditions(&_event));
+    }
+    Onboarding(&Shared::OnboardingController::LevelStarted);
+}
+
+void ProgressStrategy::AnyLevelCompleted(const std::string& id, std::uint32_t difficulty,
+                                         const std::any& additionalData) {
+    if (!CountsOrdinaryGames()) {
+        return;
+    }
+    const auto* game = std::any_cast<EventPreparationLevelAdditionalData>(&additionalData);
+    if (_needAdditionalAnalytics && game) {
+        auto additions = EventPreparationAnalytics::GetAdditions(&_event);
+        std::uint32_t stage = _event.Stage();
+        if (_type == LevelsStrategyType::ScorePoints) {
+            additions["score_earned"] = static_cast<std::uint32_t>(std::max(game->Score, 0));
+        } else {
+            stage = GetStage(_event.EventProgress() + 1);
+        }
+        Core::Analytics::EventsCoreAnalytics::LevelFinish(
+            Core::Analytics::LevelPlayInfoOf(OrdinaryGameRequest(id, difficulty, std::nullopt)),
+            _event.AnalyticsMeta(), _event.ContentSegment(), stage, BoostersOf(game->Boosters),
+            Seconds(game->TimeSec), additions);
+    }
+    Onboarding(&Shared::OnboardingController::LevelFinished);
     if (_type == LevelsStrategyType::AnyLevel) {
         AddProgress(1);
     }
+}
+
+void ProgressStrategy::AnyLevelLose(const std::string& id, std::uint32_t difficulty,
+                                    const std::any& additionalData) {
+    const auto* game = std::any_cast<EventPreparationLevelAdditionalData>(&additionalData);
+    if (!CountsOrdinaryGames() || !_needAdditionalAnalytics || !game) {
+        return;
+    }
+    auto additions = EventPreparationAnalytics::GetAdditions(&_event);
+    if (_type == LevelsStrategyType::ScorePoints) {
+        additions["score_earned"] = static_cast<std::uint32_t>(std::max(game->Score, 0));
+    }
+    Core::Analytics::EventsCoreAnalytics::LevelLose(
+        Core::Analytics::LevelPlayInfoOf(OrdinaryGameRequest(id, difficulty, std::nullopt)),
+        _event.AnalyticsMeta(), _event.ContentSegment(), _event.Stage(), BoostersOf(game->Boosters),
+        Seconds(game->TimeSec), additions);
 }
 
 void ProgressStrategy::LevelScorePointsAchieved(std::int32_t points) {

@@ -4,6 +4,7 @@
 #include "events/shared/OnboardingController.h"
 #include "session/api/events/EventPlayRequest.h"
 
+#include <any>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,7 +23,10 @@ enum class LevelsStrategyType : std::uint8_t;
 // The event outlives it. Main thread.
 class ProgressStrategy {
 public:
-    ProgressStrategy(LevelsStrategyType type, PreparationEvent& event) : _type(type), _event(event) {}
+    // `needAdditionalAnalytics`: the counted ordinary games of the any-level
+    // and score-points kinds are reported as the event's levels.
+    ProgressStrategy(LevelsStrategyType type, PreparationEvent& event, bool needAdditionalAnalytics = false)
+        : _type(type), _event(event), _needAdditionalAnalytics(needAdditionalAnalytics) {}
 
     LevelsStrategyType Type() const { return _type; }
 
@@ -49,19 +53,31 @@ public:
     void EventLevelCompleted();
     void EventLevelProgressChanged(float progress);
     void ClearEventsLevelsProgress();
-    // Any level: a counted won game adds one.
-    void AnyLevelCompleted();
+    // Any level and score points: a counted ordinary game (`id` and
+    // `difficulty` as the game names them) starts, is won or is lost. A start
+    // and a win move the onboarding on; with the additional analytics, and for
+    // a result the game's holiday data, each is sent as "lo_level_start",
+    // "lo_level_finish" or "lo_level_lose". A won game adds one to an
+    // any-level event, whatever its data.
+    void AnyLevelStarted(const std::string& id, std::uint32_t difficulty);
+    void AnyLevelCompleted(const std::string& id, std::uint32_t difficulty, const std::any& additionalData);
+    void AnyLevelLose(const std::string& id, std::uint32_t difficulty, const std::any& additionalData);
     // Score points: each match point adds one.
     void LevelScorePointsAchieved(std::int32_t points);
 
 private:
     // The balance level at the current progress; none outside event levels.
     const LevelBalance* CurrentLevel() const;
+    bool CountsOrdinaryGames() const;
+    // The request an ordinary game stands for in this event's analytics.
+    EventPlayRequest OrdinaryGameRequest(std::string id, std::uint32_t difficulty,
+                                         std::optional<ScreenRect> playButton) const;
     // Moves the event's onboarding on (saved) through `step`.
     void Onboarding(void (Shared::OnboardingController::*step)());
 
     LevelsStrategyType _type;
     PreparationEvent& _event;
+    bool _needAdditionalAnalytics;
 };
 
 } // namespace Corvane::Tallyrun::Events::Preparation

@@ -39,6 +39,7 @@ public:
         return _ui.OpenEventScreenFromBanner(event);
     }
     std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> WinScreenWidgets() override { return _cards; }
+    void EventDropped(std::uint32_t eventId) override { _ui.OnEventDropped(eventId); }
 
     // IHolidayShowRequests
     void ShowBanner(std::uint32_t eventId) override;

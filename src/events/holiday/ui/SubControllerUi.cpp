@@ -173,19 +173,17 @@ bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, std::string_view p
     }
     const std::uint32_t id = event.EventId();
     const auto play = [this, id] {
-        SubControllerProcessor* processor = _controller->Processor();
-        if (PreparationEvent* found = processor ? processor->GetEvent(id) : nullptr) {
-            auto& saved = found->Data();
-            EventPreparationAnalytics::MakeOnboarding(*found, saved.OnboardingValue(),
-                                                      [&saved](std::uint32_t value) {
-                                                          saved.SetOnboardingValue(value);
-                                                          saved.Save();
-                                                      })
-                .PromoPopupClick();
+        if (PreparationEvent* found = FindEvent(id)) {
+            found->Onboarding().PromoPopupClick();
         }
         OpenEventScreen(id, PromoScreenId, false);
     };
-    const auto close = [this, &event] { RemoveSets(event); };
+    // By id: the event may leave the config while its popup is open.
+    const auto close = [this, id] {
+        if (PreparationEvent* found = FindEvent(id)) {
+            RemoveSets(*found);
+        }
+    };
     const auto click = [this, id] { _controller->PlayClickSound(id); };
     const auto finish = Core::Records::DateTimeExt::FromUnixTimestamp(event.FinishStrategy().FinishTime());
     const bool gradient = data->PromoPopupType == PromoType::WithGradient ||
@@ -202,7 +200,7 @@ bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, std::string_view p
         s.LocalizedPlayButton = Text(event, "um_holiday_play_now");
         s.LocalizedOkButton = Text(event, "um_holiday_ok");
         s.OnOpen = std::move(onOpen);
-        s.OnClosed = std::move(onClosed);
+        s.OnClosed = onClosed;
         s.OnPlayPressed = play;
         s.OnOkPressed = close;
         s.OnClosePressed = close;
@@ -224,7 +222,7 @@ bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, std::string_view p
         s.LocalizedText = Text(event, "um_holiday_promo_popup_text");
         s.LocalizedPlayButton = Text(event, "um_holiday_play_now");
         s.OnOpen = std::move(onOpen);
-        s.OnClosed = std::move(onClosed);
+        s.OnClosed = onClosed;
         s.OnPlayPressed = play;
         s.OnClosePressed = close;
         s.SoundClick = click;
@@ -294,6 +292,21 @@ SubControllerUi::GetPromoPopupColors(PreparationEvent& event,
     return {};
 }
 
+PreparationEvent* SubControllerUi::FindEvent(std::uint32_t eventId) const {
+    SubControllerProcessor* processor = _controller->Processor();
+    return processor ? processor->GetEvent(eventId) : nullptr;
+}
+
+void SubControllerUi::OnEventDropped(std::uint32_t eventId) {
+    if (_finishEventId != eventId) {
+        return;
+    }
+    _finishEventId.reset();
+    if (VaneUI::IWindowsManager* windows = Windows()) {
+        windows->Close<Core::CommonFinishPopupVc>(true);
+    }
+}
+
 void SubControllerUi::ClosePromoPopup() {
     if (VaneUI::IWindowsManager* windows = Windows()) {
         windows->Close<Core::CommonPromoPopupVc>(true);
@@ -338,18 +351,24 @@ bool SubControllerUi::OpenFinish(PreparationEvent& event, bool isWin, std::funct
     if (!isWin) {
         s.LocalizedTimer = Text(event, "um_holiday_completed_title");
     }
-    s.OnClosed = [this, &event, isWin, onClosed = std::move(onClosed)] {
-        RemoveSets(event);
-        if (isWin) {
-            event.FinishWinPopupClosed();
-        } else {
-            event.FinishLosePopupClosed();
+    const std::uint32_t id = event.EventId();
+    // By id: the event may leave the config while its popup is open.
+    s.OnClosed = [this, id, isWin, onClosed = std::move(onClosed)] {
+        if (_finishEventId == id) {
+            _finishEventId.reset();
+        }
+        if (PreparationEvent* found = FindEvent(id)) {
+            RemoveSets(*found);
+            if (isWin) {
+                found->FinishWinPopupClosed();
+            } else {
+                found->FinishLosePopupClosed();
+            }
         }
         if (onClosed) {
             onClosed();
         }
     };
-    const std::uint32_t id = event.EventId();
     s.SoundClick = [this, id] { _controller->PlayClickSound(id); };
     s.AnalyticsEventMeta = event.AnalyticsMeta();
     s.Segment = event.ContentSegment();
@@ -358,6 +377,7 @@ bool SubControllerUi::OpenFinish(PreparationEvent& event, bool isWin, std::funct
         RemoveSets(event);
         return false;
     }
+    _finishEventId = id;
     if (isWin) {
         event.FinishWinPopupOpened();
     } else {

@@ -92,6 +92,9 @@ public:
     bool OpenPromoPopup(PreparationEvent& event, std::string_view placement, std::function<void()> onOpen,
                         std::function<void()> onClosed);
     void ClosePromoPopup();
+    // An event that left the list: its finish popup closes (its promo closes
+    // itself), and nothing a popup does afterwards reaches the event.
+    void OnEventDropped(std::uint32_t eventId);
     bool OpenFinishWinPopup(PreparationEvent& event, std::function<void()> onClosed);
     bool OpenFinishLosePopup(PreparationEvent& event, std::function<void()> onClosed);
     // The event's avatar prize announced; with the badge animation the
@@ -160,6 +163,8 @@ public:
 
 private:
     VaneUI::IWindowsManager* Windows() const;
+    // The processor's running event; null once it has left.
+    PreparationEvent* FindEvent(std::uint32_t eventId) const;
     // A common finish or tutorial popup on top, or with `orEventScreen` the
     // holiday's event screen.
     bool IsFinishOrTutorialOnTop(bool orEventScreen) const;
@@ -192,6 +197,8 @@ private:
     std::uint32_t _firstAwardId = 0;
     std::shared_ptr<Engine::Sprite> _appIconForPopups;
     std::optional<std::uint32_t> _openedEventId;
+    // The event of the finish popup that is open.
+    std::optional<std::uint32_t> _finishEventId;
 };
 
 } // namespace Corvane::Tallyrun::Events::Preparation

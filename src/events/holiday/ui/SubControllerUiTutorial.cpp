@@ -10,6 +10,7 @@
 #include "events/holiday/ui/SubControllerUi.h"
 #include "ui/windows/IWindowsManager.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace Corvane::Tallyrun::Events::Preparation {
@@ -31,9 +32,20 @@ bool SubControllerUi::OpenTutorialPopup(PreparationEvent& event,
     Core::CommonTutorialPopupSettings s;
     s.ScreenId = "g_event_tutorial";
     s.LocalizedTitle = Text(event, "um_holiday_tutorial_title");
-    s.LocalizedButtonNext = Text(event, "um_holiday_tutorial_button_next");
-    s.LocalizedButtonDone = Text(event, "um_holiday_tutorial_button_ok");
+    s.LocalizedButtonNext = Text(event, "um_holiday_tutorial_continue");
+    s.LocalizedButtonDone = Text(event, "um_holiday_ok");
     s.PagesTemplates = pages;
+    // By id: the event may leave the config while its tutorial is open.
+    s.OnOpen = [this, id] {
+        if (PreparationEvent* found = FindEvent(id)) {
+            found->Onboarding().OpenTutorial();
+        }
+    };
+    s.OnPageChanged = [this, id](int page) {
+        if (PreparationEvent* found = FindEvent(id)) {
+            found->Onboarding().ChangeTutorialSlide(static_cast<std::uint16_t>(std::max(page, 0)));
+        }
+    };
     s.OnClosed = std::move(onClosed);
     s.SoundClick = [this, id] { _controller->PlayClickSound(id); };
     s.Translator = [texts, id](const std::string& key) {
