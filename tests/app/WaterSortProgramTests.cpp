@@ -395,6 +395,25 @@ TEST_F(WaterSortProgram, TheScreenOpensItsTutorialOnTheFirstVisitAndPlaysTheLeve
     EXPECT_EQ(MovesOf(second), "17") << "the spent moves were saved";
 }
 
+// The level's played time runs on the game's clock while the screen shows
+// (the first line fixes that clock, so frames add nothing): a level won 90
+// seconds on reports them, and the next level starts from none.
+TEST_F(WaterSortProgram, ALevelWonNinetySecondsOfGameClockLaterReportsThemAsItsTime) {
+    Seed();
+    const auto outcome =
+        Play("clock +1s\nstep 60\n" + Press(Banner + "/Default/Play", 10) + "step 60\n" + CloseTutorial() +
+             Pour(0, 2) + "clock +90s\nstep 2\n" + Pour(1, 0) + Pour(1, 2) + "step 330\n" + Tree("won.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    ASSERT_NE(Find(Read("won.json"), Screen + "/Field/Flask4"), nullptr) << "the second level stands";
+    const auto finished = Sent("lo_level_finish");
+    ASSERT_EQ(finished.size(), 1u) << outcome.Out;
+    const std::string key = "\"time_1s\":";
+    const std::size_t at = finished[0].find(key);
+    ASSERT_NE(at, std::string::npos) << finished[0];
+    const std::size_t digits = finished[0].find_first_of("0123456789", at + key.size());
+    EXPECT_EQ(std::stoi(finished[0].substr(digits)), 90) << finished[0];
+}
+
 // The seeded event's sounds come from its resources bundle, and the
 // module's buttons click with the sound its settings file names: the
 // headless game prints each sound that starts to play.
@@ -449,7 +468,8 @@ TEST_F(WaterSortProgram, OutOfMovesAFlaskTapOpensTheGetMoreMovesPopupAndTheInfoB
 // An event whose bundle uses the rewarded module, on a device whose adverts
 // complete: at 0 moves the counter shows its advert badge, and its tap
 // plays the advert straight away, which brings the sequence's rewarded
-// moves.
+// moves: they fly into the counter, one token a move, each landing with the
+// coin sound, and their stack is gone once they are all in.
 TEST_F(WaterSortProgram, AtNoMovesTheCounterOfARewardedEventPlaysTheAdvertForTheSequencesMoves) {
     const std::filesystem::path content = CopiedContent(2);
     const std::filesystem::path bundlePath =
@@ -469,6 +489,14 @@ TEST_F(WaterSortProgram, AtNoMovesTheCounterOfARewardedEventPlaysTheAdvertForThe
     const nlohmann::json rewarded = Read("rewarded.json");
     EXPECT_EQ(MovesOf(rewarded), "5") << "the sequence's MovesForRewarded";
     EXPECT_EQ(Find(rewarded, Screen + "/Moves/AdBadge"), nullptr);
+    const nlohmann::json* stack = Find(rewarded, Screen + "/MovesIncome");
+    EXPECT_TRUE(!stack || !stack->value("active", true)) << "the stack has flown";
+    std::istringstream lines(outcome.Out);
+    int coins = 0;
+    for (std::string line; std::getline(lines, line);) {
+        coins += line.starts_with("sound WaterSortCoin") ? 1 : 0;
+    }
+    EXPECT_EQ(coins, 5) << "a coin a landing token";
 }
 
 // A sequence of five copies of the first level, one a stage: the last win

@@ -1,3 +1,4 @@
+#include "base/Exceptions.h"
 #include "base/Subscription.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/Canvas.h"
@@ -7,6 +8,11 @@
 #include "engine/ui/Button.h"
 #include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/contract/EventInitializationData.h"
+#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/controller/EventsController.h"
+#include "events/framework/settings/EventCoreSettingsUiScriptable.h"
+#include "events/framework/ui/IEventsUiWindows.h"
+#include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
@@ -19,6 +25,7 @@
 #include "events/snakes_and_ladders/ui/SubControllerUi.h"
 #include "events_snl/SnlModuleFixture.h"
 #include "events_snl/SnlRecordFixtures.h"
+#include "fakes/FakeSupportDesk.h"
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/events/FakePackagesDoor.h"
 #include "ui/windows/UiSceneSettings.h"
@@ -357,6 +364,7 @@ protected:
         core.Rewards = &_rewardsBridge;
         core.Awards = &_awardsBridge;
         core.Timers = &Core::EventsTimerBehaviour::Instance();
+        core.Ui = _frameworkUi;
         _races->Initialize(core);
         _races->SetEvents(Core::ConfiguredEvents{Config(7), Config(8)});
         for (const std::uint32_t id : {7u, 8u}) {
@@ -364,18 +372,27 @@ protected:
             _door.Resources[Testing::FakePackagesDoor::TypeId(config->Packages[3])] = {
                 {"snl_balance", Encoded(ValidBalance(), SnakesAndLaddersBalanceSerializer())},
                 {"snl_enemies", Encoded(ValidEnemies(), SnakesAndLaddersEnemiesSerializer())}};
-            SnakesAndLaddersEvent& race = Race(id);
-            race.PackagesController().ValidatorBanner().Validate();
-            race.PackagesController().ValidatorResources().Validate();
-            race.PackagesController().ValidatorLocalization().Validate();
-            race.PackagesController().ValidatorLevels().Validate();
+            if (id == 7 || !_race8Waits) {
+                Validate(id);
+            }
         }
+    }
+    void Validate(std::uint32_t id) {
+        SnakesAndLaddersEvent& race = Race(id);
+        race.PackagesController().ValidatorBanner().Validate();
+        race.PackagesController().ValidatorResources().Validate();
+        race.PackagesController().ValidatorLocalization().Validate();
+        race.PackagesController().ValidatorLevels().Validate();
     }
     SnakesAndLaddersEvent& Race(std::uint32_t id) {
         return *dynamic_cast<SnakesAndLaddersEvent*>(_races->Processor().GetEvent(id).get());
     }
 
     HeldBundles _held;
+    // The framework's UI the races get; null: none.
+    Core::SubControllerUi* _frameworkUi = nullptr;
+    // Race 8's packages stay unvalidated: it cannot show its full UI yet.
+    bool _race8Waits = false;
     std::unique_ptr<SnakesAndLaddersController> _races;
 };
 
@@ -489,7 +506,7 @@ TEST_F(SnlTwoRaces, TheActionSheetColoursNeedTheBundlesAskAndEveryTheme) {
 // test bundles, its tutorial seen before, its sounds recorded.
 class SnlRaceScreen : public SnlRaces {
 protected:
-    SnlRaceScreen() {
+    void Build() {
         Launch(_sounds);
         RegisterEventScreen();
         auto scene = std::make_shared<VaneUI::UiSceneSettings>();
@@ -504,6 +521,11 @@ protected:
         _ui = std::make_unique<SubControllerUi>(*_races, &_races->Themes(), [this] { return _manager; });
         _races->CommonData().Common().Flags |=
             static_cast<std::uint64_t>(SnakesAndLaddersCommonFlags::TutorialShown);
+    }
+    explicit SnlRaceScreen(bool race8Waits = false, Core::SubControllerUi* frameworkUi = nullptr) {
+        _race8Waits = race8Waits;
+        _frameworkUi = frameworkUi;
+        Build();
     }
     ~SnlRaceScreen() override { Engine::Object::DestroyImmediate(_canvas); }
 
@@ -577,6 +599,19 @@ TEST_F(SnlRaceScreen, ARollPlaysTheDieThenTheRewardOrTheFinishSoundOnLanding) {
     }
 }
 
+// The screen's tutorial button reports its press as the screen's tutorial
+// action before the tutorial opens.
+TEST_F(SnlRaceScreen, TheTutorialButtonReportsTheScreensTutorialAction) {
+    SnakesAndLaddersEventScreenVc* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const auto before = _recorder->EventsNamed("lo_screen_action").size();
+    screen->_tutorialButton->onClick().Invoke();
+    const auto actions = _recorder->EventsNamed("lo_screen_action");
+    ASSERT_EQ(actions.size(), before + 1);
+    EXPECT_EQ(actions.back().Param("type"), "ge_screen");
+    EXPECT_EQ(actions.back().Param("action"), "tutorial");
+}
+
 // Three of an opponent's throws come due together while the screen shows:
 // the cells of the first two are picked up at once and the piece makes
 // one move, the last throw's.
@@ -620,6 +655,91 @@ TEST_F(SnlRaceScreen, ThreeCaughtUpThrowsGiveTwoPickupsAndOneMove) {
     EXPECT_FALSE(gift(7));
     EXPECT_TRUE(gift(9)) << "no other gift is taken";
     EXPECT_EQ(enemy.CellPosition, 8u);
+}
+
+// The framework's loading screen and alerts, each kept for the test to see.
+class LoadingAndAlerts final : public Core::NoEventsUiWindows {
+public:
+    bool CloseLoadingScreen() override { return true; }
+    bool ShowAlertPopup(Core::Analytics::EventsAlertPopupType type, std::function<void()>,
+                        std::function<void()>, Core::Analytics::OpenPlacement,
+                        const Core::Analytics::AnalyticsEventMeta&, std::uint32_t,
+                        const Core::Analytics::AnalyticsParameters&, bool, int, bool) override {
+        Shown.push_back(type == Core::Analytics::EventsAlertPopupType::NoInternet ? "no internet alert"
+                                                                                  : "other alert");
+        return true;
+    }
+    bool ShowLoadingScreen(std::function<void()>, const Core::Analytics::AnalyticsEventMeta&) override {
+        Shown.emplace_back("loading");
+        return true;
+    }
+    Strings Shown;
+};
+
+// The game's screens, none of them asked for here.
+class NoGameScreens final : public Core::IEventsAdapterUi {
+public:
+    VaneUI::IWindowsManager& GetWindowsManager() override {
+        throw Base::InvalidOperationException("no scene");
+    }
+    void OpenStartScreen() override {}
+    void ReturnToWinScreen() override {}
+};
+
+// The framework's UI over the recording windows, made before the races.
+struct FrameworkWindows {
+    FrameworkWindows() { Framework.Ui().Initialize(nullptr, SettingsUi, Screens, Desk, &Windows); }
+    LoadingAndAlerts Windows;
+    NoGameScreens Screens;
+    Corvane::Fakes::FakeSupportDesk Desk;
+    std::shared_ptr<Core::Settings::EventCoreSettingsUiScriptable> SettingsUi =
+        std::make_shared<Core::Settings::EventCoreSettingsUiScriptable>();
+    Core::EventsController Framework;
+};
+
+// Race 8 whose packages are not all in yet, over the framework's windows.
+class SnlRaceWaiting : private FrameworkWindows, public SnlRaceScreen {
+protected:
+    SnlRaceWaiting() : SnlRaceScreen(true, &Framework.Ui()) {}
+    Strings& Shown() { return Windows.Shown; }
+    bool ScreenShows() const {
+        return dynamic_cast<SnakesAndLaddersEventScreenVc*>(_manager->GetTop().get()) != nullptr;
+    }
+};
+
+// A reminder's tap for a race whose packages are still coming shows the
+// loading screen instead of nothing; the screen opens once they are in, and
+// a download that fails offline shows the no-internet alert instead.
+TEST_F(SnlRaceWaiting, ARaceStillDownloadingShowsTheLoadingScreenThenItsScreenOrTheOfflineAlert) {
+    ASSERT_FALSE(Race(8).IsCanShowFullUi());
+    EXPECT_TRUE(_ui->OpenEventScreen(8, "g_event_reminder")) << "the loading screen stands for it";
+    EXPECT_EQ(Shown(), Strings{"loading"});
+    Frames(10);
+    EXPECT_FALSE(ScreenShows());
+
+    const auto levels = Config(8)->Packages[3];
+    ASSERT_TRUE(_door.Pending.contains(Testing::Key(levels)));
+    _door.Answer(levels, Core::PackageCallbackReason::NoInternet);
+    EXPECT_EQ(Shown(), (Strings{"loading", "no internet alert"}));
+    EXPECT_FALSE(ScreenShows());
+
+    // Asked again once the packages are in: the screen at once.
+    Validate(8);
+    ASSERT_TRUE(Race(8).IsCanShowFullUi());
+    EXPECT_TRUE(_ui->OpenEventScreen(8, "g_event_reminder"));
+    Frames(40);
+    EXPECT_TRUE(ScreenShows());
+    EXPECT_EQ(Shown().size(), 2u) << "no second loading screen";
+}
+
+TEST_F(SnlRaceWaiting, TheScreenOpensByItselfWhenThePackagesComeInWhileTheLoadingScreenShows) {
+    ASSERT_FALSE(Race(8).IsCanShowFullUi());
+    EXPECT_TRUE(_ui->OpenEventScreen(8, "g_event_reminder"));
+    EXPECT_EQ(Shown(), Strings{"loading"});
+    Validate(8);
+    Frames(40);
+    EXPECT_TRUE(ScreenShows());
+    EXPECT_EQ(Shown(), Strings{"loading"});
 }
 
 } // namespace

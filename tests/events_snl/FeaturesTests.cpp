@@ -2,10 +2,17 @@
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/links/EventNotificationIntent.h"
+#include "events/framework/ui/texts/LocalizationUtils.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/snakes_and_ladders/features/SnakesAndLaddersReminders.h"
 #include "events_snl/SnlModuleFixture.h"
+#include "l10n/L10nTestSupport.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "l10n/LocalizationTextFileProvider.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -155,6 +162,45 @@ TEST_F(SnlFeatures, NotificationsComeFromRunningEventsAndOnlyTheirIntentsOpen) {
         EXPECT_EQ(notifications->TryOpenFromNotification(Core::EventNotificationIntent(intent)), opens)
             << intent;
     }
+}
+
+// The reminders read the event's own language file, plain: the sample's
+// texts carry both reminders' keys.
+TEST_F(SnlFeatures, RemindersCarryTheTextsOfTheEventsLanguageFile) {
+    auto appTexts = std::make_shared<Localization::LocalizationTextFileProvider>(
+        Localization::Testing::FilesOf({Localization::Testing::JsonFile(
+            "en", {{"general", "app"}}, true, false, {Localization::Testing::Lang("en")})}),
+        nullptr, nullptr, nullptr);
+    appTexts->Initialize();
+    auto app = std::make_shared<Localization::LocalizationControllerBase>(appTexts);
+    app->Initialize();
+    Core::SubControllerLocalization texts;
+    texts.Initialize(app);
+    std::ifstream file(std::string(TALLYRUN_TEST_DATA) +
+                           "/snl/bundles/texts/SnakesAndLaddersLocalizationFiles_Full.asset.json",
+                       std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    const auto files = Core::LocalizationUtils::ReadFlatTextFiles(bytes, "texts");
+    ASSERT_TRUE(files);
+    ASSERT_TRUE(texts.TryAddLocalizationEvent(texts.CreateAdditionalProvider(104, 1, files, "", 1, true)));
+
+    _controller = Controller();
+    Core::EventInitializationData core;
+    core.Localization = &texts;
+    _controller->Initialize(core);
+    _controller->SetEvents(Core::ConfiguredEvents{Config(1)});
+    auto& meta = _made[0]->MetaData();
+    meta.StartDate = Start;
+    meta.Duration = 7 * 86400;
+    meta.GeneralState = SnakesAndLaddersGeneralState::Active;
+    _made[0]->CanShowFullUi_ = true;
+    const auto planned = _controller->GetFeature<Core::IEventTypeFeatureNotifications>()->GetNotifications();
+    ASSERT_TRUE(planned);
+    ASSERT_EQ(planned->size(), 2u);
+    EXPECT_EQ((*planned)[0].Title, "The board race is on");
+    EXPECT_EQ((*planned)[0].Text, "Roll your dice and climb ahead of the others!");
+    EXPECT_EQ((*planned)[1].Title, "Last day of the board race");
+    EXPECT_EQ((*planned)[1].Text, "One day left to reach the last cell.");
 }
 
 TEST_F(SnlFeatures, WonGamesPayEveryRunningRaceAndStartsClearTheLastIncome) {

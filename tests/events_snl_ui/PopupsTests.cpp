@@ -7,13 +7,17 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalyticsSource.h"
+#include "events/snakes_and_ladders/records/SnakesAndLaddersCommonData.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenTemplate.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupScaler.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupVc.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupScaler.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
 #include "fakes/FakeWindowsManager.h"
+#include "fakes/RecordingAnalytics.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -25,6 +29,26 @@ using Strings = std::vector<std::string>;
 constexpr const char* LongText =
     "Win ordinary games to earn more dice for the race, then come back to the board and "
     "roll them to reach the finish before the others do.";
+
+// The race the popups report on.
+class PopupReports final : public SnakesAndLaddersAnalyticsSource {
+public:
+    const Core::Analytics::AnalyticsEventMeta& AnalyticsMeta() const override { return _analyticsMeta; }
+    const SnakesAndLaddersEventMetaData& MetaData() const override { return _meta; }
+    std::uint32_t StartDate() const override { return 0; }
+    std::uint32_t CellPosition() const override { return 1; }
+    std::uint32_t Dices() const override { return 0; }
+    std::uint32_t LeaderboardPosition() const override { return 1; }
+    bool CanWinAwards() const override { return true; }
+    std::uint32_t AwardIdForPlace(std::uint32_t) const override { return 0; }
+    const SnakesAndLaddersEventData* EventData() const override { return nullptr; }
+    SnakesAndLaddersPackagesState Packages() const override { return {}; }
+    std::uint32_t BalanceDays() const override { return 7; }
+
+private:
+    Core::Analytics::AnalyticsEventMeta _analyticsMeta{"snl_7", 7, "snakes-and-ladders", "1.6.2"};
+    SnakesAndLaddersEventMetaData _meta;
+};
 
 class SnlPopups : public ::testing::Test {
 protected:
@@ -50,6 +74,7 @@ protected:
         s.Text = text;
         s.Button = "Play";
         s.SoundsClick = [this] { log.push_back("click"); };
+        s.Reports = [this] { return &reports; };
         s.OnGetClick = [this] {
             log.push_back("get after: " + (manager->Calls.empty() ? "" : manager->Calls.back()));
         };
@@ -63,8 +88,10 @@ protected:
         SnakesAndLaddersRestartPopupSettings s;
         s.Title = "A new race";
         s.Text = text;
+        s.Reports = [this] { return &reports; };
         popup->Open(s);
         popup->Show(false);
+        popup->Subscribe();
         return popup;
     }
     static float Preferred(const Engine::TextComponent& text) {
@@ -74,6 +101,7 @@ protected:
     Engine::Gamehost host{Engine::DeviceProfile::ForWindow(400, 700, 160)};
     Corvane::Fakes::FakeWindowsManager* manager;
     Strings log;
+    PopupReports reports;
 };
 
 TEST_F(SnlPopups, BothTakeTheirWidthFromTheWindowAndTheirHeightFromTheirTexts) {
@@ -133,6 +161,52 @@ TEST_F(SnlPopups, TheNoDicePopupsGetRunsItsActionAfterTheCloseAndCancelOnlyClose
         EXPECT_EQ(log, c.Log);
         EXPECT_EQ(manager->Calls, Strings{"Close SnakesAndLaddersNoDicePopupVc"});
         popup->Unsubscribe();
+    }
+}
+
+// Each popup reports its showing (placed on the event screen) and every
+// press, the back key as the button it stands for.
+TEST_F(SnlPopups, EachPopupReportsItsShowingAndEveryPress) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Run;
+        std::string Screen;
+        std::string Action;
+    };
+    const Case cases[] = {
+        {"no dice: get", [this] { NoDice(400, "Play")->_buttonGet->onClick().Invoke(); }, "ge_no_dice",
+         "play"},
+        {"no dice: cancel", [this] { NoDice(400, "Play")->_buttonCancel->onClick().Invoke(); }, "ge_no_dice",
+         "back"},
+        {"no dice: back key",
+         [this] {
+             NoDice(400, "Play");
+             manager->OnEscape()();
+         },
+         "ge_no_dice", "back"},
+        {"restart: ok", [this] { Restart(400, "Again")->_buttonOk->onClick().Invoke(); },
+         "snakes_and_ladders_finish_restart", "ok"},
+        {"restart: to the event", [this] { Restart(400, "Again")->_buttonToEvent->onClick().Invoke(); },
+         "snakes_and_ladders_finish_restart", "to_event"},
+        {"restart: back key",
+         [this] {
+             Restart(400, "Again");
+             manager->OnEscape()();
+         },
+         "snakes_and_ladders_finish_restart", "ok"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Corvane::Fakes::ScopedRecordingAnalytics recorder;
+        c.Run();
+        const auto shown = recorder->EventsNamed("lo_screen");
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].Param("type"), c.Screen);
+        EXPECT_EQ(shown[0].Param("placement"), "ge_screen");
+        const auto actions = recorder->EventsNamed("lo_screen_action");
+        ASSERT_EQ(actions.size(), 1u);
+        EXPECT_EQ(actions[0].Param("type"), c.Screen);
+        EXPECT_EQ(actions[0].Param("action"), c.Action);
     }
 }
 

@@ -132,7 +132,7 @@ TEST(WaterSortFlasksLayout, ANarrowFlaskTakesTheMinimumSpacingAndStaysNarrowIfTh
 // The running event as the pour game sees it.
 class PourHost final : public IWaterSortLevelHost {
 public:
-    WaterSortEventDataModel& EventData() override { return Data; }
+    WaterSortEventDataModel* EventData() override { return Gone ? nullptr : &Data; }
     std::uint32_t Currency() const override { return Data.Currency; }
     bool DecreaseCurrency() override { return Data.Currency > 0 && (--Data.Currency, true); }
     void SendLevelEvent(std::string_view) override {}
@@ -141,6 +141,7 @@ public:
     void OnLevelCompleted() override { ++Won; }
     void OpenMoreMoves() override { ++MoreMoves; }
     WaterSortEventDataModel Data;
+    bool Gone = false;
     int Won = 0;
     int MoreMoves = 0;
 };

@@ -55,7 +55,7 @@ class RecordingHost final : public IWaterSortLevelHost {
 public:
     explicit RecordingHost(Log& log) : _log(log) {}
 
-    WaterSortEventDataModel& EventData() override { return Data; }
+    WaterSortEventDataModel* EventData() override { return Gone ? nullptr : &Data; }
     std::uint32_t Currency() const override { return Data.Currency; }
     bool DecreaseCurrency() override {
         _log.push_back("spend");
@@ -72,6 +72,7 @@ public:
     void OpenMoreMoves() override { _log.push_back("more moves"); }
 
     WaterSortEventDataModel Data;
+    bool Gone = false; // the event ended: no record
 
 private:
     Log& _log;
@@ -88,6 +89,7 @@ struct TapCase {
     std::vector<int> TapsAfter;
     Log Expected;
     std::uint32_t Shuffles = 0;
+    bool EventGoneBeforeThen = false;
 };
 
 class WaterSortTapTest : public testing::TestWithParam<TapCase> {};
@@ -105,6 +107,7 @@ TEST_P(WaterSortTapTest, Plays) {
     for (const int flask : c.Taps) {
         controller.OnFlaskClick(flask);
     }
+    host.Gone = c.EventGoneBeforeThen;
     if (c.Then == Step::Midpoint || c.Then == Step::MidpointAndEnd) {
         ASSERT_TRUE(views.Midpoint);
         views.Midpoint();
@@ -178,6 +181,18 @@ INSTANTIATE_TEST_SUITE_P(
                             {"lift 2", "pour 2>0 colour 1 x1", "spend", "event lo_level_start", "save",
                              "field refresh after 0.5", "refresh", "lift 1"},
                             1},
+                    // Ended during the refresh: the field still shuffles, no
+                    // record counts it, nothing throws out of the tween.
+                    TapCase{"EventGoneBeforeTheRefreshStillShuffles",
+                            OnePourFromStuck(),
+                            5,
+                            {2, 0},
+                            Step::MidpointAndEnd,
+                            {},
+                            {"lift 2", "pour 2>0 colour 1 x1", "spend", "event lo_level_start", "save",
+                             "field refresh after 0.5", "refresh"},
+                            0,
+                            true},
                     TapCase{"CutRefreshStillShuffles",
                             OnePourFromStuck(),
                             5,

@@ -7,6 +7,7 @@
 #include "events/framework/bridges/SubControllerAwards.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/features/WaterSortFeatureAnyLevels.h"
+#include "events/water_sort/levels/SubControllerLevels.h"
 #include "events/water_sort/levels/WaterSortEventLevelsProvider.h"
 #include "events/water_sort/progress/WaterSortEventProgressController.h"
 #include "events/water_sort/progress/WaterSortMoves.h"
@@ -721,6 +722,58 @@ TEST_F(WinScreenWallets, TheDoublingCreditsTheEventUntilItIsFiled) {
     wallet->OnWalletCollectReward();
     EXPECT_EQ(wallet->UpdateAmountRequest(*wallet), -1) << "the event is gone: the wallet keeps its text";
     EXPECT_EQ(Named("lo_currency_got").size(), 1u) << "a filed event is not credited";
+}
+
+// An event as the level door finds it: its meta record only.
+class MetaOnlyEvent final : public IWaterSortEvent {
+public:
+    std::uint32_t EventId() const override { return 7; }
+    WaterSortGeneralState GeneralState() const override { return WaterSortGeneralState::Active; }
+    Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() override { return _banner; }
+    WaterSortEventMetaDataModel* MetaData() override { return &Meta; }
+    WaterSortEventMetaDataModel Meta;
+
+private:
+    Core::Analytics::CommonEventBannerAnalytics _banner{{"ws_7", 7, "watersort", "1.5.0"}, [] { return 1u; }};
+};
+
+// A level pack's file comes from the levels package the event uses now,
+// never from another package or from a newer levels package its
+// configuration names; without the event or that package, none, asking
+// nothing of the package store.
+TEST(WaterSortLevelDoor, ReadsTheLevelsPackageInUse) {
+    struct Case {
+        const char* Name;
+        std::uint32_t EventId;
+        std::vector<Core::Records::MasterConfigEventPackage> Current; // empty: no packages record
+        Lines Reads;
+        bool Bytes;
+    };
+    const Case cases[] = {
+        {"the package in use", 7, {PackageOf(2, 4), PackageOf(4, 8)}, {"4/8/555"}, true},
+        {"no levels package", 7, {PackageOf(2, 4)}, {}, false},
+        {"no packages record", 7, {}, {}, false},
+        {"an id the module does not hold", 9, {PackageOf(4, 8)}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        MetaOnlyEvent ev;
+        if (!c.Current.empty()) {
+            ev.Meta.PackagesData = std::make_shared<WaterSortEventPackagesDataModel>();
+            ev.Meta.PackagesData->Current.assign(c.Current.begin(), c.Current.end());
+            ev.Meta.PackagesData->Update.push_back(PackageOf(4, 9));
+        }
+        Lines reads;
+        SubControllerLevels levels(
+            [&ev](std::uint32_t id) -> IWaterSortEvent* { return id == 7 ? &ev : nullptr; },
+            [&reads](std::uint32_t type, std::uint32_t id, std::uint32_t hash) {
+                reads.push_back(std::to_string(type) + "/" + std::to_string(id) + "/" + std::to_string(hash));
+                return std::optional<Core::LevelPackBytes>(Core::LevelPackBytes{1, 2});
+            });
+        const auto bytes = levels.GetBytesFromLevelPack(c.EventId, 555);
+        EXPECT_EQ(reads, c.Reads);
+        EXPECT_EQ(bytes.has_value(), c.Bytes);
+    }
 }
 
 } // namespace

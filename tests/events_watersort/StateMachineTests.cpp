@@ -300,7 +300,7 @@ protected:
                                  [this](std::uint32_t id, std::uint32_t) { finished.push_back(id); },
                                  {},
                                  [this](WaterSortEvent& event) { terminated.push_back(event.EventId()); },
-                                 {}},
+                                 [this] { return popups; }},
             eventConfig, std::move(eventMeta));
     }
 
@@ -314,6 +314,7 @@ protected:
     int commonSaves = 0;
     std::vector<std::uint32_t> finished;
     std::vector<std::uint32_t> terminated;
+    IWaterSortPopups* popups = nullptr;
 };
 
 TEST_F(EventInstance, ANewEventTakesItsPackagesAndDurationAndStartsNowWithoutConditions) {
@@ -358,6 +359,57 @@ TEST_F(EventInstance, AnEventPastItsGraceIsTerminatedOnceAtInitialize) {
     EXPECT_EQ(finished, std::vector<std::uint32_t>{9});
     EXPECT_EQ(terminated, std::vector<std::uint32_t>{9});
     EXPECT_EQ(event->GeneralState(), WaterSortGeneralState::Finished);
+}
+
+// The module's popups, counting what a termination asks of them.
+class TerminationPopups final : public IWaterSortPopups {
+public:
+    bool OpenRewardPopup(IWaterSortEvent&, const std::string&, std::function<void()>, std::function<void()>,
+                         bool) override {
+        return false;
+    }
+    bool OpenFinishPopupLose(IWaterSortEvent&, const std::string&, std::function<void()>,
+                             std::function<void()>, bool) override {
+        return false;
+    }
+    void RequestShowPopup() override {}
+    void CloseFinishPopup() override {}
+    void CloseEventScreenToStartScreen() override { ++ScreenClosed; }
+    int ScreenClosed = 0;
+};
+
+// Terminated while its screen is open, the event closes that screen for the
+// start screen, once; a screen opened and unloaded before leaves nothing to
+// close.
+TEST_F(EventInstance, ATerminationWhileItsScreenIsOpenClosesTheScreenOnce) {
+    struct Case {
+        const char* Name;
+        std::vector<bool> Screen; // what the screen told it, in order
+        int Closed;
+    };
+    const Case cases[] = {
+        {"open", {true}, 1}, {"opened and unloaded", {true, false}, 0}, {"never open", {}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TerminationPopups recording;
+        popups = &recording;
+        meta = std::make_shared<WaterSortEventMetaDataModel>();
+        meta->EventId = 9;
+        meta->GeneralState = static_cast<std::uint8_t>(WaterSortGeneralState::Active);
+        meta->SetFlag(WaterSortEventFlags::ConditionsPassed);
+        meta->StartDate = NowUnix() - 100;
+        auto event = Make();
+        event->Initialize();
+        ASSERT_FALSE(event->IsTerminated());
+        for (const bool open : c.Screen) {
+            event->SetScreenOpen(open);
+        }
+        event->States().OnBannerHide();
+        event->States().OnBannerHide();
+        EXPECT_TRUE(event->IsTerminated());
+        EXPECT_EQ(recording.ScreenClosed, c.Closed);
+        popups = nullptr;
+    }
 }
 
 // The processor over the module's common data, with valid configurations:

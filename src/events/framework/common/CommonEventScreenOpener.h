@@ -6,6 +6,7 @@
 #include "events/framework/common/CommonEventScreenOpenerBase.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,43 @@ private:
     CommonEventPackagesController& Packages() { return this->Ev().PackagesController(); }
 
     std::string _moduleName;
+};
+
+// A module's openers, one per event id, made at an event's first use and
+// told when it is terminated (`EventTerminated()`); a new instance under
+// the same id gets a new opener, and openers of terminated events go once
+// none of them waits. Main thread.
+template <class T> class CommonEventScreenOpeners {
+public:
+    using Opener = CommonEventScreenOpener<T>;
+
+    CommonEventScreenOpeners(std::uint32_t eventTypeId, std::string moduleName)
+        : _eventTypeId(eventTypeId), _moduleName(std::move(moduleName)) {}
+
+    Opener& For(const std::shared_ptr<T>& ev) {
+        std::erase_if(_openers, [](const auto& entry) {
+            return entry.second->Opener.Ev().IsTerminated() && !entry.second->Opener.IsWaitOnLoadingScreen();
+        });
+        auto& held = _openers[ev->EventId()];
+        if (!held || &held->Opener.Ev() != ev.get()) {
+            held = std::make_unique<Held>(_eventTypeId, ev, _moduleName);
+            held->Terminated =
+                ev->EventTerminated().Subscribe([opener = &held->Opener] { opener->OnTerminated(); });
+        }
+        return held->Opener;
+    }
+
+private:
+    struct Held {
+        Held(std::uint32_t eventTypeId, std::shared_ptr<T> ev, std::string moduleName)
+            : Opener(eventTypeId, std::move(ev), std::move(moduleName)) {}
+        CommonEventScreenOpener<T> Opener;
+        Base::Subscription Terminated;
+    };
+
+    std::uint32_t _eventTypeId;
+    std::string _moduleName;
+    std::map<std::uint32_t, std::unique_ptr<Held>> _openers;
 };
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -145,6 +145,10 @@ std::uint32_t SnakesAndLaddersEvent::FinishDate() const {
     return MetaExt::EndDate(MetaData());
 }
 
+std::optional<std::string_view> SnakesAndLaddersEvent::ScreenRefusal() const {
+    return MetaExt::ScreenRefusal(MetaData(), IsTerminated());
+}
+
 std::uint8_t SnakesAndLaddersEvent::GetSegment() {
     auto& meta = Meta();
     if (!Has(meta, Flag::SegmentSelected)) {

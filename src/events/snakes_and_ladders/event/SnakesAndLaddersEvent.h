@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 // One configured board race: its configuration, its record in the common
 // data (looked up by id at each use), its progress file, packages, race,
@@ -110,6 +111,9 @@ public:
     SnakesAndLaddersGeneralState GeneralState() const { return MetaData().GeneralState; }
     bool IsTerminated() const override { return _states.IsTerminated(); }
     Base::Event<>* Terminated() override { return &_eventTerminated; }
+    // Why its screen may not open now (terminated, before its start
+    // conditions, finished, or its banner seen after the finish); none: it may.
+    std::optional<std::string_view> ScreenRefusal() const;
     void OnWidgetShown() override { _states.OnWidgetShown(); }
     void OnWidgetClick() override { _onboarding.WidgetClick(); }
     // Chosen once, then kept in the record.

@@ -3,6 +3,7 @@
 #include "core/runtime/CTime.h"
 #include "events/framework/controller/SubControllerClient.h"
 #include "events/framework/records/DateTimeExt.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/data/SnakesAndLaddersEventDataProvider.h"
 #include "events/snakes_and_ladders/features/SnakesAndLaddersFeatureAnyLevels.h"
@@ -28,6 +29,14 @@ SnakesAndLaddersController::SnakesAndLaddersController(
           [this](const SnakesAndLaddersEventMetaData& meta) { TerminateEvent(meta); }),
       _sounds(_initializationData.Sounds ? _initializationData.Sounds : Core::PlaybackSounds()),
       _rewarded(_initializationData.Rewarded) {}
+
+SnakesAndLaddersReminders::Texts SnakesAndLaddersController::Texts() const {
+    return [this](std::uint32_t eventId, std::string_view key) -> std::optional<std::string> {
+        Core::SubControllerLocalization* texts = Localization();
+        return texts ? texts->GetTranslation(key, Constants::Common::EventTypeId, eventId, false, false)
+                     : std::nullopt;
+    };
+}
 
 std::string SnakesAndLaddersController::EventTypeName() const {
     return std::string(Constants::Common::EventTypeName);

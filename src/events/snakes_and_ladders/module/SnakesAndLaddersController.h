@@ -81,8 +81,10 @@ public:
     ISnakesAndLaddersEvent* TryOpenEventById(std::uint32_t eventId);
     // The first event, in creation order, whose screen opens; null when none.
     ISnakesAndLaddersEvent* TryOpenAnyEvent();
-    // The module's texts of an event; none until its texts are registered.
-    SnakesAndLaddersReminders::Texts Texts() const { return {}; }
+    // The reminders' texts of an event from its language file, plain (no
+    // right-to-left fix, no general fallback); none until its texts are
+    // registered.
+    SnakesAndLaddersReminders::Texts Texts() const;
 
     // The win screen's cards and wallets, made on the presentation floor;
     // registered at Initialize.

@@ -296,6 +296,8 @@ void SnakesAndLaddersEventScreenVc::ShowGotDices(std::uint32_t reward) {
 
 void SnakesAndLaddersEventScreenVc::OnTutorialClick() {
     if (SnakesAndLaddersEvent* ev = Event()) {
+        SnakesAndLaddersAnalytics::OnScreenAction(*ev, SnakesAndLaddersAnalytics::ScreenType::ge_screen,
+                                                  Core::Analytics::ScreenActionType::tutorial);
         _settings.Controller->Sounds().SoundClick();
         _settings.Ui->OpenTutorial(*ev, 0, true);
     }

@@ -3,11 +3,17 @@
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupScaler.h"
 
 #include <utility>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+namespace {
+
+constexpr auto Screen = SnakesAndLaddersAnalytics::ScreenType::ge_no_dice;
+
+} // namespace
 
 void SnakesAndLaddersNoDicePopupVc::DescribeCopy(Engine::CopyDescription<SnakesAndLaddersNoDicePopupVc>& d) {
     d.Base<SnakesAndLaddersPopupVcBase>()
@@ -26,6 +32,9 @@ void SnakesAndLaddersNoDicePopupVc::Open(const SnakesAndLaddersNoDicePopupSettin
 }
 
 void SnakesAndLaddersNoDicePopupVc::ShowLogic(std::function<void()> onComplete) {
+    if (const SnakesAndLaddersAnalyticsSource* ev = _settings.Reports ? _settings.Reports() : nullptr) {
+        SnakesAndLaddersAnalytics::OnScreenShow(*ev, Screen, "ge_screen");
+    }
     ShowTexts({{_textTitle.Get(), &_settings.Title},
                {_textDescription.Get(), &_settings.Text},
                {_textButtonGet.Get(), &_settings.Button}});
@@ -42,6 +51,7 @@ void SnakesAndLaddersNoDicePopupVc::OnSubscribe() {
 void SnakesAndLaddersNoDicePopupVc::OnClickGet() {
     // A copy: closing may hand this window another opening's settings.
     const auto onGet = _settings.OnGetClick;
+    Report("play");
     PlayClick();
     ClosePopup(::Corvane::Core::TypeKey::Of<SnakesAndLaddersNoDicePopupVc>());
     if (onGet) {
@@ -50,8 +60,15 @@ void SnakesAndLaddersNoDicePopupVc::OnClickGet() {
 }
 
 void SnakesAndLaddersNoDicePopupVc::OnClickCancel() {
+    Report("back");
     PlayClick();
     ClosePopup(::Corvane::Core::TypeKey::Of<SnakesAndLaddersNoDicePopupVc>());
+}
+
+void SnakesAndLaddersNoDicePopupVc::Report(std::string_view action) const {
+    if (const SnakesAndLaddersAnalyticsSource* ev = _settings.Reports ? _settings.Reports() : nullptr) {
+        SnakesAndLaddersAnalytics::OnScreenAction(*ev, Screen, action);
+    }
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

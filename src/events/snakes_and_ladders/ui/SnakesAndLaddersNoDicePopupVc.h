@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Corvane::Engine {
 class Button;
@@ -15,6 +16,7 @@ class TextComponent;
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
+class SnakesAndLaddersAnalyticsSource;
 class SnakesAndLaddersNoDicePopupScaler;
 
 // What the no-dice popup shows and does. Actions may be empty.
@@ -23,6 +25,8 @@ struct SnakesAndLaddersNoDicePopupSettings {
     std::string Text;
     std::string Button;
     std::function<void()> SoundsClick;
+    // The event its reports name, looked up at each report; null once gone.
+    std::function<const SnakesAndLaddersAnalyticsSource*()> Reports;
     // After the popup has gone: the press may open another window.
     std::function<void()> OnGetClick;
 };
@@ -58,6 +62,8 @@ protected:
     void OnUnsubscribe() override { UnbindButtons(); }
 
 private:
+    // A screen action of the popup, when its event is still there.
+    void Report(std::string_view action) const;
     SnakesAndLaddersNoDicePopupSettings _settings;
 };
 

@@ -3,11 +3,17 @@
 #include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupScaler.h"
 
 #include <utility>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
+namespace {
+
+constexpr auto Screen = SnakesAndLaddersAnalytics::ScreenType::snakes_and_ladders_finish_restart;
+
+} // namespace
 
 void SnakesAndLaddersRestartPopupVc::DescribeCopy(
     Engine::CopyDescription<SnakesAndLaddersRestartPopupVc>& d) {
@@ -32,6 +38,9 @@ void SnakesAndLaddersRestartPopupVc::Open(const SnakesAndLaddersRestartPopupSett
 }
 
 void SnakesAndLaddersRestartPopupVc::ShowLogic(std::function<void()> onComplete) {
+    if (const SnakesAndLaddersAnalyticsSource* ev = _settings.Reports ? _settings.Reports() : nullptr) {
+        SnakesAndLaddersAnalytics::OnScreenShow(*ev, Screen, "ge_screen");
+    }
     ShowTexts({{_textTitle.Get(), &_settings.Title},
                {_textDescription.Get(), &_settings.Text},
                {_textOk.Get(), &_settings.Ok},
@@ -54,14 +63,22 @@ void SnakesAndLaddersRestartPopupVc::OnRealClose() {
 }
 
 void SnakesAndLaddersRestartPopupVc::OnClickOk() {
+    Report("ok");
     PlayClick();
     ClosePopup(::Corvane::Core::TypeKey::Of<SnakesAndLaddersRestartPopupVc>());
 }
 
 void SnakesAndLaddersRestartPopupVc::OnClickToEvent() {
+    Report("to_event");
     PlayClick();
     if (const auto onToEvent = _settings.OnToEventClick) {
         onToEvent();
+    }
+}
+
+void SnakesAndLaddersRestartPopupVc::Report(std::string_view action) const {
+    if (const SnakesAndLaddersAnalyticsSource* ev = _settings.Reports ? _settings.Reports() : nullptr) {
+        SnakesAndLaddersAnalytics::OnScreenAction(*ev, Screen, action);
     }
 }
 

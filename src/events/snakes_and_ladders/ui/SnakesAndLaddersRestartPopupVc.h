@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Corvane::Engine {
 class Button;
@@ -15,6 +16,7 @@ class TextComponent;
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
+class SnakesAndLaddersAnalyticsSource;
 class SnakesAndLaddersRestartPopupScaler;
 
 // What the restart popup shows and does. Actions may be empty.
@@ -24,6 +26,8 @@ struct SnakesAndLaddersRestartPopupSettings {
     std::string Ok;
     std::string ToEvent;
     std::function<void()> SoundsClick;
+    // The event its reports name, looked up at each report; null once gone.
+    std::function<const SnakesAndLaddersAnalyticsSource*()> Reports;
     // At each opening, before the popup shows.
     std::function<void()> OnOpen;
     // Once per close; not when another window merely covers the popup.
@@ -66,6 +70,8 @@ protected:
     void OnRealClose() override;
 
 private:
+    // A screen action of the popup, when its event is still there.
+    void Report(std::string_view action) const;
     SnakesAndLaddersRestartPopupSettings _settings;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/TemplateRegistry.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/api/EventActionSheetData.h"
+#include "events/framework/common/CommonEventScreenOpener.h"
 #include "events/framework/records/MasterConfig.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonFinishPopupSettings.h"
@@ -47,7 +48,9 @@ const Core::CommonFinishPopupContent* FinishContentPrototype(const char* view) {
 SubControllerUi::SubControllerUi(SnakesAndLaddersController& controller,
                                  const Core::CommonEventThemesController* themes,
                                  std::function<VaneUI::IWindowsManager*()> windows)
-    : _controller(&controller), _themes(themes), _windows(std::move(windows)) {}
+    : _controller(&controller), _themes(themes), _windows(std::move(windows)),
+      _openers(std::make_unique<Core::CommonEventScreenOpeners<SnakesAndLaddersEvent>>(
+          Constants::Common::EventTypeId, "snakes and ladders")) {}
 
 SubControllerUi::~SubControllerUi() = default;
 
@@ -65,6 +68,11 @@ VaneUI::IWindowsManager* SubControllerUi::GetWindowsManager() const {
     }
     Core::SubControllerUi* ui = FrameworkUi();
     return ui ? ui->GetWindowsManager() : nullptr;
+}
+
+std::function<const SnakesAndLaddersAnalyticsSource*()>
+SubControllerUi::Reports(std::uint32_t eventId) const {
+    return [this, eventId]() -> const SnakesAndLaddersAnalyticsSource* { return FindEvent(eventId); };
 }
 
 std::function<void()> SubControllerUi::ClickSound() const {
@@ -187,6 +195,7 @@ bool SubControllerUi::OpenRestartPopup(SnakesAndLaddersEvent& ev, std::function<
     settings.Ok = Text(id, "um_snl_ok");
     settings.ToEvent = Text(id, "um_snl_to_event");
     settings.SoundsClick = [this] { _controller->Sounds().SoundClick(); };
+    settings.Reports = Reports(id);
     settings.OnOpen = std::move(onOpen);
     settings.OnClosed = std::move(onClose);
     settings.OnToEventClick = std::move(onClickToEvent);
@@ -231,8 +240,7 @@ bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& 
 
 bool SubControllerUi::TryOpenEventScreen(SnakesAndLaddersEvent& ev, bool fromWinScreen, bool isRoll,
                                          const std::string& placement) {
-    const bool canOpen = !SnakesAndLaddersEventMetaDataExt::ScreenRefusal(ev.MetaData(), ev.IsTerminated());
-    if (fromWinScreen && !canOpen) {
+    if (fromWinScreen && ev.ScreenRefusal()) {
         return false;
     }
     if (Core::SubControllerUi* ui = FrameworkUi()) {
@@ -240,8 +248,61 @@ bool SubControllerUi::TryOpenEventScreen(SnakesAndLaddersEvent& ev, bool fromWin
     }
     _isOpenFromWinScreen = fromWinScreen;
     _isOpenWithRoll = isRoll;
-    // Until its packages are in, the event has no screen to show.
-    return canOpen && ev.IsCanShowFullUi() && OpenEventScreenInternal(ev, placement);
+    // The opener keeps the race alive while it waits: only the processor's
+    // own instance gets one.
+    const auto held =
+        std::dynamic_pointer_cast<SnakesAndLaddersEvent>(_controller->Processor().GetEvent(ev.EventId()));
+    if (!held || held.get() != &ev) {
+        return false;
+    }
+    return _openers->For(held).TryOpen(
+        [this](SnakesAndLaddersEvent& shown, const std::string& where) {
+            return OpenEventScreenInternal(shown, where);
+        },
+        [this](SnakesAndLaddersEvent& shown, std::function<void()> onClose) {
+            return OpenLoadingScreenInternal(shown, std::move(onClose));
+        },
+        [this](SnakesAndLaddersEvent& shown, Core::Analytics::EventsAlertPopupType type,
+               std::function<void()> first, std::function<void()> second, const std::string& where,
+               bool useBack) {
+            return ShowAlertPopupInternal(shown, type, std::move(first), std::move(second), where, useBack);
+        },
+        [this] { OpenStartScreen(); }, placement);
+}
+
+bool SubControllerUi::OpenLoadingScreenInternal(SnakesAndLaddersEvent& ev, std::function<void()> onClose) {
+    Core::SubControllerUi* ui = FrameworkUi();
+    return ui && ui->ShowLoadingScreen(
+                     [click = ClickSound(), onClose = std::move(onClose)] {
+                         click();
+                         if (onClose) {
+                             onClose();
+                         }
+                     },
+                     ev.AnalyticsMeta());
+}
+
+bool SubControllerUi::ShowAlertPopupInternal(SnakesAndLaddersEvent& ev,
+                                             Core::Analytics::EventsAlertPopupType popupType,
+                                             std::function<void()> onClick1, std::function<void()> onClick2,
+                                             const std::string& placement, bool useBack) {
+    Core::SubControllerUi* ui = FrameworkUi();
+    if (!ui) {
+        return false;
+    }
+    const auto clicked = [click = ClickSound()](std::function<void()> button) {
+        return [click, button = std::move(button)] {
+            click();
+            if (button) {
+                button();
+            }
+        };
+    };
+    return ui->ShowAlertPopup(popupType, clicked(std::move(onClick1)), clicked(std::move(onClick2)),
+                              Base::ParseEnum<Core::Analytics::OpenPlacement>(placement).value_or(
+                                  Core::Analytics::OpenPlacement::ge_screen),
+                              ev.AnalyticsMeta(), ev.GetSegment(),
+                              SnakesAndLaddersAnalytics::GetStandardAdditions(ev), false, 0, useBack);
 }
 
 std::optional<std::vector<std::uint8_t>> SubControllerUi::ResourceBytes(const SnakesAndLaddersEvent& ev,
@@ -410,6 +471,7 @@ bool SubControllerUi::OpenNoDicePopup(SnakesAndLaddersEvent& ev) {
     settings.Button = Text(ev.EventId(), "um_snl_no_dice_get");
     settings.SoundsClick = [this] { _controller->Sounds().SoundClick(); };
     const std::uint32_t id = ev.EventId();
+    settings.Reports = Reports(id);
     settings.OnGetClick = [this, id] {
         if (SnakesAndLaddersEvent* found = FindEvent(id)) {
             RequestStartLevel(*found);

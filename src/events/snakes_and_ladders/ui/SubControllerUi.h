@@ -21,6 +21,7 @@ class UiSceneSettings;
 } // namespace Corvane::VaneUI
 namespace Corvane::Tallyrun::Events::Core {
 class CommonEventThemesController;
+template <class T> class CommonEventScreenOpeners;
 class SubControllerLocalization;
 class SubControllerUi;
 } // namespace Corvane::Tallyrun::Events::Core
@@ -29,6 +30,7 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 class SnakesAndLaddersController;
 class SnakesAndLaddersEvent;
+class SnakesAndLaddersAnalyticsSource;
 
 // The board race's door to windows: the framework's UI questions for type
 // 104 (title, action sheet, start-screen popups, opening by event id), the
@@ -60,8 +62,11 @@ public:
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override;
 
     // False, the open flags untouched, when a screen asked from the win
-    // screen may not open; else the screen when the event can show its full
-    // UI. The flags go into the screen's settings.
+    // screen may not open; else the framework's screen opener decides: the
+    // screen at once when the event can show its full UI, an alert after a
+    // failed check, else the loading screen while its packages download
+    // (then the screen, or the no-internet or no-space alert). The flags go
+    // into the screen's settings.
     bool TryOpenEventScreen(SnakesAndLaddersEvent& ev, bool fromWinScreen, bool isRoll,
                             const std::string& placement);
     bool IsOpenFromWinScreen() const { return _isOpenFromWinScreen; }
@@ -117,11 +122,20 @@ private:
     Core::SubControllerUi* FrameworkUi() const;
     // The module's click sound and texts, for the slider popups' settings.
     std::function<void()> ClickSound() const;
+    // The event of `eventId` for a popup's reports, looked up at each one.
+    std::function<const SnakesAndLaddersAnalyticsSource*()> Reports(std::uint32_t eventId) const;
     Core::SubControllerLocalization* Localization() const;
     // The bytes of `path` in the event's current resources package.
     std::optional<std::vector<std::uint8_t>> ResourceBytes(const SnakesAndLaddersEvent& ev,
                                                            const std::string& path) const;
+    // The three actions the screen opener calls back: the screen, the
+    // loading screen (its close plays the click first) and an alert (each
+    // button plays the click first).
     bool OpenEventScreenInternal(SnakesAndLaddersEvent& ev, const std::string& placement);
+    bool OpenLoadingScreenInternal(SnakesAndLaddersEvent& ev, std::function<void()> onClose);
+    bool ShowAlertPopupInternal(SnakesAndLaddersEvent& ev, Core::Analytics::EventsAlertPopupType popupType,
+                                std::function<void()> onClick1, std::function<void()> onClick2,
+                                const std::string& placement, bool useBack);
     bool TryShowFinishPopupFromStartScreen(SnakesAndLaddersEvent& ev, const std::function<void()>& onClosed);
     bool TryShowRestartPopupFromStartScreen(SnakesAndLaddersEvent& ev, const std::function<void()>& onClosed);
     // Hands the framework the module's window templates, once.
@@ -147,6 +161,8 @@ private:
     std::function<VaneUI::IWindowsManager*()> _windows;
     std::shared_ptr<VaneUI::UiSceneSettings> _screens;
     mutable std::map<std::string, Engine::TemplateReference> _pageTemplates;
+    // One per race; the races' type is only complete in the source.
+    std::unique_ptr<Core::CommonEventScreenOpeners<SnakesAndLaddersEvent>> _openers;
     bool _isOpenFromWinScreen = false;
     bool _isOpenWithRoll = false;
 };

@@ -234,6 +234,13 @@ void WaterSortEvent::Terminate() {
     if (_deps.Terminate) {
         _deps.Terminate(*this);
     }
+    // Its screen shows an event that is gone.
+    if (_states.IsOpen()) {
+        _states.SetOpenState(false);
+        if (IWaterSortPopups* popups = _deps.Popups ? _deps.Popups() : nullptr) {
+            popups->CloseEventScreenToStartScreen();
+        }
+    }
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

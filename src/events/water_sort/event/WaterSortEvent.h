@@ -89,6 +89,7 @@ public:
     const WaterSortAnalyticsSource* Reports() const override { return this; }
     std::uint32_t AwardId() const override { return _awards.GetAwardId(); }
     Base::Event<>* Terminated() override { return &_eventTerminated; }
+    void SetScreenOpen(bool isOpen) override { _states.SetOpenState(isOpen); }
     std::shared_ptr<WaterSortEventLevelProgressDataModel>
     GetActualLevelSave(const WaterSortFlaskColorsData* palette) override {
         return _levels.GetActualLevelSave(palette);

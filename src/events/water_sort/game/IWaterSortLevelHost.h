@@ -13,8 +13,9 @@ class IWaterSortLevelHost {
 public:
     virtual ~IWaterSortLevelHost() = default;
 
-    // The event's record; its Progress is the level in play.
-    virtual WaterSortEventDataModel& EventData() = 0;
+    // The event's record (its Progress is the level in play); null once
+    // the event is gone, which a tween's callback may still meet.
+    virtual WaterSortEventDataModel* EventData() = 0;
     virtual std::uint32_t Currency() const = 0;
     // Spends one move and saves; false (nothing changed) at 0 moves.
     virtual bool DecreaseCurrency() = 0;

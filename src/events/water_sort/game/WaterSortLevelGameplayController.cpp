@@ -11,7 +11,8 @@ WaterSortLevelGameplayController::WaterSortLevelGameplayController(IWaterSortFla
     : _views(views), _host(host), _random(random) {}
 
 void WaterSortLevelGameplayController::Initialize() {
-    _level = _host.EventData().Progress;
+    WaterSortEventDataModel* data = _host.EventData();
+    _level = data ? data->Progress : nullptr;
     if (_level == nullptr) {
         throw Base::InvalidOperationException("The event record has no level in play");
     }
@@ -119,7 +120,10 @@ void WaterSortLevelGameplayController::AfterPour(int target, float seconds) {
 }
 
 void WaterSortLevelGameplayController::ShuffleAndRefresh() {
-    ++_host.EventData().Shuffles;
+    // The event may have ended during the refresh: the field still shuffles.
+    if (WaterSortEventDataModel* data = _host.EventData()) {
+        ++data->Shuffles;
+    }
     WaterSortPourRules::Shuffle(Level(), _random);
     _views.Refresh();
 }

@@ -40,6 +40,9 @@ public:
     // The reward popup after the last level, on the event screen; false when
     // it does not open.
     virtual bool ShowRewardsPopup(std::function<void()> /*onClosed*/) { return false; }
+    // The event screen tells it that it opens or unloads: a termination
+    // while it is open closes it.
+    virtual void SetScreenOpen(bool /*isOpen*/) {}
     // Its moves and levels; null: none.
     virtual WaterSortEventProgressController* Progress() { return nullptr; }
     // Its first-use steps; null: none.

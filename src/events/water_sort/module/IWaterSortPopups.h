@@ -27,6 +27,8 @@ public:
     virtual void RequestShowPopup() = 0;
     // The time-over and reward popups close (their closing actions run).
     virtual void CloseFinishPopup() = 0;
+    // The event screen closes and the game's start screen opens.
+    virtual void CloseEventScreenToStartScreen() = 0;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -3,6 +3,7 @@
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/controller/SubControllerClient.h"
+#include "events/framework/controller/SubControllerPackages.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/water_sort/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalyticsSource.h"
@@ -20,6 +21,20 @@ WaterSortController::WaterSortController(WaterSortControllerInitializationData i
       _events(
           _commonData, [this](const auto& config, auto meta) { return MakeEvent(config, std::move(meta)); },
           [this](const auto& meta) { TerminateEvent(meta); }),
+      _levels(
+          [this](std::uint32_t eventId) -> IWaterSortEvent* {
+              for (const auto& ev : _processor.Events()) {
+                  if (ev && ev->EventId() == eventId) {
+                      return ev.get();
+                  }
+              }
+              return nullptr;
+          },
+          [this](std::uint32_t type, std::uint32_t id,
+                 std::uint32_t hash) -> std::optional<Core::LevelPackBytes> {
+              const Core::SubControllerPackages* packages = CoreInitializationData().Packages;
+              return packages ? packages->GetCvrResourceBytes(type, id, hash) : std::nullopt;
+          }),
       _sounds(_initializationData.Sounds ? _initializationData.Sounds : WaterSortPlaybackSounds()),
       _rewarded(_initializationData.Rewarded) {
     _sounds.Initialize(_initializationData.ClickSoundId);
@@ -109,7 +124,7 @@ void WaterSortController::InvokeRequestLevelStart(const IWaterSortEvent& event,
     }
     request.LevelMode = EventLevelMode::Any;
     request.PlayButton = playButton;
-    _quiet.RequestLevelStart().Invoke(request);
+    _levels.RequestLevelStart().Invoke(request);
 }
 
 void WaterSortController::DropEvent(std::uint32_t eventId) {

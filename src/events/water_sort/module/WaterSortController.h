@@ -5,6 +5,7 @@
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/water_sort/adverts/SubControllerAdvertise.h"
 #include "events/water_sort/data/SubControllerCommonData.h"
+#include "events/water_sort/levels/SubControllerLevels.h"
 #include "events/water_sort/module/IWaterSortPopups.h"
 #include "events/water_sort/module/SubControllerProcessor.h"
 #include "events/water_sort/module/WaterSortControllerInitializationData.h"
@@ -37,7 +38,7 @@ public:
     std::string ModuleDirectory() const override;
     Core::IEventTypeProviderBanner& ProviderBanner() override { return _banners ? *_banners : _quiet; }
     Core::IEventTypeProviderUi& ProviderUi() override { return _ui ? *_ui : _quiet; }
-    Core::IEventTypeProviderLevels& ProviderLevels() override { return _quiet; }
+    Core::IEventTypeProviderLevels& ProviderLevels() override { return _levels; }
     Core::IEventTypeProviderEventsStates& ProviderEventsStates() override { return _events; }
     // One running event per configured water sort event; nothing while the
     // module is disabled or has no package store.
@@ -118,6 +119,7 @@ private:
     SubControllerProcessor _processor;
     WaterSortEventsProcessor _events;
     WaterSortQuietProviders _quiet;
+    SubControllerLevels _levels;
     WaterSortQuietRegistrations _quietRegistrations;
     SubControllerSounds _sounds;
     SubControllerRewarded _rewarded;

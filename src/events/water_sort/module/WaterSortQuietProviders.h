@@ -5,15 +5,12 @@
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
-// The banner, screen and level answers of a type with no event on screen:
-// no banner, no title, no popup, no screen, no level. The module's screens
-// and level requests replace them when they come.
+// The banner and screen answers of a type with no event on screen: no
+// banner, no title, no popup, no screen. The module's screens replace them
+// when they come.
 class WaterSortQuietProviders final : public Core::IEventTypeProviderBanner,
-                                      public Core::IEventTypeProviderUi,
-                                      public Core::IEventTypeProviderLevels {
+                                      public Core::IEventTypeProviderUi {
 public:
-    using Core::IEventTypeProviderLevels::EventLevelCompleted;
-    using Core::IEventTypeProviderLevels::EventLevelLose;
     using Core::IEventTypeProviderUi::OpenEventScreen;
 
     BannerShowEvent& BannerRequestShow() override { return _bannerShow; }
@@ -28,19 +25,9 @@ public:
     bool TryShowPopup(std::function<void()>) override { return false; }
     bool OpenEventScreen(std::uint32_t, const std::string&) override { return false; }
 
-    LevelStartEvent& RequestLevelStart() override { return _levelStart; }
-    std::optional<Core::LevelPackBytes> GetBytesFromLevelPack(std::uint32_t, std::uint32_t) override {
-        return std::nullopt;
-    }
-    void EventLevelStarted(const EventPlayRequest&) override {}
-    void EventLevelCompleted(const EventPlayRequest&, std::uint32_t, const Core::BoostersUsed&) override {}
-    void EventLevelLose(const EventPlayRequest&, std::uint32_t) override {}
-    void EventLevelProgressChanged(const EventPlayRequest&, float) override {}
-
 private:
     BannerShowEvent _bannerShow;
     BannerHideEvent _bannerHide;
-    LevelStartEvent _levelStart;
 };
 
 // Registrations that keep nothing: an event still launches and plays, with

@@ -94,6 +94,7 @@ public:
     GetEventScreenSettings(IWaterSortEvent& ev) const;
     // The screen closes, opening what it covered.
     void CloseEventScreen();
+    void CloseEventScreenToStartScreen() override;
 
     // Alerts: button 1 plays the click and runs `onButton1` at once;
     // button 2 runs `onButton2` when the click sound has finished (at once

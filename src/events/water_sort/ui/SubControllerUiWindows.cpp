@@ -256,6 +256,11 @@ void SubControllerUi::CloseEventScreen() {
     }
 }
 
+void SubControllerUi::CloseEventScreenToStartScreen() {
+    CloseEventScreen();
+    OpenStartScreen();
+}
+
 void SubControllerUi::RequestLevelStart(IWaterSortEvent& ev, std::optional<ScreenRect> playButton) {
     _controller->InvokeRequestLevelStart(ev, playButton);
 }

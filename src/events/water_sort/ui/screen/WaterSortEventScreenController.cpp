@@ -1,6 +1,8 @@
 #include "events/water_sort/ui/screen/WaterSortEventScreenController.h"
 
+#include "core/runtime/CTime.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
@@ -107,6 +109,28 @@ WaterSortEventScreenTimer* BuildTimer(GameObject* header) {
     return timer;
 }
 
+// The rewarded moves' stack over the garden's middle, hidden, and the
+// token template the flight copies.
+void BuildMovesIncome(WaterSortEventScreenController& screen, Engine::Transform* root) {
+    GameObject* income = Node("MovesIncome", root, {0.5f, 1}, {0.5f, 1}, {72, 72},
+                              {0, -(WaterSortEventScreenController::GardenTop + 100)});
+    screen._income = income->rectTransform();
+    screen._incomeContent = income->AddComponent<Engine::CanvasGroup>();
+    GameObject* animated = Node("Animated", income->transform(), {0, 0}, {1, 1});
+    screen._incomeAnimated = animated->rectTransform();
+    Fill(Node("Icon", animated->transform(), {0, 0}, {1, 1}), Deep);
+    GameObject* counter = Node("Counter", animated->transform(), {0.5f, 0}, {0.5f, 0}, {56, 28}, {0, -10});
+    Fill(counter, Palette::Gold);
+    screen._incomeCounter = counter->AddComponent<Engine::CanvasGroup>();
+    screen._incomeCounterText = Label(Node("Text", counter->transform(), {0, 0}, {1, 1}), 18, Palette::Ink,
+                                      TextAlignmentOptions::Center);
+    income->SetActive(false);
+    GameObject* fly = Node("MoveToken", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {72, 72});
+    screen._flyTemplate = fly->AddComponent<Engine::CanvasGroup>();
+    Fill(Node("Icon", fly->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {72, 72}), Deep);
+    fly->SetActive(false);
+}
+
 GameObject* BuildScreen(Engine::Transform* parent) {
     GameObject* root = GameObject::Create("WaterSortEventScreen", parent);
     root->rectTransform()->Stretch();
@@ -134,6 +158,7 @@ GameObject* BuildScreen(Engine::Transform* parent) {
     overlay->SetActive(false);
     screen->_backButton = HeaderButton("BackButton", header->transform(), 36, "\u2039");
     screen->_infoButton = HeaderButton("InfoButton", header->transform(), -36, "i");
+    BuildMovesIncome(*screen, root->transform());
     return root;
 }
 
@@ -153,11 +178,20 @@ void WaterSortEventScreenController::DescribeCopy(
         .Reference(&WaterSortEventScreenController::_infoButton)
         .Reference(&WaterSortEventScreenController::_fieldButton)
         .Reference(&WaterSortEventScreenController::_counter)
-        .Reference(&WaterSortEventScreenController::_timer);
+        .Reference(&WaterSortEventScreenController::_timer)
+        .Reference(&WaterSortEventScreenController::_income)
+        .Reference(&WaterSortEventScreenController::_incomeContent)
+        .Reference(&WaterSortEventScreenController::_incomeAnimated)
+        .Reference(&WaterSortEventScreenController::_incomeCounter)
+        .Reference(&WaterSortEventScreenController::_incomeCounterText)
+        .Reference(&WaterSortEventScreenController::_flyTemplate);
 }
 
 void WaterSortEventScreenController::Open(const WaterSortEventScreenData& data) {
     _data = data;
+    if (IWaterSortEvent* ev = Event()) {
+        ev->SetScreenOpen(true);
+    }
 }
 
 IWaterSortEvent* WaterSortEventScreenController::Event() const {
@@ -345,17 +379,44 @@ void WaterSortEventScreenController::InternalSubscribe() {
     if (!progress || _currencyChanged.Active()) {
         return;
     }
-    _currencyChanged = progress->CurrencyValueChanged().Subscribe([this] { UpdateCurrencyValue(true); });
+    _currencyChanged = progress->CurrencyValueChanged().Subscribe([this] {
+        // The rewarded moves' flight counts up by itself.
+        if (!_rewardFlying) {
+            UpdateCurrencyValue(true);
+        }
+    });
     _levelCompleted = progress->LevelComplete().Subscribe([this](bool stageCompleted, bool eventCompleted) {
         OnLevelComplete(stageCompleted, eventCompleted);
     });
     _eventCompleted = progress->Complete().Subscribe([this] { ShowRewardPopupRequested(); });
+    _secondsRoutine = StartCoroutine(CountPlayedSeconds());
 }
 
 void WaterSortEventScreenController::InternalUnsubscribe() {
     _currencyChanged.Reset();
     _levelCompleted.Reset();
     _eventCompleted.Reset();
+    if (_secondsRoutine) {
+        StopCoroutine(_secondsRoutine);
+        _secondsRoutine = {};
+    }
+}
+
+Engine::Routine WaterSortEventScreenController::CountPlayedSeconds() {
+    Corvane::Core::DateTime counted = Corvane::Core::CTime::UtcNow();
+    while (true) {
+        co_yield Engine::WaitForEndOfFrame{};
+        const std::int64_t seconds =
+            (Corvane::Core::CTime::UtcNow() - counted).Ticks() / Corvane::Core::TimeSpan::TicksPerSecond;
+        if (seconds <= 0) {
+            continue;
+        }
+        counted = counted + Corvane::Core::TimeSpan(seconds * Corvane::Core::TimeSpan::TicksPerSecond);
+        // In memory only: the next save of the record keeps it.
+        if (WaterSortEventDataModel* record = Event() ? Event()->EventRecord() : nullptr) {
+            record->Time1S += static_cast<std::uint32_t>(seconds);
+        }
+    }
 }
 
 void WaterSortEventScreenController::OnSubscribe() {
@@ -430,7 +491,13 @@ void WaterSortEventScreenController::OnUnload() {
     if (_data && _data->Ui) {
         _data->Ui->Controller().Sounds().StopAllModuleSounds(_data->EventId);
     }
+    if (IWaterSortEvent* ev = Event()) {
+        ev->SetScreenOpen(false);
+    }
     StopRoutines();
+    _rewardGrow.Kill();
+    _rewardFlight.Kill();
+    _rewardFlying = false;
     _openFade.Kill();
     _levelSequence.Kill();
     _game.reset();
@@ -440,7 +507,7 @@ void WaterSortEventScreenController::OnUnload() {
 
 void WaterSortEventScreenController::StopRoutines() {
     for (Engine::Coroutine* routine :
-         {&_tutorialRoutine, &_levelCompleteWait, &_movesOfferWait, &_turnRoutine}) {
+         {&_tutorialRoutine, &_levelCompleteWait, &_movesOfferWait, &_turnRoutine, &_rewardRoutine}) {
         if (*routine) {
             StopCoroutine(*routine);
             *routine = {};

@@ -21,6 +21,7 @@
 
 namespace Corvane::Engine {
 class Button;
+class CanvasGroup;
 class Image;
 class RectTransform;
 class TextComponent;
@@ -91,6 +92,15 @@ public:
     Engine::Handle<WaterSortEventScreenCurrencyConfigurator> _counter;
     // The countdown to the event's end, under the title.
     Engine::Handle<WaterSortEventScreenTimer> _timer;
+    // The rewarded moves: their stack (hidden until an advert is watched),
+    // the part of it that grows in, its "+N", and the token that flies
+    // from it to the counter.
+    Engine::Handle<Engine::RectTransform> _income;
+    Engine::Handle<Engine::CanvasGroup> _incomeContent;
+    Engine::Handle<Engine::RectTransform> _incomeAnimated;
+    Engine::Handle<Engine::CanvasGroup> _incomeCounter;
+    Engine::Handle<Engine::TextComponent> _incomeCounterText;
+    Engine::Handle<Engine::CanvasGroup> _flyTemplate;
 
     WaterSortEventScreenController();
     ~WaterSortEventScreenController() override;
@@ -144,9 +154,20 @@ private:
     // Starts the countdown, or hides it past the event's end.
     void ShowTimer();
     Engine::Routine DelayedTutorial();
+    // Adds each whole second of the game's clock to the level's played
+    // time, however far the clock moved between two frames.
+    Engine::Routine CountPlayedSeconds();
     Engine::Routine WhenNoAnimation(std::function<void()> then);
     void OpenTutorial();
     void OnEndOfMoves();
+    // The advert was watched: the stack of `moves` shows, still faint.
+    void OnRewardedAdsComplete(std::uint32_t moves);
+    // The moves are the event's now; the counter counts them up as their
+    // tokens land, each with the coin sound.
+    void OnRewardGot(std::uint32_t moves);
+    Engine::Routine FlyRewardedMoves(std::uint32_t moves);
+    void OnRewardedMoveLanded(std::uint32_t amount);
+    void OnRewardedMovesLanded();
     void OpenEndOfMovesPopup(bool showRewardedPopup);
     void OnLevelComplete(bool stageCompleted, bool eventCompleted);
     Engine::Routine WhenNoAnimationOfTheGame(bool stageCompleted, bool eventCompleted);
@@ -204,6 +225,14 @@ private:
     Engine::Coroutine _levelCompleteWait;
     Engine::Coroutine _movesOfferWait;
     Engine::Coroutine _turnRoutine;
+    Engine::Coroutine _secondsRoutine;
+    Engine::Coroutine _rewardRoutine;
+    Engine::Sequence _rewardGrow;
+    Engine::Sequence _rewardFlight;
+    // The rewarded moves fly: the counter shows `_rewardShown`, not the
+    // event's moves.
+    bool _rewardFlying = false;
+    std::uint32_t _rewardShown = 0;
     bool _levelCompleteRunning = false;
     bool _requestRewardPopup = false;
     bool _requestOpenStartScreen = false;

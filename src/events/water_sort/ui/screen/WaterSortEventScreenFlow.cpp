@@ -34,7 +34,7 @@ constexpr int TurnFrames = 3;
 } // namespace
 
 bool WaterSortEventScreenController::IsAnyAnimationPlayed() const {
-    return _levelCompleteRunning || (_game && _game->IsAnySequenceActive());
+    return _levelCompleteRunning || _rewardFlying || (_game && _game->IsAnySequenceActive());
 }
 
 bool WaterSortEventScreenController::UseRewardedModule() const {
@@ -137,11 +137,22 @@ void WaterSortEventScreenController::OpenEndOfMovesPopup(bool showRewardedPopup)
     SubControllerUi* ui = _data->Ui;
     if (UseRewardedModule()) {
         const std::uint32_t id = _data->EventId;
-        ui->Controller().Rewarded().GetReward(*ev, showRewardedPopup, {}, [ui, id](std::uint32_t moves) {
-            if (IWaterSortEvent* found = ui->FindEvent(id); found && found->Progress()) {
-                found->Progress()->AddCurrency(moves, "rewarded", std::nullopt, true);
-            }
-        });
+        const Engine::Handle<WaterSortEventScreenController> self(this);
+        ui->Controller().Rewarded().GetReward(
+            *ev, showRewardedPopup,
+            [self](std::uint32_t moves) {
+                if (WaterSortEventScreenController* screen = self.Get(); screen && screen->_data) {
+                    screen->OnRewardedAdsComplete(moves);
+                }
+            },
+            [self, ui, id](std::uint32_t moves) {
+                if (WaterSortEventScreenController* screen = self.Get(); screen && screen->_data) {
+                    screen->OnRewardGot(moves);
+                } else if (IWaterSortEvent* found = ui->FindEvent(id); found && found->Progress()) {
+                    // The screen has gone: the moves are the event's all the same.
+                    found->Progress()->AddCurrency(moves, "rewarded", std::nullopt, true);
+                }
+            });
         return;
     }
     ui->PlayClick();

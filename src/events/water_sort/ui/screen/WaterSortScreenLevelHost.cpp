@@ -1,6 +1,5 @@
 #include "events/water_sort/ui/screen/WaterSortScreenLevelHost.h"
 
-#include "base/Exceptions.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/module/IWaterSortEvent.h"
 #include "events/water_sort/onboarding/WaterSortEventOnboardingController.h"
@@ -8,13 +7,9 @@
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
-WaterSortEventDataModel& WaterSortScreenLevelHost::EventData() {
+WaterSortEventDataModel* WaterSortScreenLevelHost::EventData() {
     IWaterSortEvent* ev = _event();
-    WaterSortEventDataModel* record = ev ? ev->EventRecord() : nullptr;
-    if (!record) {
-        throw Base::InvalidOperationException("The event screen has no event record");
-    }
-    return *record;
+    return ev ? ev->EventRecord() : nullptr;
 }
 
 std::uint32_t WaterSortScreenLevelHost::Currency() const {

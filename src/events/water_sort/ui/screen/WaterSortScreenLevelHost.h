@@ -10,14 +10,13 @@ class IWaterSortEvent;
 
 // The running event as the event screen's pour game sees it. The event is
 // asked for afresh at every call (`event` answers null once it is gone:
-// no moves, nothing saved); asking for its record then is an
-// InvalidOperationException, as the game holds no level without one.
+// no record, no moves, nothing saved).
 class WaterSortScreenLevelHost final : public IWaterSortLevelHost {
 public:
     WaterSortScreenLevelHost(std::function<IWaterSortEvent*()> event, std::function<void()> openMoreMoves)
         : _event(std::move(event)), _openMoreMoves(std::move(openMoreMoves)) {}
 
-    WaterSortEventDataModel& EventData() override;
+    WaterSortEventDataModel* EventData() override;
     std::uint32_t Currency() const override;
     bool DecreaseCurrency() override;
     void SendLevelEvent(std::string_view name) override;
