@@ -101,9 +101,9 @@ tsan: deps
 	  if grep -q -E 'WARNING: ThreadSanitizer|\[  FAILED' $$f; then echo "== $$f"; \
 	  grep -E -A40 'WARNING: ThreadSanitizer|\[  FAILED' $$f | head -120; fi; done; exit 1; fi
 
-# Rewrites README.md's layer table from the layering file of a configured
-# tree: the test tree's, else the Release tree's (LAYERING=build/dev/layering.txt
-# for another one).
+# Rewrites README.md's folder map and docs/layers.md's layer table from the
+# layering file of a configured tree: the test tree's, else the Release
+# tree's (LAYERING=build/dev/layering.txt for another one).
 LAYERING ?= $(firstword $(wildcard $(TEST_DIR)/layering.txt $(BUILD_DIR)/layering.txt) $(TEST_DIR)/layering.txt)
 layer-table:
 	python3 scripts/check-layering.py $(LAYERING) src README.md --write
