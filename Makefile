@@ -34,6 +34,15 @@ build: deps
 run: build
 	$(BUILD_DIR)/src/app/main/tallyrun $(RUN_ARGS)
 
+# One data folder holding a sample of each of the six events and the sample
+# tournament (scripts/sample-events.sh), made afresh in
+# BUILD_DIR/sample-events, opened in the game.
+.PHONY: sample-events
+sample-events: build
+	rm -rf $(BUILD_DIR)/sample-events
+	sh scripts/sample-events.sh $(BUILD_DIR)/sample-events $(BUILD_DIR)
+	$(BUILD_DIR)/src/app/main/tallyrun --data-dir $(BUILD_DIR)/sample-events $(RUN_ARGS)
+
 run-terminal: build
 	$(BUILD_DIR)/src/session/tools/tallyrun-session $(TERMINAL_ARGS)
 

@@ -1,0 +1,44 @@
+// scripts/sample-events.sh, the README's way to see every event: on a fresh
+// data folder it leaves the game opening on a main menu with the banners of
+// the six events, the tournament's and the daily challenge's, whose Daily
+// tab opens the calendar.
+#include "PlayerProgramFixture.h"
+#include "app_run/ProgramTrees.h"
+#include "support/Program.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace Corvane::Tallyrun::Testing {
+namespace {
+
+const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
+const std::string Strip = MainMenu + "Content/Banners/BannerStrip/Viewport/Content/";
+const std::string DailyTab = MainMenu + "TabBar/Content/Buttons/Tab(Clone)[1]";
+const std::string Calendar = "WindowsCanvas/DailyChallengeCalendar(Clone)";
+
+class SampleEventsProgram : public PlayerProgram {};
+
+TEST_F(SampleEventsProgram, OneFolderShowsEveryEventTheTournamentAndTheDailyChallenge) {
+    const auto made = Corvane::Tests::RunProgram(
+        "/bin/sh", {TALLYRUN_SAMPLE_EVENTS_SCRIPT, data.string(), TALLYRUN_BUILD_DIR});
+    ASSERT_EQ(made.ExitCode, 0) << made.Out << made.Err;
+    Run("step 120\n" + Tree("menu.json") + "press " + DailyTab + "\nstep 60\n" + Tree("daily.json"));
+    const auto menu = Read("menu.json");
+    for (const char* banner : {"EventBannerHolder/EventPreparationBanner",
+                               "EventBannerHolder/BookStoryBanner", "EventBannerHolder/CrocoQuestBanner",
+                               "EventBannerHolder/PostcardBanner", "EventBannerHolder/SnakesAndLaddersBanner",
+                               "EventBannerHolder/WaterSortBanner", "TournamentBanner"}) {
+        EXPECT_NE(Find(menu, Strip + banner), nullptr) << banner << "\n" << menu.dump();
+    }
+    EXPECT_NE(Find(Read("daily.json"), Calendar), nullptr) << "the Daily tab opens the calendar";
+
+    const auto again = Corvane::Tests::RunProgram(
+        "/bin/sh", {TALLYRUN_SAMPLE_EVENTS_SCRIPT, data.string(), TALLYRUN_BUILD_DIR});
+    EXPECT_EQ(again.ExitCode, 2) << "a folder that exists is left alone";
+    EXPECT_NE(again.Err.find("exists"), std::string::npos) << again.Err;
+}
+
+} // namespace
+} // namespace Corvane::Tallyrun::Testing
