@@ -28,10 +28,11 @@ trap 'rm -rf "$scratch"' EXIT
 "$game" --headless --data-dir "$out" --script tests/data/skip_tutorial.script > "$out/first-start.log" 2>&1 ||
     { echo "sample-events: the first start failed (see $out/first-start.log)" >&2; exit 1; }
 # The water sort's and the board race's seeds each write a config with
-# their one event: the board race's goes through a folder of its own.
+# their one event of id 1: the board race's goes through a folder of its
+# own and takes id 2.
 "$bin/tools/events/water_sort/tallyrun-watersort" seed "$out" --from tests/data/watersort
 "$bin/tools/events/snakes_and_ladders/tallyrun-snl" seed "$scratch/snl" --from tests/data/snl > /dev/null
-"$events" merge "$scratch/snl" --data-dir "$out"
+"$events" merge "$scratch/snl" --data-dir "$out" --id 2
 for fixture in holiday/scorepoints book/one_chapter croco/race3 postcard/two_cards; do
     "$events" install "tests/data/events/$fixture" --data-dir "$out" --start now
 done

@@ -6,8 +6,10 @@
 #include "app_run/ProgramTrees.h"
 #include "support/Program.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace Corvane::Tallyrun::Testing {
@@ -26,11 +28,17 @@ TEST_F(SampleEventsProgram, OneFolderShowsEveryEventTheTournamentAndTheDailyChal
     ASSERT_EQ(made.ExitCode, 0) << made.Out << made.Err;
     Run("step 120\n" + Tree("menu.json") + "press " + DailyTab + "\nstep 60\n" + Tree("daily.json"));
     const auto menu = Read("menu.json");
-    for (const char* banner : {"EventBannerHolder/EventPreparationBanner",
-                               "EventBannerHolder/BookStoryBanner", "EventBannerHolder/CrocoQuestBanner",
-                               "EventBannerHolder/PostcardBanner", "EventBannerHolder/SnakesAndLaddersBanner",
-                               "EventBannerHolder/WaterSortBanner", "TournamentBanner"}) {
-        EXPECT_NE(Find(menu, Strip + banner), nullptr) << banner << "\n" << menu.dump();
+    // The strip's holders are numbered in the order the events came.
+    const auto shown = [&](const std::string& banner) {
+        return std::ranges::any_of(menu, [&](const nlohmann::json& entry) {
+            const std::string path = entry.value("path", "");
+            return path.starts_with(Strip) && path.ends_with("/" + banner);
+        });
+    };
+    for (const char* banner :
+         {"EventPreparationBanner", "BookStoryBanner", "CrocoQuestBanner", "PostcardBanner",
+          "SnakesAndLaddersBanner", "WaterSortBanner", "TournamentBanner", "DailyChallengeBanner"}) {
+        EXPECT_TRUE(shown(banner)) << banner << "\n" << menu.dump();
     }
     EXPECT_NE(Find(Read("daily.json"), Calendar), nullptr) << "the Daily tab opens the calendar";
 

@@ -287,6 +287,12 @@ TEST(EventsTool, InstallsAddToTheInstalledEventsAndMergeTakesAnotherFoldersEvent
     ASSERT_EQ(merged.ExitCode, 0) << merged.Err;
     EXPECT_NE(merged.Out.find("added event 8 of"), std::string::npos) << merged.Out;
     EXPECT_EQ(InstalledIds(data), (std::vector<std::uint32_t>{7, 9001, 8}));
+    // The same event once more under a new id, its packages beside the first's.
+    ASSERT_EQ(
+        RunProgram(TALLYRUN_EVENTS_TOOL, {"merge", other.string(), "--data-dir", data.string(), "--id", "9"})
+            .ExitCode,
+        0);
+    EXPECT_EQ(InstalledIds(data), (std::vector<std::uint32_t>{7, 9001, 8, 9}));
     install(data, "holiday/scorepoints", {"--replace"});
     EXPECT_EQ(InstalledIds(data), (std::vector<std::uint32_t>{9001}));
 

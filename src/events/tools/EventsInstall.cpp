@@ -307,10 +307,11 @@ Base::Result<Installed, InstallFailure> InstallFixture(const InstallOptions& opt
                      FindModule(event->Meta->EventType)->Name};
 }
 
-Base::Result<std::vector<std::uint32_t>, InstallFailure>
-MergeDataFolder(const std::filesystem::path& from, const std::filesystem::path& dataDir) {
+Base::Result<std::vector<std::uint32_t>, InstallFailure> MergeDataFolder(const std::filesystem::path& from,
+                                                                         const std::filesystem::path& dataDir,
+                                                                         std::optional<std::uint32_t> newId) {
     Utils::ApplicationUtils::SetPersistentDirectory((from / "persistent").string());
-    const auto config = ReadConfig();
+    auto config = ReadConfig();
     if (!config) {
         return Bad(from.string() + ": " + config.Error().message);
     }
@@ -319,12 +320,24 @@ MergeDataFolder(const std::filesystem::path& from, const std::filesystem::path& 
                    Core::PathFilesUtils::GetRootDirectoryDownloadable().string() + "/" +
                    Core::PackagesUtils::MasterConfigFile + ")");
     }
+    if (newId && (config->Content.size() != 1 || !config->Content[0].Meta ||
+                  *newId > std::numeric_limits<std::uint32_t>::max() / 10)) {
+        return Bad(from.string() + ": --id takes one event, and ids run to 429496729");
+    }
     std::vector<PackageFile> files;
     std::vector<std::uint32_t> ids;
-    for (const auto& event : config->Content) {
+    for (auto& event : config->Content) {
+        if (newId) {
+            event.Meta->EventId = *newId;
+        }
         ids.push_back(event.Meta ? event.Meta->EventId : 0);
-        for (const auto& package : event.Packages) {
+        for (auto& package : event.Packages) {
             const auto path = Core::PackagesUtils::GetPackagePathSave(package.PackageType, package.PackageId);
+            // A new id gives the packages new ids too, apart from the files
+            // of an event of the old id already in the data folder.
+            if (newId) {
+                package.PackageId = *newId * 10 + package.PackageType;
+            }
             auto bytes = Core::PathFilesUtils::TryGetFileBytesDownloadable(path);
             if (!bytes) {
                 return Bad(from.string() + ": the package " + path + " of event " +

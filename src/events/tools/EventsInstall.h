@@ -54,9 +54,12 @@ Base::Result<Installed, InstallFailure> InstallFixture(const InstallOptions& opt
 
 // Adds the events installed in the data folder `from` (as the board race's
 // and the water sort's seed tools leave one), with their package files, to
-// those of `dataDir`; answers their ids. BadSource when `from` holds none.
-Base::Result<std::vector<std::uint32_t>, InstallFailure>
-MergeDataFolder(const std::filesystem::path& from, const std::filesystem::path& dataDir);
+// those of `dataDir`; answers their ids. `newId` renumbers the one event
+// of `from` and its packages (id*10 + type), so that two seeds of the same
+// id live side by side. BadSource when `from` holds none.
+Base::Result<std::vector<std::uint32_t>, InstallFailure> MergeDataFolder(const std::filesystem::path& from,
+                                                                         const std::filesystem::path& dataDir,
+                                                                         std::optional<std::uint32_t> newId);
 
 // "now", or a date "YYYY-MM-DD" (midnight UTC), as unix seconds; none for
 // anything else.

@@ -122,8 +122,8 @@ int Install(InstallOptions options, const std::optional<std::string>& start) {
     return Common::ExitOk;
 }
 
-int Merge(const std::string& from, const std::string& dataDir) {
-    const auto merged = MergeDataFolder(from, dataDir);
+int Merge(const std::string& from, const std::string& dataDir, std::optional<std::uint32_t> newId) {
+    const auto merged = MergeDataFolder(from, dataDir, newId);
     if (!merged) {
         std::cerr << "tallyrun-events: " << merged.Error().message << "\n";
         return merged.Error().reason == InstallFailure::BadSource ? Common::ExitUsage : Common::ExitFailed;
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
         "  tallyrun-events dump DATA/persistent/save/ops/com.corvane.event.preparation/events/17_back00\n"
         "  tallyrun-events install tests/data/events/holiday/scorepoints --data-dir D --start now\n"
         "  tallyrun-events install tests/data/events/book/one_chapter --data-dir D\n"
-        "  tallyrun-snl seed S && tallyrun-events merge S --data-dir D\n"
+        "  tallyrun-snl seed S && tallyrun-events merge S --data-dir D --id 2\n"
         "An install adds its event to those of the data folder (--replace: only the new one).\n"
         "Exit codes: 0 done, 1 the work failed, 2 usage or bad input (a missing file, one that\n"
         "is not a holiday record or package, or a source folder with a file it cannot take).");
@@ -212,6 +212,9 @@ int main(int argc, char** argv) {
         .Required()
         .With(Common::ExistingFolder());
     merging.Add("--data-dir", mergeInto, "The game's data folder (tallyrun --data-dir)").Required();
+    std::optional<int> mergeId;
+    merging.Add("--id", mergeId, "A new id for FROM's one event and its packages (two seeds share id 1)")
+        .With(Common::Between(1, 429496729));
     if (const auto ended = Common::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *ended;
     }
@@ -232,7 +235,9 @@ int main(int argc, char** argv) {
             return Tools::Install(std::move(install), start);
         }
         if (merging.Given()) {
-            return Tools::Merge(mergeFrom, mergeInto);
+            return Tools::Merge(mergeFrom, mergeInto,
+                                mergeId ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(*mergeId))
+                                        : std::nullopt);
         }
         return Tools::Dump(file);
     } catch (const std::exception& e) {
