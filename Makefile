@@ -49,6 +49,15 @@ build: deps
 run: build
 	$(BUILD_DIR)/src/app/main/tallyrun $(RUN_ARGS)
 
+# One data folder holding a sample of each of the six events and the sample
+# tournament (scripts/sample-events.sh), made afresh in
+# BUILD_DIR/sample-events, opened in the game.
+.PHONY: sample-events
+sample-events: build
+	rm -rf $(BUILD_DIR)/sample-events
+	sh scripts/sample-events.sh $(BUILD_DIR)/sample-events $(BUILD_DIR)
+	$(BUILD_DIR)/src/app/main/tallyrun --data-dir $(BUILD_DIR)/sample-events $(RUN_ARGS)
+
 run-terminal: build
 	$(BUILD_DIR)/src/session/tools/tallyrun-session $(TERMINAL_ARGS)
 
@@ -120,9 +129,9 @@ tsan: deps
 	  if grep -q -E 'WARNING: ThreadSanitizer|\[  FAILED' $$f; then echo "== $$f"; \
 	  grep -E -A40 'WARNING: ThreadSanitizer|\[  FAILED' $$f | head -120; fi; done; exit 1; fi
 
-# Rewrites README.md's layer table from the layering file of a configured
-# tree: the test tree's, else the Release tree's (LAYERING=build/dev/layering.txt
-# for another one).
+# Rewrites README.md's folder map and docs/layers.md's layer table from the
+# layering file of a configured tree: the test tree's, else the Release
+# tree's (LAYERING=build/dev/layering.txt for another one).
 LAYERING ?= $(firstword $(wildcard $(TEST_DIR)/layering.txt $(BUILD_DIR)/layering.txt) $(TEST_DIR)/layering.txt)
 layer-table:
 	python3 scripts/check-layering.py $(LAYERING) src README.md --write

@@ -400,8 +400,9 @@ endfunction()
 
 # The layering test: writes each library's folder, floor and links and each
 # program's files and links to BUILD/layering.txt at the end of configuring;
-# scripts/check-layering.py reads it with the sources and README.md (whose
-# layer table it keeps: --write rewrites it). The test "ldd" runs
+# scripts/check-layering.py reads it with the sources, README.md's folder
+# map and docs/layers.md's layer table (it keeps both: --write rewrites
+# them). The test "ldd" runs
 # scripts/check-ldd.sh over the built NO_ENGINE programs.
 function(_tallyrun_write_layering)
   get_property(lines GLOBAL PROPERTY TALLYRUN_LAYERING_LINES)

@@ -8,6 +8,12 @@ It fails when
   yet", "to come", "comes later", "empty today", "for now the placeholder")
   without naming, in the same sentence, the issue or the Part it waits for
   ("issue 170"): such a line goes stale the day the work lands;
+- the top README.md is over 200 lines (a newcomer reads it in a minute;
+  the detail goes to docs/ or a folder's README), or names a file that is
+  not there: a path in backticks or a link from src/, scripts/, docs/ or
+  tests/, and a file name in backticks (name.cpp, .h, .md, .py, .sh) after
+  such a path in the same paragraph or row, read in the path's folder (an
+  all-capitals step such as MODULE is a stand-in);
 - the event modules listed in src/app/README.md (the table after
   MODULES_BEGIN) are not those of the table in
   src/app/context/EventModuleInstallers.cpp, in its order, each with its
@@ -17,7 +23,7 @@ Usage: check-docs.py ROOT ALLOWED_LIST
 The Markdown files are those under ROOT but build trees, hidden folders and
 tests/data/ (the checks' fixtures); the comments those of the C++ sources
 under src/, tests/, bench/ and fuzz/. ALLOWED_LIST names files that may
-still break a rule, "path:rule: reason" (rule "long" or "stale"); an entry
+still break a rule, "path:rule: reason" (rule "long", "stale" or "top"); an entry
 that no longer matches fails too, so the list only shrinks."""
 import argparse
 import os
@@ -41,6 +47,11 @@ CODE_FOLDERS = ("src", "tests", "bench", "fuzz")
 INSTALLERS = "src/app/context/EventModuleInstallers.cpp"
 MODULES_README = "src/app/README.md"
 MODULES_BEGIN = "<!-- event modules: held against context/EventModuleInstallers.cpp by scripts/check-docs.py -->"
+TOP_README = "README.md"
+TOP_LIMIT = 200
+TOP_ROOTS = ("src/", "scripts/", "docs/", "tests/")
+TOP_NAME = re.compile(r"`([^`\s]+)`|\]\(([^)\s#]+)")
+TOP_FILE = re.compile(r"[\w.-]+\.(?:cpp|h|md|py|sh)")
 INSTALLER = re.compile(r'EventModuleInstaller\{\s*"([^"]+)"')
 MODULE_ROW = re.compile(r"^\|\s*`([^`]+)`\s*\|\s*`([^`]+)`\s*\|")
 
@@ -153,6 +164,36 @@ def module_list_errors(root):
     return errors
 
 
+def top_readme_errors(root):
+    """What the top README.md gets wrong: its length, the files it names."""
+    path = os.path.join(root, TOP_README)
+    if not os.path.isfile(path):
+        return []
+    text = read(path)
+    errors = []
+    count = len(text.splitlines())
+    if count > TOP_LIMIT:
+        errors.append(f"{TOP_README}: {count} lines (at most {TOP_LIMIT}); move the detail to docs/ or a "
+                      f"folder's README")
+    for first, lines in markdown_blocks(text):
+        folder = None
+        for number, line in enumerate(lines, first):
+            for m in TOP_NAME.finditer(line):
+                name = m.group(1) or m.group(2)
+                if name.startswith(TOP_ROOTS):
+                    if any(step.isupper() for step in name.split("/")):
+                        continue
+                    place = name
+                    folder = name if name.endswith("/") else os.path.dirname(name) + "/"
+                elif m.group(1) and folder and TOP_FILE.fullmatch(name):
+                    place = folder + name
+                else:
+                    continue
+                if not os.path.exists(os.path.join(root, place)):
+                    errors.append(f"{TOP_README}:{number}: {place} is not there")
+    return errors
+
+
 def problems(root):
     """(path, rule, message) of every broken rule."""
     for path in markdown_files(root):
@@ -169,13 +210,15 @@ def problems(root):
             for number, phrase in stale_lines(first, lines):
                 yield path, "stale", (f"{path}:{number}: \"{phrase}\" without the issue it waits for; "
                                       f"say what is there, or name the issue")
+    for message in top_readme_errors(root):
+        yield TOP_README, "top", message
     for message in module_list_errors(root):
         yield MODULES_README, "modules", message
 
 
 def main(root, allowed_path):
-    allowed = cpp_source.AllowList(allowed_path, r"(?P<key>[^:\s]+:(?:long|stale)): (?P<reason>.+)",
-                                   "path:long|stale: reason")
+    allowed = cpp_source.AllowList(allowed_path, r"(?P<key>[^:\s]+:(?:long|stale|top)): (?P<reason>.+)",
+                                   "path:long|stale|top: reason")
     failures = list(allowed.errors)
     count = 0
     for path, rule, message in problems(root):

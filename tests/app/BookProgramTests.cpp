@@ -63,12 +63,19 @@ protected:
     // A first run lets every module write its version: on a fresh folder a
     // module without one drops the cached master config. Then the fixture's
     // event (one chapter of six levels) as if it had been downloaded,
-    // running a day from now.
-    void Install(const char* id = "9101", const std::string& sample = "one_chapter") {
+    // running a day from now; `replace`: the only event of the config.
+    void Install(const char* id = "9101", const std::string& sample = "one_chapter", bool replace = false) {
         Run("step 30\n");
-        const auto installed = Corvane::Tests::RunProgram(
-            TALLYRUN_EVENTS_TOOL, {"install", std::string(TALLYRUN_TEST_DATA "/events/book/") + sample,
-                                   "--data-dir", data.string(), "--id", id, "--days", "1", "--start", "now"});
+        std::vector<std::string> args = {
+            "install",    std::string(TALLYRUN_TEST_DATA "/events/book/") + sample,
+            "--data-dir", data.string(),
+            "--id",       id,
+            "--days",     "1",
+            "--start",    "now"};
+        if (replace) {
+            args.emplace_back("--replace");
+        }
+        const auto installed = Corvane::Tests::RunProgram(TALLYRUN_EVENTS_TOOL, args);
         ASSERT_EQ(installed.ExitCode, 0) << installed.Err;
         EXPECT_NE(installed.Out.find(std::string("installed book story event ") + id), std::string::npos)
             << installed.Out;
@@ -119,7 +126,7 @@ TEST_F(BookProgram, AnActiveEventTheConfigDropsDisappearsAtTheNextStart) {
     Run("step 30\n");
     ASSERT_TRUE(Reported("active"));
     // Another event's install replaces the master config: 9101 is no longer listed.
-    Install("9102");
+    Install("9102", "one_chapter", true);
     Run("step 30\n");
     EXPECT_TRUE(Reported("disappeared"));
     EXPECT_TRUE(Reports("lo_finish", "reason").empty()) << "a dropped event sends no finish";

@@ -78,7 +78,10 @@ TEST(DailyChallengeTool, BadInputEndsWithOneLine) {
         int exitCode;
     };
     const Case cases[] = {
-        {"a file that is no container", {"dump", text.string()}, 1},
+        {"a file that is no container", {"dump", text.string()}, 2},
+        {"a damaged progress file",
+         {"dump", other.Write("ModuleData", std::string("\x01\x01\x00\xff\xff", 5)).string()},
+         2},
         {"a missing file", {"dump", (other / "none").string()}, 2},
         {"a folder without progress", {"calendar", other.Path().string()}, 1},
         {"a date that is no date", {"calendar", folder.Dir.Path().string(), "--today", "2024-02-30"}, 2},

@@ -4,11 +4,13 @@
 #include "events/framework/paths/PackagesUtils.h"
 #include "events/framework/paths/PathFilesUtils.h"
 #include "events/framework/records/EventsCoreSerializer.h"
+#include "events/framework/records/MasterConfig.h"
 #include "events/framework/records/PackagesCachingControllerData.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -197,7 +199,7 @@ TEST(EventsTool, InstallsAFixtureAsADownloadedEventOfTheGamesDataFolder) {
     ASSERT_EQ(first.ExitCode, 0) << first.Err;
     const auto again =
         RunProgram(TALLYRUN_EVENTS_TOOL, {"install", fixture, "--data-dir", data.string(), "--id", "9002",
-                                          "--days", "3", "--start", "2026-12-24"});
+                                          "--days", "3", "--start", "2026-12-24", "--replace"});
     ASSERT_EQ(again.ExitCode, 0) << again.Err;
     EXPECT_NE(again.Out.find("installed holiday event 9002"), std::string::npos) << again.Out;
     // Read back as the game reads them.
@@ -209,7 +211,7 @@ TEST(EventsTool, InstallsAFixtureAsADownloadedEventOfTheGamesDataFolder) {
         Core::Records::EventsCoreSerializer().TryDeserialize<Core::Records::MasterConfig>(*configBytes);
     ASSERT_TRUE(config);
     ASSERT_TRUE(config->Success);
-    ASSERT_EQ(config->Content.size(), 1U) << "the last install's event only";
+    ASSERT_EQ(config->Content.size(), 1U) << "--replace: the last install's event only";
     const auto& event = config->Content[0];
     EXPECT_EQ(event.Meta->EventType, 101U);
     EXPECT_EQ(event.Meta->EventId, 9002U);
@@ -233,6 +235,105 @@ TEST(EventsTool, InstallsAFixtureAsADownloadedEventOfTheGamesDataFolder) {
             *registryBytes);
     ASSERT_TRUE(registry);
     EXPECT_EQ(registry->Registry.size(), 6U) << "both installs' packages";
+}
+
+// The ids of the events in the data folder's cached master config.
+std::vector<std::uint32_t> InstalledIds(const std::filesystem::path& data) {
+    Corvane::Utils::ApplicationUtils::SetPersistentDirectory((data / "persistent").string());
+    const auto bytes =
+        Core::PathFilesUtils::TryGetFileBytesDownloadable(Core::PackagesUtils::MasterConfigFile);
+    if (!bytes) {
+        return {};
+    }
+    const auto config =
+        Core::Records::EventsCoreSerializer().TryDeserialize<Core::Records::MasterConfig>(*bytes);
+    std::vector<std::uint32_t> ids;
+    if (!config) {
+        return ids;
+    }
+    for (const auto& event : config->Content) {
+        ids.push_back(event.Meta->EventId);
+        for (const auto& package : event.Packages) {
+            EXPECT_TRUE(Core::PathFilesUtils::IsFileExistsDownloadable(
+                Core::PackagesUtils::GetPackagePathSave(package.PackageType, package.PackageId)))
+                << package.PackageId;
+        }
+    }
+    return ids;
+}
+
+// Installs add to what is installed: another module's event, the same
+// event again in its place, and the events of another data folder; only
+// --replace leaves one.
+TEST(EventsTool, InstallsAddToTheInstalledEventsAndMergeTakesAnotherFoldersEvents) {
+    Corvane::Tests::TempDirectory dir;
+    const auto data = dir / "d";
+    const auto other = dir / "o";
+    const auto install = [&](const std::filesystem::path& into, const char* fixture,
+                             std::vector<std::string> more) {
+        std::vector<std::string> args = {"install", std::string(TALLYRUN_TEST_DATA "/events/") + fixture,
+                                         "--data-dir", into.string()};
+        args.insert(args.end(), more.begin(), more.end());
+        const auto run = RunProgram(TALLYRUN_EVENTS_TOOL, args);
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    };
+    install(data, "holiday/scorepoints", {});
+    install(data, "postcard/two_cards", {"--id", "7"});
+    install(data, "holiday/scorepoints", {"--days", "2"});
+    EXPECT_EQ(InstalledIds(data), (std::vector<std::uint32_t>{7, 9001})) << "9001 once, in its new form";
+    install(other, "book/one_chapter", {"--id", "8"});
+    const auto merged =
+        RunProgram(TALLYRUN_EVENTS_TOOL, {"merge", other.string(), "--data-dir", data.string()});
+    ASSERT_EQ(merged.ExitCode, 0) << merged.Err;
+    EXPECT_NE(merged.Out.find("added event 8 of"), std::string::npos) << merged.Out;
+    EXPECT_EQ(InstalledIds(data), (std::vector<std::uint32_t>{7, 9001, 8}));
+    // The same event once more under a new id, its packages beside the first's.
+    ASSERT_EQ(
+        RunProgram(TALLYRUN_EVENTS_TOOL, {"merge", other.string(), "--data-dir", data.string(), "--id", "9"})
+            .ExitCode,
+        0);
+    EXPECT_EQ(InstalledIds(data), (std::vector<std::uint32_t>{7, 9001, 8, 9}));
+    install(data, "holiday/scorepoints", {"--replace"});
+    EXPECT_EQ(InstalledIds(data), (std::vector<std::uint32_t>{9001}));
+
+    // A damaged config is kept, not overwritten with one event.
+    Corvane::Tests::WriteFileBytes(dir / "d" / "CorvaneData" / "resources" / "ops" /
+                                       "com.corvane.events.core" / "master_config",
+                                   std::vector<std::uint8_t>{1, 2, 3});
+    const auto damaged =
+        RunProgram(TALLYRUN_EVENTS_TOOL,
+                   {"install", TALLYRUN_TEST_DATA "/events/book/one_chapter", "--data-dir", data.string()});
+    EXPECT_EQ(damaged.ExitCode, 1);
+    EXPECT_NE(damaged.Err.find("is damaged; --replace writes a new one"), std::string::npos) << damaged.Err;
+    EXPECT_TRUE(InstalledIds(data).empty());
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {"a folder with no event",
+         {"merge", dir.Path().string(), "--data-dir", data.string()},
+         2,
+         "holds no installed event"},
+        {"a data folder that cannot be made",
+         {"install", TALLYRUN_TEST_DATA "/events/holiday/scorepoints", "--data-dir", "/proc/tallyrun-none"},
+         1,
+         "the data folder /proc/tallyrun-none: "},
+        {"an empty levels folder",
+         {"pack", dir.Path().string() + "/empty", (dir / "o.cvr").string(), "--kind", "levels"},
+         2,
+         "is empty"},
+    };
+    std::filesystem::create_directories(dir / "empty");
+    for (const auto& c : cases) {
+        const auto run = RunProgram(TALLYRUN_EVENTS_TOOL, c.args);
+        EXPECT_EQ(run.ExitCode, c.exitCode) << c.name;
+        EXPECT_NE(run.Err.find(c.says), std::string::npos) << c.name << ": " << run.Err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "o.cvr")) << "no empty package";
 }
 
 TEST(EventsTool, InstallRefusesBadInputWithUsageExit) {

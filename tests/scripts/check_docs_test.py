@@ -28,8 +28,12 @@ FOUND = [
                                           "say what is there, or name the issue"),
     ("src/events/gamma/Gamma.h", "stale", 'src/events/gamma/Gamma.h:10: "comes later" without the issue it waits '
                                           "for; say what is there, or name the issue"),
+    ("README.md", "top", "README.md:20: src/events/alpha/ui/install/Missing.cpp is not there"),
+    ("README.md", "top", "README.md:21: docs/none.md is not there"),
+    ("README.md", "top", "README.md:21: src/nowhere/ is not there"),
 ]
-ALLOWED = "README.md:long: a fixture\nREADME.md:stale: a fixture\nsrc/events/gamma/Gamma.h:stale: a fixture\n"
+ALLOWED = ("README.md:long: a fixture\nREADME.md:stale: a fixture\nsrc/events/gamma/Gamma.h:stale: a fixture\n"
+           "README.md:top: a fixture\n")
 
 
 def run(root, allow_text):
@@ -51,7 +55,25 @@ class CheckDocs(unittest.TestCase):
         self.assertEqual(run(DATA, ALLOWED)[0], 0)
         code, lines = run(DATA, ALLOWED + "src/app/README.md:long: a fixture\n")
         self.assertEqual(code, 1)
-        self.assertIn('allowed.txt:4: "src/app/README.md:long" breaks the rule no longer; remove the entry', lines)
+        self.assertIn('allowed.txt:5: "src/app/README.md:long" breaks the rule no longer; remove the entry', lines)
+
+    def test_the_top_readme_is_short(self):
+        # 200 lines pass, 201 do not; a file named after its folder's path
+        # is read in that folder.
+        with tempfile.TemporaryDirectory() as folder:
+            root = os.path.join(folder, "tree")
+            shutil.copytree(DATA, root)
+            readme = os.path.join(root, "README.md")
+            with open(readme, encoding="utf-8") as f:
+                text = f.read()
+            for lines, expected in ((200, []), (201, ["README.md: 201 lines (at most 200); move the detail to "
+                                                      "docs/ or a folder's README"])):
+                with open(readme, "w", encoding="utf-8") as f:
+                    f.write("See `src/events/beta/ui/install/` (`BetaInstall.h`).\n" + "\n" * (lines - 1))
+                with self.subTest(lines=lines):
+                    self.assertEqual([m for _, rule, m in CHECK.problems(root) if rule == "top"], expected)
+            with open(readme, "w", encoding="utf-8") as f:
+                f.write(text)
 
     def test_the_module_list_is_held_against_the_table(self):
         with tempfile.TemporaryDirectory() as folder:

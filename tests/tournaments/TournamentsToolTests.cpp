@@ -134,7 +134,8 @@ TEST(TournamentsTool, BundleChecksAndUsageErrorsAnswerWithTheirExitCodes) {
         {"a bad duration", {"seed", (dir / "d").string(), "--ends-in", "2w"}, 2, "--ends-in"},
         {"a place off the boards", {"seed", (dir / "d").string(), "--place", "13"}, 2, "--place"},
         {"no folder", {"status", (dir / "missing").string()}, 2, "is not a folder"},
-        {"an empty folder", {"status", dir.Path().string()}, 0, "no stored tournament"},
+        {"an empty folder", {"status", dir.Path().string()}, 1, "no stored tournament"},
+        {"a data folder that cannot be made", {"seed", "/proc/tallyrun-none"}, 1, "/proc/tallyrun-none"},
     };
     for (const auto& c : cases) {
         const auto run = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, c.Args);

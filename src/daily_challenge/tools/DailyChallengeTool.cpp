@@ -51,7 +51,7 @@ int Print(std::span<const std::uint8_t> bytes, const std::string& file, std::str
     auto read = DailyChallengeSerializer().TryDeserialize<T>(bytes);
     if (!read) {
         std::cerr << "tallyrun-dc: " << file << " is a damaged " << kind << " file\n";
-        return Common::ExitFailed;
+        return Common::ExitUsage;
     }
     std::cout << ToJson(*read).dump(2) << "\n";
     return Common::ExitOk;
@@ -80,7 +80,7 @@ int Dump(const std::string& file) {
         std::cerr << "tallyrun-dc: " << file
                   << " is no daily challenge file (ModuleData, ResourcesManagerData, CacheManagerData or a "
                      "content reply)\n";
-        return Common::ExitFailed;
+        return Common::ExitUsage;
     }
 }
 
@@ -217,9 +217,10 @@ int main(int argc, char** argv) {
         "  tallyrun-dc update ~/.local/share/tallyrun\n"
         "  tallyrun-dc pack assets/packages/daily_challenge build/assets\n"
         "  tallyrun-dc migrate old-prefs.json ~/.local/share/tallyrun\n"
-        "Exit codes: 0 done, 1 the work failed (no daily challenge file, a damaged one, packs or\n"
+        "Exit codes: 0 done, 1 the work failed (no readable progress in the data folder, packs or\n"
         "progress not written, a content service that gave no usable catalogue or packs), 2 usage\n"
-        "or bad input (a file or folder that cannot be read, a bad date).");
+        "or bad input (a file or folder that cannot be read, a file that is no daily challenge file\n"
+        "or a damaged one, a bad date).");
     line.RequireSubcommands(1, 1);
     std::string file;
     std::string dataDir;

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Tools {
 namespace {
@@ -124,6 +126,105 @@ Base::Result<Records::MasterConfigEvent, InstallFailure> ReadEvent(const Install
     return event;
 }
 
+struct PackageFile {
+    std::uint32_t Type;
+    std::uint32_t Id;
+    std::vector<std::uint8_t> Bytes;
+};
+
+// The data folder's cached master config: an empty one when there is none
+// yet; a failure when the file is there but unreadable, so that an install
+// never drops the events it holds.
+Base::Result<Records::MasterConfig, InstallFailure> ReadConfig() {
+    const auto saved =
+        Core::PathFilesUtils::TryGetFileBytesDownloadable(Core::PackagesUtils::MasterConfigFile);
+    if (!saved) {
+        if (saved.Error().reason == Core::PathFilesUtils::PathFailureReason::NotFound) {
+            return Records::MasterConfig{true, {}, {}};
+        }
+        return Base::Fail(InstallFailure::NotWritten,
+                          std::string(Core::PackagesUtils::MasterConfigFile) + ": " + saved.Error().message);
+    }
+    auto read = Records::EventsCoreSerializer().TryDeserialize<Records::MasterConfig>(*saved);
+    if (!read) {
+        return Base::Fail(
+            InstallFailure::NotWritten,
+            (Core::PathFilesUtils::GetRootDirectoryDownloadable() / Core::PackagesUtils::MasterConfigFile)
+                    .string() +
+                " is damaged; --replace writes a new one with only this event");
+    }
+    return std::move(*read);
+}
+
+// Writes `files` and joins `events` and their packages to the data folder's
+// cached master config and package registry (each replacing one of the
+// same id); with `replace` the config holds only `events`. A failure names
+// the data folder the user gave.
+Base::Result<void, InstallFailure> WriteEvents(const std::filesystem::path& dataDir,
+                                               const std::vector<Records::MasterConfigEvent>& events,
+                                               const std::vector<PackageFile>& files, bool replace) {
+    // The framework's paths follow the game's: its persistent folder is
+    // DataDir/persistent, the live-ops folders sit beside it.
+    Utils::ApplicationUtils::SetPersistentDirectory((dataDir / "persistent").string());
+    const auto failed = [&](const std::string& what, const std::string& message) {
+        return Base::Fail(InstallFailure::NotWritten,
+                          "the data folder " + dataDir.string() + ": " + what + ": " + message);
+    };
+    Records::MasterConfig config{true, {}, {}};
+    if (!replace) {
+        auto known = ReadConfig();
+        if (!known) {
+            return failed("the installed events", known.Error().message);
+        }
+        config = std::move(*known);
+        config.Success = true;
+    }
+    for (const auto& event : events) {
+        std::erase_if(config.Content, [&](const Records::MasterConfigEvent& other) {
+            return other.Meta && event.Meta && other.Meta->EventId == event.Meta->EventId;
+        });
+        config.Content.push_back(event);
+    }
+    Records::PackagesCachingControllerData registry;
+    if (const auto saved =
+            Core::PathFilesUtils::TryGetFileBytesDownloadable(Core::PackagesUtils::PackagesRegistryFile)) {
+        if (auto read =
+                Records::EventsCoreSerializer().TryDeserialize<Records::PackagesCachingControllerData>(
+                    *saved)) {
+            registry = std::move(*read);
+        }
+    }
+    for (const auto& file : files) {
+        const auto path = Core::PackagesUtils::GetPackagePathSave(file.Type, file.Id);
+        if (const auto written = Core::PathFilesUtils::TrySaveFileDownloadable(path, file.Bytes); !written) {
+            return failed(path, written.Error().message);
+        }
+        std::erase_if(registry.Registry, [&](const Records::CachedPackageMeta& known) {
+            return known.PackageType == file.Type && known.PackageId == file.Id;
+        });
+    }
+    for (const auto& event : events) {
+        for (const auto& package : event.Packages) {
+            registry.Registry.push_back({package.PackageType, package.PackageId, package.UpdatedAtUnix});
+        }
+    }
+    const auto registryBytes = Records::EventsCoreSerializer().TrySerialize(registry);
+    const auto configBytes = Records::EventsCoreSerializer().TrySerialize(config);
+    if (!registryBytes || !configBytes) {
+        return Base::Fail(InstallFailure::NotWritten,
+                          "the registry or the master config could not be encoded");
+    }
+    const std::pair<const char*, const std::vector<std::uint8_t>*> written[] = {
+        {Core::PackagesUtils::PackagesRegistryFile, &*registryBytes},
+        {Core::PackagesUtils::MasterConfigFile, &*configBytes}};
+    for (const auto& [name, bytes] : written) {
+        if (const auto saved = Core::PathFilesUtils::TrySaveFileDownloadable(name, *bytes); !saved) {
+            return failed(name, saved.Error().message);
+        }
+    }
+    return Base::Result<void, InstallFailure>::Ok();
+}
+
 } // namespace
 
 std::optional<std::uint32_t> ParseStart(const std::string& text, std::uint32_t nowUnix) {
@@ -192,49 +293,63 @@ Base::Result<Installed, InstallFailure> InstallFixture(const InstallOptions& opt
                       std::to_string(package.PackageId) + ".cvr";
         packages.emplace_back(package, std::move(*bytes));
     }
-    // The framework's paths follow the game's: its persistent folder is
-    // DataDir/persistent, the live-ops folders sit beside it.
-    Utils::ApplicationUtils::SetPersistentDirectory((options.DataDir / "persistent").string());
-    Records::PackagesCachingControllerData registry;
-    if (const auto saved =
-            Core::PathFilesUtils::TryGetFileBytesDownloadable(Core::PackagesUtils::PackagesRegistryFile)) {
-        if (auto read =
-                Records::EventsCoreSerializer().TryDeserialize<Records::PackagesCachingControllerData>(
-                    *saved)) {
-            registry = std::move(*read);
-        }
-    }
     for (const auto& [package, bytes] : packages) {
         event->Packages.push_back(package);
-        const auto path = Core::PackagesUtils::GetPackagePathSave(package.PackageType, package.PackageId);
-        if (const auto written = Core::PathFilesUtils::TrySaveFileDownloadable(path, bytes); !written) {
-            return Base::Fail(InstallFailure::NotWritten, path + ": " + written.Error().message);
-        }
-        const Records::CachedPackageMeta meta{package.PackageType, package.PackageId, package.UpdatedAtUnix};
-        std::erase_if(registry.Registry, [&](const Records::CachedPackageMeta& known) {
-            return known.PackageType == meta.PackageType && known.PackageId == meta.PackageId;
-        });
-        registry.Registry.push_back(meta);
     }
-    Records::MasterConfig config;
-    config.Success = true;
-    config.Content.push_back(*event);
-    const auto registryBytes = Records::EventsCoreSerializer().TrySerialize(registry);
-    const auto configBytes = Records::EventsCoreSerializer().TrySerialize(config);
-    if (!registryBytes || !configBytes) {
-        return Base::Fail(InstallFailure::NotWritten,
-                          "the registry or the master config could not be encoded");
+    std::vector<PackageFile> files;
+    for (auto& [package, bytes] : packages) {
+        files.push_back({package.PackageType, package.PackageId, std::move(bytes)});
     }
-    const std::pair<const char*, const std::vector<std::uint8_t>*> files[] = {
-        {Core::PackagesUtils::PackagesRegistryFile, &*registryBytes},
-        {Core::PackagesUtils::MasterConfigFile, &*configBytes}};
-    for (const auto& [name, bytes] : files) {
-        if (const auto written = Core::PathFilesUtils::TrySaveFileDownloadable(name, *bytes); !written) {
-            return Base::Fail(InstallFailure::NotWritten, std::string(name) + ": " + written.Error().message);
-        }
+    if (auto written = WriteEvents(options.DataDir, {*event}, files, options.Replace); !written) {
+        return Base::Fail(written.Error().reason, written.Error().message);
     }
     return Installed{event->Meta->EventId, Core::PathFilesUtils::GetRootDirectoryDownloadable(),
                      FindModule(event->Meta->EventType)->Name};
+}
+
+Base::Result<std::vector<std::uint32_t>, InstallFailure> MergeDataFolder(const std::filesystem::path& from,
+                                                                         const std::filesystem::path& dataDir,
+                                                                         std::optional<std::uint32_t> newId) {
+    Utils::ApplicationUtils::SetPersistentDirectory((from / "persistent").string());
+    auto config = ReadConfig();
+    if (!config) {
+        return Bad(from.string() + ": " + config.Error().message);
+    }
+    if (config->Content.empty()) {
+        return Bad(from.string() + " holds no installed event (" +
+                   Core::PathFilesUtils::GetRootDirectoryDownloadable().string() + "/" +
+                   Core::PackagesUtils::MasterConfigFile + ")");
+    }
+    if (newId && (config->Content.size() != 1 || !config->Content[0].Meta ||
+                  *newId > std::numeric_limits<std::uint32_t>::max() / 10)) {
+        return Bad(from.string() + ": --id takes one event, and ids run to 429496729");
+    }
+    std::vector<PackageFile> files;
+    std::vector<std::uint32_t> ids;
+    for (auto& event : config->Content) {
+        if (newId) {
+            event.Meta->EventId = *newId;
+        }
+        ids.push_back(event.Meta ? event.Meta->EventId : 0);
+        for (auto& package : event.Packages) {
+            const auto path = Core::PackagesUtils::GetPackagePathSave(package.PackageType, package.PackageId);
+            // A new id gives the packages new ids too, apart from the files
+            // of an event of the old id already in the data folder.
+            if (newId) {
+                package.PackageId = *newId * 10 + package.PackageType;
+            }
+            auto bytes = Core::PathFilesUtils::TryGetFileBytesDownloadable(path);
+            if (!bytes) {
+                return Bad(from.string() + ": the package " + path + " of event " +
+                           std::to_string(ids.back()) + ": " + bytes.Error().message);
+            }
+            files.push_back({package.PackageType, package.PackageId, std::move(*bytes)});
+        }
+    }
+    if (auto written = WriteEvents(dataDir, config->Content, files, false); !written) {
+        return Base::Fail(written.Error().reason, written.Error().message);
+    }
+    return ids;
 }
 
 } // namespace Corvane::Tallyrun::Events::Tools

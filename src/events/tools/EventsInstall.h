@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 // A holiday, book story, croco quest or postcard event fixture put into a game's data folder, as if the
 // live-ops service had sent it and its packages had been downloaded.
@@ -24,6 +25,9 @@ struct InstallOptions {
     std::optional<std::uint32_t> Days;
     // Unix seconds of the start condition; none: the fixture's conditions.
     std::optional<std::uint32_t> StartUnix;
+    // The cached master config holds only this event, as when the service
+    // stops sending the others; otherwise the event joins those installed.
+    bool Replace = false;
 };
 
 struct Installed {
@@ -35,15 +39,27 @@ struct Installed {
 // Packs the fixture's banner/, resources/ and levels/ folders and writes
 // them under DataDir's live-ops resources folder
 // (CorvaneData/resources/ops/com.corvane.events.core/): each as
-// "packages-save/<type>_<id>", their registry "packages", and a cached
-// "master_config" holding the one event. The fixture's event.json:
+// "packages-save/<type>_<id>", their registry "packages", and the event in
+// the cached "master_config", beside the events already there (one of the
+// same id replaced; with Replace the config holds this one only). The
+// fixture's event.json:
 //   {"EventId": 9001, "EventType": 101, "AnalyticsId": "holiday_9001", "DurationDays": 7,
 //    "Awards": [{"AwardId": 501, "Value": 1}], "StartConditions": {"1": 1700000000}}
 // (all optional but the id; EventType 101 holiday, the default, 103 book
 // story or 106 croco quest, whose fixture also has a localization/ folder,
-// packed like the banner; package ids are id*10 + type). A file already
-// there is replaced, so installing again gives the same files.
+// packed like the banner; package ids are id*10 + type, so ids go up to
+// 429496729). A file already there is replaced, so installing again gives
+// the same files.
 Base::Result<Installed, InstallFailure> InstallFixture(const InstallOptions& options);
+
+// Adds the events installed in the data folder `from` (as the board race's
+// and the water sort's seed tools leave one), with their package files, to
+// those of `dataDir`; answers their ids. `newId` renumbers the one event
+// of `from` and its packages (id*10 + type), so that two seeds of the same
+// id live side by side. BadSource when `from` holds none.
+Base::Result<std::vector<std::uint32_t>, InstallFailure> MergeDataFolder(const std::filesystem::path& from,
+                                                                         const std::filesystem::path& dataDir,
+                                                                         std::optional<std::uint32_t> newId);
 
 // "now", or a date "YYYY-MM-DD" (midnight UTC), as unix seconds; none for
 // anything else.

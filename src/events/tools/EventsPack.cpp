@@ -100,6 +100,11 @@ Packed PackFolder(const fs::path& folder, PackageKind kind) {
         return Base::Fail(PackFailure::BadSource, "cannot list " + folder.string() + ": " + error.message());
     }
     std::ranges::sort(files);
+    // An event cannot play a Levels package without a level.
+    if (kind == PackageKind::Levels && files.empty()) {
+        return Base::Fail(PackFailure::BadSource,
+                          folder.string() + " is empty: a Levels package needs its balance or levels files");
+    }
     std::map<std::string, std::pair<std::string, Bytes>> resources; // name: path, bytes
     for (const fs::path& path : files) {
         const std::string file = path.string();

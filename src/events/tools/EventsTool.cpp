@@ -123,6 +123,20 @@ int Install(InstallOptions options, const std::optional<std::string>& start) {
     return Common::ExitOk;
 }
 
+int Merge(const std::string& from, const std::string& dataDir, std::optional<std::uint32_t> newId) {
+    const auto merged = MergeDataFolder(from, dataDir, newId);
+    if (!merged) {
+        std::cerr << "tallyrun-events: " << merged.Error().message << "\n";
+        return merged.Error().reason == InstallFailure::BadSource ? Common::ExitUsage : Common::ExitFailed;
+    }
+    std::cout << "added";
+    for (const auto id : *merged) {
+        std::cout << " event " << id;
+    }
+    std::cout << " of " << from << " to " << dataDir << "\n";
+    return Common::ExitOk;
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Tools
 
@@ -150,6 +164,8 @@ int main(int argc, char** argv) {
         "  tallyrun-events dump DATA/persistent/save/ops/com.corvane.event.preparation/events/17_back00\n"
         "  tallyrun-events install tests/data/events/holiday/scorepoints --data-dir D --start now\n"
         "  tallyrun-events install tests/data/events/book/one_chapter --data-dir D\n"
+        "  tallyrun-snl seed S && tallyrun-events merge S --data-dir D --id 2\n"
+        "An install adds its event to those of the data folder (--replace: only the new one).\n"
         "Exit codes: 0 done, 1 the work failed, 2 usage or bad input (a missing file, one that\n"
         "is not a holiday record or package, or a source folder with a file it cannot take).");
     line.RequireSubcommands(1, 1);
@@ -181,10 +197,25 @@ int main(int argc, char** argv) {
         .Required()
         .With(Common::ExistingFolder());
     installing.Add("--data-dir", dataDir, "The game's data folder (tallyrun --data-dir)").Required();
-    installing.Add("--id", installId, "The event id, instead of the fixture's")
+    bool replace = false;
+    installing.Flag("--replace", replace, "Keep only this event in the cached master config");
+    installing.Add("--id", installId, "The event id, instead of the fixture's (package ids are id*10 + type)")
         .With(Common::Between(1, 429496729));
     installing.Add("--start", start, "The start condition: now or a date YYYY-MM-DD (UTC)");
     installing.Add("--days", installDays, "How many days the event runs").With(Common::Between(1, 3650));
+    std::string mergeFrom;
+    std::string mergeInto;
+    auto& merging = line.Subcommand(
+        "merge",
+        "Add the events installed in another data folder (as tallyrun-snl seed or tallyrun-watersort "
+        "seed leave one) to a game's data folder");
+    merging.Add("FROM", mergeFrom, "The data folder that holds the events")
+        .Required()
+        .With(Common::ExistingFolder());
+    merging.Add("--data-dir", mergeInto, "The game's data folder (tallyrun --data-dir)").Required();
+    std::optional<int> mergeId;
+    merging.Add("--id", mergeId, "A new id for FROM's one event and its packages (two seeds share id 1)")
+        .With(Common::Between(1, 429496729));
     if (const auto ended = Common::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {
         return *ended;
     }
@@ -195,6 +226,7 @@ int main(int argc, char** argv) {
         if (installing.Given()) {
             install.Source = installSource;
             install.DataDir = dataDir;
+            install.Replace = replace;
             if (installId) {
                 install.EventId = static_cast<std::uint32_t>(*installId);
             }
@@ -202,6 +234,11 @@ int main(int argc, char** argv) {
                 install.Days = static_cast<std::uint32_t>(*installDays);
             }
             return Tools::Install(std::move(install), start);
+        }
+        if (merging.Given()) {
+            return Tools::Merge(mergeFrom, mergeInto,
+                                mergeId ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(*mergeId))
+                                        : std::nullopt);
         }
         return Tools::Dump(file);
     } catch (const std::exception& e) {

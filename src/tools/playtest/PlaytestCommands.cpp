@@ -179,8 +179,8 @@ int RunPlaytestProgram(int argc, const char* const* argv, std::ostream& out, std
                             "tallyrun-playtest");
     line.RequireSubcommands(1, 1);
     line.SetFooter(
-        "Exit codes: 0 done, 1 the work failed (no test to play, a result that could not be written), "
-        "2 usage or bad input.");
+        "Exit codes: 0 done, 1 the work failed (a result that could not be written), 2 usage or bad "
+        "input (a tests file with no test to play).");
 
     RunCommandOptions run;
     auto& runCommand =

@@ -151,7 +151,8 @@ int main(int argc, char** argv) {
         "  tallyrun-tournaments encode reply reply.json reply.bin\n"
         "  tallyrun-tournaments seed D --ends-in 2d --place 3 && tallyrun-tournaments status D\n"
         "  tallyrun-tournaments bundle sample.cvr --banner-type custom\n"
-        "Exit codes: 0 done, 1 the work failed (an output that could not be written),\n"
+        "Exit codes: 0 done, 1 the work failed (an output that could not be written, status of a\n"
+        "folder with no stored tournament),\n"
         "2 usage or bad input (a missing or damaged file, JSON that does not fit the kind).");
     line.RequireSubcommands(1, 1);
     std::string file;

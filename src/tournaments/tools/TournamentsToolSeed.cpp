@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <system_error>
 
 namespace Corvane::Tallyrun::Tournaments::Tools {
 
@@ -90,7 +91,12 @@ int Seed(const std::string& dataDir, const SeedOptions& options) {
         std::cerr << "tallyrun-tournaments: " << content.Error().message << "\n";
         return Common::ExitUsage;
     }
-    fs::create_directories(fs::path(dataDir) / "persistent");
+    if (std::error_code error; !fs::is_directory(fs::path(dataDir) / "persistent") &&
+                               !fs::create_directories(fs::path(dataDir) / "persistent", error)) {
+        std::cerr << "tallyrun-tournaments: cannot make the data folder " << dataDir << ": "
+                  << error.message() << "\n";
+        return Common::ExitFailed;
+    }
     const auto cuid = UserId(dataDir);
     if (!cuid) {
         return Common::ExitUsage;

@@ -59,7 +59,8 @@ int Status(const std::string& dataDir) {
     ModuleFiles files(dataDir);
     const TournamentsResponseData reply = *files.Paths->Wrapper<TournamentsResponseDataWrapper>()->Data();
     const TournamentsResponseTournamentData* actual = reply.GetActualTournamentResponse();
-    if (!actual || !actual->Info()) {
+    const bool stored = actual && actual->Info();
+    if (!stored) {
         std::cout << "no stored tournament\n";
     } else {
         const auto* info = actual->Info();
@@ -85,7 +86,8 @@ int Status(const std::string& dataDir) {
     PrintProgress(*files.Paths->Wrapper<TournamentsEventProgressDataWrapper>()->Data());
     const auto& games = files.Paths->Wrapper<TournamentsSavedGameResultsDataWrapper>()->Data()->GameResults;
     std::cout << "games waiting for the server " << games.size() << "\n";
-    return Common::ExitOk;
+    // The progress and games are shown still: a finished one leaves them.
+    return stored ? Common::ExitOk : Common::ExitFailed;
 }
 
 } // namespace Corvane::Tallyrun::Tournaments::Tools
