@@ -1,38 +1,10 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/Object.h"
-
-#include <memory>
-#include <string>
-#include <vector>
-
-namespace Corvane::Engine {
-class AnimationClip;
-class KeyframeAnimator;
-} // namespace Corvane::Engine
+#include "events/shared/ui/EventAnimationRunner.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
-// A front for a keyframe animator that buttons and animation events call
-// by clip name or by index into its two lists. An index outside its list
-// and a name the animator lacks play nothing. Main thread.
-class WaterSortAnimationRunner final : public Engine::Behaviour {
-public:
-    static void DescribeCopy(Engine::CopyDescription<WaterSortAnimationRunner>& d);
-
-    Engine::Handle<Engine::KeyframeAnimator> _animation;
-    std::vector<std::string> _clipsNames;
-    std::vector<std::shared_ptr<const Engine::AnimationClip>> _animationClips;
-
-    // The first of `_animationClips`, the runner's default.
-    void Play();
-    void PlayByClipName(const std::string& clipName);
-    void PlayByClipName(std::size_t index);
-    void PlayByAnimationClipName(std::size_t index);
-    // Adds `clip` to the animator under its name when it has none of that
-    // name, then plays it.
-    void PlayAnimationClip(const std::shared_ptr<const Engine::AnimationClip>& clip);
-};
+// The clip player the screens' templates bind their animations to.
+using WaterSortAnimationRunner = Shared::EventAnimationRunner;
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

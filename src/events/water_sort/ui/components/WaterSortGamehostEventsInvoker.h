@@ -1,32 +1,11 @@
 #pragma once
 
-#include "engine/Behaviour.h"
-
-#include <functional>
-#include <string>
-#include <vector>
+#include "events/shared/ui/EventGamehostEventsInvoker.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
-// A keyed call the invoker can make.
-struct WaterSortGamehostEventPair {
-    std::string Key;
-    std::function<void()> Event;
-};
-
-// Calls bound to a view, made by index or by key from buttons and
-// animation events; an unset call, an index outside the list or an unknown
-// key does nothing. Main thread.
-class WaterSortGamehostEventsInvoker final : public Engine::Behaviour {
-public:
-    static void DescribeCopy(Engine::CopyDescription<WaterSortGamehostEventsInvoker>& d);
-
-    std::vector<std::function<void()>> _events;
-    std::vector<WaterSortGamehostEventPair> _keyedEvents;
-
-    void InvokeEventByIndex(std::size_t index) const;
-    // The first pair of that key.
-    void InvokeEventByKey(const std::string& key) const;
-};
+// Calls of the screens' templates made by index or key.
+using WaterSortGamehostEventPair = Shared::EventGamehostEventPair;
+using WaterSortGamehostEventsInvoker = Shared::EventGamehostEventsInvoker;
 
 } // namespace Corvane::Tallyrun::Events::WaterSort
