@@ -419,6 +419,29 @@ TEST_F(DailyChallengeProgram, ADayChosenInTheCalendarIsPlayedAndTheCalendarOpens
     EXPECT_TRUE(Shows(back, DayCell(back, day) + "/CompletedDay")) << "with the day complete";
 }
 
+// Each press in the calendar clicks, as the game's other buttons do: a day's
+// press plays the secondary-button sound once.
+TEST_F(DailyChallengeProgram, ADayPressedInTheCalendarClicks) {
+    const std::tm today = LocalToday();
+    const int day = today.tm_mday > 1 ? today.tm_mday - 1 : 1;
+    Run("step 30\npress " + MenuTabs + "Tab(Clone)[1]\nstep 30\n" + Tree("calendar.json"));
+    const std::string cell = DayCell(Read("calendar.json"), day);
+    const auto clicks = [](const std::string& out) {
+        std::size_t count = 0;
+        for (std::size_t at = out.find("sound UISecondaryButtonsPressed\n"); at != std::string::npos;
+             at = out.find("sound UISecondaryButtonsPressed\n", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    const auto before = Play("step 30\npress " + MenuTabs + "Tab(Clone)[1]\nstep 30\n");
+    ASSERT_EQ(before.ExitCode, 0) << before.Err;
+    const auto pressed =
+        Play("step 30\npress " + MenuTabs + "Tab(Clone)[1]\nstep 30\npress " + cell + "\nstep 20\n");
+    ASSERT_EQ(pressed.ExitCode, 0) << pressed.Err;
+    EXPECT_EQ(clicks(pressed.Out), clicks(before.Out) + 1) << pressed.Out;
+}
+
 TEST_F(DailyChallengeProgram, TheCalendarsBackKeyAndTabsLeadToTheMenuAndTheMeWindowAndBack) {
     const std::string openCalendar = "step 30\npress " + MenuTabs + "Tab(Clone)[1]\nstep 30\n";
     const std::string meBar = "WindowsCanvas/MeWindow(Clone)/TabBar/TabBar(Clone)/Content/Buttons/";

@@ -1,15 +1,20 @@
 // A day's level from its month's cached pack: names, the level list, its
 // reports and the game data.
 #include "DailyChallengeTestSupport.h"
+#include "board/format/BoardDataSerializer.h"
+#include "board/format/CustomLevelBoardData.h"
 #include "core/data/CrcCalculator.h"
 #include "daily_challenge/content/cache/DailyChallengeCacheManager.h"
 #include "daily_challenge/content/cache/DailyChallengeResourcesProvider.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
 #include "daily_challenge/game/DcLevels.h"
+#include "daily_challenge/game/StreamingAssetsDcBoardDataProvider.h"
 #include "fakes/RecordingGameErrors.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
+#include "support/TempFiles.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -153,6 +158,71 @@ TEST_F(DayLevels, ARepeatedMonthPlaysTheListItsPackFilesUnderItsOwnMonth) {
     ASSERT_NE(game, nullptr) << (Messages().empty() ? "" : Messages().back());
     EXPECT_EQ(game->SaveDataKey(), "dc_2026.3.7");
     EXPECT_EQ(game->LevelScoreTarget(), 1200);
+}
+
+// The shipped boards of a month: the day's resource of "board_data/dc_YYYY_MM.cvr".
+TEST(ShippedDayBoards, TheDaysResourceOfItsMonthsFileOrNoneWithTheFilesReport) {
+    Fakes::ScopedRecordingGameErrors errors;
+    Corvane::Tests::TempDirectory shipped;
+    const fs::path folder = shipped.Path() / "board_data";
+    fs::create_directories(folder);
+    const auto write = [&](const std::string& name, const Bytes& bytes) {
+        std::ofstream(folder / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    CVR::CvrPackageWriter writer(false);
+    const std::string board = "AAcAAAAJ";
+    writer.AddResource(CVR::HashValue::Hash("7"), Bytes(board.begin(), board.end()));
+    writer.AddResource(CVR::HashValue::Hash("9"), Bytes());
+    write("dc_2024_03.cvr", writer.Build());
+    write("dc_2024_04.cvr", Bytes{'n', 'o', 't', ' ', 'a', ' ', 'p', 'a', 'c', 'k'});
+    const std::string march = (folder / "dc_2024_03.cvr").string();
+    const std::string april = (folder / "dc_2024_04.cvr").string();
+
+    struct Case {
+        const char* name;
+        Core::DateTime day;
+        std::optional<std::string> board;
+        std::optional<std::string> report;
+    };
+    const Case cases[] = {
+        {"the day's board", Core::DateTime(2024, 3, 7), board, std::nullopt},
+        {"a day the file lacks", Core::DateTime(2024, 3, 8), std::nullopt,
+         "Cannot parse cvr: Failed to parse 8 from " + march + ": NULL"},
+        {"an empty board text", Core::DateTime(2024, 3, 9), std::nullopt, std::nullopt},
+        {"a month without a file", Core::DateTime(2024, 5, 7), std::nullopt, std::nullopt},
+        {"a file that is no package", Core::DateTime(2024, 4, 7), std::nullopt,
+         "Cannot parse cvr: Initialize returned FALSE at \"" + april + "\""},
+    };
+    StreamingAssetsDcBoardDataProvider provider(errors.Shared(), shipped.Path());
+    EXPECT_EQ(provider.BoardDataDirectoryPath(), folder);
+    for (const Case& c : cases) {
+        const std::size_t before = errors->Reports().size();
+        const auto task = provider.GetBoardData(c.day);
+        ASSERT_TRUE(task.IsCompletedSuccessfully()) << c.name;
+        const auto custom = std::dynamic_pointer_cast<Gameplay::CustomLevelBoardData>(task.Result());
+        EXPECT_EQ(custom ? std::optional(custom->Base64()) : std::nullopt, c.board) << c.name;
+        const auto reports = errors->Reports();
+        ASSERT_EQ(reports.size(), before + (c.report ? 1 : 0)) << c.name;
+        if (c.report) {
+            EXPECT_EQ(reports.back().Source, "[GameDataError] Type: content_file, Mode: 1") << c.name;
+            EXPECT_EQ(reports.back().Reason, Platform::ExceptionReason::converting_exception) << c.name;
+            EXPECT_EQ(reports.back().Object, "StreamingAssetsDcBoardDataProvider") << c.name;
+            EXPECT_EQ(reports.back().Message, c.report->substr(0, 128)) << c.name;
+        }
+    }
+}
+
+// The boards the game ships read as boards of the board format.
+TEST(ShippedDayBoards, TheShippedMonthsBoardsAreBoards) {
+    Fakes::ScopedRecordingGameErrors errors;
+    StreamingAssetsDcBoardDataProvider provider(errors.Shared(), TALLYRUN_ASSETS_DIR);
+    const auto task = provider.GetBoardData(Core::DateTime(2024, 3, 7));
+    const auto custom = std::dynamic_pointer_cast<Gameplay::CustomLevelBoardData>(task.Result());
+    ASSERT_NE(custom, nullptr);
+    const auto read = Gameplay::BoardDataSerializer::Deserialize(std::string_view(custom->Base64()));
+    ASSERT_NE(read.Data, nullptr);
+    EXPECT_TRUE(errors->Reports().empty());
 }
 
 } // namespace

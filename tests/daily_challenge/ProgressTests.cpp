@@ -238,8 +238,11 @@ TEST(DailyChallengeSettingsAsset, DefaultsAndShippedFile) {
         DailyChallengeSettings::FromJsonText(R"({"monthBeforeInstallDate": 5, "useStaticData": "yes"})"),
         five);
     Fakes::ScopedRecordingAnalytics analytics;
-    EXPECT_EQ(DailyChallengeSettings::Read(std::filesystem::path(TALLYRUN_SOURCE_DIR) / "assets"),
-              DailyChallengeSettings{});
+    // The shipped file keeps the defaults but for the click, the game's
+    // secondary-button sound as in every other module.
+    DailyChallengeSettings shipped;
+    shipped.ClickSoundId = "UISecondaryButtonsPressed";
+    EXPECT_EQ(DailyChallengeSettings::Read(std::filesystem::path(TALLYRUN_SOURCE_DIR) / "assets"), shipped);
     EXPECT_TRUE(Reports(*analytics).empty());
     DailyChallengeSettings::FromJsonText("[1]");
     EXPECT_EQ(Reports(*analytics), std::vector<std::string>{"DailyChallengeSettings/parse_error"});

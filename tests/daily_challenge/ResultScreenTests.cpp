@@ -25,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "fakes/FakeLocalizationController.h"
 #include "fakes/FixedDeviceType.h"
+#include "game_ui/window/win/cards/HighScoresWidget.h"
 #include "ui/elements/ToastContent.h"
 #include "ui/elements/ToastController.h"
 #include "ui/helpers/ToastCardTemplate.h"
@@ -259,6 +260,23 @@ TEST_F(ResultScreenTest, CardsGoByPriorityEachWithItsSpacerAndTheOlderKitsLastHa
     EXPECT_EQ(ListOrder(*again), (std::vector<std::string>{"OlderA(Clone)", "EmptySpace", "Newer(Clone)",
                                                            "EmptySpace", "OlderB(Clone)"}))
         << "the older kit's last card has no spacer after it";
+}
+
+// The screen action lists the cards seen by their classes' analytics names,
+// as the game's own result window does; a card of no listed class is left out.
+TEST_F(ResultScreenTest, TheCardsSeenAreReportedByTheirAnalyticsNamesOnly) {
+    auto settings = Counting(1);
+    TestCard* scores = Card("BestScores");
+    Engine::GameObject* object = scores->gameObject();
+    Engine::Object::DestroyImmediate(scores);
+    settings.Widgets = {Pair(20, Card("Wallet"))};
+    settings.WidgetsLegacy = {{10, object->AddComponent<GameUi::HighScoresWidget>(), {}}};
+    const auto screen = Open<DailyChallengeWinScreenTallyrun>(settings);
+    ASSERT_EQ(screen->Widgets().size(), 2u);
+    ASSERT_NE(screen->Extension(), nullptr);
+    screen->_scrollRect.Get()->SetNormalizedPosition({0, 0.5f});
+    Step(1);
+    EXPECT_EQ(screen->Extension()->SeenWidgets(), std::vector<std::string>{"high_score"});
 }
 
 TEST_F(ResultScreenTest, NothingLeavesWhileTheCardsComeInAndTheAnimationCompletesOnce) {

@@ -249,6 +249,22 @@ TEST_F(TournamentEventTest, ARepliesWithoutRowsOrBoardFlagsKeepTheBoardsAndAStor
     EXPECT_EQ(event->Leaderboards.size(), 2u);
 }
 
+// At start the stored reply is applied again: it predates the games still
+// waiting for the server, whose score only the server's next reply accounts for.
+TEST_F(TournamentEventTest, AStoredReplyAppliedAgainKeepsThePendingScoreUntilTheServerReplies) {
+    const auto full = Tournament({R("me", 4, 1, true)});
+    auto event = Create(full);
+    event->UpdateWithResponse(&full, true);
+    event->AddPendingScore(9);
+    event->UpdateWithResponse(&full, false);
+    EXPECT_EQ(event->Data.Progress().PendingScore, 9);
+    EXPECT_EQ(event->LocalTotalScore(), event->Score + 9);
+    EXPECT_TRUE(event->WaitingForUpdate);
+    event->UpdateWithResponse(&full, true);
+    EXPECT_EQ(event->Data.Progress().PendingScore, 0);
+    EXPECT_FALSE(event->WaitingForUpdate);
+}
+
 TEST_F(TournamentEventTest, CalibrationIsShownOnlyFromTheSecondReplyOfAnActiveTournament) {
     const auto calibrating = Tournament({R("me", 0, 0, true)}, 3);
     auto event = Create(calibrating);

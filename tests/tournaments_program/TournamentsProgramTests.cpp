@@ -166,6 +166,25 @@ TEST_F(TournamentsProgram, ASeededTournamentIsActiveInTheGameWithItsNoticeSentOn
     EXPECT_EQ(notices[0]["params"].value("state", ""), "active") << notices[0].dump();
 }
 
+// The score of a game won in a seeded tournament waits for the server; the
+// stored reply the next start applies again does not account for it.
+TEST_F(TournamentsProgram, APendingScoreOfASeededTournamentSurvivesARestart) {
+    ASSERT_EQ(RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"seed", data.string()}).ExitCode, 0);
+    const auto pending = [&] {
+        const auto status = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"status", data.string()});
+        EXPECT_EQ(status.ExitCode, 0) << status.Err;
+        const auto at = status.Out.find("pending score ");
+        return at == std::string::npos ? -1 : std::stoi(status.Out.substr(at + 14));
+    };
+    ASSERT_EQ(Play(WinFirstGame).ExitCode, 0);
+    const int waiting = pending();
+    EXPECT_GT(waiting, 0);
+    const auto restarted =
+        RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "300", "--data-dir", data.string()});
+    ASSERT_EQ(restarted.ExitCode, 0) << restarted.Err;
+    EXPECT_EQ(pending(), waiting);
+}
+
 // A running tournament as a server answers for the player, at the device's
 // own time: three rows, the player's with `score`.
 Corvane::Tests::FakeWebServices::Reply TournamentReply(std::int64_t now, std::int32_t score) {

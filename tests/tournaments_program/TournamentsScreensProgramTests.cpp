@@ -93,7 +93,7 @@ protected:
             const std::string path = entry.value("path", "");
             if (path.starts_with(content) && path.ends_with("/Name") && entry.value("text", "") == name) {
                 const std::string row = path.substr(0, path.size() - 5);
-                return Text(tree, row + "/Place") + " " + name + " " + Text(tree, row + "/Score");
+                return Text(tree, row + "/Rank/Place") + " " + name + " " + Text(tree, row + "/Score");
             }
         }
         return "(no row of " + name + ")";
@@ -205,7 +205,7 @@ TEST_F(TournamentsScreensProgram, AWonGamesResultCardShowsThePlacesAndItsSeeAllO
     Run("step 120\n" + Press(Banner, 40) + ok + ok + ok + Press(Boards + "PlayButton", 400) +
         Press(win, 600) + "drag 187 300 187 600 20\nstep 30\n" + Tree("result.json") + Shot("result.png") +
         Press(card + "SeeAllButton", 60) + Tree("sheet.json") + Shot("sheet.png") +
-        Press(sheet + "Sheet/BackButton", 60) + Tree("closed.json"));
+        Press(sheet + "Sheet/BackButton", 8) + Tree("closing.json") + "step 52\n" + Tree("closed.json"));
     // Offline the won game's score waits for the server: the places show
     // their offline mark.
     EXPECT_EQ(Text("result.json", card + "Title"), "Your places");
@@ -217,6 +217,14 @@ TEST_F(TournamentsScreensProgram, AWonGamesResultCardShowsThePlacesAndItsSeeAllO
         sheet + "Sheet/Body/Leaderboards/Pages/Strip/LeaderboardPage/Viewport/Content/";
     EXPECT_EQ(RowTexts("sheet.json", content, "You"), "5 You 1,200");
     EXPECT_EQ(Find(Read("sheet.json"), sheet + "Sheet/PlayButton"), nullptr);
+    // On a phone the sheet slides down off the screen, then it is gone.
+    const nlohmann::json sheetTree = Read("sheet.json");
+    const nlohmann::json closingTree = Read("closing.json");
+    const nlohmann::json* open = Find(sheetTree, sheet + "Sheet");
+    const nlohmann::json* closing = Find(closingTree, sheet + "Sheet");
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(closing, nullptr) << "still on the way out";
+    EXPECT_LT((*closing)["rect"]["y"].get<float>(), (*open)["rect"]["y"].get<float>() - 100);
     EXPECT_EQ(Find(Read("closed.json"), sheet + "Sheet"), nullptr);
     EXPECT_NE(Find(Read("closed.json"), card + "SeeAllButton"), nullptr);
     EXPECT_EQ(Actions("tr_screen"),
@@ -440,8 +448,8 @@ TEST_F(TournamentsScreensProgram,
     RunIn("ar_EG.UTF-8", "step 120\n" + Press(Banner, 90) + Tree("arabic.json") + Shot("arabic.png"));
     const nlohmann::json arabic = Read("arabic.json");
     const std::string row = total + "Row[4]/";
-    ASSERT_NE(Find(arabic, row + "Place"), nullptr);
-    EXPECT_GT((*Find(arabic, row + "Place"))["rect"]["x"].get<float>(),
+    ASSERT_NE(Find(arabic, row + "Rank/Place"), nullptr);
+    EXPECT_GT((*Find(arabic, row + "Rank/Place"))["rect"]["x"].get<float>(),
               (*Find(arabic, row + "Score"))["rect"]["x"].get<float>());
     Corvane::Testing::ExpectPngMatchesGolden(Picture("arabic.png"),
                                              "tallyrun_tournaments_leaderboards_arabic.png", 8, 60);

@@ -7,6 +7,7 @@
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/ui/Button.h"
+#include "l10n/LocalizedTextTextField.h"
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/rewards/TournamentsAwardsController.h"
@@ -173,30 +174,58 @@ TEST_F(FinishedPopUps, ASecondOpeningWithFewerPagesShowsOnlyItsOwnAndItsOwnSorti
     EXPECT_EQ(popup->PageView(1), nullptr);
 }
 
-TEST_F(FinishedPopUps, TheNextTimePopUpsButtonAndTheBackKeyBothSendOkAndClose) {
-    for (const bool byKey : {false, true}) {
-        SCOPED_TRACE(byKey ? "back key" : "button");
-        Analytics->Clear();
-        Closes = 0;
-        TournamentUISettings settings;
-        settings.Tournament = Event.get();
-        settings.Placement = "main_menu";
-        settings.OnClose = [this] { ++Closes; };
-        Windows.OpenNextTimePopUp(settings);
-        Settle();
-        auto* popup = Top<TournamentsNextTimePopUpVc>();
-        ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(Screens(), std::vector<std::string>{"tr_event_next_time main_menu"});
-        if (byKey) {
-            Escape();
-        } else {
-            Press(popup->_actionButton);
+// The one-button popups: each reports its opening and its ok under its own
+// type, by its button or the back key, and closes with its close action.
+TEST_F(FinishedPopUps, TheOneButtonPopUpsButtonAndTheBackKeyBothSendOkAndClose) {
+    struct Case {
+        const char* Name;
+        void (TournamentsUiWindows::*Open)(const TournamentUISettings&);
+        const char* Type;
+        const char* ScreenId;
+    };
+    const Case cases[] = {
+        {"next time", &TournamentsUiWindows::OpenNextTimePopUp, "tr_event_next_time",
+         "tournaments_tournament_next_time_pop_up"},
+        {"calibration finished", &TournamentsUiWindows::OpenCalibrationFinishedPopUp, "tr_event_calibration",
+         "tournaments_calibration_finished_pop_up"},
+    };
+    for (const Case& c : cases) {
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (byKey ? ", back key" : ", button"));
+            Analytics->Clear();
+            Closes = 0;
+            TournamentUISettings settings;
+            settings.Tournament = Event.get();
+            settings.Placement = "main_menu";
+            settings.OnClose = [this] { ++Closes; };
+            (Windows.*c.Open)(settings);
+            Settle();
+            auto* popup = Top<FinishPopUpBase>();
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(popup->ScreenId(), c.ScreenId);
+            EXPECT_EQ(Screens(), std::vector<std::string>{std::string(c.Type) + " main_menu"});
+            if (byKey) {
+                Escape();
+            } else {
+                Press(popup->_actionButton);
+            }
+            Settle();
+            EXPECT_EQ(Actions(), std::vector<std::string>{std::string("ok ") + c.Type});
+            EXPECT_EQ(Top<FinishPopUpBase>(), nullptr);
+            EXPECT_EQ(Closes, 1);
         }
-        Settle();
-        EXPECT_EQ(Actions(), std::vector<std::string>{"ok tr_event_next_time"});
-        EXPECT_EQ(Top<TournamentsNextTimePopUpVc>(), nullptr);
-        EXPECT_EQ(Closes, 1);
     }
+}
+
+TEST_F(FinishedPopUps, TheCalibrationFinishedPopUpSaysItsFinishText) {
+    TournamentUISettings settings;
+    settings.Tournament = Event.get();
+    Windows.OpenCalibrationFinishedPopUp(settings);
+    Settle();
+    auto* popup = Top<TournamentsCalibrationFinishedPopUpVc>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->_description.Get(), nullptr);
+    EXPECT_EQ(popup->_description.Get()->KeyProperty(), "tournaments_calibration_finish_description_points");
 }
 
 // The same popups over a module root whose avatar and award controllers

@@ -583,7 +583,11 @@ protected:
     }
     static std::string PlaceOfCopy(TournamentsWidgetController* card) {
         const auto* copy = Board(card)->Copy();
-        return copy ? copy->transform()->Find("Place")->GetComponent<Engine::TextComponent>()->text()
+        return copy ? copy->transform()
+                          ->Find("Rank")
+                          ->Find("Place")
+                          ->GetComponent<Engine::TextComponent>()
+                          ->text()
                     : "(none)";
     }
     static bool RowShown(TournamentsWidgetController* card, int index) {

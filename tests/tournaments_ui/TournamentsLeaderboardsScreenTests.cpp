@@ -16,6 +16,7 @@
 #include "l10n/TextFontsController.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryViewRank.h"
 #include "tournaments/ui/leaderboard/LeaderboardPrizesElement.h"
 #include "tournaments/ui/leaderboard/PlayerEntryFontsProvider.h"
 #include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
@@ -455,6 +456,53 @@ TEST_F(LeaderboardGiftsTest, ThePrizeRowsGiftsWaitUnseenForTheirFlightWhichEndsC
     EXPECT_FALSE(View->Animating());
     EXPECT_FALSE(View->IsFlyAnimationPlaying());
     EXPECT_NEAR(Position(), CentredOn(20), 1e-4);
+}
+
+// A one-place move onto the prize places: with the lift the player's place
+// cross-fades to its new medal and its gift comes (its old plain number goes
+// at once, as the passed row held a gift), while the passed row's medal
+// fades to a plain number and its gift goes; at rest only the main pair of
+// each row shows.
+TEST_F(LeaderboardGiftsTest, AMoveOntoAMedalCrossFadesBothRowsPlacesAndGiftsWithTheLift) {
+    UI::PlayerEntryConfig config;
+    config.RanksData.resize(3);
+    config.EarnsPrize = [](const LeaderboardUserData& user) { return user.Pos < 3; };
+    BoardRows = Board(40, 2);
+    View->Init(std::move(config), 3, 2, BoardRows, false, false, {});
+    View->ShowLeaderboard(LeaderboardsOpenData(3, 2), BoardRows);
+    ASSERT_TRUE(View->Animating());
+    const auto fading = [&](bool animated) {
+        int count = 0;
+        for (auto* rank : View->gameObject()->GetComponentsInChildren<UI::LeaderboardPlayerEntryViewRank>()) {
+            auto* pair = (animated ? rank->_canvasGroupAnimated : rank->_canvasGroup).Get();
+            count += pair->alpha() > 0.05f && pair->alpha() < 0.95f ? 1 : 0;
+        }
+        return count;
+    };
+    int both = 0;
+    bool giftMidway = false;
+    for (int frame = 0; frame < 100 && View->Animating(); ++frame) {
+        Harness.Step(1, 1.0f / 60);
+        if (fading(true) == 2 && fading(false) == 1) {
+            ++both;
+        }
+        const auto gifts = View->gameObject()->GetComponentsInChildren<UI::LeaderboardPlayerEntryGift>();
+        giftMidway = giftMidway || std::any_of(gifts.begin(), gifts.end(), [](const auto* gift) {
+                         const float alpha = gift->template GetComponent<Engine::CanvasGroup>()->alpha();
+                         return alpha > 0.05f && alpha < 0.95f;
+                     });
+    }
+    EXPECT_GT(both, 5) << "the places cross-fade over the lift's frames";
+    EXPECT_TRUE(giftMidway) << "a gift fades with them";
+    EXPECT_FALSE(View->Animating());
+    EXPECT_EQ(fading(false) + fading(true), 0);
+    ASSERT_NE(RowAt(2), nullptr);
+    ASSERT_NE(RowAt(3), nullptr);
+    EXPECT_TRUE(View->ShownRows()[2].IsPlayer());
+    EXPECT_NE(GiftAt(2), nullptr);
+    EXPECT_EQ(GiftAt(3), nullptr) << "the passed row's place wins nothing";
+    EXPECT_EQ(RowAt(2)->TryGetRankMedalId(), std::optional<std::uint32_t>(0));
+    EXPECT_EQ(RowAt(3)->TryGetRankMedalId(), std::nullopt);
 }
 
 TEST_F(LeaderboardGiftsTest, AHideMidFlightTakesTheItemsAwayAndCentresThePlayerAtOnce) {

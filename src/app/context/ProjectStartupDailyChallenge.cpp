@@ -4,6 +4,7 @@
 #include "app/context/StartGameHelper.h"
 #include "app/context/standins/SkippedStep.h"
 #include "awards/manager/AwardsManager.h"
+#include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "core/data/FileBinaryDataProvider.h"
 #include "core/data/PreferencesDataProvider.h"
 #include "core/data/PreferencesStore.h"
@@ -11,10 +12,12 @@
 #include "core/utils/ApplicationUtils.h"
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/game/DailyChallengeWrapper.h"
+#include "daily_challenge/game/StreamingAssetsDcBoardDataProvider.h"
 #include "daily_challenge/ui/banner/DailyChallengeMenuBanner.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "menus/me/AvailabilityBoardDataProviderDecorator.h"
 #include "platform/ui/game_ads/AdsManagerTallyrun.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
@@ -50,15 +53,6 @@ protected:
     }
 };
 
-// Shipped daily boards come with their packs; none ship, so every day's
-// stages are generated.
-class NoDailyBoards final : public DC::IBoardDataProvider<Core::DateTime> {
-public:
-    Core::Tasks::Task<std::shared_ptr<Gameplay::IBoardData>> GetBoardData(const Core::DateTime&) override {
-        return Core::Tasks::Task<std::shared_ptr<Gameplay::IBoardData>>::FromResult(nullptr);
-    }
-};
-
 // The game's save folder under the keys the module names ("save/…").
 class SaveFolderBytes final : public DataManagement::IBinaryDataProvider {
 public:
@@ -80,8 +74,18 @@ private:
 
 namespace StartupSteps {
 
+// The shipped boards answer only while "customdc" is on; otherwise every
+// day's stages are generated and no file is read.
 void DailyChallengeBoards(ProjectStartup& s) {
-    BindService<DC::IBoardDataProvider<Core::DateTime>>(s.Context, std::make_shared<NoDailyBoards>());
+    auto shipped = std::make_shared<DC::StreamingAssetsDcBoardDataProvider>(
+        FindService<Platform::IGameErrorsAndExceptionsAnalyticsSender>(), s.Setup.Assets);
+    const std::shared_ptr<const Data::UserProfileManager> profile = s.UserProfile;
+    const std::shared_ptr<const Economy::ExtendedParamsProvider> params = s.Params.Provider;
+    BindService<DC::IBoardDataProvider<Core::DateTime>>(
+        s.Context,
+        std::make_shared<ModulesImplementation::AvailabilityBoardDataProviderDecorator<Core::DateTime>>(
+            std::move(shipped), [profile] { return profile->Dev().IsCustomDcEnabled(); },
+            [params] { return params->GetIsCustomDcEnabled(); }));
 }
 
 void DailyChallenge(ProjectStartup& s) {

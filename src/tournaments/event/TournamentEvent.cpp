@@ -94,13 +94,14 @@ void TournamentEvent::TakeScoreFrom(const LeaderboardData& board) {
     }
 }
 
-void TournamentEvent::ApplyLeaderboards(const TournamentsResponseTournamentData& response) {
+void TournamentEvent::ApplyLeaderboards(const TournamentsResponseTournamentData& response,
+                                        bool isUpdatedFromServer) {
     if (response.Scores.empty() || !(_hasTotalScoreLeaderboard || _hasMaxScoreLeaderboard)) {
         return;
     }
     // A write per reply only when there was a pending score: the writes cost
     // far more than the boards.
-    if (std::exchange(Data.Progress().PendingScore, 0) != 0) {
+    if (isUpdatedFromServer && std::exchange(Data.Progress().PendingScore, 0) != 0) {
         Data.OnProgressChanged();
     }
     const auto rows =
@@ -130,7 +131,7 @@ void TournamentEvent::UpdateWithResponse(const TournamentsResponseTournamentData
     WaitingForUpdate = !isUpdatedFromServer;
     ApplyInfo(*response);
     ApplyCalibration(*response, stateBefore);
-    ApplyLeaderboards(*response);
+    ApplyLeaderboards(*response, isUpdatedFromServer);
     CalculateState();
     if (_services.Stats) {
         const TournamentStanding standing = Standing();
@@ -149,7 +150,7 @@ void TournamentEvent::UpdateWithResponse_Finished(const TournamentsResponseTourn
     ApplyInfo(*response);
     CalibrationGamesLeft = response->GamesLeft;
     TrySendCalibrationEvent(*response);
-    ApplyLeaderboards(*response);
+    ApplyLeaderboards(*response, true);
     if (!response->Achievements.empty()) {
         Achievements.clear();
         for (const auto& achievement : response->Achievements) {

@@ -123,7 +123,9 @@ public:
 private:
     void ApplyInfo(const TournamentsResponseTournamentData& response);
     void ApplyCalibration(const TournamentsResponseTournamentData& response, TournamentState stateBefore);
-    void ApplyLeaderboards(const TournamentsResponseTournamentData& response);
+    // Only a reply from the server accounts for the pending score; the stored
+    // reply applied again at start predates it.
+    void ApplyLeaderboards(const TournamentsResponseTournamentData& response, bool isUpdatedFromServer);
     void TakeScoreFrom(const LeaderboardData& board);
     void TrySendNewTournamentEvent();
     void TrySendCalibrationEvent(const TournamentsResponseTournamentData& response);

@@ -4,6 +4,7 @@
 #include "daily_challenge/ui/DailyChallengeUtils.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreen.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreenMath.h"
+#include "engine/Behaviour.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -15,6 +16,7 @@
 #include "engine/VerticalLayoutGroup.h"
 #include "engine/core/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
+#include "game_ui/window/win/WinScreenWidgetsTracker.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
 
@@ -278,13 +280,18 @@ std::vector<std::string> DailyChallengeResultScreen::WidgetsInSight() const {
         return names;
     const auto view = scroll->viewport()->GetWorldCorners();
     for (const auto& widget : _widgets) {
-        const Engine::GameObject* card = widget->GetInstanceView();
+        const Engine::Behaviour* card = widget->WidgetInstance();
         const Engine::RectTransform* rect = widget->Transform();
-        if (!card || !rect || !card->activeInHierarchy())
+        if (!card || !rect || !card->gameObject()->activeInHierarchy())
+            continue;
+        // The reports know cards by their classes' analytics names; the
+        // others are never listed, as on the game's own result window.
+        const auto name = GameUi::WinScreenWidgetsTracker::AnalyticsName(typeid(*card));
+        if (!name)
             continue;
         const auto corners = rect->GetWorldCorners();
         if (corners[0].y >= view[0].y - 0.5f && corners[1].y <= view[1].y + 0.5f)
-            names.push_back(card->name());
+            names.emplace_back(*name);
     }
     return names;
 }

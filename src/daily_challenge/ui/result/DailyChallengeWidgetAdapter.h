@@ -11,6 +11,7 @@
 #include <memory>
 
 namespace Corvane::Engine {
+class Behaviour;
 class CanvasGroup;
 class GameObject;
 class RectTransform;
@@ -60,6 +61,9 @@ public:
     virtual bool HasAnimation() const = 0;
     virtual bool IsNeedFocusForAnimation() const = 0;
     virtual Engine::GameObject* GetInstanceView() const = 0;
+    // The card's component, whose class names it in the reports; null
+    // before the card exists.
+    virtual const Engine::Behaviour* WidgetInstance() const = 0;
     // Makes the card from its template under `parent`; its show and hide
     // events are repeated by the adapter's.
     virtual void CreateInstance(Engine::Transform* parent) = 0;
@@ -108,6 +112,7 @@ public:
     bool HasAnimation() const override;
     bool IsNeedFocusForAnimation() const override;
     Engine::GameObject* GetInstanceView() const override;
+    const Engine::Behaviour* WidgetInstance() const override { return _instance.Get(); }
     void CreateInstance(Engine::Transform* parent) override;
     void Subscribe() override;
     void Unsubscribe() override;

@@ -6,10 +6,12 @@
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "engine/tween/Tweens.h"
 #include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/rewards/TournamentsAvatarTicket.h"
 #include "tournaments/ui/TournamentsTextUtils.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryGift.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryViewRank.h"
 #include "tournaments/ui/leaderboard/PlayerEntryConfig.h"
 #include "tournaments/ui/leaderboard/PlayerEntryFontsProvider.h"
 #include "tournaments/ui/leaderboard/PlayerEntryLayout.h"
@@ -33,6 +35,7 @@ void LeaderboardPlayerEntryView::Setup(const LeaderboardPlayerEntryParts& parts)
     _score = parts.Score;
     _rankImage = parts.RankImage;
     _rankText = parts.RankText;
+    _rank = parts.Rank;
     _highlighter = parts.Highlighter;
     _divider = parts.Divider;
     _specialIcon = parts.SpecialIcon;
@@ -193,17 +196,23 @@ void LeaderboardPlayerEntryView::SetRank(int index, bool isPlayer) {
     // The first three places and the player's own row, whatever the medals.
     _isHighlighted = index < 3 || isPlayer;
     _hasGiftToReceive = _userInfo && _config->EarnsPrize && _config->EarnsPrize(*_userInfo);
-    if (auto* image = _rankImage.Get()) {
-        image->SetEnabled(_isRanked);
-        if (_isRanked) {
-            image->SetSprite(_config->RanksData[static_cast<std::size_t>(index)].RankSprite);
+    if (auto* rank = _rank.Get()) {
+        rank->SetState(_isRanked, index, *_config);
+    } else {
+        if (auto* image = _rankImage.Get()) {
+            image->SetEnabled(_isRanked);
+            if (_isRanked) {
+                image->SetSprite(_config->RanksData[static_cast<std::size_t>(index)].RankSprite);
+            }
+        }
+        if (auto* text = _rankText.Get()) {
+            text->SetText(std::to_string(index + 1));
+            if (_isRanked) {
+                text->SetColor(ColorOfRgba(_config->RanksData[static_cast<std::size_t>(index)].Color));
+            }
         }
     }
     if (auto* text = _rankText.Get()) {
-        text->SetText(std::to_string(index + 1));
-        if (_isRanked) {
-            text->SetColor(ColorOfRgba(_config->RanksData[static_cast<std::size_t>(index)].Color));
-        }
         ApplyFont(*text, isPlayer || _isRanked);
     }
     if (auto* score = _score.Get()) {
@@ -301,6 +310,28 @@ void LeaderboardPlayerEntryView::ApplyTheme() {
     if (auto* rank = _rankText.Get(); rank && !_isRanked) {
         rank->SetColor(title);
     }
+    if (auto* animated = _rank.Get() ? _rank.Get()->RankTextAnimated() : nullptr; animated && !_isRanked) {
+        animated->SetColor(title);
+    }
+}
+
+LeaderboardPlayerEntryGift* LeaderboardPlayerEntryView::MakeGift() {
+    if (auto* gift = _gift.Get()) {
+        return gift;
+    }
+    if (!_buildGift) {
+        return nullptr;
+    }
+    auto* gift = _buildGift(gameObject()->transform());
+    if (!gift) {
+        return nullptr;
+    }
+    auto* rect = gift->rectTransform();
+    rect->SetAnchorMin({1, 0.5f});
+    rect->SetAnchorMax({1, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    _gift = gift;
+    return gift;
 }
 
 void LeaderboardPlayerEntryView::ApplyGift() {
@@ -311,22 +342,66 @@ void LeaderboardPlayerEntryView::ApplyGift() {
         }
         return;
     }
+    gift = MakeGift();
     if (!gift) {
-        gift = _buildGift(gameObject()->transform());
-        if (!gift) {
-            return;
-        }
-        auto* rect = gift->rectTransform();
-        rect->SetAnchorMin({1, 0.5f});
-        rect->SetAnchorMax({1, 0.5f});
-        rect->SetPivot({0.5f, 0.5f});
-        _gift = gift;
+        return;
     }
     gift->Initialize(_config->HidePopovers, _config->Avatars, _config->Awards);
     gift->SetState(true);
     gift->SetAvatarId(_config->PrizeAvatarId ? _config->PrizeAvatarId(*_userInfo) : 0);
     gift->SetAlpha(_config->GiftArrivesByFlight && _config->GiftArrivesByFlight() ? 0.0f : 1.0f);
     gift->SetMedalId(TryGetRankMedalId().value_or(0));
+}
+
+Engine::Sequence LeaderboardPlayerEntryView::CreateMedalStateChangeAnimation(int newRank, bool fromZeroFade) {
+    auto* rank = _rank.Get();
+    if (!rank || !_config) {
+        return Engine::Tweens::NewSequence();
+    }
+    const bool ranked = _config->IsIndexRanked(newRank);
+    rank->SetStateAnimated(ranked, newRank, *_config);
+    if (auto* text = rank->RankTextAnimated()) {
+        ApplyFont(*text, ranked);
+    }
+    return rank->CreateRankAlphaChangeAnimation(fromZeroFade);
+}
+
+Engine::Sequence LeaderboardPlayerEntryView::CreateGiftStateChangeAnimation(int newRank, bool fromZeroFade) {
+    Engine::Sequence sequence = Engine::Tweens::NewSequence();
+    if (!_buildGift || !_config || !_config->EarnsPrize || !_userInfo) {
+        return sequence;
+    }
+    Events::LeaderboardUserData moved = *_userInfo;
+    moved.Pos = newRank;
+    const bool newState = _config->EarnsPrize(moved);
+    auto* gift = _gift.Get();
+    if (newState && !gift) {
+        gift = MakeGift();
+        if (!gift) {
+            return sequence;
+        }
+        gift->Initialize(_config->HidePopovers, _config->Avatars, _config->Awards);
+        gift->SetAvatarId(_config->PrizeAvatarId ? _config->PrizeAvatarId(moved) : 0);
+        if (_config->IsIndexRanked(newRank)) {
+            gift->SetMedalId(_config->RanksData[static_cast<std::size_t>(newRank)].MedalId);
+        }
+        UpdateLayout({});
+        gift->gameObject()->SetActive(false);
+    }
+    if (gift && (gift->gameObject()->activeSelf() != newState || fromZeroFade)) {
+        const Engine::Handle<LeaderboardPlayerEntryView> self = this;
+        gift->AppendGiftStateAnimation(newState, fromZeroFade, sequence, [self] {
+            LeaderboardPlayerEntryView* row = self.Get();
+            if (!row) {
+                return;
+            }
+            row->UpdateLayout({});
+            if (auto* name = row->_username.Get(); name && row->_userInfo && row->_config) {
+                name->SetText(row->_config->FormatName(name, *row->_userInfo));
+            }
+        });
+    }
+    return sequence;
 }
 
 void LeaderboardPlayerEntryView::OnScrollChanged() {

@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Vector2.h"
+#include "engine/tween/Tween.h"
 #include "session/api/avatars/AvatarType.h"
 #include "tournaments/event/LeaderboardUserData.h"
 
@@ -26,6 +27,7 @@ struct TournamentsAvatarTicket;
 namespace Corvane::Tallyrun::Tournaments::UI {
 
 class LeaderboardPlayerEntryGift;
+class LeaderboardPlayerEntryViewRank;
 struct PlayerEntryConfig;
 
 // The parts of a row that its builder makes; any may be null.
@@ -42,6 +44,9 @@ struct LeaderboardPlayerEntryParts {
     Engine::TextComponent* Score = nullptr;
     Engine::Image* RankImage = nullptr;
     Engine::TextComponent* RankText = nullptr;
+    // The place with its second pair for the cross-fades; null: the place
+    // is RankImage and RankText alone, and changes at once.
+    LeaderboardPlayerEntryViewRank* Rank = nullptr;
     Engine::GameObject* Highlighter = nullptr;
     Engine::GameObject* Divider = nullptr;
     Engine::RectTransform* SpecialIcon = nullptr;
@@ -75,6 +80,12 @@ public:
     void EnableItem(bool isEnabled);
     // The medal of the row's place, or none for an unranked place.
     std::optional<std::uint32_t> TryGetRankMedalId() const;
+    // A place change's pieces, played beside the row's lift: the place
+    // cross-fades to `newRank`'s, and the prize gift comes or goes as that
+    // place wins the board's prize or not. From zero, the old place and gift
+    // are gone at once. Empty sequences where the row has nothing to change.
+    Engine::Sequence CreateMedalStateChangeAnimation(int newRank, bool fromZeroFade);
+    Engine::Sequence CreateGiftStateChangeAnimation(int newRank, bool fromZeroFade);
     // Forwarded to the gift: a scroll or a hide closes its popover.
     void OnScrollChanged();
     void HidePopover();
@@ -105,6 +116,8 @@ private:
     // The provider's font, else the template's in bold or regular style.
     void ApplyFont(Engine::TextComponent& label, bool isBold) const;
     void ApplyGift();
+    // The gift, made and placed on first use; null without a gift template.
+    LeaderboardPlayerEntryGift* MakeGift();
 
     Engine::Handle<Engine::TextComponent> _username;
     Engine::Handle<Engine::Image> _avatar;
@@ -123,6 +136,7 @@ private:
     Engine::Handle<Engine::TextComponent> _score;
     Engine::Handle<Engine::Image> _rankImage;
     Engine::Handle<Engine::TextComponent> _rankText;
+    Engine::Handle<LeaderboardPlayerEntryViewRank> _rank;
     Engine::Handle<Engine::GameObject> _highlighter;
     Engine::Handle<Engine::GameObject> _divider;
     Engine::Handle<Engine::RectTransform> _specialIcon;

@@ -11,6 +11,7 @@
 #include "engine/text/TextInfo.h"
 #include "engine/ui/Button.h"
 #include "l10n/LocalizationControllerBase.h"
+#include "l10n/LocalizedTextTextField.h"
 #include "l10n/TextComponentExt.h"
 #include "tournaments/content/ShapedText.h"
 #include "tournaments/core/TournamentsController.h"
@@ -445,26 +446,35 @@ void TournamentsFinishedWithAvatars::OnLaterPressed() {
     ClosePopUp();
 }
 
-void TournamentsNextTimePopUpVc::DescribeCopy(Engine::CopyDescription<TournamentsNextTimePopUpVc>& d) {
-    d.Base<VaneUI::AbstractWindowViewController>().Reference(&TournamentsNextTimePopUpVc::_actionButton);
+void FinishPopUpBase::DescribeCopy(Engine::CopyDescription<FinishPopUpBase>& d) {
+    d.Base<VaneUI::AbstractWindowViewController>().Reference(&FinishPopUpBase::_actionButton);
 }
 
-void TournamentsNextTimePopUpVc::Open(const TournamentsScreenArgs& value) {
+void TournamentsNextTimePopUpVc::DescribeCopy(Engine::CopyDescription<TournamentsNextTimePopUpVc>& d) {
+    d.Base<FinishPopUpBase>();
+}
+
+void TournamentsCalibrationFinishedPopUpVc::DescribeCopy(
+    Engine::CopyDescription<TournamentsCalibrationFinishedPopUpVc>& d) {
+    d.Base<FinishPopUpBase>().Reference(&TournamentsCalibrationFinishedPopUpVc::_description);
+}
+
+void FinishPopUpBase::Open(const TournamentsScreenArgs& value) {
     _settings = value;
     if (IsSettingsValid()) {
-        A::TournamentScreen(_settings->Settings.Tournament->Name, A::PopupType::tr_event_next_time,
+        A::TournamentScreen(_settings->Settings.Tournament->Name, AnalyticsPopUpType(),
                             _settings->Settings.Placement.value_or(""), -1);
     }
 }
 
-void TournamentsNextTimePopUpVc::ShowLogic(std::function<void()> onComplete) {
+void FinishPopUpBase::ShowLogic(std::function<void()> onComplete) {
     if (_settings) {
         ApplySorting(*this, _settings->Settings.OverrideSorting, _settings->Settings.SortingOrder);
     }
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }
 
-void TournamentsNextTimePopUpVc::OnSubscribe() {
+void FinishPopUpBase::OnSubscribe() {
     AbstractWindowViewController::OnSubscribe();
     if (Engine::Button* button = _actionButton.Get()) {
         _click = button->onClick().Subscribe([this] { OnButtonPressed(); });
@@ -472,21 +482,21 @@ void TournamentsNextTimePopUpVc::OnSubscribe() {
     Manager()->SetOnEscape([this] { OnButtonPressed(); });
 }
 
-void TournamentsNextTimePopUpVc::OnUnsubscribe() {
+void FinishPopUpBase::OnUnsubscribe() {
     AbstractWindowViewController::OnUnsubscribe();
     _click.Reset();
 }
 
-void TournamentsNextTimePopUpVc::OnButtonPressed() {
+void FinishPopUpBase::OnButtonPressed() {
     if (IsSettingsValid()) {
-        A::TournamentScreenAction(_settings->Settings.Tournament->Name, A::PopupType::tr_event_next_time,
+        A::TournamentScreenAction(_settings->Settings.Tournament->Name, AnalyticsPopUpType(),
                                   A::CloseAction::ok);
         TournamentsScreenParts::PlayClick(_settings->Services);
     }
     Manager()->Back();
 }
 
-void TournamentsNextTimePopUpVc::AfterHide() {
+void FinishPopUpBase::AfterHide() {
     AbstractWindowViewController::AfterHide();
     if (!_settings) {
         return;
@@ -499,6 +509,17 @@ void TournamentsNextTimePopUpVc::AfterHide() {
     } else if (onClose) {
         onClose();
     }
+}
+
+void TournamentsCalibrationFinishedPopUpVc::ShowLogic(std::function<void()> onComplete) {
+    const auto& held = HeldSettings();
+    const TournamentsSettings* settings =
+        held && held->Services && held->Services->Root ? held->Services->Root->Settings() : nullptr;
+    Localization::LocalizedTextTextField* description = _description.Get();
+    if (description && settings && !settings->CalibrationFinishKey.empty()) {
+        description->SetKeyProperty(settings->CalibrationFinishKey);
+    }
+    FinishPopUpBase::ShowLogic(std::move(onComplete));
 }
 
 } // namespace Corvane::Tallyrun::Tournaments

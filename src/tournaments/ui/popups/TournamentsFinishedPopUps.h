@@ -26,6 +26,10 @@ class Sprite;
 class TextComponent;
 } // namespace Corvane::Engine
 
+namespace Corvane::Localization {
+class LocalizedTextTextField;
+}
+
 namespace Corvane::Tallyrun::Tournaments {
 
 struct TournamentsAvatarTicket;
@@ -238,33 +242,69 @@ private:
     Base::Subscription _later;
 };
 
-// The popup of a finished tournament that brought no prize: one button, the
-// back key doing the same; its settings' `OnClose` one frame after it goes.
-class TournamentsNextTimePopUpVc final : public VaneUI::AbstractWindowViewController,
-                                         public VaneUI::IOpen<TournamentsScreenArgs> {
+// A tournament popup of one button, the back key doing the same: it reports
+// its opening and the press under its own popup type, and runs its settings'
+// `OnClose` one frame after it goes.
+class FinishPopUpBase : public VaneUI::AbstractWindowViewController,
+                        public VaneUI::IOpen<TournamentsScreenArgs> {
 public:
-    static constexpr const char* TemplateName = "Tournaments.NextTimePopUp";
-    static constexpr const char* ScreenID = "tournaments_tournament_next_time_pop_up";
-
-    static void DescribeCopy(Engine::CopyDescription<TournamentsNextTimePopUpVc>& d);
+    static void DescribeCopy(Engine::CopyDescription<FinishPopUpBase>& d);
 
     Engine::Handle<Engine::Button> _actionButton;
 
-    std::string ScreenId() const override { return ScreenID; }
     void Open(const TournamentsScreenArgs& value) override;
 
 protected:
+    virtual TournamentsAnalytics::PopupType AnalyticsPopUpType() const = 0;
+    bool IsSettingsValid() const { return _settings && _settings->Settings.Tournament; }
+    const std::optional<TournamentsScreenArgs>& HeldSettings() const { return _settings; }
+
     void ShowLogic(std::function<void()> onComplete) override;
     void AfterHide() override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
 
 private:
-    bool IsSettingsValid() const { return _settings && _settings->Settings.Tournament; }
     void OnButtonPressed();
 
     std::optional<TournamentsScreenArgs> _settings;
     Base::Subscription _click;
+};
+
+// The popup of a finished tournament that brought no prize.
+class TournamentsNextTimePopUpVc final : public FinishPopUpBase {
+public:
+    static constexpr const char* TemplateName = "Tournaments.NextTimePopUp";
+    static constexpr const char* ScreenID = "tournaments_tournament_next_time_pop_up";
+
+    static void DescribeCopy(Engine::CopyDescription<TournamentsNextTimePopUpVc>& d);
+
+    std::string ScreenId() const override { return ScreenID; }
+
+protected:
+    TournamentsAnalytics::PopupType AnalyticsPopUpType() const override {
+        return TournamentsAnalytics::PopupType::tr_event_next_time;
+    }
+};
+
+// Says once that the tournament's calibration games are over: its text is
+// the settings' `calibrationFinishKey` when that is set.
+class TournamentsCalibrationFinishedPopUpVc final : public FinishPopUpBase {
+public:
+    static constexpr const char* TemplateName = "Tournaments.CalibrationFinishedPopUp";
+    static constexpr const char* ScreenID = "tournaments_calibration_finished_pop_up";
+
+    static void DescribeCopy(Engine::CopyDescription<TournamentsCalibrationFinishedPopUpVc>& d);
+
+    Engine::Handle<Localization::LocalizedTextTextField> _description;
+
+    std::string ScreenId() const override { return ScreenID; }
+
+protected:
+    TournamentsAnalytics::PopupType AnalyticsPopUpType() const override {
+        return TournamentsAnalytics::PopupType::tr_event_calibration;
+    }
+    void ShowLogic(std::function<void()> onComplete) override;
 };
 
 } // namespace Corvane::Tallyrun::Tournaments

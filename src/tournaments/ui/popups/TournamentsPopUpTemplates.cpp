@@ -12,6 +12,7 @@
 #include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "l10n/LocalizedTextTextField.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
 #include "tournaments/ui/TournamentsThemedColor.h"
 #include "tournaments/ui/popups/TournamentsAvatarsPromotionPopup.h"
@@ -164,23 +165,51 @@ GameObject* BuildPage(Engine::Transform* parent, bool avatar) {
     return page;
 }
 
-GameObject* BuildNextTime(Engine::Transform* parent, const Sizes& s) {
-    GameObject* root = Window("TournamentsNextTimePopUp", parent);
-    auto* popup = root->AddComponent<TournamentsNextTimePopUpVc>();
+// The one-button popups' card: title, picture, description and ok; gives
+// the description's node.
+struct OneButtonTexts {
+    const char* TitleKey;
+    const char* Picture;
+    Color PictureColor;
+    const char* DescriptionKey;
+};
+
+GameObject* BuildOneButton(GameObject* root, FinishPopUpBase& popup, const Sizes& s,
+                           const OneButtonTexts& t) {
     GameObject* card = Card(root, 360);
-    KeyedLabel(Node("Title", card->transform(), {0, 1}, {1, 1}, {-32, 44}, {0, -34}),
-               "tournaments_next_time_title", s.Title,
+    KeyedLabel(Node("Title", card->transform(), {0, 1}, {1, 1}, {-32, 44}, {0, -34}), t.TitleKey, s.Title,
                ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink));
-    Fill(Node("Cup", card->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {90, 90}, {0, 40}), Palette::Muted);
+    Fill(Node(t.Picture, card->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {90, 90}, {0, 40}), t.PictureColor);
     GameObject* description = Node("Description", card->transform(), {0, 0}, {1, 0}, {-32, 70}, {0, 130});
-    auto* text = KeyedLabel(description, "tournaments_next_time_description", s.Text,
+    auto* text = KeyedLabel(description, t.DescriptionKey, s.Text,
                             ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink));
     text->SetEnableWordWrapping(true);
     GameObject* button = MainButton(card, "OkButton", {0, -360 + 16 + ButtonHeight / 2},
                                     ThemedColor(TournamentsThemeColorsKey::tn_main, Palette::Blue));
     KeyedLabel(Node("Label", button->transform(), {0, 0}, {1, 1}), "tournaments_ok", s.Button,
                Color::white());
-    popup->_actionButton = button->GetComponent<Engine::Button>();
+    popup._actionButton = button->GetComponent<Engine::Button>();
+    return description;
+}
+
+GameObject* BuildNextTime(Engine::Transform* parent, const Sizes& s) {
+    GameObject* root = Window("TournamentsNextTimePopUp", parent);
+    auto* popup = root->AddComponent<TournamentsNextTimePopUpVc>();
+    BuildOneButton(
+        root, *popup, s,
+        {"tournaments_next_time_title", "Cup", Palette::Muted, "tournaments_next_time_description"});
+    return root;
+}
+
+// The calibration's picture and the finish key's text, which the popup may
+// replace by the settings' key.
+GameObject* BuildCalibrationFinished(Engine::Transform* parent, const Sizes& s) {
+    GameObject* root = Window("TournamentsCalibrationFinishedPopUp", parent);
+    auto* popup = root->AddComponent<TournamentsCalibrationFinishedPopUpVc>();
+    GameObject* description = BuildOneButton(root, *popup, s,
+                                             {"tournaments_calibration_title", "Picture", Palette::Gold,
+                                              "tournaments_calibration_finish_description_points"});
+    popup->_description = description->GetComponent<Localization::LocalizedTextTextField>();
     return root;
 }
 
@@ -305,6 +334,9 @@ void Register() {
         Engine::TemplateRegistry::Register<TournamentsNextTimePopUpVc>(
             TournamentsNextTimePopUpVc::TemplateName,
             [s](Engine::Transform* parent) { return BuildNextTime(parent, s); }, variant);
+        Engine::TemplateRegistry::Register<TournamentsCalibrationFinishedPopUpVc>(
+            TournamentsCalibrationFinishedPopUpVc::TemplateName,
+            [s](Engine::Transform* parent) { return BuildCalibrationFinished(parent, s); }, variant);
         Engine::TemplateRegistry::Register<TournamentsAvatarsPromotionPopup>(
             TournamentsAvatarsPromotionPopup::TemplateName,
             [s](Engine::Transform* parent) { return BuildPromotion(parent, s); }, variant);

@@ -341,6 +341,21 @@ void LeaderboardView::PlayRankChange(const LeaderboardsOpenData& data, UI::Leade
     }
     sequence.AppendInterval(0.3f);
     sequence.Append(Engine::Tweens::LocalScale(copy->transform(), 1.02f, 0.4f));
+    // With the lift, the places change: the copy's medal and gift become
+    // those of its new place and, on a swap, the neighbour's those of the old.
+    const auto& rows = list->ItemViews();
+    const auto at = rows.find(to);
+    UI::LeaderboardPlayerEntryView* neighbour = at != rows.end() ? at->second : nullptr;
+    const bool swap = data.Diff == 1 && neighbour;
+    const bool fromZero =
+        data.Diff > 1 || (swap && neighbour->HasGiftToReceive() && !copy->HasGiftToReceive());
+    sequence.Join(copy->CreateGiftStateChangeAnimation(to, fromZero));
+    sequence.Join(copy->CreateMedalStateChangeAnimation(to, fromZero));
+    if (swap) {
+        sequence.Join(neighbour->CreateGiftStateChangeAnimation(from, !neighbour->HasGiftToReceive() &&
+                                                                          copy->HasGiftToReceive()));
+        sequence.Join(neighbour->CreateMedalStateChangeAnimation(from, false));
+    }
     if (data.Diff == 1) {
         sequence.AppendCallback([this, from, to] {
             ApplyNewPosForModifiedEntries(from, to);

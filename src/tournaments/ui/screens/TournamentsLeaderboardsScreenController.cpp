@@ -6,6 +6,7 @@
 #include "engine/ScrollRect.h"
 #include "engine/Time.h"
 #include "engine/core/GamehostEngineComponentExt.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n/LocalizationControllerBase.h"
@@ -21,8 +22,10 @@
 #include "tournaments/ui/leaderboard/ScrollSnap.h"
 #include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
 #include "tournaments/ui/screens/LeaderboardView.h"
+#include "ui/elements/ModalWindowTransition.h"
 #include "ui/elements/SegmentedControlsV2.h"
 #include "ui/windows/IWindowsManager.h"
+#include "ui/windows/WindowSwipeTransitionBack.h"
 
 #include <algorithm>
 #include <chrono>
@@ -226,7 +229,12 @@ void Screen::GoBack() {
 void TournamentsLeaderboardsModalScreenController::GoBack() {
     // The sheet slides away: down on a phone, as a modal on a tablet.
     if (VaneUI::IWindowsManager* manager = Manager()) {
-        manager->Back();
+        manager->Back(::Corvane::Utils::ScreenUtils::IsTablet()
+                          ? std::shared_ptr<VaneUI::IWindowTransition>(
+                                std::make_shared<UiElements::ModalWindowTransition>(
+                                    UiElements::VaneTransitionType::Back, UiElements::ModalOpenType::New))
+                          : std::make_shared<VaneUI::WindowSwipeTransitionBack>(
+                                VaneUI::CSwipeAnimationType::DownUp, SheetCloseSeconds));
     }
 }
 

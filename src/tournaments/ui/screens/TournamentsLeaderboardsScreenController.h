@@ -203,6 +203,8 @@ private:
 class TournamentsLeaderboardsModalScreenController final : public TournamentsLeaderboardsScreenController {
 public:
     static constexpr const char* ModalTemplateName = "Tournaments.LeaderboardsModal";
+    // How long the sheet takes to slide off a phone's screen.
+    static constexpr float SheetCloseSeconds = 0.4f;
     static void DescribeCopy(Engine::CopyDescription<TournamentsLeaderboardsModalScreenController>& d);
     bool IsModal() const override { return true; }
 

@@ -18,6 +18,7 @@
 #include "tournaments/ui/TournamentsThemedColor.h"
 #include "tournaments/ui/leaderboard/InnerScrollRect.h"
 #include "tournaments/ui/leaderboard/LeaderboardPlayerEntryView.h"
+#include "tournaments/ui/leaderboard/LeaderboardPlayerEntryViewRank.h"
 #include "tournaments/ui/leaderboard/ScrollSnap.h"
 #include "tournaments/ui/leaderboard/TournamentUsersInfoDataList.h"
 #include "tournaments/ui/leaderboard/TournamentsFlyGiftAnimation.h"
@@ -76,14 +77,33 @@ UI::LeaderboardPlayerEntryView* BuildRow(Transform* parent) {
     GameObject* divider = Node("Divider", row->transform(), {0, 0}, {1, 0}, {-32, 1}, {0, 0.5f});
     Fill(divider, Color::FromBytes(0xD5, 0xD9, 0xE2));
     parts.Divider = divider;
-    GameObject* medal = Node("Medal", row->transform(), {0, 0.5f}, {0, 0.5f}, {36, 36}, {34, 0});
-    // The medal's picture as drawn: the place's look gives it.
-    parts.RankImage = Fill(medal, Color::white());
-    // Texts set in code read the right way round in a window mirrored for a
-    // right-to-left language.
-    parts.RankText =
-        MirroredBack(Label(Node("Place", row->transform(), {0, 0.5f}, {0, 0.5f}, {40, 30}, {34, 0}), 17, ink,
-                           TextAlignmentOptions::Center));
+    // The place twice, each pair in a group of its own: a place change fades
+    // the second in over the first.
+    auto* rank = row->AddComponent<UI::LeaderboardPlayerEntryViewRank>();
+    const auto place = [&](const char* name, Engine::Image** image, Engine::TextComponent** text) {
+        GameObject* pair = Stretch(name, row->transform());
+        auto* group = pair->AddComponent<Engine::CanvasGroup>();
+        group->SetInteractable(false);
+        group->SetBlocksRaycasts(false);
+        GameObject* medal = Node("Medal", pair->transform(), {0, 0.5f}, {0, 0.5f}, {36, 36}, {34, 0});
+        // The medal's picture as drawn: the place's look gives it.
+        *image = Fill(medal, Color::white());
+        // Texts set in code read the right way round in a window mirrored
+        // for a right-to-left language.
+        *text = MirroredBack(Label(Node("Place", pair->transform(), {0, 0.5f}, {0, 0.5f}, {40, 30}, {34, 0}),
+                                   17, ink, TextAlignmentOptions::Center));
+        return group;
+    };
+    Engine::Image* animatedImage = nullptr;
+    Engine::TextComponent* animatedText = nullptr;
+    rank->_canvasGroup = place("Rank", &parts.RankImage, &parts.RankText);
+    rank->_canvasGroupAnimated = place("RankAnimated", &animatedImage, &animatedText);
+    rank->_canvasGroupAnimated.Get()->SetAlpha(0);
+    rank->_rankImage = parts.RankImage;
+    rank->_rankText = parts.RankText;
+    rank->_rankImageAnimated = animatedImage;
+    rank->_rankTextAnimated = animatedText;
+    parts.Rank = rank;
     // The avatar after the place, shown while the player's avatars are on:
     // the row then starts the name after it.
     GameObject* avatar = Node("Avatar", row->transform(), {0, 0.5f}, {0, 0.5f}, {36, 36}, {68, 0});

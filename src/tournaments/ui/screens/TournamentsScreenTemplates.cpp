@@ -179,7 +179,8 @@ std::shared_ptr<VaneUI::UiSceneSettings> SceneSettings() {
           TournamentsLeaderboardsScreenController::TemplateName,
           TournamentsLeaderboardsModalScreenController::ModalTemplateName,
           TournamentsFinishedWithMedals::TemplateName, TournamentsFinishedWithAvatars::TemplateName,
-          TournamentsNextTimePopUpVc::TemplateName, TournamentsAvatarsPromotionPopup::TemplateName}) {
+          TournamentsNextTimePopUpVc::TemplateName, TournamentsCalibrationFinishedPopUpVc::TemplateName,
+          TournamentsAvatarsPromotionPopup::TemplateName}) {
         settings->Phone().AddViewController(Engine::TemplateReference::ByName(name));
         settings->Tablet().AddViewController(Engine::TemplateReference::ByName(name));
     }

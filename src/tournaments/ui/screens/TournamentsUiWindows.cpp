@@ -10,6 +10,8 @@
 #include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
 #include "tournaments/ui/screens/TournamentsScreenTemplates.h"
 #include "tournaments/ui/screens/TournamentsTutorialPopUpVc.h"
+#include "ui/elements/ModalWindowTransition.h"
+#include "ui/elements/VaneTransition.h"
 #include "ui/elements/popups/LoadingScreens.h"
 #include "ui/elements/popups/VanePopupController.h"
 #include "ui/windows/IWindowsManager.h"
@@ -86,37 +88,45 @@ ILeaderboardsView* TournamentsUiWindows::BackToLeaderboards() {
     return dynamic_cast<ILeaderboardsView*>(shown.get());
 }
 
+namespace {
+
+// The sheet rises as a modal on a tablet and slides up on a phone.
+std::shared_ptr<VaneUI::IWindowTransition> OpenTransition(TournamentsTransition transition) {
+    switch (transition) {
+    case TournamentsTransition::ModalSheet:
+        return std::make_shared<UiElements::ModalWindowTransition>(UiElements::VaneTransitionType::Forward,
+                                                                   UiElements::ModalOpenType::New);
+    case TournamentsTransition::SlideUp:
+        return std::make_shared<UiElements::VaneTransition>(UiElements::VaneTransitionType::Forward,
+                                                            UiElements::VaneTransitionDirection::DownToUp);
+    case TournamentsTransition::Default:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void TournamentsUiWindows::OpenLeaderboardsScreen(const TournamentUISettings& settings, bool modal,
-                                                  bool asPopup, TournamentsTransition) {
+                                                  bool asPopup, TournamentsTransition transition) {
     VaneUI::IWindowsManager* manager = Manager();
     if (!manager) {
         return;
     }
     const TournamentsScreenArgs args{settings, &_services};
     if (modal) {
-        manager->Open<TournamentsLeaderboardsModalScreenController>(args, asPopup);
+        manager->Open<TournamentsLeaderboardsModalScreenController>(args, asPopup,
+                                                                    OpenTransition(transition));
     } else {
         manager->Open<TournamentsLeaderboardsScreenController>(args, false);
     }
 }
 
 void TournamentsUiWindows::OpenCalibrationFinishedPopUp(const TournamentUISettings& settings) {
-    // Until its own popup exists: the kit's message popup with the same texts.
-    TournamentsMessagePopUp popup;
-    popup.TitleKey = "tournaments_calibration_title";
-    popup.TextKey = _services.Root && _services.Root->Settings()
-                        ? _services.Root->Settings()->CalibrationFinishKey
-                        : std::string("tournaments_calibration_finish_description_points");
-    popup.ScreenId = "tournaments_calibration_finished_pop_up";
-    popup.First = {"tournaments_ok", [this, onClose = settings.OnClose] {
-                       GoBack();
-                       if (onClose) {
-                           onClose();
-                       }
-                   }};
-    popup.OverrideSorting = settings.OverrideSorting;
-    popup.SortingOrder = settings.SortingOrder;
-    OpenMessagePopUp(popup);
+    if (VaneUI::IWindowsManager* manager = Manager()) {
+        manager->Open<TournamentsCalibrationFinishedPopUpVc>(TournamentsScreenArgs{settings, &_services},
+                                                             true);
+    }
 }
 
 void TournamentsUiWindows::OpenNextTimePopUp(const TournamentUISettings& settings) {
