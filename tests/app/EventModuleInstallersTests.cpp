@@ -75,10 +75,12 @@ protected:
     std::vector<std::string> errors;
 };
 
-TEST_F(EventModuleTable, TheGamesTableIsEmptyToday) {
-    const auto installed = Tallyrun::InstallEventModules(context, {}, Tallyrun::GameEventModules());
-    EXPECT_TRUE(installed.Types.empty());
-    EXPECT_TRUE(installed.WidgetSetup.empty());
+TEST_F(EventModuleTable, TheGamesTableHoldsTheSixModulesInTheOrderTheFrameworkAsksThem) {
+    std::vector<std::string> names;
+    for (const EventModuleInstaller& module : Tallyrun::GameEventModules())
+        names.emplace_back(module.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"postcard", "holiday", "book", "crocoquest", "watersort",
+                                               "snakesandladders"}));
 }
 
 TEST_F(EventModuleTable, TypesKeepTheTablesOrderAndTheirCardRulesGoByTypeId) {
