@@ -81,6 +81,14 @@ TEST_F(EventModuleTable, NoModuleOfTheGamesTableInstallsWithoutItsServices) {
     EXPECT_TRUE(installed.WidgetSetup.empty());
 }
 
+TEST_F(EventModuleTable, TheGamesTableHoldsTheSixModulesInTheOrderTheFrameworkAsksThem) {
+    std::vector<std::string> names;
+    for (const EventModuleInstaller& module : Tallyrun::GameEventModules())
+        names.emplace_back(module.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"postcard", "holiday", "book", "crocoquest", "watersort",
+                                               "snakesandladders"}));
+}
+
 TEST_F(EventModuleTable, TypesKeepTheTablesOrderAndTheirCardRulesGoByTypeId) {
     const auto installed = Install({{"cards", Cards}, {"no cards", NoCards}});
     EXPECT_EQ(Ids(installed), (std::vector<std::uint32_t>{201, 202}));

@@ -20,17 +20,18 @@ namespace Corvane::Tallyrun {
 
 namespace {
 
-// The event modules, in the game's order; a module adds itself with its
-// install folder (src/events/MODULE/ui/install/, whose installer has the
-// shape of EventModuleInstaller in events/framework/api/EventModuleInstall.h)
-// and one line here. src/app/README.md lists them (the docs test holds it).
+// The six event modules, in the order the events framework asks them; a
+// module adds itself with its install folder (src/events/MODULE/ui/install/,
+// whose installer has the shape of EventModuleInstaller in
+// events/framework/api/EventModuleInstall.h) and one line here.
+// src/app/README.md lists them (the docs test holds it).
 constexpr std::array EventModules = {
     EventModuleInstaller{"postcard", &Events::Postcard::InstallPostcard},
     EventModuleInstaller{"holiday", &Events::Preparation::InstallHoliday},
     EventModuleInstaller{"book", &Events::BookStory::InstallBookStory},
     EventModuleInstaller{"crocoquest", &Events::CrocoQuest::InstallCrocoQuest},
-    EventModuleInstaller{"snakesandladders", &Events::SnakesAndLadders::InstallSnakesAndLadders},
     EventModuleInstaller{"watersort", &Events::WaterSort::InstallWaterSort},
+    EventModuleInstaller{"snakesandladders", &Events::SnakesAndLadders::InstallSnakesAndLadders},
 };
 
 bool IsLevelMode(std::int32_t mode) {
