@@ -28,7 +28,7 @@ using UI::TemplateParts::Node;
 
 constexpr Color Tin = Color::FromBytes(0x5C, 0x8D, 0xC9);
 constexpr Color Frame = Color::FromBytes(0xD6, 0xE4, 0xF2);
-constexpr Color Water = Color::FromBytes(0x2E, 0x86, 0xED);
+using WaterSortGardenTemplates::Water;
 constexpr Color Star = Color::FromBytes(0xFF, 0xD2, 0x3F);
 
 Engine::Handle<Engine::Transform> Point(GameObject* garden, const char* name, Vector2 at) {

@@ -39,7 +39,7 @@ constexpr Color Soil = Color::FromBytes(0xB5, 0x65, 0x3A);
 constexpr Color Leaf = Color::FromBytes(0x3E, 0xA6, 0x4B);
 constexpr Color Petal = Color::FromBytes(0xF2, 0x6D, 0x9B);
 constexpr Color Heart = Color::FromBytes(0xFF, 0xD2, 0x3F);
-constexpr Color Water = Color::FromBytes(0x2E, 0x86, 0xED);
+using WaterSortGardenTemplates::Water;
 constexpr Color RulerWood = Color::FromBytes(0xE9, 0xD3, 0xA8);
 constexpr Color Ray = Color(1, 0.95f, 0.6f, 0.55f);
 constexpr float FlowerWidth = 100;

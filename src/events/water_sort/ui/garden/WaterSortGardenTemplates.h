@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Color.h"
+
 namespace Corvane::Engine {
 class GameObject;
 class Transform;
@@ -29,6 +31,8 @@ namespace WaterSortGardenTemplates {
 inline constexpr const char* FlowerTemplateName = "events_watersort.flower";
 // The most stages the module's flower draws.
 inline constexpr int FlowerStages = 5;
+// The water the can pours and the ruler's line shows.
+inline constexpr Engine::Color Water = Engine::Color::FromBytes(0x2E, 0x86, 0xED);
 
 // The garden as a strip `height` tall at the top of `parent`, the ruler with
 // `stages` marks; the overlay covers `screen`.
