@@ -195,7 +195,7 @@ private:
     Packages _packages;
     Bundles _bundles;
     Corvane::Platform::NoRemoteConfig _config;
-    Croco::CrocoLoggingWindows _quiet;
+    Croco::CrocoNoWindows _quiet;
     Core::EventsController _framework;
     NoScene _noScene;
     Corvane::Fakes::FakeSupportDesk _desk;

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
