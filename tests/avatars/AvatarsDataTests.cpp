@@ -162,9 +162,7 @@ TEST_F(AvatarsData, SetUserAvatarFollowsTheRules) {
     }
 }
 
-// The module's log switch answers for it (in this build every switch is
-// off, whatever is set); asking writes no line and no file.
-TEST_F(AvatarsData, LogSavedDataAnswersTheModulesLogSwitchAndWritesNothing) {
+TEST_F(AvatarsData, LogSavedDataFollowsTheLogSwitchAndWritesNothing) {
     AvatarsDataController data(_disk);
     data.SetModuleVersion("1.1.5");
     const auto saved = Tests::ReadFileBytes(ModuleFile());
@@ -172,7 +170,7 @@ TEST_F(AvatarsData, LogSavedDataAnswersTheModulesLogSwitchAndWritesNothing) {
     auto previous = Log::SetSink([&](Log::LogType, const std::string& line) { lines.push_back(line); });
     for (const bool on : {true, false}) {
         Log::CLog::SetLog(std::string(AvatarsLogs::Tag), on);
-        EXPECT_EQ(data.LogSavedData(), AvatarsLogs::IsLog());
+        EXPECT_EQ(data.LogSavedData(), on);
     }
     Log::SetSink(std::move(previous));
     EXPECT_TRUE(lines.empty());

@@ -436,12 +436,12 @@ void GameSceneController::OnGameOverDefault(bool isWin) {
             }
             data.MainCamera->SetClearFlags(Engine::CameraClearFlags::Depth);
         }
-        // The developer menu, the seed label and a reaction still playing
-        // stand over the board; the picture shows the board only.
+        // The developer menu and a reaction still playing stand over the
+        // board; the picture shows the board only.
         std::vector<Engine::GameObject*> hidden;
         for (Engine::GameObject* over :
              {_debugMenu && _debugMenu->View() ? _debugMenu->View()->gameObject() : nullptr,
-              _parts->SeedLabel(), _parts->EmojiPopups()}) {
+              _parts->EmojiPopups()}) {
             if (over && over->activeSelf()) {
                 over->SetActive(false);
                 hidden.push_back(over);

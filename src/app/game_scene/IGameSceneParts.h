@@ -154,8 +154,6 @@ public:
     virtual void DisposePairsOverlay() {}
     // The open game window's emoji reactions over the board; null without one.
     virtual Engine::GameObject* EmojiPopups() const { return nullptr; }
-    // The open game window's seed label (shown in a developer run); null without one.
-    virtual Engine::GameObject* SeedLabel() const { return nullptr; }
 };
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -67,7 +67,6 @@ public:
     Engine::Transform* RuntimeDebugMenuContainer() const override;
     std::function<void(std::int32_t)> UpdateScoreText() const override;
     Engine::GameObject* EmojiPopups() const override;
-    Engine::GameObject* SeedLabel() const override;
     // The game window's view while it is on top, else null.
     GameWindowView* OpenGameWindowView() const;
 

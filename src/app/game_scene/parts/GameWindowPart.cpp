@@ -197,12 +197,6 @@ Engine::GameObject* GameScene::EmojiPopups() const {
     return popups ? popups->gameObject() : nullptr;
 }
 
-Engine::GameObject* GameScene::SeedLabel() const {
-    GameWindowView* view = OpenGameWindowView();
-    Gameplay::SeedView* seed = view ? view->GetSeedView() : nullptr;
-    return seed ? seed->gameObject() : nullptr;
-}
-
 std::function<void(std::int32_t)> GameScene::UpdateScoreText() const {
     GameWindowView* view = OpenGameWindowView();
     return [score = Engine::Handle<ScoreView>(view ? view->GetScoreView() : nullptr)](std::int32_t value) {
