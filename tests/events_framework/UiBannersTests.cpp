@@ -388,8 +388,8 @@ TEST_F(KitBannersTest, AKitBannerShowsInTheEventsAreaWithItsStateAndTakesTapsWhi
 TEST_F(KitBannersTest, AStateNameNoTemplateCarriesShowsNoState) {
     Initialize();
     area.OnShow(true);
-    auto* kitBanner = kitTemplate.Prototype(Engine::TemplateTarget{})->GetComponent<FakeKitBanner>();
-    kitBanner->StateName = "off";
+    auto* prototype = kitTemplate.Prototype(Engine::TemplateTarget{})->GetComponent<FakeKitBanner>();
+    prototype->StateName = "off";
     kit.Show(KitData(7, 50));
     auto* adapter = dynamic_cast<EventBannerUiAdapter*>(area.Banner(104, 7));
     ASSERT_NE(adapter, nullptr);
@@ -419,6 +419,7 @@ TEST_F(KitBannersTest, TheKitProviderCarriesTheModulesBannersAsKitRecordsAndThei
     ASSERT_NE(wrapped, nullptr);
     EXPECT_NE(dynamic_cast<FakeBanner*>(wrapped->BannerView.Get()), nullptr);
     EXPECT_EQ(module.ViewTemplateGetter(), wrapped) << "one adapter a banner";
+    EXPECT_FALSE(wrapped->IsFirstShow());
 
     std::vector<VaneUI::Banners::VaneBannerId> shows, hides;
     auto s = provider.OnBannerShowRequest().Subscribe(
