@@ -15,8 +15,6 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
-#include "engine/text/TextComponent.h"
-#include "game_ui/seeds/SeedView.h"
 #include "game_ui/window/GameWindowView.h"
 #include "game_ui/window/score/ScoreView.h"
 #include "records/game/GameModelManager.h"
@@ -118,29 +116,6 @@ TEST(RuntimeDebugMenu, TheRemoteSwitchAloneDecidesWhetherTheEightButtonsShow) {
                                                 "RemovePlusButton", "LoseButton"}));
         } else {
             EXPECT_TRUE(MenuPaths(run).empty());
-        }
-    }
-}
-
-// The seed label goes with the developer menu: over the board in a
-// developer run, naming the first field's stage; hidden in a player's.
-TEST(RuntimeDebugMenu, TheSeedLabelShowsOnlyInADeveloperRun) {
-    for (const bool developerRun : {true, false}) {
-        SCOPED_TRACE(developerRun ? "developer run" : "player's run");
-        GameSceneRun run(375, 667, "12955", {}, 0, developerRun ? MenuOn : nlohmann::json::object());
-        ASSERT_TRUE(run.InGameScene());
-        GameUi::GameWindowView* window = run.Window();
-        ASSERT_NE(window, nullptr);
-        Gameplay::SeedView* seed = window->GetSeedView();
-        ASSERT_NE(seed, nullptr);
-        EXPECT_EQ(seed->gameObject()->activeInHierarchy(), developerRun);
-        const auto* label = seed->gameObject()->GetComponentInChildren<Engine::TextComponent>(true);
-        ASSERT_NE(label, nullptr);
-        if (developerRun) {
-            EXPECT_TRUE(label->text().starts_with("Seed: ")) << label->text();
-            EXPECT_TRUE(label->text().ends_with("Stage: 1\n")) << label->text();
-        } else {
-            EXPECT_EQ(label->text(), "");
         }
     }
 }

@@ -121,7 +121,6 @@ constexpr StepLine Step4[] = {
     {"coin bet", Steps::CoinBet},
     {"live-ops", Steps::LiveOps},
     {"scores", Steps::Scores},
-    {"board view provider", Steps::BoardViewProvider},
     {"level stats", Steps::LevelStats},
     {"seeds", Steps::Seeds},
     {"choose bonus", Steps::ChooseBonus},
