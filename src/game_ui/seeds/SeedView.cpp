@@ -6,18 +6,12 @@
 
 namespace Corvane::Tallyrun::Gameplay {
 
-void SeedView::DescribeCopy(Engine::CopyDescription<SeedView>& d) {
-    d.Base<Engine::Behaviour>().Reference(&SeedView::_label);
-}
-
 void SeedView::Bind(std::shared_ptr<Data::IGameProfileManager> gameProfileManager,
-                    std::shared_ptr<Data::IStagesDataManager> stagesDataManager, Engine::TextGraphic* label,
+                    std::shared_ptr<Data::IStagesDataManager> stagesDataManager, Engine::Text* label,
                     bool isDevBuild) {
     _gameProfileManager = std::move(gameProfileManager);
     _stagesDataManager = std::move(stagesDataManager);
-    if (label) {
-        _label = label;
-    }
+    _label = label;
     _isDevBuild = isDevBuild;
 }
 

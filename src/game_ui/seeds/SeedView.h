@@ -2,8 +2,7 @@
 
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
-#include "engine/CopyDescription.h"
-#include "engine/text/TextGraphic.h"
+#include "engine/text/Text.h"
 #include "records/api/IGameProfileManager.h"
 #include "records/api/IStagesDataManager.h"
 #include "session/api/IGameEvents.h"
@@ -19,13 +18,10 @@ namespace Corvane::Tallyrun::Gameplay {
 // its object stays inactive and it writes nothing. Main thread.
 class SeedView final : public Engine::Behaviour {
 public:
-    static void DescribeCopy(Engine::CopyDescription<SeedView>& d);
-
     // Who holds the view hands it its services once; `label` is the text
-    // it writes (owned by the object tree); null keeps the one it has (a
-    // template's, copied with it).
+    // it writes (owned by the object tree) and may be null until then.
     void Bind(std::shared_ptr<Data::IGameProfileManager> gameProfileManager,
-              std::shared_ptr<Data::IStagesDataManager> stagesDataManager, Engine::TextGraphic* label,
+              std::shared_ptr<Data::IStagesDataManager> stagesDataManager, Engine::Text* label,
               bool isDevBuild);
 
     void Subscribe(IGameEvents& gameEvents);
@@ -37,7 +33,7 @@ public:
 private:
     std::shared_ptr<Data::IGameProfileManager> _gameProfileManager;
     std::shared_ptr<Data::IStagesDataManager> _stagesDataManager;
-    Engine::TextGraphic* _label = nullptr;
+    Engine::Text* _label = nullptr;
     bool _isDevBuild = false;
     Base::Subscription _gameStarted;
     Base::Subscription _cellsAdded;

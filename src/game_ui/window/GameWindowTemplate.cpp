@@ -17,7 +17,6 @@
 #include "engine/ui/Button.h"
 #include "game_ui/board/emoji/EmojiPopupTemplate.h"
 #include "game_ui/board/scroll/BoardScrollButtonsContent.h"
-#include "game_ui/seeds/SeedView.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/GameWindowView.h"
 #include "game_ui/window/OneShotParticles.h"
@@ -29,7 +28,6 @@
 #include "game_ui/window/score/ScoreView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
 #include "ui/helpers/TemplateParts.h"
-#include "ui/helpers/TextWithArabicFixer.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/UiSceneSettings.h"
 
@@ -159,13 +157,6 @@ TextComponent* Label(const char* name, Transform* parent, float size, Color colo
 }
 
 void Picture(RectTransform* rect, const std::shared_ptr<Engine::Sprite>& sprite, Color color);
-
-// The view gives it the language when it is made.
-UI::TextWithArabicFixer* ArabicFixer(TextComponent* text) {
-    auto* fixer = text->gameObject()->AddComponent<UI::TextWithArabicFixer>();
-    fixer->Text = text;
-    return fixer;
-}
 
 UI::VaneButton* MakeButton(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
                            const char* caption, const std::shared_ptr<Engine::Sprite>& icon = nullptr) {
@@ -306,7 +297,6 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     RectTransform* stage = Box("Stage", m.ScoresAndStageContainer, {0, 0.5f}, {100, HeaderHeight});
     m.StageLeftTitle = UI::TemplateParts::ShrinksToFit(
         Label("StageTitle", Box("StageTitleBox", stage, {0.5f, 1}, {100, TitleHeight}), 13, Muted), 13);
-    m.StageLeftTitleText = ArabicFixer(m.StageLeftTitle);
     m.StageLeftNumber = Label("StageNumber", Box("StageNumberBox", stage, {0.5f, 0}, {100, NumberHeight}), 26,
                               Ink, TextAlignmentOptions::Baseline);
     m.ScoreContainer = Box("ScoreContainer", m.ScoresAndStageContainer, {0.5f, 0.5f}, {150, HeaderHeight});
@@ -343,7 +333,6 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
         Label("BestTitle", Box("BestTitleBox", best, {0.5f, 1}, {100, TitleHeight}), 13, Muted);
     RectTransform* numberBox = Box("BestNumberBox", best, {0.5f, 0}, {100, NumberHeight});
     m.BestScoreRightNumber = Label("BestNumber", numberBox, 22, Ink, TextAlignmentOptions::Baseline);
-    m.BestScoreRightNumberText = ArabicFixer(m.BestScoreRightNumber);
     // The trophy stands on the numbers' baseline, left of the best score.
     RectTransform* icon =
         Box("BestIcon", best, {0, 0}, {BestIconSide, BestIconSide}, {0, NumberHeight / 2 - 2});
@@ -441,12 +430,6 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     Fill(m.HintTooltipRoot, Ink);
     TextComponent* tooltipText = Label("Tooltip", m.HintTooltipRoot, 14, Color::white());
     m.HintTooltipRoot->gameObject()->SetActive(false);
-    // Under the emoji popups, over the board's first cells, which the lines
-    // leave readable in a developer run; hidden until its scene binds it.
-    RectTransform* seed = Box("SeedView", m.BoardSize, {0, 1}, {220, 64}, {4, -4});
-    m.Seed = seed->gameObject()->AddComponent<Gameplay::SeedView>();
-    m.Seed->Bind(nullptr, nullptr, Label("Label", seed, 10, Muted, TextAlignmentOptions::TopLeft), false);
-    seed->gameObject()->SetActive(false);
     m.EmojiContainer = EmojiPopupTemplate::Build(m.BoardSize, sprites.Hand);
     m.DigitsPanel = DigitsPanelTemplate::Build(m.BoardSize);
     RectTransform* handsRect = Node("Hands", rootRect);
