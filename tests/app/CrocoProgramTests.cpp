@@ -56,8 +56,8 @@ protected:
     // downloaded; the master config then names that event alone.
     void Install(const std::string& id = "7001") const {
         const auto installed = Corvane::Tests::RunProgram(
-            TALLYRUN_EVENTS_TOOL,
-            {"install", TALLYRUN_TEST_DATA "/events/croco/race3", "--data-dir", data.string(), "--id", id});
+            TALLYRUN_EVENTS_TOOL, {"install", TALLYRUN_TEST_DATA "/events/croco/race3", "--data-dir",
+                                   data.string(), "--id", id, "--replace"});
         ASSERT_EQ(installed.ExitCode, 0) << installed.Err;
     }
     // The event ids a report of `name` named with `state`, in order.
