@@ -24,7 +24,8 @@ constexpr std::uint64_t Bit(Flag flag) {
 // The event around the state machine, noting what it is asked to do.
 class StateHost final : public ISnakesAndLaddersEventStateHost {
 public:
-    explicit StateHost(const SnakesAndLaddersAnalyticsSource& source) : _source(source) {}
+    StateHost(SnakesAndLaddersEventMetaData& record, const SnakesAndLaddersAnalyticsSource& source)
+        : Record(record), _source(source) {}
     SnakesAndLaddersEventMetaData& Meta() override { return Record; }
     const SnakesAndLaddersAnalyticsSource& AnalyticsSource() const override { return _source; }
     void SaveCommonData() override { ++CommonSaves; }
@@ -45,7 +46,8 @@ public:
     void HideBanner() override { Log.push_back("hide banner"); }
     void TerminateOrRestart() override { Log.push_back("end"); }
 
-    SnakesAndLaddersEventMetaData Record;
+    // The fixture's, made before the analytics source that reads it.
+    SnakesAndLaddersEventMetaData& Record;
     bool Registered = true;
     bool Downloaded = true;
     bool FullUi = false;
@@ -94,8 +96,9 @@ protected:
     }
     bool Did(std::string_view entry) const { return std::ranges::count(_event.Log, entry) > 0; }
 
-    RaceAnalyticsSource _stateSource{_event.Record, _data};
-    StateHost _event{_stateSource};
+    SnakesAndLaddersEventMetaData _record;
+    RaceAnalyticsSource _stateSource{_record, _data};
+    StateHost _event{_record, _stateSource};
     Core::CommonEventStartConditions _conditions{std::nullopt, 104, 7};
     Core::CommonEventTerminator _terminator{Grace, Core::EventsTimerBehaviour::Instance()};
     SnakesAndLaddersEventFinishConditions _finish{Core::EventsTimerBehaviour::Instance()};

@@ -165,7 +165,10 @@ void Error(ErrorType type, ErrorCode code, std::string_view context) {
 }
 
 void LoseScreen(const ResultScreenReport& report) {
-    const int issue = std::clamp(static_cast<int>(std::floor(report.Progress * 100.0f)), 0, 100);
+    // Held within 0 to 100 before the cast, which is undefined for a value
+    // out of int's range; a progress that is no number counts as none.
+    const float percent = std::floor(report.Progress * 100.0f);
+    const int issue = std::isnan(percent) ? 0 : static_cast<int>(std::clamp(percent, 0.0f, 100.0f));
     auto& event = CorvaneAnalytics::Create("dc_lose_screen")
                       .AddParam("type", ScreenType(report.WithWidgets))
                       .AddParam("issue", issue);
