@@ -31,6 +31,11 @@ if(TALLYRUN_SANITIZE)
     # small CI disk.
     "$<IF:$<CXX_COMPILER_ID:GNU>,--param=asan-globals=0,SHELL:-mllvm -asan-globals=0>"
     -ffunction-sections -fdata-sections -gz
+    # The null and alignment checks guard every pointer use with a check and
+    # a record: without them a unit's object is less than half its size and
+    # compiles a fifth faster. AddressSanitizer still reports a null access,
+    # and x86 reads unaligned data correctly; the vptr check stays.
+    -fno-sanitize=alignment,null
     # clang 14 cannot emit the function-type check of some engine code
     # ("Cannot represent a difference across sections").
     $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)

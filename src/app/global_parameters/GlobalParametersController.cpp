@@ -1,8 +1,8 @@
 #include "app/global_parameters/GlobalParametersController.h"
 
 #include "base/Exceptions.h"
-#include "core/json/JsonForm.h"
 #include "platform/analytics/AnalyticsEventBuilder.h"
+#include "records/save/RecordValues.h"
 #include "session/api/GameType.h"
 
 namespace Corvane::Tallyrun {

@@ -4,7 +4,6 @@
 #include "core/api/CorvaneAnalytics.h"
 #include "core/api/ILocalizationController.h"
 #include "core/data/IDataProvider.h"
-#include "core/json/JsonForm.h"
 #include "platform/api/ILocalNotifications.h"
 #include "session/api/platform/IVaneUtils.h"
 

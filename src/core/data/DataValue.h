@@ -230,40 +230,39 @@ private:
     std::optional<T> _value;
 };
 
-// The values and slots of the simple types, the texts and the bytes are made
-// once, in DataValue.cpp: a unit that stores or reads only those does not
-// instantiate their JSON conversions and so needs no JSON library.
-extern template class TypedDataValue<bool>;
-extern template class TypedDataValue<char>;
-extern template class TypedDataValue<signed char>;
-extern template class TypedDataValue<unsigned char>;
-extern template class TypedDataValue<short>;
-extern template class TypedDataValue<unsigned short>;
-extern template class TypedDataValue<int>;
-extern template class TypedDataValue<unsigned int>;
-extern template class TypedDataValue<long>;
-extern template class TypedDataValue<unsigned long>;
-extern template class TypedDataValue<long long>;
-extern template class TypedDataValue<unsigned long long>;
-extern template class TypedDataValue<float>;
-extern template class TypedDataValue<double>;
-extern template class TypedDataValue<std::string>;
-extern template class TypedDataValue<Bytes>;
-extern template class TypedDataSlot<bool>;
-extern template class TypedDataSlot<char>;
-extern template class TypedDataSlot<signed char>;
-extern template class TypedDataSlot<unsigned char>;
-extern template class TypedDataSlot<short>;
-extern template class TypedDataSlot<unsigned short>;
-extern template class TypedDataSlot<int>;
-extern template class TypedDataSlot<unsigned int>;
-extern template class TypedDataSlot<long>;
-extern template class TypedDataSlot<unsigned long>;
-extern template class TypedDataSlot<long long>;
-extern template class TypedDataSlot<unsigned long long>;
-extern template class TypedDataSlot<float>;
-extern template class TypedDataSlot<double>;
-extern template class TypedDataSlot<std::string>;
-extern template class TypedDataSlot<Bytes>;
-
 } // namespace Corvane::DataManagement
+
+// A type's value and slot made once, in one .cpp that includes
+// core/json/JsonForm.h and the type's JSON form (TALLYRUN_MAKE_DATA_VALUE),
+// and declared so wherever the type is stored (TALLYRUN_EXTERN_DATA_VALUE):
+// a unit that stores or reads only such types does not instantiate their
+// JSON conversions and so needs no JSON library. Both stand outside any
+// namespace.
+#define TALLYRUN_EXTERN_DATA_VALUE(T)                                                                        \
+    extern template class Corvane::DataManagement::TypedDataValue<T>;                                        \
+    extern template class Corvane::DataManagement::TypedDataSlot<T>;
+#define TALLYRUN_MAKE_DATA_VALUE(T)                                                                          \
+    template class Corvane::DataManagement::TypedDataValue<T>;                                               \
+    template class Corvane::DataManagement::TypedDataSlot<T>;
+
+// The simple types, the texts, the bytes and the integer lists, made in
+// DataValue.cpp.
+#define TALLYRUN_CORE_DATA_VALUES(X)                                                                         \
+    X(bool)                                                                                                  \
+    X(char)                                                                                                  \
+    X(signed char)                                                                                           \
+    X(unsigned char)                                                                                         \
+    X(short)                                                                                                 \
+    X(unsigned short)                                                                                        \
+    X(int)                                                                                                   \
+    X(unsigned int)                                                                                          \
+    X(long)                                                                                                  \
+    X(unsigned long)                                                                                         \
+    X(long long)                                                                                             \
+    X(unsigned long long)                                                                                    \
+    X(float)                                                                                                 \
+    X(double)                                                                                                \
+    X(std::string)                                                                                           \
+    X(Corvane::DataManagement::Bytes)                                                                        \
+    X(std::vector<int>)
+TALLYRUN_CORE_DATA_VALUES(TALLYRUN_EXTERN_DATA_VALUE)

@@ -1,7 +1,7 @@
 #include "economy/coins/CoinsRepository.h"
 
 #include "core/data/RequiredArgument.h"
-#include "core/json/JsonForm.h"
+#include "records/save/RecordValues.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #include "economy/extra_challenge/ExtraChallengeDataManager.h"
 
-#include "core/json/JsonForm.h"
+#include "records/save/RecordValues.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "net/content/FallbackParts.h"
 
 #include "core/data/IDataProvider.h"
-#include "core/json/JsonForm.h"
 #include "net/content/ContentReports.h"
+#include "records/save/RecordValues.h"
 
 namespace Corvane::Net::Content {
 

@@ -1,6 +1,6 @@
 #include "records/game/DigitCountingDataManager.h"
 
-#include "core/json/JsonForm.h"
+#include "records/save/RecordValues.h"
 
 namespace Corvane::Tallyrun::Gameplay::CountingDigits {
 

@@ -6,8 +6,8 @@
 #include "board/records/BoardDataConverter.h"
 #include "core/api/NoGameErrors.h"
 #include "core/data/RequiredArgument.h"
-#include "core/json/JsonForm.h"
 #include "records/game/GameRecordKeys.h"
+#include "records/save/RecordValues.h"
 #include "records/serialization/BinarySerializerFacade.h"
 
 #include <algorithm>

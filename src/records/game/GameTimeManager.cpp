@@ -1,7 +1,7 @@
 #include "records/game/GameTimeManager.h"
 
-#include "core/json/JsonForm.h"
 #include "records/game/GameRecordKeys.h"
+#include "records/save/RecordValues.h"
 
 namespace Corvane::Tallyrun::Data {
 

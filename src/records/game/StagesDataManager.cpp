@@ -1,8 +1,8 @@
 #include "records/game/StagesDataManager.h"
 
 #include "base/Exceptions.h"
-#include "core/json/JsonForm.h"
 #include "records/game/GameRecordKeys.h"
+#include "records/save/RecordValues.h"
 
 namespace Corvane::Tallyrun::Data {
 namespace {

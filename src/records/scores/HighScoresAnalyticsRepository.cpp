@@ -1,6 +1,6 @@
 #include "records/scores/HighScoresAnalyticsRepository.h"
 
-#include "core/json/JsonForm.h"
+#include "records/save/RecordValues.h"
 
 #include <vector>
 

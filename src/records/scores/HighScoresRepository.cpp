@@ -1,10 +1,10 @@
 #include "records/scores/HighScoresRepository.h"
 
 #include "base/Exceptions.h"
-#include "core/json/JsonForm.h"
 #include "core/runtime/CTime.h"
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
+#include "records/save/RecordValues.h"
 #include "records/scores/WeekOfYear.h"
 
 namespace Corvane::Tallyrun::Data {

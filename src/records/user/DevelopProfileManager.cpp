@@ -1,6 +1,6 @@
 #include "records/user/DevelopProfileManager.h"
 
-#include "core/json/JsonForm.h"
+#include "records/save/RecordValues.h"
 
 namespace Corvane::Tallyrun::Data {
 

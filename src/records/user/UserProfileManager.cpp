@@ -1,8 +1,8 @@
 #include "records/user/UserProfileManager.h"
 
 #include "core/data/RequiredArgument.h"
-#include "core/json/JsonForm.h"
 #include "economy/api/BoosterType.h"
+#include "records/save/RecordValues.h"
 
 #include <cmath>
 #include <limits>

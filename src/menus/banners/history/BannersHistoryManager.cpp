@@ -1,9 +1,9 @@
 #include "menus/banners/history/BannersHistoryManager.h"
 
 #include "core/api/NoGameErrors.h"
-#include "core/json/JsonForm.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/DateTime.h"
+#include "records/save/RecordValues.h"
 
 #include <exception>
 
