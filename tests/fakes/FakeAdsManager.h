@@ -3,6 +3,7 @@
 #include "core/tasks/Task.h"
 #include "session/api/platform/IAdsManagerTallyrun.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ public:
     bool Ready = true;
     std::vector<std::string> Requests;
     std::vector<std::string> Shown;
+    // Told of each show as it starts; may be empty.
+    std::function<void(const std::string&)> OnShow;
 
     bool IsInterstitialEnable() const override { return Enabled; }
     bool IsInterstitialReady(const std::string&) const override { return Ready; }
@@ -25,6 +28,9 @@ public:
     }
     Core::Tasks::Task<> ShowInterstitialAdAsync(const std::string& placement) override {
         Shown.push_back(placement);
+        if (OnShow) {
+            OnShow(placement);
+        }
         return Core::Tasks::CompletedTask();
     }
 };

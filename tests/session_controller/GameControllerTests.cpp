@@ -448,6 +448,95 @@ TEST_F(Interstitials, ASlowPlayerGetsTheSlowRecordOnlyWhenItIsValidAndNotClear) 
     }
 }
 
+// How long a move waits before its advert: the emoji step (half a second
+// without an emoji), a second more for a match placement, then 0.3 s.
+TEST_F(GameControllerTest, AnEarnedAdvertShowsAfterTheEmojiStepsWaits) {
+    struct Case {
+        const char* Name;
+        std::string Board;
+        nlohmann::json Slow; // the slow player's record; null: not slow
+        bool Add;            // the move: an add, else the first pair
+        std::string Placement;
+        double Seconds;
+    };
+    const std::vector<Case> cases = {
+        {"clear", ClearBoard, nullptr, false, "game_clear", 0.5 + 0.3},
+        {"match",
+         "5512ccccc346789123",
+         {{"is_match_on", 1}, {"delay_match", 30}},
+         false,
+         "game_match",
+         0.5 + 1 + 0.3},
+        {"add", RowBoard, {{"is_add_on", 1}, {"delay_add", 30}}, true, "game_add", 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Tests::TempDirectory dir;
+        HeadlessGame game(dir.Path());
+        auto config = std::make_shared<Fakes::FakeConfigController>();
+        auto ads = std::make_shared<Fakes::FakeAdsManager>();
+        auto emoji = std::make_shared<Fakes::FakeEmojiPopups>();
+        auto& s = game.Services();
+        s.Config = config;
+        s.AdsManager = ads;
+        s.EmojiDataProvider = emoji;
+        s.EmojiPopupController = emoji;
+        double monotonic = 1000;
+        s.InterstitialClock = std::make_shared<Ads::InterstitialClock>([&] { return monotonic; });
+        if (!c.Slow.is_null()) {
+            s.UserProfileManager->Set(&UserData::UserProfileData::IsSlowPlayer, true);
+            config->Values["segmentation_match_enabled"] = 1;
+            config->Values["interaction_slow"] = c.Slow;
+        }
+        config->Load();
+        game.StartDefaultGame(Seed, BoardText(c.Board));
+        s.UserProfileManager->SetLastShowInter(Core::CTime::Now().AddSeconds(-61));
+        monotonic += 61;
+        double shownAt = -1;
+        ads->OnShow = [&](const std::string&) { shownAt = TaskClock::Game().Now(); };
+
+        const double start = TaskClock::Game().Now();
+        if (c.Add) {
+            game.Controller().OnAddButtonClicked();
+        } else {
+            const auto board = game.Controller().Data()->GetBoardModel();
+            const auto pair = board->Matches().TryFindFirstPair(false);
+            ASSERT_TRUE(pair);
+            game.Controller().ProcessMatch(board->GetMatchInfo(pair->CellA, pair->CellB), false);
+        }
+        ASSERT_TRUE(game.RunUntilIdle());
+        EXPECT_EQ(ads->Shown, std::vector<std::string>{c.Placement});
+        // Each wait ends on the first frame past it.
+        EXPECT_NEAR(shownAt - start, c.Seconds, 3.0 / 60 + 1e-9);
+    }
+}
+
+// The first tap's add locks the board until it is over, so a second tap
+// meanwhile adds nothing.
+TEST_F(GameControllerTest, TwoQuickTapsOnAddAddOnce) {
+    HeadlessGame game(Dir.Path());
+    int added = 0;
+    auto a = game.Events()->SubscribeCellsAdded([&](CancellationToken, CellsAddedEventData) {
+        ++added;
+        return Task<>();
+    });
+    game.StartDefaultGame(Seed, BoardText(RowBoard));
+    auto& profile = *game.Services().GameProfileManager;
+    const std::int32_t adds = profile.AddsLeft();
+    ASSERT_GE(adds, 2);
+    const std::size_t cells = game.Controller().Data()->GetBoardModel()->Cells().size();
+
+    game.Controller().OnAddButtonClicked();
+    EXPECT_TRUE(game.Controller().Data()->IsUiBlocked());
+    game.Controller().OnAddButtonClicked();
+    ASSERT_TRUE(game.RunUntilIdle());
+
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(profile.AddsLeft(), adds - 1);
+    EXPECT_GT(game.Controller().Data()->GetBoardModel()->Cells().size(), cells);
+    EXPECT_FALSE(game.Controller().Data()->IsUiBlocked());
+}
+
 // ---- the terminal game ----
 
 TEST(SessionTool, PlaysAWholeGameOneLineAStep) {
