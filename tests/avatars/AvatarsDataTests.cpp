@@ -1,6 +1,9 @@
 // The saved module data on a temporary data folder.
 #include "AvatarsTestSupport.h"
 #include "avatars/core/AvatarsDataController.h"
+#include "avatars/core/AvatarsLogs.h"
+#include "core/log/CLog.h"
+#include "core/log/Logging.h"
 #include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "fakes/RecordingAnalytics.h"
@@ -157,6 +160,24 @@ TEST_F(AvatarsData, SetUserAvatarFollowsTheRules) {
         }
         EXPECT_EQ(Stored().UserAvatarId, selected);
     }
+}
+
+// The module's log switch answers for the saved data; in this build every
+// switch answers false whatever it is set to.
+TEST_F(AvatarsData, LogSavedDataAsksTheLogSwitchAndWritesNothing) {
+    AvatarsDataController data(_disk);
+    data.SetModuleVersion("1.1.5");
+    const auto saved = Tests::ReadFileBytes(ModuleFile());
+    std::vector<std::string> lines;
+    auto previous = Log::SetSink([&](Log::LogType, const std::string& line) { lines.push_back(line); });
+    for (const bool on : {true, false}) {
+        Log::CLog::SetLog(std::string(AvatarsLogs::Tag), on);
+        EXPECT_EQ(data.LogSavedData(), AvatarsLogs::IsLog());
+        EXPECT_FALSE(data.LogSavedData());
+    }
+    Log::SetSink(std::move(previous));
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(Tests::ReadFileBytes(ModuleFile()), saved);
 }
 
 TEST_F(AvatarsData, CachedIdsAreAddedOnceAndKeepTheNewest) {

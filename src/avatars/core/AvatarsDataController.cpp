@@ -2,6 +2,7 @@
 
 #include "avatars/core/AvatarsAnalytics.h"
 #include "avatars/core/AvatarsFileUtil.h"
+#include "avatars/core/AvatarsLogs.h"
 #include "core/utils/ApplicationUtils.h"
 #include "records/save/IDiskOperations.h"
 #include "storage/serialization/GeneratedContainer.h"
@@ -165,6 +166,10 @@ void AvatarsDataController::AddCachedGeneralIds(std::uint32_t id) {
 void AvatarsDataController::Clear() {
     std::error_code ignored;
     fs::remove_all(CachePath(), ignored);
+}
+
+bool AvatarsDataController::LogSavedData() const {
+    return AvatarsLogs::IsLog();
 }
 
 } // namespace Corvane::Avatars

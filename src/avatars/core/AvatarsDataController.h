@@ -68,6 +68,9 @@ public:
 
     // Deletes the module folder; errors are ignored.
     void Clear();
+    // Whether the saved data may be logged: the module's log switch. It
+    // writes nothing, to the log or to the file.
+    bool LogSavedData() const;
 
     Base::Event<>& UserAvatarChanged() { return _userAvatarChanged; }
 
