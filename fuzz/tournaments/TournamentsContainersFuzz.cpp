@@ -2,7 +2,10 @@
 // request and reply bodies) from arbitrary bytes: each answers no record, a
 // record that writes back and reads again the same, or a failure with a
 // message; nothing throws or reads past the input. A reply that reads is
-// also validated, as every server reply is.
+// also validated, as every server reply is. The writer stores a missing
+// object of the object-form containers as a default one, so a record read
+// from arbitrary bytes may come back with it: what was written once must
+// come back unchanged.
 
 #include "tournaments/data/TournamentsSerializerFacade.h"
 
@@ -37,7 +40,15 @@ template <class T> void Check(std::span<const std::uint8_t> bytes) {
         return; // a value the writer refuses
     }
     const auto again = TournamentsSerializerFacade::TryDeserialize<T>(*written);
-    if (!again || !*again || !(**again == record)) {
+    if (!again || !*again) {
+        std::abort();
+    }
+    const auto rewritten = TournamentsSerializerFacade::TrySerialize(**again);
+    if (!rewritten) {
+        std::abort();
+    }
+    const auto third = TournamentsSerializerFacade::TryDeserialize<T>(*rewritten);
+    if (!third || !*third || !(**third == **again)) {
         std::abort();
     }
 }
