@@ -1,20 +1,24 @@
 // The opponents of one event: their creation, once per event on the main
 // thread when the levels package is first applied (4 opponents of 50, 500
 // and 5,000 throws on a 7-day event; cost grows with throws × log throws,
-// the sort), and the catch-up of 4 × 300 due throws at a launch after a
-// week away.
+// the sort), the whole planning of the largest balance the levels validator
+// accepts, and the catch-up of 4 × 300 due throws at a launch after a week
+// away.
 
 #include "base/Random.h"
 #include "core/runtime/CTime.h"
 #include "engine/DeviceProfile.h"
 #include "engine/Gamehost.h"
 #include "events/framework/records/DateTimeExt.h"
+#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/enemies/SnakesAndLaddersEnemiesCreator.h"
 #include "events/snakes_and_ladders/enemies/SnakesAndLaddersEventEnemyController.h"
+#include "events/snakes_and_ladders/progress/SnakesAndLaddersProgressCreator.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -55,6 +59,54 @@ void BM_CreateOpponents(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 4 * throwsEach);
 }
 BENCHMARK(BM_CreateOpponents)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The planning a levels package's first application makes from the largest
+// balance the levels validator accepts (every bound of
+// Constants::Validation at its limit: the most dice, finishes and sessions,
+// the shortest pauses) for a week-long and a month-long event: the board,
+// the progress and 4 opponents. Reports the throws planned and the bytes
+// they hold; the goal is well under 50 ms and 20 MB.
+void BM_PlanTheLargestAcceptedBalance(benchmark::State& state) {
+    namespace Limits = Constants::Validation;
+    const auto days = static_cast<std::uint32_t>(state.range(0));
+    SnakesAndLaddersEventBalanceData balance;
+    balance.Meta = std::make_shared<SnakesAndLaddersEventBalanceBoardMeta>();
+    *balance.Meta = {Limits::BoardSizeMax,
+                     10,
+                     4,
+                     Limits::InitialDicesMax,
+                     Limits::MedianDicesMax,
+                     Limits::FinishMultiplierPercentMax};
+    for (std::uint16_t cell = 5; cell + 9 < Limits::BoardSizeMax; cell += 10) {
+        balance.Movers.push_back(
+            {SnakesAndLaddersMoverType::Rope, cell, static_cast<std::uint16_t>(cell + 7)});
+    }
+    balance.Segments = {{1, Limits::MedianFinishesMax, 1, 3, 2, {{1, 2}}}};
+    SnakesAndLaddersEventBalanceEnemiesData enemies;
+    enemies.Difficulties = {{1, 255, 255, 0, Limits::StartThrowMinutesMax}};
+    enemies.PatternsThrow = {{1, 1, 1}};
+    SnakesAndLaddersEventEnemyPatternSession sessions{1, {}};
+    for (std::uint8_t hour = 0; hour < Limits::SessionsPerPatternMax; ++hour) {
+        sessions.Sessions.push_back({hour, static_cast<std::uint8_t>(hour + 1)});
+    }
+    enemies.PatternsSession = {sessions};
+    Corvane::Base::Random random(5);
+    std::size_t throws = 0;
+    for (auto _ : state) {
+        SnakesAndLaddersEventData data;
+        SnakesAndLaddersProgressCreator::FillInitialProgress(data, balance, std::nullopt, 1, days * 86'400,
+                                                             random);
+        Creator::FillInitialEnemies({Start, days * 86'400}, data, 4, enemies, random);
+        throws = 0;
+        for (const auto& enemy : data.Enemies) {
+            throws += enemy.Throws.size();
+        }
+        benchmark::DoNotOptimize(data.Enemies.data());
+    }
+    state.counters["throws"] = static_cast<double>(throws);
+    state.counters["bytes"] = static_cast<double>(throws * sizeof(SnakesAndLaddersEventEnemyThrowData));
+}
+BENCHMARK(BM_PlanTheLargestAcceptedBalance)->Arg(7)->Arg(31)->Unit(benchmark::kMillisecond);
 
 // The catch-up's analytics go to the controller's own callback; the event
 // behind it is never asked.

@@ -5,6 +5,8 @@
 #include "PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
+#include "events/framework/records/EventsCoreSerializer.h"
+#include "events/framework/records/MasterConfig.h"
 #include "support/GoldenImage.h"
 
 #include <algorithm>
@@ -905,6 +907,60 @@ TEST_F(SnakesAndLaddersProgram, ScreenSettingsThatDoNotReadKeepTheScreenShutWith
         return line.find("ScrollSettings.TabletWidth: expected a number") != std::string::npos;
     });
     EXPECT_EQ(screenSettings, 1) << reports.size();
+}
+
+// A levels package whose balance would plan the opponents about 1.4
+// billion throws each, cached as downloaded: the content tool refuses it
+// with the game's report, and the game refuses it the same way and starts
+// as it does without the event, in its usual frames.
+TEST_F(SnakesAndLaddersProgram, ACachedBalanceTooLargeToPlanIsRefusedAndTheGameStartsWithoutIt) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    Seed();
+    nlohmann::json levels = nlohmann::json::parse(
+        Corvane::Tests::ReadFileText(std::filesystem::path(TALLYRUN_TEST_DATA) / "snl" / "small.json"));
+    levels["balance"]["Meta"]["FinishMultiplierPercent"] = 2'147'483'647;
+    const auto source = dir.Write("huge.json", levels.dump());
+    const auto package = dir.Path() / "huge.cvr";
+    ASSERT_EQ(
+        Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"pack", source.string(), package.string()}).ExitCode,
+        0);
+    const auto checked = Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"check", package.string()});
+    EXPECT_EQ(checked.ExitCode, 1);
+    const std::string report = "meta-finish-multiplier-big-2147483647";
+    EXPECT_NE(checked.Out.find(report), std::string::npos) << checked.Out;
+
+    // The cached levels package becomes the refused one; the config names
+    // its size and leaves its CRC unchecked.
+    namespace Records = Events::Core::Records;
+    const auto core = data / "CorvaneData" / "resources" / "ops" / "com.corvane.events.core";
+    auto config = Records::EventsCoreSerializer().TryDeserialize<Records::MasterConfig>(
+        Corvane::Tests::ReadFileBytes(core / "master_config"));
+    ASSERT_TRUE(config && config->Content.size() == 1);
+    const auto bytes = Corvane::Tests::ReadFileBytes(package);
+    for (auto& cached : config->Content[0].Packages) {
+        if (cached.PackageType == static_cast<std::uint32_t>(Records::EventPackageType::Levels)) {
+            std::filesystem::copy_file(
+                package,
+                core / "packages-save" /
+                    (std::to_string(cached.PackageType) + "_" + std::to_string(cached.PackageId)),
+                std::filesystem::copy_options::overwrite_existing);
+            cached.SizeBytes = static_cast<std::uint32_t>(bytes.size());
+            cached.Crc = 0;
+        }
+    }
+    const auto encoded = Records::EventsCoreSerializer().TrySerialize(*config);
+    ASSERT_TRUE(encoded);
+    dir.Write(core / "master_config", Corvane::Tests::ToText(*encoded));
+
+    const auto outcome = Play("step 60\n" + Tree("menu.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_NE(Find(Read("menu.json"), MainMenu + "Content/Buttons/Start/StartButton"), nullptr)
+        << "the menu, started";
+    EXPECT_EQ(Find(Read("menu.json"), Banner), nullptr) << "no banner of a refused event";
+    const auto reports = Sent("game_handled_exception");
+    EXPECT_TRUE(std::ranges::any_of(reports, [&](const std::string& line) {
+        return line.find(report) != std::string::npos;
+    })) << reports.size();
 }
 
 // Without rewarded dice in the event a roll without dice opens the no-dice

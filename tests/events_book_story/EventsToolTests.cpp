@@ -1,12 +1,17 @@
 // tallyrun-events run as a user runs it, on the book's records.
 #include "BookTestSupport.h"
+#include "events/framework/records/EventsCoreSerializer.h"
+#include "events/framework/records/MasterConfig.h"
+#include "events/framework/records/PackagesCachingControllerData.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::BookStory {
 namespace {
@@ -20,6 +25,41 @@ template <class T> nlohmann::json Dumped(const Corvane::Tests::TempDirectory& di
     const auto run = RunProgram(TALLYRUN_EVENTS_TOOL, {"dump", file.string()});
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     return nlohmann::json::parse(run.Out);
+}
+
+// The framework's own files are read by their names, not as a module's.
+TEST(BookEventsTool, DumpsTheFrameworksFilesByTheirNames) {
+    namespace Records = Events::Core::Records;
+    Corvane::Tests::TempDirectory dir;
+    Records::MasterConfig config{true, {}, {}};
+    Records::MasterConfigEvent event;
+    event.Meta = std::make_shared<Records::MasterConfigEventMeta>();
+    event.Meta->EventId = 17;
+    event.Awards = {{77, 1}};
+    config.Content.push_back(event);
+    const auto configBytes = Records::EventsCoreSerializer().TrySerialize(config);
+    ASSERT_TRUE(configBytes);
+    Corvane::Tests::WriteFileBytes(dir / "master_config", *configBytes);
+    const auto dumped = RunProgram(TALLYRUN_EVENTS_TOOL, {"dump", (dir / "master_config").string()});
+    ASSERT_EQ(dumped.ExitCode, 0) << dumped.Err;
+    const auto json = nlohmann::json::parse(dumped.Out);
+    EXPECT_EQ(json["record"], "MasterConfig");
+    EXPECT_EQ(json["content"]["Content"][0]["Meta"]["EventId"], 17);
+    EXPECT_EQ(json["content"]["Content"][0]["Awards"][0]["AwardId"], 77);
+
+    Records::PackagesCachingControllerData registry;
+    registry.Registry = {{4, 170, 9}};
+    const auto registryBytes = Records::EventsCoreSerializer().TrySerialize(registry);
+    ASSERT_TRUE(registryBytes);
+    Corvane::Tests::WriteFileBytes(dir / "packages", *registryBytes);
+    const auto listed = RunProgram(TALLYRUN_EVENTS_TOOL, {"dump", (dir / "packages").string()});
+    ASSERT_EQ(listed.ExitCode, 0) << listed.Err;
+    EXPECT_EQ(nlohmann::json::parse(listed.Out)["content"]["Registry"][0]["PackageId"], 170);
+
+    Corvane::Tests::WriteFileBytes(dir / "master_config", std::vector<std::uint8_t>{1, 2, 3});
+    const auto damaged = RunProgram(TALLYRUN_EVENTS_TOOL, {"dump", (dir / "master_config").string()});
+    EXPECT_EQ(damaged.ExitCode, 1);
+    EXPECT_NE(damaged.Err.find("is a damaged MasterConfig record"), std::string::npos) << damaged.Err;
 }
 
 TEST(BookEventsTool, DumpsEveryBookRecordAndBalanceAsJson) {

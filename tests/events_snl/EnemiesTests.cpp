@@ -20,7 +20,8 @@ TEST(SnlEnemiesPlan, SessionThrowsAndTheirSpread) {
         std::uint32_t Median;
         std::uint32_t Expected;
     };
-    for (const auto c : {ThrowsCase{50, 21, 40, 20}, ThrowsCase{50, 45, 40, 22}, ThrowsCase{100, 0, 7, 7}}) {
+    for (const auto c : {ThrowsCase{50, 21, 40, 20}, ThrowsCase{50, 45, 40, 22}, ThrowsCase{100, 0, 7, 7},
+                         ThrowsCase{255, 4'294'967'295u, 4'294'967'295u, 100'000}}) {
         EXPECT_EQ(Creator::SessionThrows(c.Percent, c.Required, c.Median), c.Expected) << c.Required;
     }
     EXPECT_EQ(Creator::SpreadThrows(10, 3), (Cells{3, 3, 4}));
@@ -47,6 +48,10 @@ TEST(SnlEnemiesPlan, SessionStartsStayInsideTheEvent) {
     EXPECT_EQ(random.Next(), Base::Random(1).Next());
     // Hours that never meet the event give no session.
     EXPECT_TRUE(Creator::SessionStarts({start, 2 * Hour}, {1, {{1, 3}}}, random).empty());
+    // An end past the last 32-bit date is held there: the last day ends the loop.
+    const auto last = Creator::SessionStarts({4'294'900'000u, 86'400}, {1, {{0, 24}}}, random);
+    ASSERT_FALSE(last.empty());
+    EXPECT_GE(last.front(), 4'294'900'000u);
 }
 
 TEST(SnlEnemiesPlan, TheFinishingThrowEndsThePathAndFillersFollow) {

@@ -161,7 +161,10 @@ TEST(SnlProgressCreator, PlannedWonGamesRoundHalfToEven) {
         std::uint32_t Expected;
     };
     for (const Case c : {Case{7 * 86400, 3, 150, 32}, Case{302'400, 4, 100, 14}, Case{86400, 3, 150, 4},
-                         Case{86400, 5, 150, 8}, Case{0, 3, 150, 0}}) {
+                         Case{86400, 5, 150, 8}, Case{0, 3, 150, 0},
+                         // An event of the largest duration is held at the planning bound
+                         // (the product is far past a 32-bit count).
+                         Case{4'294'967'295u, 65'535, 4'294'967'295u, 100'000}}) {
         EXPECT_EQ(Creator::RequiredFinishes(c.Seconds, c.Median, c.Percent), c.Expected)
             << c.Seconds << " " << c.Median << " " << c.Percent;
     }

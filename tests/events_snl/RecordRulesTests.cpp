@@ -118,6 +118,68 @@ TEST(SnlRecordRules, EachRuleGivesItsTokens) {
          "meta-wrong-enemies-count-3,meta-median-dices-zero,meta-finish-multiplier-zero,meta-reward-mode-"
          "wrong,"
          "meta-rewarded-mode-wrong,meta-rolls-pattern-wrong,meta-bot-moves-wrong"},
+        // What the game would plan from a balance is bounded at the door:
+        // at the limits it passes, one past them the field is named.
+        {"the largest planning balance",
+         [] {
+             return Balance([](auto& b) {
+                 b.Meta->BoardSize = 1'000;
+                 b.Meta->InitialDices = 1'000'000;
+                 b.Meta->MedianDices = 10'000;
+                 b.Meta->FinishMultiplierPercent = 1'000;
+                 b.Segments = {{1, 100, 1, 3, 2, {{1, 2}}}};
+                 b.Rewards = {{40, 100, 1'000'000}};
+             });
+         },
+         ""},
+        {"one past each planning bound",
+         [] {
+             return Balance([](auto& b) {
+                 b.Meta->BoardSize = 1'001;
+                 b.Meta->InitialDices = 1'000'001;
+                 b.Meta->MedianDices = 10'001;
+                 b.Meta->FinishMultiplierPercent = 1'001;
+             });
+         },
+         "meta-board-size-big-1001,meta-initial-dices-big-1000001,meta-median-dices-big-10001,"
+         "meta-finish-multiplier-big-1001"},
+        {"counts at their 32-bit ends",
+         [] {
+             return Balance([](auto& b) {
+                 b.Meta->InitialDices = 4'294'967'295u;
+                 b.Meta->MedianDices = 4'294'967'295u;
+                 b.Meta->FinishMultiplierPercent = 2'147'483'647u;
+             });
+         },
+         "meta-initial-dices-big-4294967295,meta-median-dices-big-4294967295,"
+         "meta-finish-multiplier-big-2147483647"},
+        {"a segment finishing too often, a reward too large",
+         [] {
+             return Balance([](auto& b) {
+                 b.Segments = {{1, 65'535, 1, 3, 2, {{1, 2}}}};
+                 b.Rewards = {{40, 100, 2'147'483'647u}};
+             });
+         },
+         "reward-0-amount-big-2147483647,segment-1-median-finishes-big-65535"},
+        {"10,000 movers",
+         [] {
+             return Movers(std::vector<Mover>(10'000, Mover{Rope, 4, 30}));
+         },
+         "movers-too-many-10000"},
+        {"25 sessions a day",
+         [] {
+             return Periods(std::vector<SnakesAndLaddersEventEnemyPatternSessionPeriod>(25, {8, 10}));
+         },
+         "enemy-session-pattern-1-sessions-too-many-25"},
+        {"opponents starting a month late, pausing past a day",
+         [] {
+             return Enemies([](auto& e) {
+                 e.Difficulties = {{1, 80, 2, 5, 44'641}, {2, 80, 2, 0, 4'294'967'295u}};
+                 e.PatternsThrow = {{1, 60, 86'401}};
+             });
+         },
+         "enemy-difficulty-1-start-throw-big-44641,enemy-difficulty-2-start-throw-big-4294967295,"
+         "enemy-throw-pattern-1-delay-big-86401"},
         {"portal 5 to 5",
          [] {
              return Movers({{Portal, 5, 5}});

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests {
 namespace {
@@ -107,6 +109,103 @@ TEST_F(SnlTool, SeedRefusesAnIncompleteSourceAndWritesNothing) {
     EXPECT_NE(_err.str().find("resources is not a folder of JSON files"), std::string::npos) << _err.str();
     EXPECT_FALSE(std::filesystem::exists(data));
     EXPECT_EQ(_out.str(), "");
+}
+
+// Hostile contents through the tools: a content the game would drop is
+// refused by `check` and by `seed` (which then writes nothing) with the
+// game's own report, and one the tools cannot read is bad input; none is
+// accepted then dropped.
+TEST_F(SnlTool, SeedAndCheckRefuseWhatTheGameWouldDrop) {
+    using Json = nlohmann::ordered_json;
+    struct HostileCase {
+        const char* Name;
+        std::function<void(Json&)> Change; // on the whole source
+        int Exit;                          // of seed; check agrees when the source packs
+        std::string Report;                // in the seed's messages
+    };
+    const auto meta = [](const char* field, Json value) {
+        return [field, value](Json& j) { j["balance"]["Meta"][field] = value; };
+    };
+    // Marks the source for an array nested 100,000 deep, written as text.
+    const auto deep = [](Json& j) { j["deep"] = true; };
+    const std::vector<HostileCase> cases = {
+        {"finish multiplier 2^31-1", meta("FinishMultiplierPercent", 2'147'483'647), 1,
+         "meta-finish-multiplier-big-2147483647"},
+        {"median dice 2^32-1", meta("MedianDices", 4'294'967'295u), 1, "meta-median-dices-big-4294967295"},
+        {"initial dice 2^31-1", meta("InitialDices", 2'147'483'647), 1, "meta-initial-dices-big-2147483647"},
+        {"gift of 2^31-1", [](Json& j) { j["balance"]["Rewards"][0]["Amount"] = 2'147'483'647; }, 1,
+         "reward-0-amount-big-2147483647"},
+        {"board size 0", meta("BoardSize", 0), 1, "meta-lines-count-small-0"},
+        {"board size 1", meta("BoardSize", 1), 1, "meta-lines-count-small-0"},
+        {"line size 0", meta("LineSize", 0), 1, "meta-line-size-small-0"},
+        {"0 enemies", meta("Enemies", 0), 1, "meta-wrong-enemies-count-0"},
+        {"median dice 0", meta("MedianDices", 0), 1, "meta-median-dices-zero"},
+        {"rolls pattern mode 99", meta("RollsPattern", 99), 1, "meta-rolls-pattern-wrong"},
+        {"mover off the board", [](Json& j) { j["balance"]["Movers"][0]["To"] = 500; }, 1,
+         "mover-0-to-big-500"},
+        {"mover onto itself", [](Json& j) { j["balance"]["Movers"][0]["To"] = 4; }, 1,
+         "mover-0-from-eq-to-4"},
+        {"movers in a cycle",
+         [](Json& j) {
+             j["balance"]["Movers"] = Json::parse(R"([{"MoverType": 1, "From": 4, "To": 30},
+                                                               {"MoverType": 0, "From": 30, "To": 4}])");
+         },
+         1, "mover-1-from-reserved-30"},
+        {"10,000 movers",
+         [](Json& j) {
+             j["balance"]["Movers"] = Json::array();
+             for (int i = 0; i < 10'000; ++i) {
+                 j["balance"]["Movers"].push_back({{"MoverType", 1}, {"From", 4}, {"To", 30}});
+             }
+         },
+         1, "movers-too-many-10000"},
+        {"no rolls", [](Json& j) { j["balance"]["RollsPatterns"][0]["DiceRolls"] = Json::array(); }, 1,
+         "no-valid-patterns"},
+        {"no segments", [](Json& j) { j["balance"]["Segments"] = Json::array(); }, 1, "segments-are-null"},
+        {"0 % dice for the enemies", [](Json& j) { j["enemies"]["Difficulties"][0]["DicesPercent"] = 0; }, 1,
+         "enemy-difficulty-1-percent-is-zero"},
+        {"no difficulties", [](Json& j) { j["enemies"]["Difficulties"] = Json::array(); }, 1,
+         "enemies-difficulties-are-null"},
+        {"a count of -1", meta("InitialDices", -1), 2, "Meta.InitialDices"},
+        {"a count past 32 bits", meta("MedianDices", 4'294'967'296), 2, "Meta.MedianDices"},
+        {"a count as text", meta("MedianDices", "60"), 2, "Meta.MedianDices"},
+        {"a fraction", meta("FinishMultiplierPercent", 1.5), 2, "Meta.FinishMultiplierPercent"},
+        {"a pattern id like a path", [](Json& j) { j["balance"]["RollsPatterns"][0]["PatternId"] = "../7"; },
+         2, "PatternId"},
+        {"deep JSON", deep, 2, ""},
+    };
+    const std::filesystem::path shipped = std::filesystem::path(TALLYRUN_TEST_DATA) / "snl";
+    for (const HostileCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::filesystem::path source = _folder / c.Name;
+        std::filesystem::copy(shipped, source, std::filesystem::copy_options::recursive);
+        Json levels = Json::parse(Corvane::Tests::ReadFileText(source / "small.json"));
+        c.Change(levels);
+        std::string text = levels.dump();
+        if (levels.contains("deep")) {
+            levels.erase("deep");
+            text = levels.dump();
+            text.insert(text.size() - 1,
+                        ",\"deep\":" + std::string(100'000, '[') + std::string(100'000, ']'));
+        }
+        _folder.Write(source / "small.json", text);
+        std::ostringstream out;
+        std::ostringstream err;
+        const std::filesystem::path data = _folder / (std::string(c.Name) + " data");
+        EXPECT_EQ(Tools::RunSeed(data, source, 7, out, err), c.Exit) << err.str();
+        EXPECT_NE(err.str().find(c.Report), std::string::npos) << err.str();
+        EXPECT_FALSE(std::filesystem::exists(data));
+        EXPECT_EQ(out.str(), "");
+        const std::filesystem::path package = _folder / (std::string(c.Name) + ".cvr");
+        std::ostringstream packErr;
+        if (Tools::RunPack(source / "small.json", package, packErr) == 0) {
+            std::ostringstream reports;
+            EXPECT_EQ(Tools::RunCheck(package, {}, reports, packErr), 1) << reports.str();
+            EXPECT_NE(reports.str().find(c.Report), std::string::npos) << reports.str();
+        } else {
+            EXPECT_EQ(c.Exit, 2) << packErr.str();
+        }
+    }
 }
 
 TEST_F(SnlTool, DumpNamesTheContainerByItsPayloadType) {

@@ -154,6 +154,83 @@ TEST(WaterSortToolTest, SeedRefusesASourceWithoutItsBundlesAndWritesNothing) {
     EXPECT_TRUE(data.List().empty());
 }
 
+// Hostile levels through the tools: what the game would drop is refused by
+// `seed` (which then writes nothing) and by `check` with the game's reason;
+// none is seeded and then dropped.
+TEST(WaterSortToolTest, SeedAndCheckRefuseWhatTheGameWouldDrop) {
+    struct HostileCase {
+        const char* Name;
+        const char* File;    // replaced in a copy of the shipped source
+        std::string Content; // its authoring JSON
+        int Exit;
+        const char* Said; // in the seed's messages
+    };
+    const std::string stages =
+        R"("Sequence": [{"Id": 1, "Stage": 1}, {"Id": 2, "Stage": 1}, {"Id": 3, "Stage": 2},
+        {"Id": 4, "Stage": 3}, {"Id": 5, "Stage": 4}, {"Id": 6, "Stage": 5}])";
+    const auto sequence = [&](const std::string& numbers) { return "{" + stages + ", " + numbers + "}"; };
+    const std::string counts = R"("MovesPerFinish": 3, "LastStage": 5)";
+    std::string manyFlasks = R"({"Id": 1, "FlaskCapacity": 4, "Flasks": [)";
+    for (int i = 0; i < 3'000; ++i) {
+        manyFlasks += std::string(i == 0 ? "" : ",") + R"({"Colors": "1,1,1,1"})";
+    }
+    manyFlasks += "]}";
+    const std::vector<HostileCase> cases = {
+        {"initial moves 2^32-1", "Sequence1.json", sequence(R"("InitialMoves": 4294967295, )" + counts), 1,
+         "InitialMoves"},
+        {"rewarded moves 2^31-1", "Sequence1.json", sequence(R"("MovesForRewarded": 2147483647, )" + counts),
+         1, "MovesForRewarded"},
+        {"no moves per finish", "Sequence1.json", sequence(R"("MovesPerFinish": 0, "LastStage": 5)"), 1,
+         "MovesPerFinish"},
+        {"last stage 0", "Sequence1.json", sequence(R"("MovesPerFinish": 3, "LastStage": 0)"), 1,
+         "LastStage"},
+        {"last stage 2^31-1", "Sequence1.json", sequence(R"("MovesPerFinish": 3, "LastStage": 2147483647)"),
+         1, "LastStage"},
+        {"stage 2^31-1", "Sequence1.json",
+         R"({"Sequence": [{"Id": 1, "Stage": 2147483647}], "MovesPerFinish": 3, "LastStage": 5})", 1,
+         "stage"},
+        {"empty sequence", "Sequence1.json", R"({"Sequence": [], "MovesPerFinish": 3, "LastStage": 5})", 1,
+         "Sequence length is 0"},
+        {"dangling sequence", "Sequence1.json",
+         R"({"Sequence": [{"Id": 1, "Stage": 1}, {"Id": 2, "Stage": 2}, {"Id": 3, "Stage": 3}, {"Id": 4,
+            "Stage": 4}, {"Id": 77, "Stage": 5}], "MovesPerFinish": 3, "LastStage": 5})",
+         1, "Level77"},
+        {"no flasks", "Level1.json", R"({"Id": 1, "FlaskCapacity": 4, "Flasks": []})", 1, "Level1"},
+        {"flask capacity 0", "Level1.json",
+         R"({"Id": 1, "FlaskCapacity": 0, "Flasks": [{"Colors": "1"}, {"Colors": "1"}, {"IsEmpty": true}]})",
+         1, "Level1"},
+        {"over-full flask", "Level1.json",
+         R"({"Id": 1, "FlaskCapacity": 2, "Flasks": [{"Colors": "1,1,1"}, {"Colors": "1"}, {"IsEmpty": true}]})",
+         1, "Level1"},
+        {"3,000 flasks", "Level1.json", manyFlasks, 1, "Level1"},
+        {"a count of -1", "Sequence1.json", sequence(R"("InitialMoves": -1, )" + counts), 2, "InitialMoves"},
+        {"a count as text", "Sequence1.json", sequence(R"("InitialMoves": "20", )" + counts), 2,
+         "InitialMoves"},
+        {"not JSON", "Sequence1.json", "{\"InitialMoves\": NaN}", 2, "Sequence1.json"},
+    };
+    for (const HostileCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Tests::TempDirectory source;
+        const Tests::TempDirectory data;
+        std::filesystem::copy(Data, source.Path(), std::filesystem::copy_options::recursive);
+        source.Write(c.File, c.Content);
+        const auto seeded =
+            RunProgram(Tool, {"seed", data.Path().string(), "--from", source.Path().string()});
+        EXPECT_EQ(seeded.ExitCode, c.Exit) << seeded.Out << seeded.Err;
+        EXPECT_NE(seeded.Err.find(c.Said), std::string::npos) << seeded.Err;
+        EXPECT_TRUE(data.List().empty());
+        const Tests::TempDirectory out;
+        const auto package = out / "ws.cvr";
+        if (RunProgram(Tool, {"pack", source.Path().string(), package.string()}).ExitCode == 0) {
+            const auto checked = RunProgram(Tool, {"check", package.string()});
+            EXPECT_EQ(checked.ExitCode, 1) << checked.Out;
+            EXPECT_NE(checked.Out.find(c.Said), std::string::npos) << checked.Out;
+        } else {
+            EXPECT_EQ(c.Exit, 2);
+        }
+    }
+}
+
 TEST(WaterSortToolTest, HelpShowsAnExample) {
     const auto help = RunProgram(Tool, {"--help"});
     EXPECT_EQ(help.ExitCode, 0);

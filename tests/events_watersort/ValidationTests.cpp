@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -136,6 +137,33 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{
             "NoMovesPerFinish", {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, 5, 0, Reason::MovesPerFinish}),
     [](const testing::TestParamInfo<SequenceCase>& param) { return std::string(param.param.Name); });
+
+// Counts of moves the player's counter could not be added to are refused;
+// each names its field.
+TEST(WaterSortSequenceCheckTest, MoveCountsAreBounded) {
+    const SequenceCase valid{"Valid", {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}, 5, 3, Reason::None};
+    struct MovesCase {
+        float PerFinish;
+        std::uint32_t Initial;
+        std::uint32_t ForRewarded;
+        Reason Expected;
+    };
+    constexpr auto Max = WaterSortValidationHelper::MaxMovesCount;
+    for (const MovesCase c :
+         {MovesCase{3, Max, Max, Reason::None}, MovesCase{3, 4'294'967'295u, 0, Reason::InitialMoves},
+          MovesCase{3, Max + 1, 0, Reason::InitialMoves},
+          MovesCase{3, 0, 2'147'483'647u, Reason::MovesForRewarded},
+          MovesCase{2e9f, 0, 0, Reason::MovesPerFinish}, MovesCase{-1, 0, 0, Reason::MovesPerFinish},
+          MovesCase{std::numeric_limits<float>::quiet_NaN(), 0, 0, Reason::MovesPerFinish},
+          MovesCase{std::numeric_limits<float>::infinity(), 0, 0, Reason::MovesPerFinish}}) {
+        auto sequence = SequenceOf(valid);
+        sequence.MovesPerFinish = c.PerFinish;
+        sequence.InitialMoves = c.Initial;
+        sequence.MovesForRewarded = c.ForRewarded;
+        EXPECT_EQ(WaterSortValidationHelper::ValidateSequence(&sequence), c.Expected)
+            << c.PerFinish << " " << c.Initial << " " << c.ForRewarded;
+    }
+}
 
 TEST(WaterSortSequenceCheckTest, NoSequenceIsSequenceIsNull) {
     EXPECT_EQ(WaterSortValidationHelper::ValidateSequence(nullptr), Reason::SequenceIsNull);

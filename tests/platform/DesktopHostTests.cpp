@@ -224,7 +224,25 @@ INSTANTIATE_TEST_SUITE_P(
                                                             "{\"a\":" + std::string(100'000, '[') +
                                                                 std::string(100'000, ']') + "}");
                                    },
-                                   "remote_config.json"},
+                                   "remote_config.json is nested deeper than 512 levels"},
+                      // The warning names the cause, not a nesting it does not have.
+                      HostileFiles{"NumberOutOfRangeRemoteConfig",
+                                   [](const std::filesystem::path& native) {
+                                       Tests::WriteFileText(native / "remote_config.json",
+                                                            R"({"events_core_enabled": 1e400})");
+                                   },
+                                   "remote_config.json is not JSON (a number out of range)"},
+                      HostileFiles{"NaNRemoteConfig",
+                                   [](const std::filesystem::path& native) {
+                                       Tests::WriteFileText(native / "remote_config.json",
+                                                            R"({"events_core_enabled": NaN})");
+                                   },
+                                   "remote_config.json is not JSON (at byte"},
+                      HostileFiles{"ArrayRemoteConfig",
+                                   [](const std::filesystem::path& native) {
+                                       Tests::WriteFileText(native / "remote_config.json", "[1]");
+                                   },
+                                   "remote_config.json is not a JSON object;"},
                       HostileFiles{"AbTestsWithInvalidUtf8",
                                    [](const std::filesystem::path& native) {
                                        Tests::WriteFileText(native / "ab_tests.json",
@@ -348,6 +366,25 @@ protected:
         return ::testing::internal::GetCapturedStderr();
     }
 };
+
+// A host.json that does not read is one warning naming why.
+TEST_F(DesktopHostServices, AHostJsonThatDoesNotReadNamesTheCause) {
+    struct Case {
+        std::string Text;
+        const char* Cause;
+    };
+    const Case cases[] = {
+        {R"({"metrics": 1e400})", "host.json: not JSON (a number out of range); the device has none"},
+        {R"({"metrics": NaN})", "host.json: not JSON (at byte"},
+        {"[true]", "host.json: not a JSON object; the device has none"},
+        {std::string(600, '[') + std::string(600, ']'), "host.json: nested deeper than 512 levels"},
+    };
+    for (const Case& c : cases) {
+        const std::string warnings = StartWithHostJson(c.Text);
+        EXPECT_NE(warnings.find(c.Cause), std::string::npos) << warnings;
+        EXPECT_FALSE(Host().Host().Services().Metrics);
+    }
+}
 
 // "network_reachable": false takes the network away for the run; absent or
 // of another kind ("no", one warning) the device has one.

@@ -2,6 +2,7 @@
 
 #include "engine/tween/Ease.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -62,7 +63,26 @@ inline constexpr std::uint16_t LineSizeMin = 4;
 inline constexpr std::uint16_t LineSizeMax = 10;
 inline constexpr std::uint16_t LinesCountMin = 2;
 inline constexpr std::uint16_t Enemies = 4;
+// Bounds of ours on what the game plans from a balance, far above any
+// content we ship or test: past them the opponents' planned throws, the
+// board's cells or a counter the player adds to would grow without limit.
+inline constexpr std::uint16_t BoardSizeMax = 1'000;
+inline constexpr std::uint32_t InitialDicesMax = 1'000'000;
+inline constexpr std::uint32_t MedianDicesMax = 10'000;
+inline constexpr std::uint32_t FinishMultiplierPercentMax = 1'000;
+inline constexpr std::uint16_t MedianFinishesMax = 100; // per day
+inline constexpr std::uint32_t RewardAmountMax = 1'000'000;
+inline constexpr std::uint32_t StartThrowMinutesMax = 60 * 24 * 31;
+inline constexpr std::uint32_t ThrowDelaySecondsMax = 86'400;
+inline constexpr std::size_t SessionsPerPatternMax = 24;
 } // namespace Validation
+
+// What the planning itself never exceeds, whatever an event's length: a
+// month-long event of the largest accepted balance stays below them.
+namespace Planning {
+inline constexpr std::uint32_t RequiredFinishesMax = 100'000;
+inline constexpr std::uint32_t SessionThrowsMax = 100'000;
+} // namespace Planning
 
 namespace Ui {
 inline constexpr std::string_view ScreenNameEvent = "snakes_and_ladders";

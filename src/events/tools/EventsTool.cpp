@@ -10,6 +10,9 @@
 
 #include "core/data/RegularFile.h"
 #include "core/runtime/Runtime.h"
+#include "events/framework/paths/PackagesUtils.h"
+#include "events/framework/records/EventsCoreSerializer.h"
+#include "events/framework/records/MasterConfigNames.h"
 #include "events/tools/BookRecordsJson.h"
 #include "events/tools/CrocoRecordsJson.h"
 #include "events/tools/EventsInstall.h"
@@ -21,11 +24,13 @@
 
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace Corvane::Tallyrun::Events::Tools {
@@ -47,6 +52,35 @@ int Pack(const std::string& source, const std::string& output, PackageKind kind)
     return Common::ExitOk;
 }
 
+// The framework's own files, read by their names: the cached master config
+// and the saved packages' registry. None when `file` is named otherwise.
+template <class T>
+std::optional<int> DumpFrameworkFile(const std::string& file, std::string_view record,
+                                     std::span<const std::uint8_t> bytes) {
+    const auto read = Core::Records::EventsCoreSerializer().TryDeserialize<T>(bytes);
+    if (!read) {
+        std::cerr << "tallyrun-events: " << file << " is a damaged " << record
+                  << " record: " << read.Error().message << "\n";
+        return Common::ExitFailed;
+    }
+    nlohmann::ordered_json content;
+    Serialization::ToJson(*read, content);
+    std::cout << nlohmann::ordered_json{{"record", record}, {"content", content}}.dump(2) << "\n";
+    return Common::ExitOk;
+}
+
+std::optional<int> DumpFrameworkFile(const std::string& file, std::span<const std::uint8_t> bytes) {
+    const std::string name = std::filesystem::path(file).filename().string();
+    if (name == Core::PackagesUtils::MasterConfigFile) {
+        return DumpFrameworkFile<Core::Records::MasterConfig>(file, "MasterConfig", bytes);
+    }
+    if (name == Core::PackagesUtils::PackagesRegistryFile) {
+        return DumpFrameworkFile<Core::Records::PackagesCachingControllerData>(
+            file, "PackagesCachingControllerData", bytes);
+    }
+    return std::nullopt;
+}
+
 int Dump(const std::string& file) {
     const auto content = Common::ReadSourceText(file, DataManagement::RegularFile::Limits::Package);
     if (!content) {
@@ -55,6 +89,9 @@ int Dump(const std::string& file) {
     }
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()),
                                               content->size());
+    if (const auto framework = DumpFrameworkFile(file, bytes)) {
+        return *framework;
+    }
     // A package's resources are the book's, the croco quest's or the postcard's before the holiday's.
     const ModuleResourceDump moduleResources =
         [](const std::string& name, std::span<const std::uint8_t> resource) -> std::optional<DumpedRecord> {
@@ -151,7 +188,8 @@ int main(int argc, char** argv) {
         "balance[_V].json, segmentS.json, segment_V_S.json, variants_table.json and levels.json,\n"
         "and the postcard's postcard_balance[_S].json; a balance or segment with the book story's\n"
         "members (LevelsMode; Levels and Rewards) is packed as the book's.\n"
-        "Records: the holiday module's common_data, events/<id>, events/event_packages/<id>,\n"
+        "Records: the framework's master_config and packages (by those names); the holiday module's "
+        "common_data, events/<id>, events/event_packages/<id>,\n"
         "events/event_configs/<id> (any of their _backNN copies), and the balance and segment\n"
         "containers of its Levels package; the same of the book story module (common_data,\n"
         "events/<id>, events/event_packages/<id>, its balances and segments); the postcard\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/framework/records/MasterConfig.h"
+#include "events/framework/records/PackagesCachingControllerData.h"
 #include "storage/serialization/RecordJson.h"
 
 #include <array>
@@ -10,6 +11,9 @@
 // spells a member the same.
 namespace Corvane::Serialization {
 
+template <> struct FieldNames<Tallyrun::Events::Core::Records::MasterConfig> {
+    static constexpr std::array Names = {"Success", "Content", "Errors"};
+};
 template <> struct FieldNames<Tallyrun::Events::Core::Records::MasterConfigEvent> {
     static constexpr std::array Names = {"Meta", "Packages", "Awards", "SpecificConfigData", "Avatars"};
 };
@@ -26,6 +30,12 @@ template <> struct FieldNames<Tallyrun::Events::Core::Records::MasterConfigEvent
 };
 template <> struct FieldNames<Tallyrun::Events::Core::Records::MasterConfigEventAvatar> {
     static constexpr std::array Names = {"AvatarId", "Value"};
+};
+template <> struct FieldNames<Tallyrun::Events::Core::Records::PackagesCachingControllerData> {
+    static constexpr std::array Names = {"Registry", "ToUpdate"};
+};
+template <> struct FieldNames<Tallyrun::Events::Core::Records::CachedPackageMeta> {
+    static constexpr std::array Names = {"PackageType", "PackageId", "PackageVersion"};
 };
 
 } // namespace Corvane::Serialization

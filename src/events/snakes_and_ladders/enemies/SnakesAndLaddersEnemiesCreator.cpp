@@ -1,6 +1,8 @@
 #include "events/snakes_and_ladders/enemies/SnakesAndLaddersEnemiesCreator.h"
 
+#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/progress/BoardHelper.h"
+#include "events/snakes_and_ladders/progress/SnakesAndLaddersCounters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +92,7 @@ std::uint32_t SessionThrows(std::uint8_t dicesPercent, std::uint32_t requiredFin
                             std::uint32_t medianDices) {
     const float share = static_cast<float>(dicesPercent) / 100.0f;
     const float reference = static_cast<float>(std::max(requiredFinishes, medianDices));
-    return static_cast<std::uint32_t>(std::nearbyint(share * reference));
+    return Counters::RoundedWithin(share * reference, Constants::Planning::SessionThrowsMax);
 }
 
 std::vector<std::uint32_t> SpreadThrows(std::uint32_t throws, std::size_t sessions) {
@@ -108,16 +110,19 @@ std::vector<std::uint32_t> SessionStarts(const EventSpan& span,
                                          const SnakesAndLaddersEventEnemyPatternSession& pattern,
                                          Base::Random& random) {
     std::vector<std::uint32_t> starts;
+    // Days are counted in 64 bits: an end near the last 32-bit date would
+    // wrap the day past it and never end the loop. The end saturates there.
     const std::uint32_t start = span.StartDate;
-    const std::uint32_t end = span.StartDate + span.Duration;
-    for (std::uint32_t day = start - start % Day; day <= end - end % Day; day += Day) {
+    const std::uint32_t end = Counters::AddSaturated(span.StartDate, span.Duration);
+    for (std::uint64_t day = start - start % Day; day <= end - end % Day; day += Day) {
         for (const auto& period : pattern.Sessions) {
-            const std::uint32_t t1 = day + period.FromHour * 3600u;
-            std::uint32_t t2 = day + period.ToHour * 3600u - (period.ToHour == 24 ? 1 : 0);
+            const std::uint64_t t1 = day + period.FromHour * 3600u;
+            std::uint64_t t2 = day + period.ToHour * 3600u - (period.ToHour == 24 ? 1 : 0);
             if (t2 < start || t1 >= end) {
                 continue;
             }
-            const std::uint32_t s = std::max(t1, start);
+            // Below `end`, so within 32 bits.
+            const auto s = static_cast<std::uint32_t>(std::max<std::uint64_t>(t1, start));
             if (t2 > end) {
                 t2 = end > LastSessionMargin ? end - LastSessionMargin : 0;
             }

@@ -6,10 +6,12 @@
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/enemies/SnakesAndLaddersEnemiesCreator.h"
 #include "events/snakes_and_ladders/progress/BoardHelper.h"
+#include "events/snakes_and_ladders/progress/SnakesAndLaddersCounters.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersProgressCreator.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
@@ -96,10 +98,10 @@ bool SnakesAndLaddersEventProgressController::TryApplyRewards() {
     std::vector<Core::EventsReward> handedOn;
     for (const auto& reward : taken) {
         if (IsCustom(reward)) {
-            Progress().Dices += reward.Amount;
+            Progress().Dices = Counters::AddSaturated(Progress().Dices, reward.Amount);
             Analytics::OnDiceAccepted(_context.AnalyticsSource, true, {}, reward.Amount, std::nullopt);
             DicesCountChanged(Progress().Dices);
-            claimed["Dices"] += reward.Amount;
+            claimed["Dices"] = Counters::AddSaturated(claimed["Dices"], reward.Amount);
         } else {
             const auto type = static_cast<EventsRewardType>(reward.RewardType);
             handedOn.push_back({type, reward.Amount, {}});
@@ -182,7 +184,7 @@ void SnakesAndLaddersEventProgressController::AnyLevelCompleted(
     }
     const auto next = GetNextReward(difficulty);
     const float product = static_cast<float>(next.Dices) * levelData->RewardCoefficient;
-    const auto reward = static_cast<std::uint32_t>(std::nearbyint(product));
+    const auto reward = Counters::RoundedWithin(product, std::numeric_limits<std::uint32_t>::max());
     _lastAnyLevelIncome = reward;
     ApplyReward(reward, next.NeedUpdateDataForAlgorithm, std::to_string(mode), std::nullopt);
 }
@@ -247,7 +249,7 @@ void SnakesAndLaddersEventProgressController::ApplyReward(std::uint32_t reward,
             --progress.RequiredFinishes;
         }
     }
-    progress.Dices += reward;
+    progress.Dices = Counters::AddSaturated(progress.Dices, reward);
     Analytics::OnDiceAccepted(_context.AnalyticsSource, false, source, reward, boosters);
     _context.SaveData();
     DicesCountChanged(progress.Dices);

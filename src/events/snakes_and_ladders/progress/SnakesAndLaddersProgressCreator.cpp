@@ -1,5 +1,7 @@
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersProgressCreator.h"
 
+#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/progress/SnakesAndLaddersCounters.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersRecordRules.h"
 
 #include <cmath>
@@ -85,7 +87,8 @@ std::uint32_t RequiredFinishes(std::uint32_t durationSeconds, std::uint16_t medi
     const float finishes = days * static_cast<float>(medianFinishes);
     const float multiplier = static_cast<float>(percent) / 100.0f;
     const float planned = finishes * multiplier;
-    return static_cast<std::uint32_t>(std::nearbyint(planned));
+    // The event's length is not the balance's: a long one is held here.
+    return Counters::RoundedWithin(planned, Constants::Planning::RequiredFinishesMax);
 }
 
 Serialization::Array<std::uint32_t> CreateDecorsColumns(const SnakesAndLaddersEventBoardData& board) {

@@ -55,14 +55,24 @@ SnakesAndLaddersEventBalanceBoardMetaExt::IsValid(const SnakesAndLaddersEventBal
     } else if (const int lines = meta->BoardSize / meta->LineSize; lines < Limits::LinesCountMin) {
         add(Format("meta-lines-count-small-{0},", lines));
     }
+    if (meta->BoardSize > Limits::BoardSizeMax) {
+        add(Format("meta-board-size-big-{0},", meta->BoardSize));
+    }
     if (meta->Enemies != Limits::Enemies) {
         add(Format("meta-wrong-enemies-count-{0},", meta->Enemies));
     }
+    if (meta->InitialDices > Limits::InitialDicesMax) {
+        add(Format("meta-initial-dices-big-{0},", meta->InitialDices));
+    }
     if (meta->MedianDices == 0) {
         add("meta-median-dices-zero,");
+    } else if (meta->MedianDices > Limits::MedianDicesMax) {
+        add(Format("meta-median-dices-big-{0},", meta->MedianDices));
     }
     if (meta->FinishMultiplierPercent == 0) {
         add("meta-finish-multiplier-zero,");
+    } else if (meta->FinishMultiplierPercent > Limits::FinishMultiplierPercentMax) {
+        add(Format("meta-finish-multiplier-big-{0},", meta->FinishMultiplierPercent));
     }
     if (static_cast<std::uint8_t>(meta->RewardMode) > 1) {
         add("meta-reward-mode-wrong,");
@@ -86,6 +96,11 @@ SnakesAndLaddersEventBoardMoverExt::IsValid(std::span<const SnakesAndLaddersEven
     reservedCells.clear();
     if (movers.empty()) {
         return RuleResult::Ok();
+    }
+    // Each mover takes two cells of its own: more than the board holds is
+    // one failure, not a token per mover.
+    if (movers.size() > boardSize) {
+        return Invalid(Format("movers-too-many-{0}", movers.size()));
     }
     reservedCells.reserve(movers.size() * 2);
     std::optional<std::string> tokens;
@@ -148,6 +163,8 @@ RuleResult SnakesAndLaddersEventRewardExt::IsValid(std::span<const SnakesAndLadd
         }
         if (reward.Amount == 0) {
             add(Format("reward-{0}-amount-is-zero,", i));
+        } else if (reward.Amount > Constants::Validation::RewardAmountMax) {
+            add(Format("reward-{0}-amount-big-{1},", i, reward.Amount));
         }
     }
     return Verdict(tokens);
@@ -170,6 +187,9 @@ RuleResult SnakesAndLaddersEventSegmentExt::IsValid(std::span<const SnakesAndLad
         }
         if (segment.ExtraFinishRewardTo < segment.ExtraFinishRewardFrom) {
             add(Format("segment-{0}-extra-wrong-order,", id));
+        }
+        if (segment.MedianFinishes > Constants::Validation::MedianFinishesMax) {
+            add(Format("segment-{0}-median-finishes-big-{1},", id, segment.MedianFinishes));
         }
         if (segment.ExtraFinishRewardFrom == 0) {
             add(Format("segment-{0}-extra-from-is-zero,", id));
@@ -292,6 +312,8 @@ RuleResult SnakesAndLaddersEventEnemyDifficultyExt::IsValid(
         }
         if (difficulty.StartThrowTo < difficulty.StartThrowFrom) {
             add(Format("enemy-difficulty-{0}-start-throw-wrong-order,", id));
+        } else if (difficulty.StartThrowTo > Constants::Validation::StartThrowMinutesMax) {
+            add(Format("enemy-difficulty-{0}-start-throw-big-{1},", id, difficulty.StartThrowTo));
         }
     }
     return Verdict(tokens);
@@ -312,6 +334,9 @@ RuleResult SnakesAndLaddersEventEnemyPatternThrowExt::IsValid(
         if (pattern.DelayTo < pattern.DelayFrom) {
             StringBuilderHelper::CreateAndAppend(
                 tokens, Format("enemy-throw-pattern-{0}-wrong-order,", pattern.PatternId));
+        } else if (pattern.DelayTo > Constants::Validation::ThrowDelaySecondsMax) {
+            StringBuilderHelper::CreateAndAppend(
+                tokens, Format("enemy-throw-pattern-{0}-delay-big-{1},", pattern.PatternId, pattern.DelayTo));
         }
     }
     return Verdict(tokens);
@@ -321,6 +346,9 @@ RuleResult SnakesAndLaddersEventEnemyPatternSessionPeriodExt::IsValid(
     std::span<const SnakesAndLaddersEventEnemyPatternSessionPeriod> periods, std::string_view intro) {
     if (periods.empty()) {
         return Invalid(std::string(intro) + "-sessions-are-null");
+    }
+    if (periods.size() > Constants::Validation::SessionsPerPatternMax) {
+        return Invalid(Format("{0}-sessions-too-many-{1}", intro, periods.size()));
     }
     std::optional<std::string> tokens;
     const auto add = [&](std::string token) { StringBuilderHelper::CreateAndAppend(tokens, token); };

@@ -70,8 +70,15 @@ ValidationFailReason ValidateSequence(const WaterSortSequenceDataModel* sequence
     if (sequence->Sequence.empty()) {
         return ValidationFailReason::SequenceIsEmpty;
     }
-    if (sequence->MovesPerFinish == 0) {
+    // NaN and negative counts fail here too: each win's moves are cast from it.
+    if (!(sequence->MovesPerFinish > 0.0f) || sequence->MovesPerFinish > static_cast<float>(MaxMovesCount)) {
         return ValidationFailReason::MovesPerFinish;
+    }
+    if (sequence->InitialMoves > MaxMovesCount) {
+        return ValidationFailReason::InitialMoves;
+    }
+    if (sequence->MovesForRewarded > MaxMovesCount) {
+        return ValidationFailReason::MovesForRewarded;
     }
     std::set<std::uint32_t> stages;
     std::set<std::uint32_t> ids;

@@ -25,10 +25,16 @@ enum class ValidationFailReason : std::uint8_t {
     FlasksCountError = 8,
     ColorsError = 9,
     FlasksError = 10,
+    InitialMoves = 11,     // past MaxMovesCount
+    MovesForRewarded = 12, // past MaxMovesCount
 };
 
 constexpr std::uint32_t MinFlasksCount = 3;
 constexpr std::uint32_t SequenceStageCount = 5;
+// A bound of ours on each count of moves a sequence grants, far above any
+// content we ship or test: the player's counter keeps room to be added to.
+// MovesPerFinish past it is a MovesPerFinish failure.
+constexpr std::uint32_t MaxMovesCount = 1'000'000;
 
 constexpr auto EnumNames(ValidationFailReason) {
     using R = ValidationFailReason;
@@ -42,7 +48,9 @@ constexpr auto EnumNames(ValidationFailReason) {
                                              {R::LevelIsNull, "LevelIsNull"},
                                              {R::FlasksCountError, "FlasksCountError"},
                                              {R::ColorsError, "ColorsError"},
-                                             {R::FlasksError, "FlasksError"}});
+                                             {R::FlasksError, "FlasksError"},
+                                             {R::InitialMoves, "InitialMoves"},
+                                             {R::MovesForRewarded, "MovesForRewarded"}});
 }
 
 // None when the level can be played: more than 2 flasks, each consistent

@@ -563,12 +563,15 @@ NativeValue DesktopNativeHost::Answer(std::string_view className, std::string_vi
     }
     if (className == ConfigClass && method == "ConfigInit") {
         if (automatic) {
-            nlohmann::json config = Json::ParseLimited(ReadJsonFile("remote_config.json"));
-            if (config.is_discarded() || !config.is_object()) {
+            auto parsed = Json::TryParseLimited(ReadJsonFile("remote_config.json"));
+            nlohmann::json config = parsed ? std::move(*parsed) : nlohmann::json();
+            if (!parsed || !config.is_object()) {
+                // The warning names the cause: a number out of range is no
+                // more a nesting fault than a text that is no object.
                 Log::Write(Log::LogType::Warning,
-                           "tallyrun: " + (_options.Folder / "remote_config.json").string() +
-                               " is not a JSON object of at most " + std::to_string(Json::MaxDepth) +
-                               " levels; the default configuration is used.");
+                           "tallyrun: " + (_options.Folder / "remote_config.json").string() + " is " +
+                               (parsed ? std::string("not a JSON object") : parsed.Error().message) +
+                               "; the default configuration is used.");
                 config = nlohmann::json::object();
             }
             config["config_app_version"] = Engine::Application::version();

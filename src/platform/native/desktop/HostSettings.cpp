@@ -63,11 +63,13 @@ HostSettings HostSettings::Read(const std::filesystem::path& file) {
         }
         return settings;
     }
-    const nlohmann::json json = Json::ParseLimited(*text);
-    if (json.is_discarded() || !json.is_object()) {
-        Warn(file, "not a JSON object; the device has none of its services.");
+    const auto parsed = Json::TryParseLimited(*text);
+    if (!parsed || !parsed->is_object()) {
+        Warn(file, (parsed ? std::string("not a JSON object") : parsed.Error().message) +
+                       "; the device has none of its services.");
         return settings;
     }
+    const nlohmann::json& json = *parsed;
     settings.CrashReports = ReadFlag(json, "crash_reports", file);
     settings.Metrics = ReadFlag(json, "metrics", file);
     settings.DebugBuild = ReadFlag(json, "debug_build", file);

@@ -56,13 +56,10 @@ private:
     Builder _builder;
 };
 
-} // namespace
-
-std::optional<SnakesAndLaddersLevelsContent> ReadLevels(const std::filesystem::path& package,
-                                                        const CheckOptions& options, std::ostream& reports) {
+std::optional<SnakesAndLaddersLevelsContent> ReadLevelsOf(FilePackages& packages, const CheckOptions& options,
+                                                          std::ostream& reports) {
     const auto pool = std::make_shared<PrintedReports>(reports);
     const auto previous = Platform::CorvaneAnalytics::SetPool(pool);
-    FilePackages packages(package);
     Core::Records::MasterConfigEventPackage levels;
     levels.PackageType = static_cast<std::uint32_t>(Core::Records::EventPackageType::Levels);
     std::optional<SnakesAndLaddersLevelsContent> passed;
@@ -79,6 +76,20 @@ std::optional<SnakesAndLaddersLevelsContent> ReadLevels(const std::filesystem::p
     validator.Validate();
     Platform::CorvaneAnalytics::SetPool(previous);
     return passed;
+}
+
+} // namespace
+
+std::optional<SnakesAndLaddersLevelsContent> ReadLevels(const std::filesystem::path& package,
+                                                        const CheckOptions& options, std::ostream& reports) {
+    FilePackages packages(package);
+    return ReadLevelsOf(packages, options, reports);
+}
+
+std::optional<SnakesAndLaddersLevelsContent> ReadLevels(std::span<const std::uint8_t> package,
+                                                        const CheckOptions& options, std::ostream& reports) {
+    FilePackages packages(package);
+    return ReadLevelsOf(packages, options, reports);
 }
 
 int RunCheck(const std::filesystem::path& package, const CheckOptions& options, std::ostream& out,

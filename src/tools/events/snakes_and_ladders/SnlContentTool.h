@@ -47,6 +47,9 @@ struct CheckOptions {
 // send is printed to `reports`. Empty when the package is not valid.
 std::optional<SnakesAndLaddersLevelsContent> ReadLevels(const std::filesystem::path& package,
                                                         const CheckOptions& options, std::ostream& reports);
+// The same of a package's bytes, as packed.
+std::optional<SnakesAndLaddersLevelsContent> ReadLevels(std::span<const std::uint8_t> package,
+                                                        const CheckOptions& options, std::ostream& reports);
 
 int RunPack(const std::filesystem::path& source, const std::filesystem::path& output, std::ostream& err);
 // Prints each report the game would send, then "valid: segment N, balance

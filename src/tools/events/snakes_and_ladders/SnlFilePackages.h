@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,9 +17,11 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tools {
 // One `.cvr` file standing for an event's downloaded levels package: its
 // resources read by the hash of their names, whatever package is asked
 // for; a damaged or missing file reads as no resource. Nothing downloads.
+// A package just packed is read from its bytes, before it is written.
 class FilePackages final : public Core::ICommonEventPackages {
 public:
     explicit FilePackages(std::filesystem::path path) : _path(std::move(path)) {}
+    explicit FilePackages(std::span<const std::uint8_t> bytes) : _bytes(bytes) {}
     void RequestDownloadPackage(const Core::Records::MasterConfigEventPackage&,
                                 Core::EventPackageDownloadCallbackDelegate,
                                 const Core::Analytics::AnalyticsEventMeta&, bool, bool,
@@ -32,13 +35,15 @@ public:
     void RemovePackageUpdate(const Core::Records::MasterConfigEventPackage&) override {}
     std::optional<std::vector<std::uint8_t>> GetCvrResourceBytes(std::uint32_t, std::uint32_t,
                                                                  std::string_view name) const override {
-        auto bytes =
-            CVR::OptimizedSingleResourceCvrPackageParser::TryGetBytes(_path, CVR::HashValue::Hash(name));
+        const auto hash = CVR::HashValue::Hash(name);
+        auto bytes = _bytes ? CVR::OptimizedSingleResourceCvrPackageParser::TryGetBytes(*_bytes, hash)
+                            : CVR::OptimizedSingleResourceCvrPackageParser::TryGetBytes(_path, hash);
         return bytes ? std::optional<std::vector<std::uint8_t>>(std::move(*bytes)) : std::nullopt;
     }
 
 private:
     std::filesystem::path _path;
+    std::optional<std::span<const std::uint8_t>> _bytes;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tools

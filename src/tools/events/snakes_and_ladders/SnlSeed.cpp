@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -137,6 +138,12 @@ int RunSeed(const std::filesystem::path& dataDir, const std::filesystem::path& s
     if (!levels) {
         err << ProgramName << ": " << levels.Error().message << "\n";
         return levels.Error().reason == SnlToolFailure::BadSource ? Common::ExitUsage : Common::ExitFailed;
+    }
+    // The game would drop a package its checks refuse: the seed writes none.
+    if (std::ostringstream reports; !ReadLevels(*levels, {}, reports)) {
+        err << reports.str() << ProgramName << ": " << (source / "small.json").string()
+            << " is not a valid levels package\n";
+        return Common::ExitFailed;
     }
     packages.push_back({EventPackageType::Levels, std::move(*levels)});
 

@@ -38,12 +38,22 @@ constexpr std::uint32_t Segments = 6;
 // Runs the checks and counts what they found.
 class Checker {
 public:
-    explicit Checker(const CheckOptions& options) : _options(options) {}
+    explicit Checker(const CheckOptions& options, std::ostream& out = std::cout)
+        : _options(options), _out(&out) {}
 
     void Sequence(const std::string& name, const MaybeBytes& bytes,
                   const std::function<bool(std::uint32_t)>& levelExists) {
         ++_sequences;
-        Content::ValidateSequence(name, bytes, levelExists, Reporter());
+        if (!Content::ValidateSequence(name, bytes, levelExists, Reporter())) {
+            return;
+        }
+        // What the game itself refuses besides: counts of moves past its bound.
+        const auto sequence = WaterSortSerializer::TryDeserialize<WaterSortSequenceDataModel>(*bytes);
+        if (const auto reason = WaterSortValidationHelper::ValidateSequence(&*sequence);
+            reason != WaterSortValidationHelper::ValidationFailReason::None) {
+            ++_problems;
+            *_out << "Sequence " << name << " is refused by the game: " << Base::NameOf(reason) << ".\n";
+        }
     }
 
     void Level(const std::string& name, const MaybeBytes& bytes) {
@@ -59,8 +69,8 @@ public:
     }
 
     int Finish() const {
-        std::cout << _levels << " levels and " << _sequences << " sequences checked: "
-                  << (_problems == 0 ? "no problems" : std::to_string(_problems) + " problems") << ".\n";
+        *_out << _levels << " levels and " << _sequences << " sequences checked: "
+              << (_problems == 0 ? "no problems" : std::to_string(_problems) + " problems") << ".\n";
         return _problems == 0 ? Common::ExitOk : Common::ExitFailed;
     }
 
@@ -68,7 +78,7 @@ private:
     Content::OnErrorMessage Reporter() {
         return [this](const std::string& message) {
             ++_problems;
-            std::cout << message << "\n";
+            *_out << message << "\n";
         };
     }
 
@@ -81,7 +91,7 @@ private:
             WaterSortValidationHelper::ValidateLevel(&level, _options.PaletteColors ? &palette : nullptr);
         if (reason != WaterSortValidationHelper::ValidationFailReason::None) {
             ++_problems;
-            std::cout << "Level " << name << " is refused by the game: " << Base::NameOf(reason) << ".\n";
+            *_out << "Level " << name << " is refused by the game: " << Base::NameOf(reason) << ".\n";
         }
     }
 
@@ -91,21 +101,22 @@ private:
         play.Flasks = level.Flasks;
         WaterSortPourRules::PrepareForPlay(play);
         const auto solution = WaterSortSolver::Solve(play);
-        std::cout << name << ": ";
+        *_out << name << ": ";
         switch (solution.Outcome) {
         case WaterSortSolver::Verdict::Solvable:
-            std::cout << "solvable in " << solution.Pours << " pours\n";
+            *_out << "solvable in " << solution.Pours << " pours\n";
             break;
         case WaterSortSolver::Verdict::Unsolvable:
-            std::cout << "unsolvable\n";
+            *_out << "unsolvable\n";
             break;
         case WaterSortSolver::Verdict::Undecided:
-            std::cout << "not decided within 100,000 positions\n";
+            *_out << "not decided within 100,000 positions\n";
             break;
         }
     }
 
     const CheckOptions& _options;
+    std::ostream* _out;
     int _levels = 0;
     int _sequences = 0;
     int _problems = 0;
@@ -164,8 +175,14 @@ int CheckPackage(const std::filesystem::path& file, const CheckOptions& options)
         std::cerr << ProgramName << ": " << file.string() << " is not a levels package\n";
         return Common::ExitFailed;
     }
+    return CheckPackage(package, options, std::cout);
+}
+
+} // namespace
+
+int CheckPackage(CVR::CVRPackageParser& package, const CheckOptions& options, std::ostream& out) {
     const auto levelName = [](std::uint32_t id) { return "Levels/Level" + std::to_string(id); };
-    Checker checker(options);
+    Checker checker(options, out);
     std::set<std::uint32_t> ids;
     for (std::uint32_t segment = 1; segment <= Segments; ++segment) {
         const std::string name = "Sequence" + std::to_string(segment);
@@ -192,8 +209,6 @@ int CheckPackage(const std::filesystem::path& file, const CheckOptions& options)
     }
     return checker.Finish();
 }
-
-} // namespace
 
 int Check(const std::filesystem::path& source, const CheckOptions& options) {
     std::error_code error;

@@ -9,6 +9,7 @@
 #include "events/framework/records/PackagesCachingControllerData.h"
 #include "events/water_sort/records/WaterSortCommonData.h"
 #include "events/water_sort/records/WaterSortSerializer.h"
+#include "storage/packages/CVRPackageParser.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
 #include "tools/common/ToolCli.h"
@@ -21,6 +22,8 @@
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <span>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,6 +144,17 @@ int Seed(const std::filesystem::path& dataDir, const std::filesystem::path& sour
     if (!levels) {
         std::cerr << ProgramName << ": " << levels.Error().message << "\n";
         return Common::ExitUsage;
+    }
+    // The game would drop a package its checks refuse: the seed writes none.
+    {
+        CVR::CVRPackageParser parser;
+        std::ostringstream problems;
+        if (!parser.Initialize(std::span<const std::uint8_t>(levels->Package)) ||
+            CheckPackage(parser, {}, problems) != Common::ExitOk) {
+            std::cerr << problems.str() << ProgramName << ": the levels of " << source.string()
+                      << " are not a package the game plays\n";
+            return Common::ExitFailed;
+        }
     }
     packages.push_back({EventPackageType::Levels, std::move(levels->Package)});
 

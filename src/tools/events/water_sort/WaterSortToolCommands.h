@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace Corvane::CVR {
+class CVRPackageParser;
+}
+
 // The subcommands of tallyrun-watersort; each answers the program's exit code.
 namespace Corvane::Tallyrun::Events::WaterSort::Tools {
 
@@ -43,6 +47,9 @@ struct CheckOptions {
 };
 // A folder of Level*.bytes and Sequence*.bytes, or a levels package.
 int Check(const std::filesystem::path& source, const CheckOptions& options);
+// The same checks of a package already opened (the seed's, before it is
+// written), each problem printed to `out`; 0 without problems, else 1.
+int CheckPackage(CVR::CVRPackageParser& package, const CheckOptions& options, std::ostream& out);
 
 // A level (.json or .bytes) played on `in`, drawn on `out`.
 int Play(const std::filesystem::path& file, std::istream& in, std::ostream& out);

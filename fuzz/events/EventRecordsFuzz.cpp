@@ -1,0 +1,154 @@
+// Reads arbitrary bytes as every record the holiday, the book story, the
+// croco quest and the postcard decode: their levels packages' balances and
+// sequences and their saved files. A reader answers a record or a reason; a
+// record it read writes back into bytes that read again to the same bytes.
+// A postcard balance that reads also goes through the module's checks.
+//
+// The first byte chooses the reader, the rest is the input.
+
+#include "core/runtime/Runtime.h"
+#include "events/book_story/records/BookStorySerializer.h"
+#include "events/book_story/records/CommonModuleModel.h"
+#include "events/book_story/records/EventBalance.h"
+#include "events/book_story/records/EventPackagesModel.h"
+#include "events/book_story/records/EventProgressModel.h"
+#include "events/book_story/records/SegmentBalance.h"
+#include "events/croco_quest/records/CrocoQuestCommonData.h"
+#include "events/croco_quest/records/CrocoQuestEventBalanceData.h"
+#include "events/croco_quest/records/CrocoQuestEventData.h"
+#include "events/croco_quest/records/CrocoQuestEventSequenceData.h"
+#include "events/croco_quest/records/CrocoQuestFinishData.h"
+#include "events/croco_quest/records/CrocoQuestSerializers.h"
+#include "events/holiday/records/EventBalance.h"
+#include "events/holiday/records/EventConfigData.h"
+#include "events/holiday/records/EventPackagesPersistantData.h"
+#include "events/holiday/records/EventPersistantData.h"
+#include "events/holiday/records/EventsPersistantData.h"
+#include "events/holiday/records/HolidaySerializers.h"
+#include "events/holiday/records/SegmentBalance.h"
+#include "events/postcard/records/PostcardBalanceChecks.h"
+#include "events/postcard/records/PostcardBalanceData.h"
+#include "events/postcard/records/PostcardCommonData.h"
+#include "events/postcard/records/PostcardEventData.h"
+#include "events/postcard/records/PostcardSerializers.h"
+#include "events/postcard/records/PostcardSyncData.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace {
+
+using namespace Corvane::Tallyrun::Events;
+using Corvane::Serialization::SerializationFacade;
+
+// Written twice from one read, a record must give the same bytes.
+template <class T> void Stable(const SerializationFacade& facade, std::span<const std::uint8_t> bytes) {
+    const auto read = facade.TryDeserialize<T>(bytes);
+    if (!read) {
+        return;
+    }
+    const auto written = facade.TrySerialize(*read);
+    if (!written) {
+        return; // a value the writer refuses (a text over its limit)
+    }
+    const auto again = facade.TryDeserialize<T>(*written);
+    if (!again) {
+        __builtin_trap(); // the module would save what it cannot read back
+    }
+    const auto rewritten = facade.TrySerialize(*again);
+    if (!rewritten || *rewritten != *written) {
+        __builtin_trap();
+    }
+}
+
+void PostcardBalance(std::span<const std::uint8_t> bytes) {
+    Stable<Postcard::PostcardEventBalanceData>(Postcard::PostcardBalanceSerializer(), bytes);
+    const auto balance =
+        Postcard::PostcardBalanceSerializer().TryDeserialize<Postcard::PostcardEventBalanceData>(bytes);
+    if (balance) {
+        (void)Postcard::PostcardBalanceChecks::BalanceError(&*balance);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The readers report through the process-wide services.
+    static Corvane::Core::InstalledRuntime runtime;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    namespace Holiday = Preparation;
+    const std::span<const std::uint8_t> bytes(data + 1, size - 1);
+    switch (data[0] % 21) {
+    case 0:
+        Stable<Holiday::EventBalance>(Holiday::EventBalanceSerializer(), bytes);
+        break;
+    case 1:
+        Stable<Holiday::SegmentBalance>(Holiday::EventBalanceSerializer(), bytes);
+        break;
+    case 2:
+        Stable<Holiday::EventConfigData>(Holiday::EventConfigDataSerializer(), bytes);
+        break;
+    case 3:
+        Stable<Holiday::EventPackagesPersistantData>(Holiday::EventPackagesPersistantDataSerializer(), bytes);
+        break;
+    case 4:
+        Stable<Holiday::EventPersistantData>(Holiday::EventPersistantDataSerializer(), bytes);
+        break;
+    case 5:
+        Stable<Holiday::EventsPersistantData>(Holiday::EventsPersistantDataSerializer(), bytes);
+        break;
+    case 6:
+        Stable<BookStory::EventBalance>(BookStory::BookStorySerializer(), bytes);
+        break;
+    case 7:
+        Stable<BookStory::SegmentBalance>(BookStory::BookStorySerializer(), bytes);
+        break;
+    case 8:
+        Stable<BookStory::CommonModuleModel>(BookStory::BookStorySerializer(), bytes);
+        break;
+    case 9:
+        Stable<BookStory::EventPackagesModel>(BookStory::BookStorySerializer(), bytes);
+        break;
+    case 10:
+        Stable<BookStory::EventProgressModel>(BookStory::BookStorySerializer(), bytes);
+        break;
+    case 11:
+        Stable<CrocoQuest::CrocoQuestEventBalanceData>(CrocoQuest::CrocoQuestBalanceSerializer(), bytes);
+        break;
+    case 12:
+        Stable<CrocoQuest::CrocoQuestEventSequenceData>(CrocoQuest::CrocoQuestBalanceSerializer(), bytes);
+        break;
+    case 13:
+        Stable<CrocoQuest::CrocoQuestEventData>(CrocoQuest::CrocoQuestEventDataSerializer(), bytes);
+        break;
+    case 14:
+        Stable<CrocoQuest::CrocoQuestCommonData>(CrocoQuest::CrocoQuestCommonDataSerializer(), bytes);
+        break;
+    case 15:
+        Stable<CrocoQuest::CrocoQuestFinishData>(CrocoQuest::CrocoQuestCommonDataSerializer(), bytes);
+        break;
+    case 16:
+        PostcardBalance(bytes);
+        break;
+    case 17:
+        Stable<Postcard::PostcardEventData>(Postcard::PostcardEventDataSerializer(), bytes);
+        break;
+    case 18:
+        Stable<Postcard::SyncData::PostcardSyncData>(Postcard::SyncData::PostcardSyncDataSerializer(), bytes);
+        break;
+    case 19:
+        Stable<Postcard::PostcardCommonData>(Postcard::PostcardCommonDataSerializer(), bytes);
+        break;
+    case 20:
+        Stable<Postcard::PostcardFinishData>(Postcard::PostcardCommonDataSerializer(), bytes);
+        break;
+    }
+    return 0;
+}
