@@ -110,4 +110,31 @@ void Remove(const fs::path& file) {
     fs::remove(PathOf(file), ignored);
 }
 
+int RemoveOrphans(const fs::path& folder) {
+    const std::string_view suffix = Suffix;
+    std::vector<fs::path> orphans;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error),
+         end;
+         !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kindError;
+        if (name.size() <= 1 + suffix.size() || name.front() != '.' || !name.ends_with(suffix) ||
+            !it->is_regular_file(kindError)) {
+            continue;
+        }
+        const fs::path file = it->path().parent_path() / name.substr(1, name.size() - 1 - suffix.size());
+        std::error_code statusError;
+        if (!fs::exists(fs::symlink_status(file, statusError))) {
+            orphans.push_back(it->path());
+        }
+    }
+    int removed = 0;
+    for (const fs::path& orphan : orphans) {
+        std::error_code removeError;
+        removed += fs::remove(orphan, removeError) ? 1 : 0;
+    }
+    return removed;
+}
+
 } // namespace Corvane::DataManagement::ChecksumList

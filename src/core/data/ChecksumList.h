@@ -40,4 +40,10 @@ void WriteWithList(const std::filesystem::path& file, std::span<const std::uint8
 // Removes the list, ignoring errors.
 void Remove(const std::filesystem::path& file);
 
+// Removes the lists in `folder` and below whose file is missing (a kill
+// between a list and its file, or a file that was never written) and
+// returns how many went. For a start-up, before any write can be under way;
+// errors are skipped.
+int RemoveOrphans(const std::filesystem::path& folder);
+
 } // namespace Corvane::DataManagement::ChecksumList
