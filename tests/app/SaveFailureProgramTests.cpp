@@ -63,6 +63,16 @@ const Row Rows[] = {
      "high_scores_data.backup.bin': it is a folder",
      {"save/high_scores_data.bin", "save/profile.bin", "save/game/default/default_profile.bin",
       "save/game/default/default_data.bin"}},
+    // The daily challenge's month records, whose folder a file holds: a
+    // module's save is told as the game's are.
+    {"FileWhereTheDailyChallengeFolderGoes",
+     [](const fs::path& persistent) {
+         fs::create_directories(persistent / "save" / "ops");
+         std::ofstream(persistent / "save" / "ops" / "com.corvane.dailychallenge") << "not a folder";
+     },
+     "save/ops/com.corvane.dailychallenge",
+     "Can't create module directory",
+     {}},
 };
 
 class SaveFailure : public testing::TestWithParam<Row> {};

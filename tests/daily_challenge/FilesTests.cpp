@@ -1,11 +1,13 @@
 // The module's files on a temporary data folder, and the cloud-save merge.
 #include "DailyChallengeTestSupport.h"
+#include "core/data/SaveNotices.h"
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/DailyChallengeSyncController.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -20,7 +22,29 @@ using DateTimeExtensions::ToUnixTimestamp;
 class Files : public testing::Test, public DailyChallengeFixture {
 protected:
     std::vector<std::string> Reports() const { return Testing::Reports(*_analytics); }
+    // The module's own files, without their checksum lists and backups.
+    std::vector<std::string> Saved() const {
+        std::vector<std::string> names;
+        for (const std::string& name : Tests::ListFolder(ModuleFolder())) {
+            if (name.front() != '.' && !name.ends_with(".backup")) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
     DailyChallengeDataController _data{_settings, _provider};
+};
+
+// What the program's save sink hears.
+struct ToldSaves {
+    ToldSaves() {
+        DataManagement::SaveNotices::SetSink(
+            {[this](std::string_view path, std::string_view) { Failed.emplace_back(path); },
+             [this](std::string_view path) { Damaged.emplace_back(path); }});
+    }
+    ~ToldSaves() { DataManagement::SaveNotices::SetSink({}); }
+    std::vector<std::string> Failed;
+    std::vector<std::string> Damaged;
 };
 
 TEST_F(Files, AFirstStartWritesTheThreeFiles) {
@@ -28,8 +52,7 @@ TEST_F(Files, AFirstStartWritesTheThreeFiles) {
     _data.Initialize();
     EXPECT_EQ(ModuleFolder(),
               fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) / "com.corvane.dailychallenge");
-    EXPECT_EQ(Tests::ListFolder(ModuleFolder()),
-              (std::vector<std::string>{"CacheManagerData", "ModuleData", "ResourcesManagerData"}));
+    EXPECT_EQ(Saved(), (std::vector<std::string>{"CacheManagerData", "ModuleData", "ResourcesManagerData"}));
     EXPECT_EQ(_provider.GetModuleData(), _data.Data());
     EXPECT_EQ(_provider.GetCacheManagerData(), DailyChallengeCacheManagerDataModel{});
     const std::optional<DailyChallengeBackendDataModel> backend = _provider.GetBackendData();
@@ -94,13 +117,15 @@ TEST_F(Files, AFailedWriteKeepsTheOldFile) {
         {"both writes fail", {0, 1}, false, 2},
     };
     _data.Initialize();
+    // Counted across the checksum list's writes and the file's.
+    int call = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Bytes before = Tests::ReadFileBytes(File("ModuleData"));
         _analytics->Clear();
-        _provider.SetWriteFault([&c, call = 0](int) mutable {
-            return std::ranges::find(c.failing, call++) != c.failing.end() ? EIO : 0;
-        });
+        call = 0;
+        _provider.SetWriteFault(
+            [&c, &call](int) { return std::ranges::find(c.failing, call++) != c.failing.end() ? EIO : 0; });
         _data.Data().IsTutorialShown = !_data.Data().IsTutorialShown;
         _data.SaveModuleData();
         const std::optional<DailyChallengeModuleDataModel> stored = _provider.GetModuleData();
@@ -110,8 +135,67 @@ TEST_F(Files, AFailedWriteKeepsTheOldFile) {
             EXPECT_EQ(Tests::ReadFileBytes(File("ModuleData")), before);
         }
         EXPECT_EQ(Reports(), std::vector<std::string>(c.reports, "ModuleData/write_exception"));
-        EXPECT_EQ(Tests::ListFolder(ModuleFolder()),
+        EXPECT_EQ(Saved(),
                   (std::vector<std::string>{"CacheManagerData", "ModuleData", "ResourcesManagerData"}));
+    }
+}
+
+TEST_F(Files, ASaveThatFailsTwiceIsToldAsTheGamesAre) {
+    _data.Initialize();
+    const ToldSaves told;
+    _provider.SetWriteFault([](int) { return ENOSPC; });
+    _data.Data().IsTutorialShown = !_data.Data().IsTutorialShown;
+    _data.SaveModuleData();
+    EXPECT_EQ(told.Failed, std::vector<std::string>{File("ModuleData").string()});
+}
+
+// The month of a player who won one day, each file damaged each way the
+// probe did: the save before answers, told once; the next save goes on.
+TEST_F(Files, ADamagedModuleFileGivesBackItsSaveBefore) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> harm;
+    };
+    const auto rewrite = [](std::function<Bytes(Bytes)> change) {
+        return [change](const fs::path& file) {
+            Tests::WriteFileBytes(file, change(Tests::ReadFileBytes(file)));
+        };
+    };
+    const std::vector<Case> cases = {
+        {"cut",
+         rewrite([](Bytes b) { return Bytes(b.begin(), b.begin() + static_cast<long>(b.size() / 2)); })},
+        {"flipped", rewrite([](Bytes b) { return b[b.size() / 2] ^= 0x40, b; })},
+        {"emptied", rewrite([](Bytes) { return Bytes{}; })},
+        {"random", rewrite([](Bytes) { return Tests::ToBytes("\x9c\x03 random bytes"); })},
+        {"folder",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_directories(file / "inside");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(ModuleFolder());
+        {
+            DailyChallengeDataController data(_settings, _provider);
+            data.Initialize();
+            data.Data().IsTutorialShown = true;
+            data.SaveModuleData();
+            data.Data().IsTutorialShown = false;
+            data.SaveModuleData();
+        }
+        c.harm(File("ModuleData"));
+        _analytics->Clear();
+        const ToldSaves told;
+        DailyChallengeDataController data(_settings, _provider);
+        data.Initialize();
+        EXPECT_TRUE(data.Data().IsTutorialShown) << "the save before";
+        EXPECT_EQ(told.Damaged, std::vector<std::string>{File("ModuleData").string()});
+        EXPECT_EQ(Reports().size(), 1u);
+        EXPECT_TRUE(fs::exists(File("ModuleData.corrupt")));
+        data.Data().IsTutorialShown = false;
+        data.SaveModuleData();
+        EXPECT_FALSE(_provider.GetModuleData()->IsTutorialShown);
     }
 }
 

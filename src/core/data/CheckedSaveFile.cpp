@@ -96,7 +96,8 @@ void KeepBackup(const fs::path& file, const AtomicFile::WriteOptions& options) {
 }
 
 // The content of `path` when it reads, checks and is accepted; else why not.
-std::optional<Bytes> Check(const fs::path& path, const std::function<bool(std::span<const std::uint8_t>)>& accepts,
+std::optional<Bytes> Check(const fs::path& path,
+                           const std::function<bool(std::span<const std::uint8_t>)>& accepts,
                            std::size_t maxBytes, Damage& damage, std::string& message) {
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);

@@ -73,7 +73,8 @@ struct ReadOptions {
 // as it is and not told (start-up refuses such a folder). Never throws for
 // file errors.
 ReadResult Read(const std::filesystem::path& file,
-                const std::function<bool(std::span<const std::uint8_t>)>& accepts, const ReadOptions& options = {});
+                const std::function<bool(std::span<const std::uint8_t>)>& accepts,
+                const ReadOptions& options = {});
 
 // Removes the file, its backup and both lists; a missing one counts as
 // removed. Throws IOException.
