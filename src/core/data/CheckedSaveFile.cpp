@@ -1,11 +1,11 @@
 #include "core/data/CheckedSaveFile.h"
 
 #include "core/data/ChecksumList.h"
+#include "core/data/Crc32c.h"
 #include "core/data/IOException.h"
 #include "core/data/SaveNotices.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
@@ -27,52 +27,52 @@ constexpr const char* CorruptSuffix = ".corrupt";
                       std::error_code(error, std::generic_category()));
 }
 
-// A hard link's temporary name, one that AtomicFile's start-up clean-up knows
-// ("." name ".tmp-" and six characters): a kill between the link and its
-// rename leaves nothing the next start keeps.
-fs::path LinkTemporary(const fs::path& target) {
-    return target.parent_path() / ("." + target.filename().string() + AtomicFile::TemporaryInfix + "linked");
-}
-
 // Puts the file at `from` in `to`'s place as a second name of the same
-// content, replacing `to` in one step. False when the file system has no
-// links (the caller copies instead).
+// content. A kill between the two steps leaves no backup for a moment, never
+// a file that does not check. False when the file system has no links (the
+// caller copies instead).
 bool LinkInPlace(const fs::path& from, const fs::path& to) {
-    const fs::path temporary = LinkTemporary(to);
-    ::unlink(temporary.c_str());
-    if (::link(from.c_str(), temporary.c_str()) != 0) {
+    if (::unlink(to.c_str()) != 0 && errno != ENOENT) {
+        Fail("replace", to, errno);
+    }
+    if (::link(from.c_str(), to.c_str()) != 0) {
         if (errno == EPERM || errno == EOPNOTSUPP || errno == EXDEV || errno == EMLINK) {
             return false;
         }
         Fail("link", to, errno);
     }
-    // A file saved under a lax umask becomes the owner's alone with its backup.
-    ::chmod(temporary.c_str(), 0600);
-    if (std::rename(temporary.c_str(), to.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        Fail("keep", to, error);
-    }
     return true;
 }
 
-// The backup takes the content now at `file` when it checks. The list goes
-// first: the file's list names both the content now there and the one
-// before, which the backup holds until its rename.
-void KeepBackup(const fs::path& file, const AtomicFile::WriteOptions& options) {
+// The sum of the content now at `file` when it checks, and that content.
+std::optional<std::uint32_t> CurrentSum(const fs::path& file, Bytes& current) {
     std::error_code error;
-    if (!fs::is_regular_file(fs::symlink_status(file, error))) {
-        return;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (!fs::is_regular_file(status)) {
+        return std::nullopt;
     }
-    Bytes current;
+    // A file saved under a lax umask (by today's game) becomes the owner's
+    // alone, and its backup with it.
+    if ((status.permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none) {
+        ::chmod(file.c_str(), 0600);
+    }
     try {
         current = RegularFile::ReadAll(file, RegularFile::Limits::SavedFile);
     } catch (const IOException&) {
-        return;
+        return std::nullopt;
     }
     if (current.empty() || !ChecksumList::Matches(file, current)) {
-        return;
+        return std::nullopt;
     }
+    return Crc32c::Of(current);
+}
+
+// The backup takes `current`, the content now at `file`, which checks. The
+// list goes first: the file's list names both the content now there and the
+// one before, which the backup holds until its rename.
+void KeepBackup(const fs::path& file, std::span<const std::uint8_t> current,
+                const AtomicFile::WriteOptions& options) {
+    std::error_code error;
     const fs::path backup = BackupPathOf(file);
     const fs::path list = ChecksumList::PathOf(file);
     const fs::path backupList = ChecksumList::PathOf(backup);
@@ -177,13 +177,17 @@ void Write(const fs::path& file, std::span<const std::uint8_t> bytes, AtomicFile
     options.NewFileMode = 0600;
     options.ExactMode = true;
     options.Recycle.reset();
+    Bytes current;
+    const std::optional<std::uint32_t> currentSum = CurrentSum(file, current);
     std::exception_ptr backupError;
-    try {
-        KeepBackup(file, options);
-    } catch (const std::exception&) {
-        backupError = std::current_exception();
+    if (currentSum) {
+        try {
+            KeepBackup(file, current, options);
+        } catch (const std::exception&) {
+            backupError = std::current_exception();
+        }
     }
-    ChecksumList::WriteWithList(file, bytes, options, RegularFile::Limits::SavedFile);
+    ChecksumList::WriteWithList(file, bytes, options, currentSum);
     if (backupError) {
         std::rethrow_exception(backupError);
     }

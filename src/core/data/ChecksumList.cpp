@@ -87,9 +87,14 @@ std::optional<std::uint32_t> CurrentSum(const fs::path& file, std::size_t maxByt
 
 void WriteWithList(const fs::path& file, std::span<const std::uint8_t> bytes,
                    const AtomicFile::WriteOptions& options, std::size_t maxCurrentBytes) {
+    WriteWithList(file, bytes, options, CurrentSum(file, maxCurrentBytes));
+}
+
+void WriteWithList(const fs::path& file, std::span<const std::uint8_t> bytes,
+                   const AtomicFile::WriteOptions& options, std::optional<std::uint32_t> currentSum) {
     std::vector<std::uint32_t> sums{Crc32c::Of(bytes)};
-    if (const auto current = CurrentSum(file, maxCurrentBytes); current && *current != sums.front()) {
-        sums.push_back(*current);
+    if (currentSum && *currentSum != sums.front()) {
+        sums.push_back(*currentSum);
     }
     const std::string text = Text(sums);
     // The list sits beside the file, so the file's own folder flush makes
