@@ -1,13 +1,12 @@
 // The module's files on a temporary data folder, and the cloud-save merge.
 #include "DailyChallengeTestSupport.h"
-#include "core/data/SaveNotices.h"
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/DailyChallengeSyncController.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
+#include "support/SavedFileHarm.h"
 
 #include <cerrno>
 #include <filesystem>
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -33,18 +32,6 @@ protected:
         return names;
     }
     DailyChallengeDataController _data{_settings, _provider};
-};
-
-// What the program's save sink hears.
-struct ToldSaves {
-    ToldSaves() {
-        DataManagement::SaveNotices::SetSink(
-            {[this](std::string_view path, std::string_view) { Failed.emplace_back(path); },
-             [this](std::string_view path) { Damaged.emplace_back(path); }});
-    }
-    ~ToldSaves() { DataManagement::SaveNotices::SetSink({}); }
-    std::vector<std::string> Failed;
-    std::vector<std::string> Damaged;
 };
 
 TEST_F(Files, AFirstStartWritesTheThreeFiles) {
@@ -142,7 +129,7 @@ TEST_F(Files, AFailedWriteKeepsTheOldFile) {
 
 TEST_F(Files, ASaveThatFailsTwiceIsToldAsTheGamesAre) {
     _data.Initialize();
-    const ToldSaves told;
+    const Tests::ToldSaves told;
     _provider.SetWriteFault([](int) { return ENOSPC; });
     _data.Data().IsTutorialShown = !_data.Data().IsTutorialShown;
     _data.SaveModuleData();
@@ -152,29 +139,8 @@ TEST_F(Files, ASaveThatFailsTwiceIsToldAsTheGamesAre) {
 // The month of a player who won one day, each file damaged each way the
 // probe did: the save before answers, told once; the next save goes on.
 TEST_F(Files, ADamagedModuleFileGivesBackItsSaveBefore) {
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path&)> harm;
-    };
-    const auto rewrite = [](std::function<Bytes(Bytes)> change) {
-        return [change](const fs::path& file) {
-            Tests::WriteFileBytes(file, change(Tests::ReadFileBytes(file)));
-        };
-    };
-    const std::vector<Case> cases = {
-        {"cut",
-         rewrite([](Bytes b) { return Bytes(b.begin(), b.begin() + static_cast<long>(b.size() / 2)); })},
-        {"flipped", rewrite([](Bytes b) { return b[b.size() / 2] ^= 0x40, b; })},
-        {"emptied", rewrite([](Bytes) { return Bytes{}; })},
-        {"random", rewrite([](Bytes) { return Tests::ToBytes("\x9c\x03 random bytes"); })},
-        {"folder",
-         [](const fs::path& file) {
-             fs::remove(file);
-             fs::create_directories(file / "inside");
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const Tests::Harm harm : Tests::Harms) {
+        SCOPED_TRACE(Tests::NameOf(harm));
         fs::remove_all(ModuleFolder());
         {
             DailyChallengeDataController data(_settings, _provider);
@@ -184,9 +150,9 @@ TEST_F(Files, ADamagedModuleFileGivesBackItsSaveBefore) {
             data.Data().IsTutorialShown = false;
             data.SaveModuleData();
         }
-        c.harm(File("ModuleData"));
+        Tests::Inflict(File("ModuleData"), harm);
         _analytics->Clear();
-        const ToldSaves told;
+        const Tests::ToldSaves told;
         DailyChallengeDataController data(_settings, _provider);
         data.Initialize();
         EXPECT_TRUE(data.Data().IsTutorialShown) << "the save before";

@@ -1,14 +1,13 @@
 #include "FakeEventType.h"
 #include "core/data/CheckedSaveFile.h"
 #include "core/data/ChecksumList.h"
-#include "core/data/SaveNotices.h"
 #include "core/utils/ApplicationUtils.h"
 #include "events/framework/common/CommonEventDataProviderBase.h"
 #include "fakes/RecordingAnalytics.h"
+#include "support/SavedFileHarm.h"
 #include "support/TempFiles.h"
 
 #include <filesystem>
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
@@ -128,22 +127,10 @@ TEST_F(CommonEventData, RemovingAMissingFileSucceeds) {
     EXPECT_TRUE(files.TryRemoveFileDownloadable("never_written"));
 }
 
-// What the program's save sink hears.
-struct ToldSaves {
-    ToldSaves() {
-        DataManagement::SaveNotices::SetSink(
-            {[this](std::string_view path, std::string_view) { Failed.emplace_back(path); },
-             [this](std::string_view path) { Damaged.emplace_back(path); }});
-    }
-    ~ToldSaves() { DataManagement::SaveNotices::SetSink({}); }
-    std::vector<std::string> Failed;
-    std::vector<std::string> Damaged;
-};
-
 TEST_F(CommonEventData, AFailedSaveIsReportedToldAndKeepsData) {
     FakeDataProvider provider(files);
     fs::create_directories(File("common_data") / "in_the_way");
-    const ToldSaves told;
+    const Corvane::Tests::ToldSaves told;
     provider.Data = "progress";
     provider.Save();
     const auto reports = Reports();
@@ -157,30 +144,8 @@ TEST_F(CommonEventData, AFailedSaveIsReportedToldAndKeepsData) {
 // Each kind of damage the probe made, to a module file saved twice: the save
 // before answers, the player is told once, the damaged bytes stay aside.
 TEST_F(CommonEventData, ADamagedFileIsToldAndItsBackupAnswers) {
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path&)> harm;
-        std::string reason;
-    };
-    const auto rewrite = [](std::function<std::string(std::string)> change) {
-        return [change](const fs::path& file) {
-            Corvane::Tests::WriteFileText(file, change(Corvane::Tests::ReadFileText(file)));
-        };
-    };
-    const std::vector<Case> cases = {
-        {"cut", rewrite([](std::string t) { return t.substr(0, 3); }), "read_exception"},
-        {"flipped", rewrite([](std::string t) { return t.replace(2, 1, "X"); }), "read_exception"},
-        {"emptied", rewrite([](std::string) { return std::string(); }), "read_exception"},
-        {"random", rewrite([](std::string) { return std::string("\x9c\x11\xfe"); }), "read_exception"},
-        {"folder",
-         [](const fs::path& file) {
-             fs::remove(file);
-             fs::create_directories(file / "inside");
-         },
-         "read_exception"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const Corvane::Tests::Harm harm : Corvane::Tests::Harms) {
+        SCOPED_TRACE(Corvane::Tests::NameOf(harm));
         {
             FakeDataProvider provider(files);
             provider.Data = "19 moves";
@@ -188,15 +153,16 @@ TEST_F(CommonEventData, ADamagedFileIsToldAndItsBackupAnswers) {
             provider.Data = "21 moves";
             provider.Save();
         }
-        c.harm(File("common_data"));
+        Corvane::Tests::Inflict(File("common_data"), harm);
         analytics->Clear();
-        const ToldSaves told;
+        const Corvane::Tests::ToldSaves told;
         FakeDataProvider provider(files);
         EXPECT_EQ(provider.Data, "19 moves");
         EXPECT_EQ(told.Damaged, std::vector<std::string>{File("common_data").string()});
         const auto reports = Reports();
         ASSERT_EQ(reports.size(), 1u);
-        EXPECT_EQ(reports[0].Param("reason"), c.reason);
+        EXPECT_EQ(reports[0].Param("reason"), "read_exception")
+            << "none decodes wrongly: the list fails first";
         EXPECT_TRUE(fs::exists(File("common_data.corrupt")));
         // The start after: the file was set aside, the progress goes on.
         provider.Data = "20 moves";

@@ -1,5 +1,4 @@
 #include "ModuleFixtures.h"
-#include "core/data/SaveNotices.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
@@ -16,7 +15,7 @@
 #include "events/water_sort/records/WaterSortSerializer.h"
 #include "events/water_sort/ui/WaterSortFeatureWinScreenWidgets.h"
 #include "events/water_sort/ui/WaterSortWinScreenWidgetContent.h"
-#include "support/TempFiles.h"
+#include "support/SavedFileHarm.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/widgets/VaneBaseWidgetController.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
@@ -206,39 +205,14 @@ TEST_F(EventProgress, TheWinningPourIsSavedWithTheWin) {
 // Each of the module's files damaged each way the probe did, after two
 // saves: the save before answers and the player is told once.
 TEST_F(EventProgress, EachDamagedModuleFileGivesBackItsSaveBefore) {
-    enum class Harm { Cut, Flipped, Emptied, Random, Folder };
-    const auto inflict = [](const fs::path& file, Harm harm) {
-        std::string text = Corvane::Tests::ReadFileText(file);
-        switch (harm) {
-        case Harm::Cut:
-            text.resize(text.size() / 2);
-            break;
-        case Harm::Flipped:
-            text[text.size() / 2] = static_cast<char>(text[text.size() / 2] ^ 0x21);
-            break;
-        case Harm::Emptied:
-            text.clear();
-            break;
-        case Harm::Random:
-            text = "\x9c\x03\xf1 not a record";
-            break;
-        case Harm::Folder:
-            fs::remove(file);
-            fs::create_directories(file / "inside");
-            return;
-        }
-        Corvane::Tests::WriteFileText(file, text);
-    };
-    for (const Harm harm : {Harm::Cut, Harm::Flipped, Harm::Emptied, Harm::Random, Harm::Folder}) {
-        SCOPED_TRACE(static_cast<int>(harm));
-        std::vector<std::string> damaged;
-        DataManagement::SaveNotices::SetSink(
-            {{}, [&damaged](std::string_view path) { damaged.emplace_back(path); }});
+    for (const Corvane::Tests::Harm harm : Corvane::Tests::Harms) {
+        SCOPED_TRACE(Corvane::Tests::NameOf(harm));
+        const Corvane::Tests::ToldSaves told;
         // The progress file: the moves of the pour before answer.
         ASSERT_TRUE(files.TryRemoveFileSyncable("progresses/7"));
         progress->SetCurrency(19, true);
         progress->SetCurrency(18, true);
-        inflict(ProgressFile(), harm);
+        Corvane::Tests::Inflict(ProgressFile(), harm);
         Restart();
         EXPECT_EQ(data->Data.Currency, 19u);
         // The common data, which holds the first moves' flag.
@@ -251,13 +225,12 @@ TEST_F(EventProgress, EachDamagedModuleFileGivesBackItsSaveBefore) {
             common.Save();
             common.Save();
         }
-        inflict(ModuleFile("common_data"), harm);
+        Corvane::Tests::Inflict(ModuleFile("common_data"), harm);
         const WaterSortCommonDataProvider common(files);
         ASSERT_EQ(common.Data.CachedEvents.size(), 1u);
         EXPECT_TRUE(common.Data.CachedEvents[0]->HasFlag(WaterSortEventFlags::BalanceApplied));
-        EXPECT_EQ(damaged,
+        EXPECT_EQ(told.Damaged,
                   (std::vector<std::string>{ProgressFile().string(), ModuleFile("common_data").string()}));
-        DataManagement::SaveNotices::SetSink({});
         fs::remove_all(fs::path(ProgressFile()).concat(".corrupt"));
         fs::remove_all(ModuleFile("common_data.corrupt"));
     }

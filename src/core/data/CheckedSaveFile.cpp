@@ -69,7 +69,7 @@ std::optional<std::uint32_t> CurrentSum(const fs::path& file, Bytes& current) {
 
 // The backup takes `current`, the content now at `file`, which checks. The
 // list goes first: the file's list names both the content now there and the
-// one before, which the backup holds until its rename.
+// one before, which the backup holds until it is linked in its turn.
 void KeepBackup(const fs::path& file, std::span<const std::uint8_t> current,
                 const AtomicFile::WriteOptions& options) {
     std::error_code error;
@@ -78,11 +78,14 @@ void KeepBackup(const fs::path& file, std::span<const std::uint8_t> current,
     const fs::path backupList = ChecksumList::PathOf(backup);
     if (fs::is_regular_file(fs::symlink_status(list, error))) {
         if (!LinkInPlace(list, backupList)) {
-            const std::string text = ChecksumList::Text(*ChecksumList::Read(file));
-            AtomicFile::WriteOptions listOptions = options;
-            listOptions.FolderFlushedByNextWrite = true;
-            AtomicFile::WriteAllBytes(
-                backupList, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, listOptions);
+            if (const auto sums = ChecksumList::Read(file)) {
+                const std::string text = ChecksumList::Text(*sums);
+                AtomicFile::WriteOptions listOptions = options;
+                listOptions.FolderFlushedByNextWrite = true;
+                AtomicFile::WriteAllBytes(backupList,
+                                          {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
+                                          listOptions);
+            }
         }
     } else {
         // Saved before lists were kept: its backup reads as it is too.

@@ -6,6 +6,7 @@
 #include "core/data/IOException.h"
 #include "core/data/SaveNotices.h"
 #include "core/data/TestFiles.h"
+#include "support/SavedFileHarm.h"
 
 #include <filesystem>
 #include <functional>
@@ -19,43 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Corvane::DataManagement;
 using namespace Corvane::Tests;
-
-// Damage as the probe makes it, to the file now at the path.
-enum class Harm { Cut, Flipped, Emptied, Random, Folder };
-
-void Inflict(const fs::path& file, Harm harm) {
-    std::string text = ReadFileText(file);
-    switch (harm) {
-    case Harm::Cut:
-        text.resize(text.size() / 2);
-        break;
-    case Harm::Flipped:
-        text[text.size() / 2] = static_cast<char>(text[text.size() / 2] ^ 0x10);
-        break;
-    case Harm::Emptied:
-        text.clear();
-        break;
-    case Harm::Random:
-        text = "\x9c\x03garbage of the same kind\x7f";
-        break;
-    case Harm::Folder:
-        fs::remove(file);
-        fs::create_directories(file / "inside");
-        return;
-    }
-    WriteFileText(file, text);
-}
-
-// Records what reaches the program's sink.
-struct Told {
-    Told() {
-        SaveNotices::SetSink({[this](std::string_view path, std::string_view) { Failed.emplace_back(path); },
-                              [this](std::string_view path) { Damaged.emplace_back(path); }});
-    }
-    ~Told() { SaveNotices::SetSink({}); }
-    std::vector<std::string> Failed;
-    std::vector<std::string> Damaged;
-};
 
 // A decoder that takes any content starting with "ok".
 std::function<bool(std::span<const std::uint8_t>)> Decoder(std::string& decoded) {
@@ -111,7 +75,7 @@ TEST(CheckedSaveFile, AFileWithoutAListReadsAsItIsAndGetsOneAtItsNextSave) {
     const TempDirectory dir;
     const fs::path file = dir.Write("progresses/1", "ok of today's game");
     ::chmod(file.c_str(), 0644);
-    const Told told;
+    const ToldSaves told;
     EXPECT_EQ(Answer(file), "ok of today's game");
     EXPECT_TRUE(told.Damaged.empty());
     Save(file, "ok next");
@@ -124,20 +88,19 @@ TEST(CheckedSaveFile, AFileWithoutAListReadsAsItIsAndGetsOneAtItsNextSave) {
 
 TEST(CheckedSaveFile, ADamagedFileIsSetAsideToldOnceAndItsBackupAnswers) {
     struct Case {
-        const char* name;
         Harm harm;
         CheckedSaveFile::Damage damage;
     };
     const std::vector<Case> cases = {
-        {"cut", Harm::Cut, CheckedSaveFile::Damage::ChecksumMismatch},
-        {"flipped", Harm::Flipped, CheckedSaveFile::Damage::ChecksumMismatch},
-        {"emptied", Harm::Emptied, CheckedSaveFile::Damage::Empty},
-        {"random", Harm::Random, CheckedSaveFile::Damage::ChecksumMismatch},
-        {"folder", Harm::Folder, CheckedSaveFile::Damage::NotRegularFile},
+        {Harm::Cut, CheckedSaveFile::Damage::ChecksumMismatch},
+        {Harm::Flipped, CheckedSaveFile::Damage::ChecksumMismatch},
+        {Harm::Emptied, CheckedSaveFile::Damage::Empty},
+        {Harm::Random, CheckedSaveFile::Damage::ChecksumMismatch},
+        {Harm::Folder, CheckedSaveFile::Damage::NotRegularFile},
     };
     for (const bool withBackup : {true, false}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (withBackup ? " with a backup" : " alone"));
+            SCOPED_TRACE(std::string(NameOf(c.harm)) + (withBackup ? " with a backup" : " alone"));
             const TempDirectory dir;
             const fs::path file = dir / "common_data";
             if (withBackup) {
@@ -145,7 +108,7 @@ TEST(CheckedSaveFile, ADamagedFileIsSetAsideToldOnceAndItsBackupAnswers) {
             }
             Save(file, "ok latest progress");
             Inflict(file, c.harm);
-            const Told told;
+            const ToldSaves told;
             CheckedSaveFile::ReadResult read;
             EXPECT_EQ(Answer(file, &read), withBackup ? "ok before" : "(none)");
             EXPECT_EQ(read.FileDamage, c.damage);
@@ -169,7 +132,7 @@ TEST(CheckedSaveFile, ARefusedRecordAndAnEmptyListAreDamageToo) {
     const fs::path file = dir / "finish_data";
     Save(file, "ok before");
     Save(file, "not a record");
-    const Told told;
+    const ToldSaves told;
     CheckedSaveFile::ReadResult read;
     EXPECT_EQ(Answer(file, &read), "ok before");
     EXPECT_EQ(read.FileDamage, CheckedSaveFile::Damage::Rejected);
@@ -183,7 +146,7 @@ TEST(CheckedSaveFile, ARefusedRecordAndAnEmptyListAreDamageToo) {
 TEST(CheckedSaveFile, AMissingFileWithABackupReadsTheBackupAndOneWithoutReadsNothingQuietly) {
     const TempDirectory dir;
     const fs::path file = dir / "ModuleData";
-    const Told told;
+    const ToldSaves told;
     EXPECT_EQ(Answer(file), "(none)");
     EXPECT_TRUE(told.Damaged.empty());
     Save(file, "ok before");
