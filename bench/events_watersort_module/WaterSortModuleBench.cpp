@@ -4,8 +4,10 @@
 // assets), and the save of "common_data" with 10, 100 and 1000 cached
 // events (it grows with the events, each a meta record with four packages).
 
+#include "TempFolder.h"
 #include "core/utils/ApplicationUtils.h"
 #include "events/water_sort/data/SubControllerCommonData.h"
+#include "events/water_sort/data/WaterSortEventDataProvider.h"
 #include "events/water_sort/records/WaterSortSerializer.h"
 #include "events/water_sort/validation/WaterSortBundleValidators.h"
 #include "events/water_sort/validation/WaterSortMasterConfigEventExt.h"
@@ -165,5 +167,24 @@ void BM_SaveCommonData(benchmark::State& state) {
     fs::remove_all(folder);
 }
 BENCHMARK(BM_SaveCommonData)->Arg(10)->Arg(100)->Arg(1000)->Complexity();
+
+// One event's progress, saved at every pour: its checksum list and the
+// backup of the version before come with it, at most twice the cost of the
+// plain crash-safe write.
+void BM_SaveEventProgress(benchmark::State& state) {
+    const TempFolder folder{"tallyrun-ws-progress-bench"};
+    Corvane::Utils::ApplicationUtils::SetPersistentDirectory(folder.Path().string());
+    Core::CommonEventBinaryFilesProvider files;
+    files.Initialize("com.corvane.events.watersort");
+    WaterSort::WaterSortEventDataProvider progress(1, files);
+    progress.Data.Currency = 20;
+    progress.Data.CurrencyEarnedTotal = 20;
+    for (auto _ : state) {
+        --progress.Data.Currency;
+        ++progress.Data.CurrencySpentTotal;
+        progress.Save();
+    }
+}
+BENCHMARK(BM_SaveEventProgress)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 // Saves that cannot be written after the start, one way a row: the real
 // program tells the player once (the toast over the screen, one log line
-// naming the file), exits 1, and never deletes the saved game for it.
+// naming the file), exits 1, and never deletes the saved game for it; and a
+// module's damaged file, told as the game's are.
 
 #include "app_run/SavedProfiles.h"
 #include "support/Program.h"
@@ -63,6 +64,16 @@ const Row Rows[] = {
      "high_scores_data.backup.bin': it is a folder",
      {"save/high_scores_data.bin", "save/profile.bin", "save/game/default/default_profile.bin",
       "save/game/default/default_data.bin"}},
+    // The daily challenge's month records, whose folder a file holds: a
+    // module's save is told as the game's are.
+    {"FileWhereTheDailyChallengeFolderGoes",
+     [](const fs::path& persistent) {
+         fs::create_directories(persistent / "save" / "ops");
+         std::ofstream(persistent / "save" / "ops" / "com.corvane.dailychallenge") << "not a folder";
+     },
+     "save/ops/com.corvane.dailychallenge",
+     "Can't create module directory",
+     {}},
 };
 
 class SaveFailure : public testing::TestWithParam<Row> {};
@@ -106,5 +117,41 @@ TEST_P(SaveFailure, IsToldOnceAndEndsTheRunWithExitOne) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, SaveFailure, testing::ValuesIn(Rows),
                          [](const testing::TestParamInfo<Row>& way) { return std::string(way.param.Name); });
+
+// The daily challenge's month records damaged between two runs: the real
+// program reads their backup and says so once, in words of their own.
+TEST(ModuleSaveDamage, IsToldOnceAndTheBackupAnswers) {
+    const Corvane::Tests::TempDirectory dir;
+    const fs::path data = dir.Path() / "d";
+    const fs::path moduleData = data / "persistent/save/ops/com.corvane.dailychallenge/ModuleData";
+    const fs::path tree = dir.Path() / "tree.json";
+    const fs::path script = dir.Path() / "script.txt";
+    { std::ofstream(script) << "step 120\ntree " << tree.string() << "\n"; }
+    const std::vector<std::string> run = {"--headless", "--frames",     "1", "--data-dir", data.string(),
+                                          "--script",   script.string()};
+    // Two runs: the second keeps the first's records as their backup.
+    for (int start = 0; start < 2; ++start) {
+        const auto outcome = RunProgram(TALLYRUN_PROGRAM, run);
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    }
+    ASSERT_TRUE(fs::is_regular_file(fs::path(moduleData).concat(".backup"))) << "no backup kept";
+    { std::ofstream(moduleData, std::ios::binary | std::ios::trunc) << "\x9c\x03 damaged"; }
+
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, run);
+
+    EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(LinesWith(outcome.Err, "save/ops/com.corvane.dailychallenge/ModuleData did not read"), 1)
+        << outcome.Err;
+    EXPECT_TRUE(fs::exists(fs::path(moduleData).concat(".corrupt")));
+    std::ifstream treeFile(tree);
+    const nlohmann::json shown = nlohmann::json::parse(treeFile, nullptr, false);
+    ASSERT_TRUE(shown.is_array()) << outcome.Out << outcome.Err;
+    bool titled = false;
+    for (const auto& entry : shown) {
+        titled = titled || (entry.value("path", "").starts_with("SaveFailureToast/") &&
+                            entry.value("text", "") == "Event progress was damaged");
+    }
+    EXPECT_TRUE(titled) << "the damage was not told on screen";
+}
 
 } // namespace

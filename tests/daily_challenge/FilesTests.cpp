@@ -3,6 +3,7 @@
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/DailyChallengeSyncController.h"
 #include "daily_challenge/core/DateTimeExtensions.h"
+#include "support/SavedFileHarm.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -20,6 +21,16 @@ using DateTimeExtensions::ToUnixTimestamp;
 class Files : public testing::Test, public DailyChallengeFixture {
 protected:
     std::vector<std::string> Reports() const { return Testing::Reports(*_analytics); }
+    // The module's own files, without their checksum lists and backups.
+    std::vector<std::string> Saved() const {
+        std::vector<std::string> names;
+        for (const std::string& name : Tests::ListFolder(ModuleFolder())) {
+            if (name.front() != '.' && !name.ends_with(".backup")) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
     DailyChallengeDataController _data{_settings, _provider};
 };
 
@@ -28,8 +39,7 @@ TEST_F(Files, AFirstStartWritesTheThreeFiles) {
     _data.Initialize();
     EXPECT_EQ(ModuleFolder(),
               fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) / "com.corvane.dailychallenge");
-    EXPECT_EQ(Tests::ListFolder(ModuleFolder()),
-              (std::vector<std::string>{"CacheManagerData", "ModuleData", "ResourcesManagerData"}));
+    EXPECT_EQ(Saved(), (std::vector<std::string>{"CacheManagerData", "ModuleData", "ResourcesManagerData"}));
     EXPECT_EQ(_provider.GetModuleData(), _data.Data());
     EXPECT_EQ(_provider.GetCacheManagerData(), DailyChallengeCacheManagerDataModel{});
     const std::optional<DailyChallengeBackendDataModel> backend = _provider.GetBackendData();
@@ -94,13 +104,15 @@ TEST_F(Files, AFailedWriteKeepsTheOldFile) {
         {"both writes fail", {0, 1}, false, 2},
     };
     _data.Initialize();
+    // Counted across the checksum list's writes and the file's.
+    int call = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Bytes before = Tests::ReadFileBytes(File("ModuleData"));
         _analytics->Clear();
-        _provider.SetWriteFault([&c, call = 0](int) mutable {
-            return std::ranges::find(c.failing, call++) != c.failing.end() ? EIO : 0;
-        });
+        call = 0;
+        _provider.SetWriteFault(
+            [&c, &call](int) { return std::ranges::find(c.failing, call++) != c.failing.end() ? EIO : 0; });
         _data.Data().IsTutorialShown = !_data.Data().IsTutorialShown;
         _data.SaveModuleData();
         const std::optional<DailyChallengeModuleDataModel> stored = _provider.GetModuleData();
@@ -110,8 +122,46 @@ TEST_F(Files, AFailedWriteKeepsTheOldFile) {
             EXPECT_EQ(Tests::ReadFileBytes(File("ModuleData")), before);
         }
         EXPECT_EQ(Reports(), std::vector<std::string>(c.reports, "ModuleData/write_exception"));
-        EXPECT_EQ(Tests::ListFolder(ModuleFolder()),
+        EXPECT_EQ(Saved(),
                   (std::vector<std::string>{"CacheManagerData", "ModuleData", "ResourcesManagerData"}));
+    }
+}
+
+TEST_F(Files, ASaveThatFailsTwiceIsToldAsTheGamesAre) {
+    _data.Initialize();
+    const Tests::ToldSaves told;
+    _provider.SetWriteFault([](int) { return ENOSPC; });
+    _data.Data().IsTutorialShown = !_data.Data().IsTutorialShown;
+    _data.SaveModuleData();
+    EXPECT_EQ(told.Failed, std::vector<std::string>{File("ModuleData").string()});
+}
+
+// The month of a player who won one day, each file damaged each way the
+// probe did: the save before answers, told once; the next save goes on.
+TEST_F(Files, ADamagedModuleFileGivesBackItsSaveBefore) {
+    for (const Tests::Harm harm : Tests::Harms) {
+        SCOPED_TRACE(Tests::NameOf(harm));
+        fs::remove_all(ModuleFolder());
+        {
+            DailyChallengeDataController data(_settings, _provider);
+            data.Initialize();
+            data.Data().IsTutorialShown = true;
+            data.SaveModuleData();
+            data.Data().IsTutorialShown = false;
+            data.SaveModuleData();
+        }
+        Tests::Inflict(File("ModuleData"), harm);
+        _analytics->Clear();
+        const Tests::ToldSaves told;
+        DailyChallengeDataController data(_settings, _provider);
+        data.Initialize();
+        EXPECT_TRUE(data.Data().IsTutorialShown) << "the save before";
+        EXPECT_EQ(told.Damaged, std::vector<std::string>{File("ModuleData").string()});
+        EXPECT_EQ(Reports().size(), 1u);
+        EXPECT_TRUE(fs::exists(File("ModuleData.corrupt")));
+        data.Data().IsTutorialShown = false;
+        data.SaveModuleData();
+        EXPECT_FALSE(_provider.GetModuleData()->IsTutorialShown);
     }
 }
 

@@ -102,7 +102,7 @@ TEST_F(PackCache, ApplyUpdatesMovesOnlyTheMonthsOfThatFile) {
 
     CountWrites();
     _cache.ApplyUpdates({9, "", 0, 0});
-    EXPECT_EQ(Writes, 1) << "saved although nothing moved";
+    EXPECT_EQ(Writes, 2) << "saved (its checksum list and the file) although nothing moved";
     EXPECT_EQ(tables.CachedContentToUpdate.Count(), 1u);
 }
 

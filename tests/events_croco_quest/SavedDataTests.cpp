@@ -47,10 +47,11 @@ protected:
     fs::path ModuleFile(std::string_view name) const {
         return fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) / "com.corvane.events.crocoquest" / name;
     }
-    // Removes both files, so that the next check shows what was written since.
+    // Removes both files (with their backups, which would answer for a
+    // missing file), so that the next check shows what was written since.
     void ForgetWrites() {
-        fs::remove(ModuleFile("common_data"));
-        fs::remove(ModuleFile("finish_data"));
+        ASSERT_TRUE(files.TryRemoveFileSyncable("common_data"));
+        ASSERT_TRUE(files.TryRemoveFileSyncable("finish_data"));
     }
     bool Written(std::string_view name) const { return fs::exists(ModuleFile(name)); }
     SubControllerCommonData Reopened() {

@@ -1,12 +1,16 @@
 #include "FakeEventType.h"
+#include "core/data/CheckedSaveFile.h"
+#include "core/data/ChecksumList.h"
 #include "core/utils/ApplicationUtils.h"
 #include "events/framework/common/CommonEventDataProviderBase.h"
 #include "fakes/RecordingAnalytics.h"
+#include "support/SavedFileHarm.h"
 #include "support/TempFiles.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace Corvane::Tallyrun::Events::Core {
@@ -103,8 +107,7 @@ TEST_F(CommonEventData, BrokenFilesAreReportedKeptAsideAndReplacedInMemory) {
         EXPECT_EQ(reports[0].Param("message"), c.message);
         EXPECT_EQ(ToText(*files.TryGetFileBytesSyncable("common_data.corrupt")), c.bytes)
             << "the progress stays on disk for a later look";
-        EXPECT_EQ(ToText(*files.TryGetFileBytesSyncable("common_data")), c.bytes)
-            << "nothing written by Read";
+        EXPECT_FALSE(fs::exists(File("common_data"))) << "set aside, so the next save finds room";
     }
 }
 
@@ -124,9 +127,10 @@ TEST_F(CommonEventData, RemovingAMissingFileSucceeds) {
     EXPECT_TRUE(files.TryRemoveFileDownloadable("never_written"));
 }
 
-TEST_F(CommonEventData, AFailedSaveIsReportedAndKeepsData) {
+TEST_F(CommonEventData, AFailedSaveIsReportedToldAndKeepsData) {
     FakeDataProvider provider(files);
     fs::create_directories(File("common_data") / "in_the_way");
+    const Corvane::Tests::ToldSaves told;
     provider.Data = "progress";
     provider.Save();
     const auto reports = Reports();
@@ -134,6 +138,61 @@ TEST_F(CommonEventData, AFailedSaveIsReportedAndKeepsData) {
     EXPECT_EQ(reports[0].Param("reason"), "write_exception");
     EXPECT_FALSE(reports[0].Param("message").value_or("").empty());
     EXPECT_EQ(provider.Data, "progress");
+    EXPECT_EQ(told.Failed, std::vector<std::string>{File("common_data").string()});
+}
+
+// Each kind of damage the probe made, to a module file saved twice: the save
+// before answers, the player is told once, the damaged bytes stay aside.
+TEST_F(CommonEventData, ADamagedFileIsToldAndItsBackupAnswers) {
+    for (const Corvane::Tests::Harm harm : Corvane::Tests::Harms) {
+        SCOPED_TRACE(Corvane::Tests::NameOf(harm));
+        {
+            FakeDataProvider provider(files);
+            provider.Data = "19 moves";
+            provider.Save();
+            provider.Data = "21 moves";
+            provider.Save();
+        }
+        Corvane::Tests::Inflict(File("common_data"), harm);
+        analytics->Clear();
+        const Corvane::Tests::ToldSaves told;
+        FakeDataProvider provider(files);
+        EXPECT_EQ(provider.Data, "19 moves");
+        EXPECT_EQ(told.Damaged, std::vector<std::string>{File("common_data").string()});
+        const auto reports = Reports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].Param("reason"), "read_exception")
+            << "none decodes wrongly: the list fails first";
+        EXPECT_TRUE(fs::exists(File("common_data.corrupt")));
+        // The start after: the file was set aside, the progress goes on.
+        provider.Data = "20 moves";
+        provider.Save();
+        EXPECT_EQ(FakeDataProvider(files).Data, "20 moves");
+        ASSERT_TRUE(files.TryRemoveFileSyncable("common_data"));
+        fs::remove_all(File("common_data.corrupt"));
+    }
+}
+
+TEST_F(CommonEventData, SavedFilesAreTheOwnersAloneWithAListAndAFileOfTodaysGameGetsOne) {
+    fs::create_directories(File("x").parent_path());
+    Corvane::Tests::WriteFileText(File("common_data"), "Rtoday's game");
+    ::chmod(File("common_data").c_str(), 0666);
+    FakeDataProvider provider(files);
+    EXPECT_EQ(provider.Data, "today's game") << "read as before, with no list";
+    EXPECT_TRUE(Reports().empty());
+    provider.Data = "next";
+    provider.Save();
+    ASSERT_TRUE(files.TrySaveFileDownloadable("cached_config", ToBytes("config")));
+    for (const fs::path& path :
+         {File("common_data"), DataManagement::ChecksumList::PathOf(File("common_data")),
+          DataManagement::CheckedSaveFile::BackupPathOf(File("common_data")),
+          fs::path(Utils::ApplicationUtils::OpsResources()) / Module / "cached_config"}) {
+        SCOPED_TRACE(path.string());
+        struct stat status {};
+        ASSERT_EQ(::stat(path.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600u);
+    }
+    EXPECT_EQ(FakeDataProvider(files).Data, "next");
 }
 
 TEST_F(CommonEventData, AnEnabledTypePointsItsFilesAtItsModuleFolder) {

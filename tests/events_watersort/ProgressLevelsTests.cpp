@@ -6,6 +6,7 @@
 #include "engine/text/TextComponent.h"
 #include "events/framework/bridges/SubControllerAwards.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
+#include "events/water_sort/data/WaterSortCommonDataProvider.h"
 #include "events/water_sort/features/WaterSortFeatureAnyLevels.h"
 #include "events/water_sort/levels/SubControllerLevels.h"
 #include "events/water_sort/levels/WaterSortEventLevelsProvider.h"
@@ -14,12 +15,14 @@
 #include "events/water_sort/records/WaterSortSerializer.h"
 #include "events/water_sort/ui/WaterSortFeatureWinScreenWidgets.h"
 #include "events/water_sort/ui/WaterSortWinScreenWidgetContent.h"
+#include "support/SavedFileHarm.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/widgets/VaneBaseWidgetController.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 namespace {
@@ -135,6 +138,102 @@ TEST_F(EventProgress, TheInitialMovesComeOncePerEventAndStagesEndWhereTheNextBeg
     EXPECT_EQ(Named("lo_currency_got").size(), 1u);
     EXPECT_EQ(progress->StagesByLevels(), (std::vector<std::uint32_t>{0, 2, 3}))
         << "a first stage other than 1";
+}
+
+// The first moves' flag is written in the common data, apart from the moves:
+// a common data lost after the moves were saved (a kill between the two, a
+// damaged file with no backup) never pays them again.
+TEST_F(EventProgress, TheInitialMovesAreNotPaidAgainWhenTheFlagWasLost) {
+    progress->ApplyBalances(SequenceOf({1, 2, 3}));
+    ASSERT_TRUE(progress->DecreaseCurrency(true));
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        meta.ClearFlag(WaterSortEventFlags::BalanceApplied);
+        Restart();
+        progress->ApplyBalances(SequenceOf({1, 2, 3}));
+        EXPECT_EQ(data->Data.Currency, 9u);
+        EXPECT_TRUE(meta.HasFlag(WaterSortEventFlags::BalanceApplied)) << "and the flag is put back";
+    }
+    EXPECT_EQ(Named("lo_currency_got").size(), 1u);
+}
+
+TEST_F(EventProgress, CountsStopAtTheirLargestValue) {
+    constexpr std::uint32_t Max = std::numeric_limits<std::uint32_t>::max();
+    progress->SetCurrency(Max - 1, false);
+    progress->AddCurrency(5, "offer", std::nullopt, true);
+    EXPECT_EQ(data->Data.Currency, Max);
+    EXPECT_EQ(data->Data.CurrencyEarnedTotal, 5u);
+    progress->AddCurrency(Max, "offer", std::nullopt, true);
+    EXPECT_EQ(data->Data.Currency, Max);
+    EXPECT_EQ(data->Data.CurrencyEarnedTotal, Max);
+    data->Data.CurrencySpentTotal = Max;
+    ASSERT_TRUE(progress->DecreaseCurrency(true));
+    EXPECT_EQ(data->Data.CurrencySpentTotal, Max);
+    Restart();
+    EXPECT_EQ(data->Data.Currency, Max - 1) << "saved as it stands";
+}
+
+// The pour that solves the board and the level's win are one write: a kill
+// after the pour's save can no longer keep the move and lose the win.
+TEST_F(EventProgress, TheWinningPourIsSavedWithTheWin) {
+    progress->ApplyBalances(SequenceOf({1, 2, 3}));
+    WaterSortLevelFlaskDataModel done;
+    done.Colors = Serialization::List<std::uint32_t>(std::vector<std::uint32_t>{3, 3});
+    done.IsCompleted = true;
+    WaterSortLevelFlaskDataModel half;
+    half.Colors = Serialization::List<std::uint32_t>(std::vector<std::uint32_t>{4});
+    data->Data.Progress->Flasks = Serialization::Array<WaterSortLevelFlaskDataModel>(std::vector{done, half});
+    ASSERT_TRUE(progress->DecreaseCurrency(true));
+    Restart();
+    EXPECT_EQ(data->Data.Currency, 9u) << "a pour that does not win is saved at once";
+
+    data->Data.Progress->Flasks = Serialization::Array<WaterSortLevelFlaskDataModel>(std::vector{done, done});
+    ASSERT_TRUE(progress->DecreaseCurrency(true));
+    Restart(); // the kill comes before the win
+    EXPECT_EQ(data->Data.Currency, 9u);
+    EXPECT_EQ(data->Data.CurrentSequenceIndex, 0u) << "neither the move nor the win";
+
+    progress->ApplyBalances(SequenceOf({1, 2, 3}));
+    data->Data.Progress->Flasks = Serialization::Array<WaterSortLevelFlaskDataModel>(std::vector{done, done});
+    ASSERT_TRUE(progress->DecreaseCurrency(true));
+    progress->OnLevelCompleted();
+    Restart();
+    EXPECT_EQ(data->Data.Currency, 8u);
+    EXPECT_EQ(data->Data.CurrentSequenceIndex, 1u) << "both";
+}
+
+// Each of the module's files damaged each way the probe did, after two
+// saves: the save before answers and the player is told once.
+TEST_F(EventProgress, EachDamagedModuleFileGivesBackItsSaveBefore) {
+    for (const Corvane::Tests::Harm harm : Corvane::Tests::Harms) {
+        SCOPED_TRACE(Corvane::Tests::NameOf(harm));
+        const Corvane::Tests::ToldSaves told;
+        // The progress file: the moves of the pour before answer.
+        ASSERT_TRUE(files.TryRemoveFileSyncable("progresses/7"));
+        progress->SetCurrency(19, true);
+        progress->SetCurrency(18, true);
+        Corvane::Tests::Inflict(ProgressFile(), harm);
+        Restart();
+        EXPECT_EQ(data->Data.Currency, 19u);
+        // The common data, which holds the first moves' flag.
+        {
+            ASSERT_TRUE(files.TryRemoveFileSyncable("common_data"));
+            WaterSortCommonDataProvider common(files);
+            common.Data.CachedEvents.push_back(std::make_shared<WaterSortEventMetaDataModel>(meta));
+            common.Save();
+            common.Data.CachedEvents.back()->SetFlag(WaterSortEventFlags::BalanceApplied);
+            common.Save();
+            common.Save();
+        }
+        Corvane::Tests::Inflict(ModuleFile("common_data"), harm);
+        const WaterSortCommonDataProvider common(files);
+        ASSERT_EQ(common.Data.CachedEvents.size(), 1u);
+        EXPECT_TRUE(common.Data.CachedEvents[0]->HasFlag(WaterSortEventFlags::BalanceApplied));
+        EXPECT_EQ(told.Damaged,
+                  (std::vector<std::string>{ProgressFile().string(), ModuleFile("common_data").string()}));
+        fs::remove_all(fs::path(ProgressFile()).concat(".corrupt"));
+        fs::remove_all(ModuleFile("common_data.corrupt"));
+    }
 }
 
 TEST(WaterSortMoves, AWonGameEarnsTheRoundedMovesOfItsRule) {

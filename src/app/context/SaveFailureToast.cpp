@@ -91,18 +91,28 @@ Notice::Notice(DataSave::SaveFailures& failures, std::filesystem::path assets,
       _damaged(failures.Damaged().Subscribe([this] {
           _damageUntold = true;
           Tell();
+      })),
+      _moduleDamaged(failures.ModuleDamaged().Subscribe([this] {
+          _moduleDamageUntold = true;
+          Tell();
       })) {}
 
 void Notice::Tell() {
     const Localization::ILocalizationController* texts = _texts();
-    if (!texts || !_ready() || (!_failureUntold && !_damageUntold)) {
+    if (!texts || !_ready() || (!_failureUntold && !_damageUntold && !_moduleDamageUntold)) {
         return;
     }
     const bool failed = std::exchange(_failureUntold, false);
-    _damageUntold = false;
+    const bool damaged = std::exchange(_damageUntold, false);
+    _moduleDamageUntold = false;
+    const std::string_view title = failed    ? FailedTitleKey
+                                   : damaged ? DamagedTitleKey
+                                             : ModuleDamagedTitleKey;
+    const std::string_view description = failed    ? FailedDescriptionKey
+                                         : damaged ? DamagedDescriptionKey
+                                                   : ModuleDamagedDescriptionKey;
     _toast = Engine::Handle<UiElements::ToastContent>(
-        Show(_toast.Get(), _assets, texts->GetValueByKey(failed ? FailedTitleKey : DamagedTitleKey),
-             texts->GetValueByKey(failed ? FailedDescriptionKey : DamagedDescriptionKey)));
+        Show(_toast.Get(), _assets, texts->GetValueByKey(title), texts->GetValueByKey(description)));
 }
 
 } // namespace Corvane::Tallyrun::SaveFailureToast

@@ -27,6 +27,8 @@ inline constexpr std::string_view FailedTitleKey = "save_failed_title";
 inline constexpr std::string_view FailedDescriptionKey = "save_failed_description";
 inline constexpr std::string_view DamagedTitleKey = "save_damaged_title";
 inline constexpr std::string_view DamagedDescriptionKey = "save_damaged_description";
+inline constexpr std::string_view ModuleDamagedTitleKey = "save_event_damaged_title";
+inline constexpr std::string_view ModuleDamagedDescriptionKey = "save_event_damaged_description";
 // The overlay's name in the scene tree.
 inline constexpr std::string_view ObjectName = "SaveFailureToast";
 
@@ -43,7 +45,8 @@ std::function<void(std::string title, std::string description)> Shower(std::file
 // Hears the save layer's failures and damages and tells the player once per
 // kind, in the player's language: what happens before the texts are read (and
 // before `ready` holds) waits for the next Tell. A failed save outweighs a
-// damaged file.
+// damaged file, and a damaged file of the game's one of a module (an event's
+// progress, the daily challenge's).
 class Notice {
 public:
     Notice(DataSave::SaveFailures& failures, std::filesystem::path assets,
@@ -59,8 +62,10 @@ private:
     std::function<bool()> _ready;
     Base::Subscription _failed;
     Base::Subscription _damaged;
+    Base::Subscription _moduleDamaged;
     bool _failureUntold = false;
     bool _damageUntold = false;
+    bool _moduleDamageUntold = false;
     // The overlay of the notices, once one was shown.
     Engine::Handle<UiElements::ToastContent> _toast;
 };

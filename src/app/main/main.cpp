@@ -9,6 +9,7 @@
 #include "app/scenes/ProjectSceneSetup.h"
 #include "base/Subscription.h"
 #include "core/data/DataFolderLock.h"
+#include "core/data/SaveNotices.h"
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
 #include "core/runtime/CTime.h"
@@ -270,6 +271,19 @@ int main(int argc, char** argv) {
     std::optional<DataManagement::DataFolderLock> dataFolder;
     std::shared_ptr<Platform::DesktopNativeHost> device;
     const auto saveFailures = std::make_shared<Tallyrun::DataSave::SaveFailures>();
+    // The modules' saved files are told as the game's own are, named as
+    // theirs are: within the persistent folder.
+    const auto persistentName = [](std::string_view path) {
+        const std::string persistent = Utils::ApplicationUtils::PersistentDirectory() + "/";
+        return path.starts_with(persistent) ? std::string(path.substr(persistent.size())) : std::string(path);
+    };
+    DataManagement::SaveNotices::SetSink(
+        {[saveFailures, persistentName](std::string_view path, std::string_view message) {
+             saveFailures->WriteFailed(persistentName(path), message);
+         },
+         [saveFailures, persistentName](std::string_view path) {
+             saveFailures->ModuleFileDamaged(persistentName(path));
+         }});
 
     Tools::WindowedProgram program;
     program.Name = "tallyrun";

@@ -87,9 +87,14 @@ std::optional<std::uint32_t> CurrentSum(const fs::path& file, std::size_t maxByt
 
 void WriteWithList(const fs::path& file, std::span<const std::uint8_t> bytes,
                    const AtomicFile::WriteOptions& options, std::size_t maxCurrentBytes) {
+    WriteWithList(file, bytes, options, CurrentSum(file, maxCurrentBytes));
+}
+
+void WriteWithList(const fs::path& file, std::span<const std::uint8_t> bytes,
+                   const AtomicFile::WriteOptions& options, std::optional<std::uint32_t> currentSum) {
     std::vector<std::uint32_t> sums{Crc32c::Of(bytes)};
-    if (const auto current = CurrentSum(file, maxCurrentBytes); current && *current != sums.front()) {
-        sums.push_back(*current);
+    if (currentSum && *currentSum != sums.front()) {
+        sums.push_back(*currentSum);
     }
     const std::string text = Text(sums);
     // The list sits beside the file, so the file's own folder flush makes
@@ -108,6 +113,33 @@ void WriteWithList(const fs::path& file, std::span<const std::uint8_t> bytes,
 void Remove(const fs::path& file) {
     std::error_code ignored;
     fs::remove(PathOf(file), ignored);
+}
+
+int RemoveOrphans(const fs::path& folder) {
+    const std::string_view suffix = Suffix;
+    std::vector<fs::path> orphans;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error),
+         end;
+         !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kindError;
+        if (name.size() <= 1 + suffix.size() || name.front() != '.' || !name.ends_with(suffix) ||
+            !it->is_regular_file(kindError)) {
+            continue;
+        }
+        const fs::path file = it->path().parent_path() / name.substr(1, name.size() - 1 - suffix.size());
+        std::error_code statusError;
+        if (!fs::exists(fs::symlink_status(file, statusError))) {
+            orphans.push_back(it->path());
+        }
+    }
+    int removed = 0;
+    for (const fs::path& orphan : orphans) {
+        std::error_code removeError;
+        removed += fs::remove(orphan, removeError) ? 1 : 0;
+    }
+    return removed;
 }
 
 } // namespace Corvane::DataManagement::ChecksumList

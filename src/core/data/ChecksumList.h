@@ -36,8 +36,18 @@ bool Matches(const std::filesystem::path& file, std::span<const std::uint8_t> co
 // that still checks. Throws what AtomicFile throws.
 void WriteWithList(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                    const AtomicFile::WriteOptions& options, std::size_t maxCurrentBytes);
+// The same for a caller that has read the content now at `file`:
+// `currentSum` is its sum when it checks, else none.
+void WriteWithList(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                   const AtomicFile::WriteOptions& options, std::optional<std::uint32_t> currentSum);
 
 // Removes the list, ignoring errors.
 void Remove(const std::filesystem::path& file);
+
+// Removes the lists in `folder` and below whose file is missing (a kill
+// between a list and its file, or a file that was never written) and
+// returns how many went. For a start-up, before any write can be under way;
+// errors are skipped.
+int RemoveOrphans(const std::filesystem::path& folder);
 
 } // namespace Corvane::DataManagement::ChecksumList

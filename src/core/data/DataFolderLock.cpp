@@ -1,6 +1,7 @@
 #include "core/data/DataFolderLock.h"
 
 #include "core/data/AtomicFile.h"
+#include "core/data/ChecksumList.h"
 
 #include <cctype>
 #include <cerrno>
@@ -160,6 +161,7 @@ Base::Result<DataFolderLock, DataFolderFailure> OpenDataFolder(const fs::path& f
         return *problem;
     }
     AtomicFile::RemoveTemporaryFiles(folder);
+    ChecksumList::RemoveOrphans(folder);
     return lock;
 }
 

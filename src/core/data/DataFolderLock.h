@@ -44,7 +44,8 @@ private:
 // takes its lock, refuses a folder in it that cannot be written or a file
 // that cannot be read (lack of rights is not damage: the run must not start
 // over a save it cannot see or keep), and then removes the temporary files
-// that killed writes left (only now that no other run can be writing them).
+// and the checksum lists of never written files that killed writes left
+// (only now that no other run can be writing them).
 // The failure's message is the line to show ("another Tallyrun is using
 // /home/a/.local/share/tallyrun", "cannot read DATA/persistent/save/
 // profile.bin: permission denied").

@@ -1,8 +1,9 @@
 #include "daily_challenge/core/DailyChallengeDataProvider.h"
 
 #include "core/data/AtomicFile.h"
+#include "core/data/CheckedSaveFile.h"
 #include "core/data/ContainedPath.h"
-#include "core/data/RegularFile.h"
+#include "core/data/SaveNotices.h"
 #include "core/utils/ApplicationUtils.h"
 #include "daily_challenge/content/records/DailyChallengeSerializer.h"
 #include "daily_challenge/core/Constants.h"
@@ -15,7 +16,6 @@
 namespace Corvane::Tallyrun::DailyChallenge {
 
 namespace fs = std::filesystem;
-using DataManagement::RegularFile::ReadFailure;
 
 DailyChallengeDataProvider::DailyChallengeDataProvider()
     : DailyChallengeDataProvider(fs::path(Utils::ApplicationUtils::OpsSaveDirectory()) /
@@ -41,38 +41,49 @@ bool DailyChallengeDataProvider::CheckDirectory() const {
 
 std::optional<std::vector<std::uint8_t>>
 DailyChallengeDataProvider::ReadDataFromFile(std::string_view name) const {
+    return Read(name, [](std::span<const std::uint8_t>) { return true; });
+}
+
+std::optional<std::vector<std::uint8_t>>
+DailyChallengeDataProvider::Read(std::string_view name,
+                                 const std::function<bool(std::span<const std::uint8_t>)>& accepts) const {
     const std::optional<fs::path> path = GetPath(name);
     std::error_code error;
     // Without its folder there is no file either.
     if (!path || !fs::is_directory(_folder, error)) {
         return std::nullopt;
     }
-    auto read =
-        DataManagement::RegularFile::TryReadAll(*path, DataManagement::RegularFile::Limits::SavedFile);
-    if (!read && read.Error().reason == ReadFailure::Missing) {
-        return std::nullopt;
-    }
-    if (!read || read->empty()) {
+    DataManagement::CheckedSaveFile::ReadOptions options;
+    options.SetAside = !_readOnly;
+    auto read = DataManagement::CheckedSaveFile::Read(*path, accepts, options);
+    using DataManagement::CheckedSaveFile::Damage;
+    if (read.FileDamage == Damage::Rejected) {
+        DailyChallengeAnalytics::SendGameHandledException(name, GameHandledException::parse_error);
+    } else if (read.FileDamage != Damage::None) {
         DailyChallengeAnalytics::SendGameHandledException(name, GameHandledException::read_exception);
-        SetAside(*path);
-        return std::nullopt;
     }
-    return std::move(*read);
+    return std::move(read.Bytes);
 }
 
 bool DailyChallengeDataProvider::SetDataToFile(std::span<const std::uint8_t> bytes,
                                                std::string_view name) const {
     const std::optional<fs::path> path = GetPath(name);
-    if (_readOnly || !path || !CheckDirectory() || bytes.empty()) {
+    if (_readOnly || !path || bytes.empty()) {
+        return false;
+    }
+    if (!CheckDirectory()) {
+        DataManagement::SaveNotices::WriteFailed(_folder.string(), "Can't create module directory");
         return false;
     }
     DataManagement::AtomicFile::WriteOptions options;
     options.Fault = _writeFault;
+    std::string failure;
     const auto write = [&] {
         try {
-            DataManagement::AtomicFile::WriteAllBytes(*path, bytes, options);
+            DataManagement::CheckedSaveFile::Write(*path, bytes, options);
             return true;
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            failure = e.what();
             return false;
         }
     };
@@ -80,37 +91,28 @@ bool DailyChallengeDataProvider::SetDataToFile(std::span<const std::uint8_t> byt
         return true;
     }
     // A failed write left the old file as it was: try once more, never
-    // deleting what is there; each failure is reported.
+    // deleting what is there; each failure is reported, and the player is
+    // told when the second fails too.
     const bool written = write();
     DailyChallengeAnalytics::SendGameHandledException(name, GameHandledException::write_exception);
     if (!written) {
         DailyChallengeAnalytics::SendGameHandledException(name, GameHandledException::write_exception);
+        DataManagement::SaveNotices::WriteFailed(path->string(), failure);
     }
     return written;
 }
 
-void DailyChallengeDataProvider::SetAside(const fs::path& path) const {
-    if (_readOnly) {
-        return;
-    }
-    std::error_code ignored;
-    fs::rename(path, fs::path(path).concat(CorruptPostfix), ignored);
-}
-
 template <class T> std::optional<T> DailyChallengeDataProvider::Decode(std::string_view name) const {
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadDataFromFile(name);
-    if (!bytes) {
-        return std::nullopt;
-    }
-    auto read = DailyChallengeSerializer().TryDeserialize<T>(*bytes);
-    if (!read) {
-        DailyChallengeAnalytics::SendGameHandledException(name, GameHandledException::parse_error);
-        if (const std::optional<fs::path> path = GetPath(name)) {
-            SetAside(*path);
+    std::optional<T> decoded;
+    Read(name, [&decoded](std::span<const std::uint8_t> bytes) {
+        auto read = DailyChallengeSerializer().TryDeserialize<T>(bytes);
+        if (!read) {
+            return false;
         }
-        return std::nullopt;
-    }
-    return std::move(*read);
+        decoded = std::move(*read);
+        return true;
+    });
+    return decoded;
 }
 
 std::optional<DailyChallengeModuleDataModel> DailyChallengeDataProvider::GetModuleData() const {

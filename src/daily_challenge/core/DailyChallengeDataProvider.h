@@ -18,15 +18,16 @@ namespace Corvane::Tallyrun::DailyChallenge {
 // "com.corvane.dailychallenge"), each one container of the module's record
 // format, read and written whole.
 //
-// Writes go through the crash-safe writer: a kill mid-write leaves the old or
-// the new file. A file that cannot be read or decoded is reported (handled
-// exception with the file name as source) and renamed "<name>.corrupt",
-// replacing an older one, so that the fresh record written after it never
-// erases what it may still hold. Main thread only.
+// Each file is kept as the game keeps its saves (CheckedSaveFile): a
+// checksum list, a backup of the version before the last save, mode 0600,
+// and a kill mid-write leaves the old or the new file. A file that cannot
+// be read, does not check or cannot be decoded is reported (handled
+// exception with the file name as source), renamed "<name>.corrupt"
+// (replacing an older one) and its backup answers, else nothing; the player
+// is told once. A save that fails twice is told as the game's are. Main
+// thread only.
 class DailyChallengeDataProvider {
 public:
-    static constexpr std::string_view CorruptPostfix = ".corrupt";
-
     // The game's module folder.
     DailyChallengeDataProvider();
     explicit DailyChallengeDataProvider(std::filesystem::path folder);
@@ -38,8 +39,8 @@ public:
     // write_exception, "Can't create module directory").
     bool CheckDirectory() const;
 
-    // The bytes; none when missing (silent), empty or unreadable
-    // (read_exception, set aside).
+    // The bytes (the backup's for a damaged file); none when missing
+    // (silent), or damaged without a backup (read_exception, set aside).
     std::optional<std::vector<std::uint8_t>> ReadDataFromFile(std::string_view name) const;
     // Writes nothing for no bytes or without the folder; a failed write is
     // tried once more, each failure reported (write_exception). True when
@@ -59,7 +60,8 @@ public:
 
 private:
     template <class T> std::optional<T> Decode(std::string_view name) const;
-    void SetAside(const std::filesystem::path& path) const;
+    std::optional<std::vector<std::uint8_t>>
+    Read(std::string_view name, const std::function<bool(std::span<const std::uint8_t>)>& accepts) const;
 
     std::filesystem::path _folder;
     bool _readOnly = false;

@@ -22,16 +22,25 @@ void SaveFailures::WriteFailed(std::string_view path, std::string_view message) 
 }
 
 void SaveFailures::FileDamaged(std::string_view path) {
+    Damage(path, &SaveFailures::_damageTold, &SaveFailures::_damaged);
+}
+
+void SaveFailures::ModuleFileDamaged(std::string_view path) {
+    Damage(path, &SaveFailures::_moduleDamageTold, &SaveFailures::_moduleDamaged);
+}
+
+void SaveFailures::Damage(std::string_view path, bool SaveFailures::*told,
+                          Base::Event<> SaveFailures::*event) {
     {
         std::lock_guard lock(_mutex);
-        if (std::exchange(_damageTold, true)) {
+        if (std::exchange(this->*told, true)) {
             return;
         }
     }
     Log::Write(Log::LogType::Warning, "save: " + std::string(path) + " did not read and was set aside as " +
                                           std::string(path) + CorruptPostfix +
                                           "; its backup, or a fresh start, took its place");
-    Tell(&SaveFailures::_damaged);
+    Tell(event);
 }
 
 void SaveFailures::Tell(Base::Event<> SaveFailures::*event) {

@@ -24,6 +24,9 @@ public:
     // A saved file that did not read was set aside; its backup, or a fresh
     // record, answers in its place. Any thread.
     void FileDamaged(std::string_view path);
+    // The same for a module's saved file (an event's progress, the daily
+    // challenge's months), told apart so the player hears which. Any thread.
+    void ModuleFileDamaged(std::string_view path);
 
     // "cannot write <path>: <message>" of the first failed save, if any.
     std::optional<std::string> First() const;
@@ -32,15 +35,19 @@ public:
     // first event of its kind.
     Base::Event<>& Failed() { return _failed; }
     Base::Event<>& Damaged() { return _damaged; }
+    Base::Event<>& ModuleDamaged() { return _moduleDamaged; }
 
 private:
     void Tell(Base::Event<> SaveFailures::*event);
+    void Damage(std::string_view path, bool SaveFailures::*told, Base::Event<> SaveFailures::*event);
 
     mutable std::mutex _mutex;
     std::optional<std::string> _first;
     bool _damageTold = false;
+    bool _moduleDamageTold = false;
     Base::Event<> _failed;
     Base::Event<> _damaged;
+    Base::Event<> _moduleDamaged;
 };
 
 } // namespace Corvane::Tallyrun::DataSave

@@ -23,6 +23,12 @@ CommonEventBinaryFilesProvider::TryGetFileBytesDownloadable(std::string_view pat
     return Paths::TryGetFileBytesDownloadable(_moduleDirectory, path);
 }
 
+Paths::PathResult<DataManagement::CheckedSaveFile::ReadResult>
+CommonEventBinaryFilesProvider::TryReadCheckedSyncable(
+    std::string_view path, const std::function<bool(std::span<const std::uint8_t>)>& accepts) const {
+    return Paths::TryReadCheckedSyncable(_moduleDirectory, path, accepts);
+}
+
 Paths::PathResult<void> CommonEventBinaryFilesProvider::TryRemoveFileSyncable(std::string_view path) {
     return Paths::TryRemoveFileSyncable(_moduleDirectory, path);
 }

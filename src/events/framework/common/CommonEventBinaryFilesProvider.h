@@ -12,7 +12,8 @@ namespace Corvane::Tallyrun::Events::Core {
 // A module's files under the framework's two roots: root / ModuleDirectory /
 // path. Until Initialize the directory is empty, so nothing exists and every
 // read, save and remove fails with "Submodule path is null". Writes replace
-// the file crash-safely. Main thread.
+// the file crash-safely; a syncable one is written with its checksum list
+// and backup. Main thread.
 class CommonEventBinaryFilesProvider {
 public:
     virtual ~CommonEventBinaryFilesProvider() = default;
@@ -26,6 +27,11 @@ public:
     TryGetFileBytesSyncable(std::string_view path) const;
     virtual PathFilesUtils::PathResult<PathFilesUtils::Bytes>
     TryGetFileBytesDownloadable(std::string_view path) const;
+    // The module's saved record, checked against its list and by `accepts`,
+    // with its backup answering for a damaged file (PathFilesUtils).
+    virtual PathFilesUtils::PathResult<DataManagement::CheckedSaveFile::ReadResult>
+    TryReadCheckedSyncable(std::string_view path,
+                           const std::function<bool(std::span<const std::uint8_t>)>& accepts) const;
     // A missing file counts as removed.
     virtual PathFilesUtils::PathResult<void> TryRemoveFileSyncable(std::string_view path);
     virtual PathFilesUtils::PathResult<void> TryRemoveFileDownloadable(std::string_view path);

@@ -5,6 +5,7 @@
 #include "events/framework/common/CommonEventBinaryFilesProvider.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,13 +15,16 @@ namespace Corvane::Tallyrun::Events::Core {
 enum class CommonEventDataFailure { ParseError };
 
 // The base of a module's provider of one saved record T in its module
-// folder. Read() takes the file once; a missing, unreadable or broken file
-// gives a fresh record (reported, except when the file is just missing) and
-// a broken file's bytes are kept aside as "<path>.corrupt" (one generation)
-// before the fresh record can overwrite them at the next Save(). Nothing is
-// written until Save(). Failures are reported as handled exceptions with the
-// path as source and the subject as object, never shown to the player.
-// Main thread; the provider must outlive this object.
+// folder, a file kept as the game keeps its saves (CheckedSaveFile): Read()
+// takes the file once; a damaged one (not a regular file, unreadable,
+// empty, off its checksum list or not decodable) is reported, set aside as
+// "<path>.corrupt" (one generation) and its backup answers, else a fresh
+// record; the player is told once. A missing file gives a fresh record,
+// unreported. Nothing is written until Save(), which keeps the version
+// before as the backup; a failed save is reported and told as the game's
+// are. Failures are reported as handled exceptions with the path as source
+// and the subject as object. Main thread; the provider must outlive this
+// object.
 template <typename T> class CommonEventDataProviderBase {
 public:
     explicit CommonEventDataProviderBase(CommonEventBinaryFilesProvider& provider) : _provider(&provider) {}
@@ -35,31 +39,47 @@ public:
     }
 
     void Read() {
-        if (!_provider->IsFileExistsSyncable(_path)) {
+        std::optional<T> decoded;
+        std::string parseError;
+        auto read = _provider->TryReadCheckedSyncable(_path, [&](std::span<const std::uint8_t> bytes) {
+            auto data = TryDeserialize(bytes);
+            if (!data) {
+                if (parseError.empty()) {
+                    parseError = data.Error().message;
+                }
+                return false;
+            }
+            decoded = std::move(*data);
+            return true;
+        });
+        if (!read) {
+            // No module folder yet: nothing was saved.
             CreateNewData();
             return;
         }
-        auto bytes = _provider->TryGetFileBytesSyncable(_path);
-        if (!bytes) {
-            HandledExceptionEventData(Analytics::ExceptionReason::read_exception, bytes.Error().message);
-            CreateNewData();
-            return;
-        }
-        if (bytes->empty()) {
+        using DataManagement::CheckedSaveFile::Damage;
+        switch (read->FileDamage) {
+        case Damage::None:
+            break;
+        case Damage::Empty:
             HandledExceptionEventData(Analytics::ExceptionReason::read_exception, "data bytes are empty");
-            KeepCorrupt(*bytes);
-            CreateNewData();
-            return;
-        }
-        auto data = TryDeserialize(*bytes);
-        if (!data) {
+            break;
+        case Damage::Rejected:
             HandledExceptionEventData(Analytics::ExceptionReason::parse_error,
-                                      "deserialize error: " + data.Error().message);
-            KeepCorrupt(*bytes);
+                                      "deserialize error: " + parseError);
+            break;
+        case Damage::Missing:
+            HandledExceptionEventData(Analytics::ExceptionReason::read_exception, "the file is missing");
+            break;
+        default:
+            HandledExceptionEventData(Analytics::ExceptionReason::read_exception, read->Message);
+            break;
+        }
+        if (!read->Bytes || !decoded) {
             CreateNewData();
             return;
         }
-        Data = std::move(*data);
+        Data = std::move(*decoded);
         AfterRead();
     }
 
@@ -92,12 +112,6 @@ protected:
     }
 
 private:
-    void KeepCorrupt(std::span<const std::uint8_t> bytes) {
-        if (auto kept = _provider->TrySaveFileSyncable(_path + ".corrupt", bytes); !kept) {
-            HandledExceptionEventData(Analytics::ExceptionReason::write_exception, kept.Error().message);
-        }
-    }
-
     CommonEventBinaryFilesProvider* _provider;
     std::string _analyticsSubject;
     std::string _path;

@@ -1,7 +1,9 @@
 #include "events/framework/paths/PathFilesUtils.h"
 
+#include "core/data/CheckedSaveFile.h"
 #include "core/data/ContainedPath.h"
 #include "core/data/RegularFile.h"
+#include "core/data/SaveNotices.h"
 #include "core/utils/ApplicationUtils.h"
 
 #include <exception>
@@ -86,8 +88,20 @@ PathResult<void> Save(Root root, std::string_view submodule, std::string_view fi
         return folder;
     }
     try {
-        DataManagement::AtomicFile::WriteAllBytes(*path, bytes, options);
+        if (root == Root::Syncable) {
+            // The module's saved progress: kept as the game keeps its saves.
+            DataManagement::CheckedSaveFile::Write(*path, bytes, options);
+        } else {
+            // The player's alone too, whatever the umask.
+            DataManagement::AtomicFile::WriteOptions ownerOnly = options;
+            ownerOnly.NewFileMode = 0600;
+            ownerOnly.ExactMode = true;
+            DataManagement::AtomicFile::WriteAllBytes(*path, bytes, ownerOnly);
+        }
     } catch (const std::exception& e) {
+        if (root == Root::Syncable) {
+            DataManagement::SaveNotices::WriteFailed(path->string(), e.what());
+        }
         return Fail(PathFailureReason::IoError, e.what());
     }
     return PathResult<void>::Ok();
@@ -98,6 +112,14 @@ PathResult<void> Remove(Root root, std::string_view submodule, std::string_view 
     if (!path) {
         return path.Error();
     }
+    if (root == Root::Syncable) {
+        try {
+            DataManagement::CheckedSaveFile::Remove(*path);
+        } catch (const std::exception& e) {
+            return Fail(PathFailureReason::IoError, e.what());
+        }
+        return PathResult<void>::Ok();
+    }
     std::error_code error;
     fs::remove(*path, error);
     if (error) {
@@ -107,6 +129,16 @@ PathResult<void> Remove(Root root, std::string_view submodule, std::string_view 
 }
 
 } // namespace
+
+PathResult<DataManagement::CheckedSaveFile::ReadResult>
+PathFilesUtils::TryReadCheckedSyncable(std::string_view submodulePath, std::string_view filePath,
+                                       const std::function<bool(std::span<const std::uint8_t>)>& accepts) {
+    const auto path = Resolve(Root::Syncable, submodulePath, filePath);
+    if (!path) {
+        return path.Error();
+    }
+    return DataManagement::CheckedSaveFile::Read(*path, accepts);
+}
 
 fs::path PathFilesUtils::GetRootDirectoryDownloadable() {
     return GetRootDirectoryDownloadable(ModuleDirectory);

@@ -2,9 +2,11 @@
 
 #include "base/Result.h"
 #include "core/data/AtomicFile.h"
+#include "core/data/CheckedSaveFile.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,8 +51,18 @@ PathResult<Bytes> TryGetFileBytesDownloadable(std::string_view submodulePath, st
 PathResult<Bytes> TryGetFileBytesSyncable(std::string_view filePath);
 PathResult<Bytes> TryGetFileBytesSyncable(std::string_view submodulePath, std::string_view filePath);
 
+// The module's saved file, checked and backed up (CheckedSaveFile::Read):
+// a damaged one is set aside and its backup answers. Fails only for a path
+// that is empty or leaves the root.
+PathResult<DataManagement::CheckedSaveFile::ReadResult>
+TryReadCheckedSyncable(std::string_view submodulePath, std::string_view filePath,
+                       const std::function<bool(std::span<const std::uint8_t>)>& accepts);
+
 // Makes the file's folder and replaces the file crash-safely: a kill leaves
-// the old or the new file. `options` carries AtomicFile's fault hook.
+// the old or the new file. A syncable file is the player's progress and is
+// written through CheckedSaveFile (its list, its backup, mode 0600); its
+// failure is also told through SaveNotices. `options` carries AtomicFile's
+// fault hook.
 PathResult<void> TrySaveFileDownloadable(std::string_view filePath, std::span<const std::uint8_t> bytes,
                                          const DataManagement::AtomicFile::WriteOptions& options = {});
 PathResult<void> TrySaveFileDownloadable(std::string_view submodulePath, std::string_view filePath,
@@ -59,7 +71,8 @@ PathResult<void> TrySaveFileSyncable(std::string_view filePath, std::span<const 
 PathResult<void> TrySaveFileSyncable(std::string_view submodulePath, std::string_view filePath,
                                      std::span<const std::uint8_t> bytes);
 
-// A missing file counts as removed.
+// A missing file counts as removed; a syncable file goes with its backup
+// and lists.
 PathResult<void> TryRemoveFileDownloadable(std::string_view filePath);
 PathResult<void> TryRemoveFileDownloadable(std::string_view submodulePath, std::string_view filePath);
 PathResult<void> TryRemoveFileSyncable(std::string_view filePath);

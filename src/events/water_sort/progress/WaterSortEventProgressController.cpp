@@ -1,6 +1,7 @@
 #include "events/water_sort/progress/WaterSortEventProgressController.h"
 
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
+#include "events/water_sort/game/WaterSortPourRules.h"
 #include "events/water_sort/progress/WaterSortMoves.h"
 
 #include <algorithm>
@@ -9,14 +10,32 @@
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
+namespace {
+
+// The counts stop at their largest value instead of wrapping to nothing.
+std::uint32_t SaturatingAdd(std::uint32_t count, std::uint32_t value) {
+    return value > std::numeric_limits<std::uint32_t>::max() - count
+               ? std::numeric_limits<std::uint32_t>::max()
+               : count + value;
+}
+
+} // namespace
+
 WaterSortEventProgressController::WaterSortEventProgressController(Deps deps) : _deps(std::move(deps)) {}
 
 void WaterSortEventProgressController::ApplyBalances(const WaterSortSequenceDataModel& sequence) {
     _sequence = sequence;
     if (!_deps.Meta.HasFlag(WaterSortEventFlags::BalanceApplied)) {
-        AddCurrency(sequence.InitialMoves, "", std::nullopt, false);
+        // The flag lives in the common data, the moves in the event's own
+        // file, written one after the other: a progress that ever earned or
+        // spent a move was paid its first moves, even when a kill, a damaged
+        // common data or an older copy of it lost the flag.
+        const bool paid = Data().CurrencyEarnedTotal > 0 || Data().CurrencySpentTotal > 0;
+        if (!paid) {
+            AddCurrency(sequence.InitialMoves, "", std::nullopt, false);
+            _deps.Data.Save();
+        }
         _deps.Meta.SetFlag(WaterSortEventFlags::BalanceApplied);
-        _deps.Data.Save();
         if (_deps.SaveCommonData) {
             _deps.SaveCommonData();
         }
@@ -37,8 +56,8 @@ void WaterSortEventProgressController::ApplyBalances(const WaterSortSequenceData
 void WaterSortEventProgressController::AddCurrency(std::uint32_t value, std::string_view source,
                                                    std::optional<std::string_view> boosters,
                                                    bool needToSave) {
-    Data().Currency += value;
-    Data().CurrencyEarnedTotal += value;
+    Data().Currency = SaturatingAdd(Data().Currency, value);
+    Data().CurrencyEarnedTotal = SaturatingAdd(Data().CurrencyEarnedTotal, value);
     WaterSortAnalytics::CurrencyGot(_deps.Analytics, value, source, boosters);
     if (needToSave) {
         _deps.Data.Save();
@@ -52,9 +71,15 @@ bool WaterSortEventProgressController::DecreaseCurrency(bool needToSave) {
         return false;
     }
     --data.Currency;
-    ++data.CurrencySpent;
-    ++data.CurrencySpentTotal;
-    if (needToSave) {
+    data.CurrencySpent = SaturatingAdd(data.CurrencySpent, 1);
+    data.CurrencySpentTotal = SaturatingAdd(data.CurrencySpentTotal, 1);
+    // The pour that solves the board is saved with the level's win, which
+    // the game raises next (OnLevelCompleted): written apart, a kill between
+    // the two kept the move spent and lost the win.
+    const bool winsTheLevel = data.Progress && !data.Progress->Flasks.empty() &&
+                              !data.Progress->IsLevelCompleted &&
+                              WaterSortPourRules::CheckLevelToComplete(*data.Progress);
+    if (needToSave && !winsTheLevel) {
         _deps.Data.Save();
     }
     _currencyValueChanged.Invoke();

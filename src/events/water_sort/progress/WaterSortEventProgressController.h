@@ -35,11 +35,15 @@ public:
     explicit WaterSortEventProgressController(Deps deps);
 
     // Each time the levels package registers; the initial moves are granted
-    // only the first time for the event.
+    // only the first time for the event, never to a progress that already
+    // earned or spent moves.
     void ApplyBalances(const WaterSortSequenceDataModel& sequence);
+    // The counts stop at their largest value.
     void AddCurrency(std::uint32_t value, std::string_view source, std::optional<std::string_view> boosters,
                      bool needToSave);
-    // One move for a pour; false, and nothing changes, without moves.
+    // One move for a pour; false, and nothing changes, without moves. A pour
+    // that solves the level in play is not saved here: OnLevelCompleted,
+    // which must follow, saves it with the win.
     bool DecreaseCurrency(bool needToSave);
     void SetCurrency(std::uint32_t value, bool needToSave);
     // A counted won game of game type `mode`; `additionalData` holds the
