@@ -207,11 +207,23 @@ TEST_F(TournamentsScreensProgram, AWonGamesResultCardShowsThePlacesAndItsSeeAllO
         Press(card + "SeeAllButton", 60) + Tree("sheet.json") + Shot("sheet.png") +
         Press(sheet + "Sheet/BackButton", 8) + Tree("closing.json") + "step 52\n" + Tree("closed.json"));
     // Offline the won game's score waits for the server: the places show
-    // their offline mark.
+    // their offline mark, and the game's score stands as waiting.
+    const auto status = Corvane::Tests::RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"status", data.string()});
+    const auto at = status.Out.find("pending score ");
+    ASSERT_NE(at, std::string::npos) << status.Out;
+    const int pending = std::stoi(status.Out.substr(at + 14));
+    const auto grouped = [](int value) {
+        std::string digits = std::to_string(value);
+        for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) {
+            digits.insert(static_cast<std::size_t>(i), ",");
+        }
+        return digits;
+    };
     EXPECT_EQ(Text("result.json", card + "Title"), "Your places");
     EXPECT_EQ(Text("result.json", card + "Faces/Places/Row1/Name"), "Total score");
-    EXPECT_EQ(Text("result.json", card + "Faces/Places/Row2/Name"), "Best score");
     EXPECT_EQ(Text("result.json", card + "Faces/Places/Row1/NoInternet"), "-");
+    EXPECT_EQ(Text("result.json", card + "Faces/Places/ScoreRow/Name"), "Waiting for the server");
+    EXPECT_EQ(Text("result.json", card + "Faces/Places/ScoreRow/Score"), grouped(pending));
     // The sheet: the boards with the player's row, no play button.
     const std::string content =
         sheet + "Sheet/Body/Leaderboards/Pages/Strip/LeaderboardPage/Viewport/Content/";
