@@ -169,6 +169,18 @@ TEST_F(TournamentsScreensProgram, TheBannerShowsTheCountdownAndOpensTheCalibrati
                                                    "tallyrun_tournaments_banner_arabic.png", 8, 20);
 }
 
+// Offline, a tournament whose end passes while the menu shows turns to the
+// finished look that waits for its results, with no countdown at zero.
+TEST_F(TournamentsScreensProgram, OfflineATournamentPastItsEndWaitsForItsResultsWithoutACountdown) {
+    Seed({"--ends-in", "2m", "--calibration", "0", "--place", "5"});
+    Run("clock +0s\nstep 120\n" + Tree("running.json") + "clock +3m\nstep 200\n" + Tree("over.json"));
+    const std::string running = Text("running.json", Banner + "/Timer");
+    EXPECT_TRUE(running == "2m 00s" || running == "1m 59s") << "the countdown while it runs: " << running;
+    EXPECT_EQ(Find(Read("running.json"), Banner + "/FinishedState"), nullptr);
+    EXPECT_EQ(Text("over.json", Banner + "/Timer"), "(not shown)") << "no countdown at zero";
+    EXPECT_EQ(Text("over.json", Banner + "/FinishedState/WaitingResults"), "Waiting for the results");
+}
+
 // Without a network a tournament never opened before says so instead of
 // opening: the message popup's OK closes it, the back key too, and nothing
 // of the tournament opens; with the network back the banner opens it.
@@ -671,7 +683,8 @@ TEST_F(TournamentsScreensProgram,
     Run(ended + Press(Banner, 60) + Tree("again.json") + "key back\nstep 60\n" + Tree("back.json"));
     server.Release();
 
-    EXPECT_EQ(Text("ended.json", Banner + "/Timer"), "0m 00s");
+    EXPECT_EQ(Text("ended.json", Banner + "/Timer"), "(not shown)");
+    EXPECT_EQ(Text("ended.json", Banner + "/FinishedState/WaitingResults"), "Waiting for the results");
     EXPECT_NE(Find(Read("loading.json"), loading + "Close"), nullptr);
     EXPECT_EQ(Find(Read("loading.json"), Boards + "PlayButton"), nullptr)
         << "an ended tournament opens no boards";

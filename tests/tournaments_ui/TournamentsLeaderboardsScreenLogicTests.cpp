@@ -523,12 +523,16 @@ TEST_F(LeaderboardsScreenLogic, TheResultCardsBadgeShowsALossAndHidesNoChange) {
     EXPECT_EQ(row.Delta.Get()->text(), "2");
     EXPECT_TRUE(row.Down.Get()->activeSelf());
     EXPECT_FALSE(row.Up.Get()->activeSelf());
-    // Waiting for the server: the offline mark instead of place and badge.
+    // Waiting for the server: the offline mark instead of place and badge,
+    // and the waiting score in place of the lower row.
     Event->WaitingForUpdate = true;
     card->UpdateTournamentStats();
-    EXPECT_TRUE(row.NoInternet.Get()->activeSelf());
-    EXPECT_FALSE(row.Position.Get()->gameObject()->activeSelf());
-    EXPECT_FALSE(row.Badge.Get()->gameObject()->activeSelf());
+    const auto& first = card->_row1;
+    EXPECT_TRUE(first.NoInternet.Get()->activeSelf());
+    EXPECT_FALSE(first.Position.Get()->gameObject()->activeSelf());
+    EXPECT_FALSE(first.Badge.Get()->gameObject()->activeSelf());
+    EXPECT_FALSE(row.Container.Get()->activeSelf());
+    EXPECT_TRUE(card->_scoreRow.Get()->activeSelf());
 }
 
 TEST(TournamentsWidgetRulesTest, TheRetryButtonFitsItsTextWithinSeventyTwoToAHundredAndTen) {
