@@ -274,6 +274,42 @@ TEST_F(CrocoProgram, AWonRaceGamesCardOpensTheRaceOverTheResultScreenAndCloseRet
     EXPECT_EQ(Find(back, Banner), nullptr) << "not the menu";
 }
 
+// The race's last level won: the result's button to the event shows the
+// race's last step, which ends in the finish popup; the won race offers no
+// Play, and the popup, once closed, does not come again on the menu.
+TEST_F(CrocoProgram, TheLastWinShowsTheFinishPopupOnceAndTheWonRaceOffersNoPlay) {
+    Install();
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    const std::string rewards = "WindowsCanvas/CommonRewardPopup(Clone)/Body/";
+    std::string script = "step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) +
+                         CloseTutorial() + Press(Screen + "/Body/Play", 400) + Press(Win, 600);
+    for (int level = 2; level <= 3; ++level) {
+        script += Press(ToRace, 200) + Press(Screen + "/Body/Play", 400) + Press(Win, 600);
+    }
+    script += "step 240\n" + Tree("result.json") +
+              Press("WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton", 100) + Tree("race.json") +
+              "step 300\n" + Tree("finish.json") + Press(rewards + "Next", 60) + Press(rewards + "Next", 60) +
+              Press(rewards + "Next", 60) + Tree("closed.json") + Press(Screen + "/Body/Close", 200) +
+              Tree("menu.json");
+    Run(script);
+    EXPECT_EQ(Find(Read("result.json"), rewards + "Title"), nullptr);
+    const nlohmann::json finish = Read("finish.json");
+    const nlohmann::json* title = Find(finish, rewards + "Title");
+    ASSERT_NE(title, nullptr) << "the finish popup after the race's last step";
+    EXPECT_EQ(title->value("text", ""), "You crossed the river!");
+    for (const char* name : {"race.json", "finish.json", "closed.json"}) {
+        SCOPED_TRACE(name);
+        const nlohmann::json race = Read(name);
+        EXPECT_NE(Find(race, Screen + "/Body/Close"), nullptr) << "the race";
+        EXPECT_EQ(Find(race, Screen + "/Body/Play"), nullptr) << "a won race offers no Play";
+    }
+    EXPECT_EQ(Find(Read("closed.json"), rewards + "Title"), nullptr);
+    const nlohmann::json menu = Read("menu.json");
+    EXPECT_NE(Find(menu, "WindowsCanvas/MainMenuView(Clone)"), nullptr) << "the race's close led to the menu";
+    EXPECT_EQ(Find(menu, rewards + "Title"), nullptr) << "the finish popup shows once";
+    EXPECT_EQ(Events(Log(), "lo_reward_claim").size(), 1U);
+}
+
 // A lost game of the race: the result screen's card rests, its way back
 // shows the player falling on the race and then the menu, where the banner
 // shows its pause view; its tap opens the pause popup, whose OK

@@ -235,7 +235,8 @@ TEST_F(HolidayProgram, TheBannerOpensTheEventScreenWhosePlayAndBackButtonsWork) 
 }
 
 // An event level played from the event's screen comes back to it: after the
-// win screen's button the menu scene reopens the placeholder, not the menu.
+// win screen's button, which says so, the menu scene reopens the
+// placeholder, not the menu.
 TEST_F(HolidayProgram, AWonLevelFromTheEventScreenReturnsToIt) {
     InstallPastThePromo(TALLYRUN_TEST_DATA "/events/holiday/levels");
     RemoteConfig(R"({"runtime_debug_menu": 1})");
@@ -243,7 +244,15 @@ TEST_F(HolidayProgram, AWonLevelFromTheEventScreenReturnsToIt) {
         Play("step 60\n" + Press(Banner) + Press(Tutorial + "Next", 120) + Press(ScreenPlay, 400) +
              Press(Win, 600) + Tree("result.json") + Press(WinScreenMain, 120) + Tree("returned.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-    ASSERT_NE(Find(Read("result.json"), "WindowsCanvas/WinScreen(Clone)"), nullptr) << outcome.Out;
+    const nlohmann::json result = Read("result.json");
+    ASSERT_NE(Find(result, "WindowsCanvas/WinScreen(Clone)"), nullptr) << outcome.Out;
+    for (const auto& [path, text] :
+         {std::pair<std::string, const char*>{"Scroll/Viewport/Content/Title", "Level completed!"},
+          {"Buttons/OpaqueButton/Label", "To the event"}}) {
+        const nlohmann::json* shown = Find(result, "WindowsCanvas/WinScreen(Clone)/" + path);
+        ASSERT_NE(shown, nullptr) << path;
+        EXPECT_EQ(shown->value("text", ""), text) << path;
+    }
     EXPECT_NE(Find(Read("returned.json"), Screen), nullptr) << outcome.Out;
     EXPECT_EQ(Find(Read("returned.json"), "WindowsCanvas/GameWindowView(Clone)"), nullptr);
 }
@@ -311,8 +320,8 @@ TEST_F(HolidayProgram, ThePromoPopupShowsOnceAndItsPlayOpensTheEventScreen) {
     EXPECT_EQ(Find(Read("again.json"), Promo), nullptr) << "once";
 }
 
-// A week on, the lost event's popup tells the player the time is up; its
-// button closes it and the event with it.
+// A week on, the lost event's popup tells the player the time is up over
+// its picture; its button closes it and the event with it.
 TEST_F(HolidayProgram, AWeekOnTheLosePopupsButtonClosesTheEvent) {
     InstallPastThePromo();
     const auto outcome = Play("step 30\nclock +8d\nstep 90\n" + Tree("lost.json") + Shot("lost.png") +
@@ -322,6 +331,8 @@ TEST_F(HolidayProgram, AWeekOnTheLosePopupsButtonClosesTheEvent) {
     const nlohmann::json* text = Find(lost, Finish + "/Text");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->value("text", ""), "Time is up!");
+    EXPECT_NE(Find(lost, Finish + "/Content/EventPreparationTimeUpContent(Clone)/Picture/Gift"), nullptr)
+        << "the time-up popup's own middle";
     Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("lost.png"), {BannerDate},
                                                     "tallyrun_holiday_lose_phone.png", 8, 60);
     EXPECT_EQ(Find(Read("closed.json"), Finish), nullptr);
@@ -472,21 +483,26 @@ TEST_F(HolidayProgram, TheResultScreensCardFliesTheGiftOfAStageWonInTheGame) {
                                                     "tallyrun_holiday_card_flight_phone.png", 8, 60);
 }
 // Seven matches win both stages of the event and the game is then won from
-// the developer menu: the result screen's card keeps the last stage full,
+// the developer menu: the result screen's card turns to its completed look,
 // and the menu shows the event's finish popup.
 TEST_F(HolidayProgram, SevenMatchesWinTheWholeEventOnTheResultCardAndTheMenu) {
     const auto won = WinTheWholeEvent(Tree("won.json") + Shot("card_completed.png"));
     ASSERT_EQ(won.ExitCode, 0) << won.Err;
-    const std::string tree = Read("won.json").dump();
-    const auto card = tree.find("HolidayCard");
-    ASSERT_NE(card, std::string::npos) << won.Err;
-    EXPECT_NE(tree.find("\"4/4\"", card), std::string::npos) << "the last stage's counter stays full";
-    // The gift and bar give way to the completed mark and its check box.
+    const nlohmann::json shown = Read("won.json");
+    ASSERT_NE(shown.dump().find("HolidayCard"), std::string::npos) << won.Err;
+    // The gift, bar, title and counter give way to the completed mark, its
+    // line and its check box.
     const std::string body =
         "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/HolidayCard(Clone)/Content/Body/"
         "HolidayCardBody(Clone)/";
-    EXPECT_NE(Find(Read("won.json"), body + "Completed/Mark"), nullptr);
-    EXPECT_NE(Find(Read("won.json"), body + "Checkbox"), nullptr);
+    EXPECT_NE(Find(shown, body + "Completed/Mark"), nullptr);
+    EXPECT_NE(Find(shown, body + "Checkbox"), nullptr);
+    const nlohmann::json* line = Find(shown, body + "Completed/Text");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->value("text", ""), "The town is ready");
+    for (const char* gone : {"Title", "Text", "Gift", "Progress"}) {
+        EXPECT_EQ(Find(shown, body + gone), nullptr) << gone;
+    }
     Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("card_completed.png"), {ResultBoardRows},
                                                     "tallyrun_holiday_card_completed_phone.png", 8, 60);
     const auto menu = Play("step 400\n" + Tree("menu.json") + Shot("finish_won.png"));

@@ -724,7 +724,7 @@ TEST_F(SnakesAndLaddersProgram, FiveDiceFromAnAdvertCountTwoThreeFiveOnTheCounte
 }
 
 // A roll without dice asks the rewarded flow for "snl_rolls" with its offer
-// popup: a completed advert pays a die onto the counter and the popup goes;
+// popup, titled as the race's own: a completed advert pays a die onto the counter and the popup goes;
 // a failed one pays nothing and the popup stays to offer another try; the
 // screen stays under it either way.
 TEST_F(SnakesAndLaddersProgram, ARollWithoutDiceAsksForRewardedDiceWhichOnlyACompletedAdvertPays) {
@@ -756,6 +756,9 @@ TEST_F(SnakesAndLaddersProgram, ARollWithoutDiceAsksForRewardedDiceWhichOnlyACom
         EXPECT_EQ(empty->value("text", ""), "0") << "the seeded five dice spent";
         const nlohmann::json offer = Read("offer.json");
         EXPECT_NE(Find(offer, RewardedPopup + "Panel/Inner/Advert"), nullptr) << "the offer popup";
+        const nlohmann::json* title = Find(offer, RewardedPopup + "Panel/Inner/Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->value("text", ""), "More dice for the race") << "the offer's own title";
         const nlohmann::json after = Read("after.json");
         EXPECT_EQ(Find(after, RewardedPopup + "Panel") != nullptr, c.PopupStays);
         const nlohmann::json* dices = Find(after, Screen + "RollButton/Dices/Text");

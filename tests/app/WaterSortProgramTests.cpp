@@ -37,6 +37,15 @@ std::string Press(const std::string& path, int frames) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
 }
 
+const std::string Screen = "WindowsCanvas/WaterSortEventScreen(Clone)";
+const std::string Tutorial = "WindowsCanvas/CommonTutorialPopup(Clone)";
+
+// The presses through the tutorial's three pages; its last one closes it.
+std::string CloseTutorial() {
+    return Press(Tutorial + "/Body/Next", 30) + Press(Tutorial + "/Body/Next", 30) +
+           Press(Tutorial + "/Body/Next", 40);
+}
+
 class WaterSortProgram : public PlayerProgram {
 protected:
     WaterSortProgram() {
@@ -194,22 +203,27 @@ TEST_F(WaterSortProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsPlayButt
     })) << "a first contact from the banner";
 }
 
-// A won game shows the event's stage card beside its wallet; the card's
-// button leads to the start screen while the event has no screen of its
-// own; once the event has timed out, the main menu's popup turn shows the
-// time-over popup, whose button closes it.
-TEST_F(WaterSortProgram, TheResultScreensStageCardLeadsToTheMenuWhereATimedOutEventShowsItsTimeOverPopup) {
+// A won game shows the event's stage card beside its wallet, its stage
+// line readable on the card (scrolled up from under the result's buttons); the card's button opens the
+// event's screen over the result screen, and the screen's back returns there. From the result's way home,
+// once the event has timed out, the main menu's popup turn shows the time-over popup, whose button closes it.
+TEST_F(WaterSortProgram,
+       TheResultScreensStageCardOpensTheEventOverItAndAtTheMenuATimedOutEventShowsItsPopup) {
     Seed();
     RemoteConfig(R"({"runtime_debug_menu": 1})");
     const std::string card =
         "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content";
+    const std::string& screen = Screen;
     const std::string popup = "WindowsCanvas/CommonFinishPopup(Clone)/Body";
     const auto outcome = Play(
         "step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
         Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600) +
-        Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) + Tree("win.json") +
-        Press(card + "/Header/Button", 200) + Tree("menu.json") + "clock +8d\nstep 120\n" +
-        Tree("late.json") + Press(popup + "/Button", 120) + Tree("closed.json"));
+        Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) +
+        "drag 187 300 187 600 20\nstep 30\n" + Tree("win.json") + Shot("win.png") +
+        Press(card + "/Header/Button", 200) + Tree("pressed.json") + CloseTutorial() +
+        Press(screen + "/Header/BackButton", 120) + Tree("back.json") +
+        Press("WindowsCanvas/WinScreen(Clone)/Buttons/TransparentButton", 200) + Tree("menu.json") +
+        "clock +8d\nstep 120\n" + Tree("late.json") + Press(popup + "/Button", 120) + Tree("closed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json won = Read("win.json");
     struct Shown {
@@ -223,7 +237,22 @@ TEST_F(WaterSortProgram, TheResultScreensStageCardLeadsToTheMenuWhereATimedOutEv
         ASSERT_NE(found, nullptr) << shown.Path;
         EXPECT_EQ(found->value("text", ""), shown.Text);
     }
-    EXPECT_NE(Find(Read("menu.json"), MainMenu + "Content"), nullptr) << "the card's button led to the menu";
+    const nlohmann::json* stage = Find(won, card + "/Body/WaterSortWinScreenWidget(Clone)");
+    ASSERT_NE(stage, nullptr);
+    const auto& at = (*stage)["rect"];
+    Corvane::Testing::ExpectPngRegionMatchesGolden(
+        Picture("win.png"),
+        {static_cast<int>(at.value("x", 0.0f)),
+         667 - static_cast<int>(at.value("y", 0.0f) + at.value("height", 0.0f)),
+         static_cast<int>(at.value("width", 0.0f)), static_cast<int>(at.value("height", 0.0f))},
+        "tallyrun_watersort_result_card_stage.png", 8, 20);
+    const nlohmann::json pressed = Read("pressed.json");
+    EXPECT_NE(Find(pressed, screen + "/Field"), nullptr) << "the event's screen";
+    EXPECT_EQ(Find(pressed, MainMenu + "Content"), nullptr) << "not the menu";
+    const nlohmann::json back = Read("back.json");
+    EXPECT_EQ(Find(back, screen + "/Field"), nullptr) << "the screen closed";
+    EXPECT_NE(Find(back, card + "/Header/Button"), nullptr) << "back on the result screen";
+    EXPECT_NE(Find(Read("menu.json"), MainMenu + "Content"), nullptr) << "the result's way home";
     const auto actions = Sent("lo_widget_action");
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_NE(actions[0].find("\"type\":\"progress\""), std::string::npos) << actions[0];
@@ -320,15 +349,6 @@ TEST_F(WaterSortProgram, ALinkIntoTheSeededEventOpensItsScreenAndBackReturnsToTh
 // taps on the flasks pour (each pour spends a move) and the level's third
 // pour wins it, after which the next level stands on the field. A second
 // visit opens no tutorial.
-const std::string Screen = "WindowsCanvas/WaterSortEventScreen(Clone)";
-const std::string Tutorial = "WindowsCanvas/CommonTutorialPopup(Clone)";
-
-// The presses through the tutorial's three pages; its last one closes it.
-std::string CloseTutorial() {
-    return Press(Tutorial + "/Body/Next", 30) + Press(Tutorial + "/Body/Next", 30) +
-           Press(Tutorial + "/Body/Next", 40);
-}
-
 // Taps on two flasks: a lift, then the pour into the second, waited out
 // with the stars and stopper of a flask it completes.
 std::string Pour(int from, int to) {

@@ -7,6 +7,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
 #include "events/framework/bridges/SubControllerAwards.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersFinishPopupContent.h"
@@ -55,7 +56,7 @@ protected:
                 if (!hasEvent) {
                     return std::nullopt;
                 }
-                return SnakesAndLaddersFinishAward{901, awards};
+                return SnakesAndLaddersFinishAward{901, awards, 37, 100};
             });
     }
     SnakesAndLaddersFinishPopupContentWin* Show() {
@@ -177,6 +178,35 @@ TEST_F(SnlFinishContent, AnEventGoneOrAwardsGoneAskForNothingAndKeepTheHeight) {
     awards.reset();
     Show();
     EXPECT_TRUE(service->Requests.empty());
+}
+
+// The time-up popup's middle reads where its event's player stopped, on the
+// cell beside the last one; without its event both read empty.
+TEST_F(SnlFinishContent, TheTimeUpMiddleShowsTheCellThePlayerStoppedOnBesideTheLastCell) {
+    struct Case {
+        const char* Name;
+        bool HasEvent;
+        const char* Cell;
+        const char* Finish;
+    };
+    for (const Case& c : {Case{"event", true, "37", "100"}, Case{"gone", false, "", ""}}) {
+        SCOPED_TRACE(c.Name);
+        hasEvent = c.HasEvent;
+        auto* canvas = Engine::GameObject::Create("Canvas");
+        auto* content = Engine::TemplateRegistry::Get(SnakesAndLaddersFinishPopupContentLose::TemplateLose)
+                            ->VariantFor({})
+                            .Build(canvas->transform())
+                            ->GetComponent<SnakesAndLaddersFinishPopupContentLose>();
+        ASSERT_NE(content, nullptr);
+        content->SetEventId(7);
+        EXPECT_EQ(content->ShowAndGetHeight(), 156);
+        EXPECT_EQ(content->_cell->text(), c.Cell);
+        EXPECT_EQ(content->_finish->text(), c.Finish);
+        Engine::Transform* cell = content->transform()->Find("Cell");
+        ASSERT_NE(cell, nullptr);
+        EXPECT_NE(cell->Find("Piece"), nullptr) << "the player's piece on it";
+    }
+    EXPECT_EQ(asked, (std::vector<std::uint32_t>{7, 7}));
 }
 
 } // namespace

@@ -120,8 +120,8 @@ TEST_F(WinScreen, PresentationAndButtonsByCase) {
     const ButtonCase cases[] = {
         {"tutorial", GameType::Tutorial, true, "win_screen_title", "tutorial_complete_button_text",
          "tutorial_complete_restart", "LoadGameScene 6", "PrepareTutorial"},
-        {"won event", GameType::Postcard, true, "win_screen_title_event_level_completed", "win_newgame", "",
-         menu, ""},
+        {"won event", GameType::Postcard, true, "win_screen_title_event_level_completed",
+         "win_screen_button_event", "", menu, ""},
         {"lost event", GameType::Postcard, false, "win_screen_title_try_again", "tutorial_complete_restart",
          "win_screen_button_event", restart, menu},
         {"lost croco quest", GameType::CrocoQuest, false, "win_screen_title_try_again",

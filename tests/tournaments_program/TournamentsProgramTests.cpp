@@ -167,7 +167,8 @@ TEST_F(TournamentsProgram, ASeededTournamentIsActiveInTheGameWithItsNoticeSentOn
 }
 
 // The score of a game won in a seeded tournament waits for the server; the
-// stored reply the next start applies again does not account for it.
+// stored reply the next start applies again does not account for it, and
+// the menu's banner shows the score with it as waiting.
 TEST_F(TournamentsProgram, APendingScoreOfASeededTournamentSurvivesARestart) {
     ASSERT_EQ(RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"seed", data.string()}).ExitCode, 0);
     const auto pending = [&] {
@@ -179,10 +180,21 @@ TEST_F(TournamentsProgram, APendingScoreOfASeededTournamentSurvivesARestart) {
     ASSERT_EQ(Play(WinFirstGame).ExitCode, 0);
     const int waiting = pending();
     EXPECT_GT(waiting, 0);
-    const auto restarted =
-        RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "300", "--data-dir", data.string()});
+    const fs::path menu = dir.Path() / "menu.json";
+    const auto restarted = Play("step 300\ntree " + menu.string() + "\n");
     ASSERT_EQ(restarted.ExitCode, 0) << restarted.Err;
     EXPECT_EQ(pending(), waiting);
+    const nlohmann::json tree = Corvane::Tallyrun::Testing::ReadJson(menu);
+    const nlohmann::json* score = Corvane::Tallyrun::Testing::Find(
+        tree,
+        "WindowsCanvas/MainMenuView(Clone)/Content/Banners/BannerStrip/Viewport/Content/TournamentBanner/"
+        "TournamentsBanner/TournamentsBannerView(Clone)/Score");
+    ASSERT_NE(score, nullptr);
+    std::string total = std::to_string(1500 + waiting);
+    for (int i = static_cast<int>(total.size()) - 3; i > 0; i -= 3) {
+        total.insert(static_cast<std::size_t>(i), ",");
+    }
+    EXPECT_EQ(score->value("text", ""), "Score: " + total + " (waiting)");
 }
 
 // A running tournament as a server answers for the player, at the device's

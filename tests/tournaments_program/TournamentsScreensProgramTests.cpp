@@ -169,6 +169,18 @@ TEST_F(TournamentsScreensProgram, TheBannerShowsTheCountdownAndOpensTheCalibrati
                                                    "tallyrun_tournaments_banner_arabic.png", 8, 20);
 }
 
+// Offline, a tournament whose end passes while the menu shows turns to the
+// finished look that waits for its results, with no countdown at zero.
+TEST_F(TournamentsScreensProgram, OfflineATournamentPastItsEndWaitsForItsResultsWithoutACountdown) {
+    Seed({"--ends-in", "2m", "--calibration", "0", "--place", "5"});
+    Run("clock +0s\nstep 120\n" + Tree("running.json") + "clock +3m\nstep 200\n" + Tree("over.json"));
+    const std::string running = Text("running.json", Banner + "/Timer");
+    EXPECT_TRUE(running == "2m 00s" || running == "1m 59s") << "the countdown while it runs: " << running;
+    EXPECT_EQ(Find(Read("running.json"), Banner + "/FinishedState"), nullptr);
+    EXPECT_EQ(Text("over.json", Banner + "/Timer"), "(not shown)") << "no countdown at zero";
+    EXPECT_EQ(Text("over.json", Banner + "/FinishedState/WaitingResults"), "Waiting for the results");
+}
+
 // Without a network a tournament never opened before says so instead of
 // opening: the message popup's OK closes it, the back key too, and nothing
 // of the tournament opens; with the network back the banner opens it.
@@ -207,11 +219,23 @@ TEST_F(TournamentsScreensProgram, AWonGamesResultCardShowsThePlacesAndItsSeeAllO
         Press(card + "SeeAllButton", 60) + Tree("sheet.json") + Shot("sheet.png") +
         Press(sheet + "Sheet/BackButton", 8) + Tree("closing.json") + "step 52\n" + Tree("closed.json"));
     // Offline the won game's score waits for the server: the places show
-    // their offline mark.
+    // their offline mark, and the game's score stands as waiting.
+    const auto status = Corvane::Tests::RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"status", data.string()});
+    const auto at = status.Out.find("pending score ");
+    ASSERT_NE(at, std::string::npos) << status.Out;
+    const int pending = std::stoi(status.Out.substr(at + 14));
+    const auto grouped = [](int value) {
+        std::string digits = std::to_string(value);
+        for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) {
+            digits.insert(static_cast<std::size_t>(i), ",");
+        }
+        return digits;
+    };
     EXPECT_EQ(Text("result.json", card + "Title"), "Your places");
     EXPECT_EQ(Text("result.json", card + "Faces/Places/Row1/Name"), "Total score");
-    EXPECT_EQ(Text("result.json", card + "Faces/Places/Row2/Name"), "Best score");
     EXPECT_EQ(Text("result.json", card + "Faces/Places/Row1/NoInternet"), "-");
+    EXPECT_EQ(Text("result.json", card + "Faces/Places/ScoreRow/Name"), "Waiting for the server");
+    EXPECT_EQ(Text("result.json", card + "Faces/Places/ScoreRow/Score"), grouped(pending));
     // The sheet: the boards with the player's row, no play button.
     const std::string content =
         sheet + "Sheet/Body/Leaderboards/Pages/Strip/LeaderboardPage/Viewport/Content/";
@@ -659,7 +683,8 @@ TEST_F(TournamentsScreensProgram,
     Run(ended + Press(Banner, 60) + Tree("again.json") + "key back\nstep 60\n" + Tree("back.json"));
     server.Release();
 
-    EXPECT_EQ(Text("ended.json", Banner + "/Timer"), "0m 00s");
+    EXPECT_EQ(Text("ended.json", Banner + "/Timer"), "(not shown)");
+    EXPECT_EQ(Text("ended.json", Banner + "/FinishedState/WaitingResults"), "Waiting for the results");
     EXPECT_NE(Find(Read("loading.json"), loading + "Close"), nullptr);
     EXPECT_EQ(Find(Read("loading.json"), Boards + "PlayButton"), nullptr)
         << "an ended tournament opens no boards";

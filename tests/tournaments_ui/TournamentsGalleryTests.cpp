@@ -456,7 +456,8 @@ TEST(TournamentsScreensGallery, TheCalibrationAndTheTutorialDrawAsReviewedOnTabl
 // The menu strip's banner views, plain and round, running and finished, on
 // a phone, a tablet and in Arabic: the countdown to the sample's end two
 // days and five hours away, the score with the language's separators, the
-// badge on the running cards, the zero duration on the finished ones.
+// badge on the running cards, no countdown but the results awaited on the
+// finished ones.
 TEST(TournamentsBannerGallery, ThePlainAndTheRoundViewShowTheirRunningAndFinishedLooks) {
     const struct {
         const std::vector<std::string>* Options;
@@ -464,8 +465,8 @@ TEST(TournamentsBannerGallery, ThePlainAndTheRoundViewShowTheirRunningAndFinishe
         const char* Finished;
         const char* Golden;
     } cases[] = {
-        {nullptr, "2d 05h", "0m 00s", "tournaments_gallery_banner_phone.png"},
-        {&Landscape, "2d 05h", "0m 00s", "tournaments_gallery_banner_tablet.png"},
+        {nullptr, "2d 05h", "(not shown)", "tournaments_gallery_banner_phone.png"},
+        {&Landscape, "2d 05h", "(not shown)", "tournaments_gallery_banner_tablet.png"},
         {&Arabic, nullptr, nullptr, "tournaments_gallery_banner_arabic.png"},
     };
     const std::string banners = "TournamentsBannerPage/Banners/";
@@ -481,6 +482,9 @@ TEST(TournamentsBannerGallery, ThePlainAndTheRoundViewShowTheirRunningAndFinishe
             EXPECT_EQ(Entry(temp / "page.json", view + "Badge").has_value(), running) << slot;
             if (c.Countdown) {
                 EXPECT_EQ(TextAt(temp / "page.json", view + "Timer"), running ? c.Countdown : c.Finished)
+                    << slot;
+                EXPECT_EQ(TextAt(temp / "page.json", view + "FinishedState/WaitingResults"),
+                          running ? "(not shown)" : "Waiting for the results")
                     << slot;
                 EXPECT_EQ(TextAt(temp / "page.json", view + "Score"), "Score: 12,345") << slot;
             }

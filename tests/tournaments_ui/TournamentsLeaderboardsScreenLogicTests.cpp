@@ -437,6 +437,34 @@ TEST_F(LeaderboardsScreenLogic, TheResultCardsFaceFollowsCalibrationAndTheBoards
     }
 }
 
+// A game the server has not counted yet stands in the score row as waiting,
+// its own score there, in place of the lower row; the places wait with it.
+TEST_F(LeaderboardsScreenLogic, TheResultCardsFaceShowsAWaitingGamesScoreUntilAReplyCountsIt) {
+    TournamentsSettings settings;
+    const struct {
+        int Boards;
+        const char* Face;
+    } cases[] = {
+        {2,
+         "tournaments_widget_title_1 | tournaments_widget_total_score 6 0 | tournaments_widget_score_waiting "
+         "1683"},
+        {1, "tournaments_widget_title | tournaments_widget_position 6 0 | tournaments_widget_score_waiting "
+            "1683"},
+        {-1, "tournaments_widget_title | tournaments_widget_position 6 0 (upper half) | "
+             "tournaments_widget_score_waiting 1683"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Boards);
+        Make(c.Boards, 5);
+        Event->Data.Progress().PendingScore = 1683;
+        const TournamentsWidgetRules::Face face = TournamentsWidgetRules::FaceOf(*Event, settings);
+        EXPECT_EQ(Summary(face), c.Face);
+        EXPECT_TRUE(face.WaitingForUpdate) << "the places wait with it";
+    }
+    Event->Data.Progress().PendingScore = 0;
+    EXPECT_FALSE(TournamentsWidgetRules::FaceOf(*Event, settings).WaitingForUpdate) << "counted";
+}
+
 TEST_F(LeaderboardsScreenLogic,
        TheResultCardShowsWithATournamentAndItsSeeAllCallsOnceHoweverOftenSubscribed) {
     Make(2, 5);
@@ -495,12 +523,16 @@ TEST_F(LeaderboardsScreenLogic, TheResultCardsBadgeShowsALossAndHidesNoChange) {
     EXPECT_EQ(row.Delta.Get()->text(), "2");
     EXPECT_TRUE(row.Down.Get()->activeSelf());
     EXPECT_FALSE(row.Up.Get()->activeSelf());
-    // Waiting for the server: the offline mark instead of place and badge.
+    // Waiting for the server: the offline mark instead of place and badge,
+    // and the waiting score in place of the lower row.
     Event->WaitingForUpdate = true;
     card->UpdateTournamentStats();
-    EXPECT_TRUE(row.NoInternet.Get()->activeSelf());
-    EXPECT_FALSE(row.Position.Get()->gameObject()->activeSelf());
-    EXPECT_FALSE(row.Badge.Get()->gameObject()->activeSelf());
+    const auto& first = card->_row1;
+    EXPECT_TRUE(first.NoInternet.Get()->activeSelf());
+    EXPECT_FALSE(first.Position.Get()->gameObject()->activeSelf());
+    EXPECT_FALSE(first.Badge.Get()->gameObject()->activeSelf());
+    EXPECT_FALSE(row.Container.Get()->activeSelf());
+    EXPECT_TRUE(card->_scoreRow.Get()->activeSelf());
 }
 
 TEST(TournamentsWidgetRulesTest, TheRetryButtonFitsItsTextWithinSeventyTwoToAHundredAndTen) {

@@ -86,6 +86,9 @@ void CrocoQuestEventScreenVc::ShowLogic(std::function<void()> onComplete) {
         SetText(_players, _settings->Players);
         SetText(_playersLabel, _settings->PlayersLabel);
         SetText(_playLabel, _settings->PlayText);
+        if (Engine::Button* play = _play.Get()) {
+            play->gameObject()->SetActive(_settings->OffersPlay);
+        }
         const bool step = DrawRace();
         if (Core::CommonUiTimer* timer = _timer.Get()) {
             if (_settings->Finish) {

@@ -68,6 +68,8 @@ struct CrocoQuestEventScreenSettings {
     std::string LevelsLabel;
     std::string PlayersLabel;
     std::string PlayText;
+    // A race the player has won offers no next game.
+    bool OffersPlay = true;
     // The standing drawn at the show: with a step due, the one before it.
     CrocoQuestRacePicture::Standing Standing;
     std::optional<CrocoQuestScreenStep> Step;

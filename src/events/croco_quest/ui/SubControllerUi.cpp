@@ -228,6 +228,7 @@ CrocoQuestEventScreenSettings SubControllerUi::ScreenSettings(CrocoQuestEvent& e
     settings.Placement = placement;
     settings.Title = Text(eventId, "um_croco_title", true);
     settings.PlayText = Text(eventId, "um_croco_play", true);
+    settings.OffersPlay = !ev.IsRaceComplete();
     const std::string mask = Text(eventId, "um_croco_progress_mask", false);
     const auto progress = [&mask](std::uint32_t done, std::uint32_t total) {
         try {
@@ -334,9 +335,18 @@ void SubControllerUi::BindScreenActions(CrocoQuestEventScreenSettings& settings,
         controller->CommonData().SetFlag(CrocoQuestCommonFlags::TutorialShown);
         controller->CommonData().SaveCommon();
     };
+    // A finish popup shows once per finish: after the result screen's the
+    // race's last step ends without one, and the start screen's turn does
+    // not show this one again.
     settings.ShowRewards = [this, found](std::function<void()> onClosed) {
         const auto shown = found();
-        return shown && OpenRewardPopup(*shown, {}, std::move(onClosed), true);
+        if (!shown || shown->MetaData().HasFlag(CrocoQuestEventFlags::FinishPopupShown) ||
+            _finishShownOnScreen.contains(shown->EventId())) {
+            return false;
+        }
+        const std::uint32_t id = shown->EventId();
+        return OpenRewardPopup(
+            *shown, [this, id] { _finishShownOnScreen.insert(id); }, std::move(onClosed), true);
     };
     settings.OpenStartScreen = [controller] {
         if (Core::SubControllerUi* ui = controller->Services().Ui) {

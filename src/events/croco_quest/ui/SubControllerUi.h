@@ -139,6 +139,9 @@ private:
     Engine::TemplateReference _tutorialPages;
     Engine::TemplateReference _finishContent;
     bool _isOpenFromWinScreen = false;
+    // Events whose race screen showed the won race's rewards popup this run:
+    // the start screen's turn then finishes them without showing it again.
+    std::set<std::uint32_t> _finishShownOnScreen;
     std::set<std::uint32_t> _reportedScreenSettings;
 };
 

@@ -117,6 +117,14 @@ bool SubControllerUi::TryShowFinishPopup(CrocoQuestEvent& ev, const std::functio
             step(found->States());
         }
     };
+    if (_finishShownOnScreen.erase(eventId) > 0) {
+        // The race screen showed it: the finish goes on as after its close.
+        states([](CrocoQuestEventStateController& s) {
+            s.OnFinishPopupOpenFromStartScreen();
+            s.OnFinishPopupClosedFromStartScreen();
+        });
+        return false;
+    }
     auto onOpen = [states] {
         states([](CrocoQuestEventStateController& s) { s.OnFinishPopupOpenFromStartScreen(); });
     };

@@ -86,6 +86,22 @@ GameObject* BuildFinishContentWin(std::function<const Core::SubControllerAwards*
     return root;
 }
 
+// The time-up popup's middle: the gift the player did not get to, under
+// the winter night.
+GameObject* BuildFinishContentTimeUp(Transform* parent) {
+    GameObject* root = GameObject::Create("EventPreparationTimeUpContent", parent);
+    root->rectTransform()->Stretch();
+    auto* content = root->AddComponent<EventPreparationFinishPopupContent>();
+    content->_rt = root->rectTransform();
+    GameObject* sky = Node("Picture", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {140, 140});
+    Fill(sky, Night);
+    GameObject* gift = Node("Gift", sky->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 64}, {0, -8});
+    Fill(gift, Color::FromBytes(0xE6, 0x4D, 0x59));
+    Fill(Node("Ribbon", gift->transform(), {0.5f, 0}, {0.5f, 1}, {10, 0}), Lights);
+    Fill(Node("Lid", gift->transform(), {0, 1}, {1, 1}, {8, 14}, {0, 4}), Color::FromBytes(0xC8, 0x3C, 0x48));
+    return root;
+}
+
 } // namespace
 
 void RegisterPopupContents(std::weak_ptr<EventPreparationController> controller,
@@ -110,6 +126,8 @@ void RegisterPopupContents(std::weak_ptr<EventPreparationController> controller,
         FinishContentWin, [awards, awardId, looks](Transform* parent) {
             return BuildFinishContentWin(awards, awardId, looks, parent);
         });
+    Engine::TemplateRegistry::Register<EventPreparationFinishPopupContent>(FinishContentTimeUp,
+                                                                           BuildFinishContentTimeUp);
 }
 
 } // namespace Corvane::Tallyrun::Events::Preparation::HolidayTemplates

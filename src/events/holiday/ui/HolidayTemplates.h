@@ -26,9 +26,11 @@ inline constexpr Engine::Color Snow = Engine::Color::FromBytes(0xF4, 0xF6, 0xFA)
 
 inline constexpr const char* BannerPhone = "EventPreparation/BannerPhone";
 inline constexpr const char* BannerTablet = "EventPreparation/BannerTablet";
-// The popups' middles: the default promo's and the finish-win popup's.
+// The popups' middles: the default promo's, the finish-win popup's and the
+// time-up popup's.
 inline constexpr const char* PromoContent = "EventPreparation/PromoContent";
 inline constexpr const char* FinishContentWin = "EventPreparation/FinishContentWin";
+inline constexpr const char* FinishContentTimeUp = "EventPreparation/FinishContentTimeUp";
 // A tutorial page with the app icon of the event's popups.
 inline constexpr const char* TutorialPageWithAppIcon = "EventPreparation/TutorialPageWithAppIcon";
 

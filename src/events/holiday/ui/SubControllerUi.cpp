@@ -343,6 +343,9 @@ bool SubControllerUi::OpenFinish(PreparationEvent& event, bool isWin, std::funct
     if (isWin && _firstAwardId != 0) {
         s.PopupContentTemplate = HolidayTemplates::ContentPrototype<Core::CommonFinishPopupContent>(
             HolidayTemplates::FinishContentWin);
+    } else if (!isWin) {
+        s.PopupContentTemplate = HolidayTemplates::ContentPrototype<Core::CommonFinishPopupContent>(
+            HolidayTemplates::FinishContentTimeUp);
     }
     s.LocalizedTitle = Text(event, isWin ? "um_holiday_finish_title" : "um_holiday_title");
     s.LocalizedText = Text(event, isWin ? "um_holiday_finish_text" : "um_holiday_completed_time_is_up");

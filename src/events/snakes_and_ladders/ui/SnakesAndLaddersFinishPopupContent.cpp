@@ -4,18 +4,24 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
 #include "events/framework/bridges/SubControllerAwards.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoWifiSprite.h"
 #include "l10n/themes/ThemeManager.h"
+#include "ui/helpers/TemplateParts.h"
 
 #include <utility>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 namespace {
+
+// The result card's colours of the player's cell and piece.
+constexpr Engine::Color PlayerCell = Engine::Color::FromBytes(0xFF, 0xE3, 0xA3);
+constexpr Engine::Color PlayerPiece = Engine::Color::FromBytes(0xE8, 0x7A, 0x17);
 
 // A key the theme lacks draws nothing rather than a guessed colour.
 Engine::Color ThemeColor(const std::string& key) {
@@ -27,6 +33,30 @@ Engine::GameObject* BuildPlainContent(Engine::Transform* parent) {
     auto* content = root->AddComponent<SnakesAndLaddersFinishPopupContent>();
     content->_rt = root->rectTransform();
     root->rectTransform()->SetSizeDelta({279, content->_height});
+    return root;
+}
+
+// The player's piece on its cell, then the way on to the last cell.
+Engine::GameObject* BuildLoseContent(Engine::Transform* parent,
+                                     const SnakesAndLaddersFinishAwardSource& source) {
+    using namespace UI::TemplateParts;
+    Engine::GameObject* root = Engine::GameObject::Create("SnlFinishContentLose", parent);
+    auto* content = root->AddComponent<SnakesAndLaddersFinishPopupContentLose>();
+    content->_rt = root->rectTransform();
+    content->_source = source;
+    root->rectTransform()->SetSizeDelta({279, content->_height});
+    Engine::GameObject* cell =
+        Node("Cell", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {76, 76}, {-60, -6});
+    Fill(cell, PlayerCell);
+    Fill(Node("Piece", cell->transform(), {0.5f, 1}, {0.5f, 1}, {26, 26}, {0, 4}), PlayerPiece);
+    content->_cell = Label(Node("Text", cell->transform(), {0, 0}, {1, 1}, {0, 0}, {0, -8}), 30, Palette::Ink,
+                           Engine::TextAlignmentOptions::Center);
+    Fill(Node("Way", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {44, 6}, {0, -6}), Palette::Muted);
+    Engine::GameObject* finish =
+        Node("Finish", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 64}, {60, -6});
+    Fill(finish, Palette::Ink);
+    content->_finish = Label(Node("Text", finish->transform(), {0, 0}, {1, 1}), 22, Engine::Color::white(),
+                             Engine::TextAlignmentOptions::Center);
     return root;
 }
 
@@ -51,6 +81,29 @@ Engine::GameObject* BuildWinContent(Engine::Transform* parent,
 void SnakesAndLaddersFinishPopupContent::DescribeCopy(
     Engine::CopyDescription<SnakesAndLaddersFinishPopupContent>& d) {
     d.Base<Core::CommonFinishPopupContent>().Field(&SnakesAndLaddersFinishPopupContent::_height);
+}
+
+void SnakesAndLaddersFinishPopupContentLose::DescribeCopy(
+    Engine::CopyDescription<SnakesAndLaddersFinishPopupContentLose>& d) {
+    d.Base<Core::CommonFinishPopupContent>()
+        .Reference(&SnakesAndLaddersFinishPopupContentLose::_cell)
+        .Reference(&SnakesAndLaddersFinishPopupContentLose::_finish)
+        .Field(&SnakesAndLaddersFinishPopupContentLose::_height)
+        .Field(&SnakesAndLaddersFinishPopupContentLose::_source);
+}
+
+float SnakesAndLaddersFinishPopupContentLose::ShowAndGetHeight() {
+    const std::optional<SnakesAndLaddersFinishAward> where = _source ? _source(EventId) : std::nullopt;
+    const auto number = [&where](std::uint32_t value) {
+        return where ? std::to_string(value) : std::string();
+    };
+    if (Engine::TextComponent* cell = _cell.Get()) {
+        cell->SetText(number(where ? where->Cell : 0));
+    }
+    if (Engine::TextComponent* finish = _finish.Get()) {
+        finish->SetText(number(where ? where->BoardSize : 0));
+    }
+    return _height;
 }
 
 void SnakesAndLaddersFinishPopupContentWin::DescribeCopy(
@@ -172,16 +225,20 @@ SnakesAndLaddersFinishAwardSource FinishAwardSourceOf(std::weak_ptr<SnakesAndLad
         if (!race) {
             return std::nullopt;
         }
-        return SnakesAndLaddersFinishAward{race->AwardIdForPlace(race->MetaData().FinishPosition),
-                                           root->AwardsHandle()};
+        const SnakesAndLaddersEventData* data = race->EventData();
+        return SnakesAndLaddersFinishAward{
+            race->AwardIdForPlace(race->MetaData().FinishPosition), root->AwardsHandle(),
+            race->CellPosition(),
+            data && data->Board ? static_cast<std::uint32_t>(data->Board->BoardSize) : 0u};
     };
 }
 
 void RegisterFinishPopupContents(SnakesAndLaddersFinishAwardSource awards) {
     Engine::TemplateRegistry::Register<SnakesAndLaddersFinishPopupContent>(
         SnakesAndLaddersFinishPopupContent::TemplateComplete, &BuildPlainContent);
-    Engine::TemplateRegistry::Register<SnakesAndLaddersFinishPopupContent>(
-        SnakesAndLaddersFinishPopupContent::TemplateLose, &BuildPlainContent);
+    Engine::TemplateRegistry::Register<SnakesAndLaddersFinishPopupContentLose>(
+        SnakesAndLaddersFinishPopupContentLose::TemplateLose,
+        [awards](Engine::Transform* parent) { return BuildLoseContent(parent, awards); });
     Engine::TemplateRegistry::Register<SnakesAndLaddersFinishPopupContentWin>(
         SnakesAndLaddersFinishPopupContentWin::TemplateWin,
         [awards = std::move(awards)](Engine::Transform* parent) { return BuildWinContent(parent, awards); });

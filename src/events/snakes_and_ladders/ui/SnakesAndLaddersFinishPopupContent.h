@@ -15,7 +15,8 @@
 
 namespace Corvane::Engine {
 class Image;
-}
+class TextComponent;
+} // namespace Corvane::Engine
 
 namespace Corvane::Tallyrun::Events::Core {
 class CommonEventsSpinner;
@@ -27,25 +28,41 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 class SnakesAndLaddersController;
 
 // The award of an event's finishing place and the awards door that gives its
-// picture; none when the event is gone or the module has no awards.
+// picture, with the cell the player ended on of the board's cells; none when
+// the event is gone or the module has no awards.
 struct SnakesAndLaddersFinishAward {
     std::uint32_t AwardId = 0;
     std::weak_ptr<Core::SubControllerAwards> Awards;
+    std::uint32_t Cell = 0, BoardSize = 0;
 };
 using SnakesAndLaddersFinishAwardSource =
     std::function<std::optional<SnakesAndLaddersFinishAward>(std::uint32_t)>;
 
-// The complete and lose popups' middle: it only reserves its height.
+// The complete popup's middle: it only reserves its height.
 class SnakesAndLaddersFinishPopupContent final : public Core::CommonFinishPopupContent {
 public:
     static constexpr const char* TemplateComplete = "events_snl.finish_content_complete";
-    static constexpr const char* TemplateLose = "events_snl.finish_content_lose";
 
     static void DescribeCopy(Engine::CopyDescription<SnakesAndLaddersFinishPopupContent>& d);
 
     float _height = 156;
 
     float ShowAndGetHeight() override { return _height; }
+};
+
+// The time-up popup's middle: the cell the player's piece ended on, beside
+// the board's last cell. Without its event both read empty.
+class SnakesAndLaddersFinishPopupContentLose final : public Core::CommonFinishPopupContent {
+public:
+    static constexpr const char* TemplateLose = "events_snl.finish_content_lose";
+
+    static void DescribeCopy(Engine::CopyDescription<SnakesAndLaddersFinishPopupContentLose>& d);
+
+    Engine::Handle<Engine::TextComponent> _cell, _finish;
+    float _height = 156;
+    SnakesAndLaddersFinishAwardSource _source;
+
+    float ShowAndGetHeight() override;
 };
 
 // The win popup's middle: the finishing place's award, a spinner while its
@@ -95,7 +112,7 @@ private:
 SnakesAndLaddersFinishAwardSource FinishAwardSourceOf(std::weak_ptr<SnakesAndLaddersController> controller);
 
 // Registers the three contents' templates; the win content's copies ask
-// `awards` for their award.
+// `awards` for their award, the lose content's for the player's cell.
 void RegisterFinishPopupContents(SnakesAndLaddersFinishAwardSource awards);
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

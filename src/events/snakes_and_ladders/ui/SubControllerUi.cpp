@@ -408,7 +408,7 @@ bool SubControllerUi::OpenFinishPopup(FinishPopup kind, SnakesAndLaddersEvent& e
                       "um_snl_finish_complete_title", "um_snl_finish_complete_text",
                       SnakesAndLaddersFinishPopupContent::TemplateComplete}
             : Content{&bundle->FinishContentLosePath, "snakes_and_ladders_finish_lose", "um_snl_title",
-                      "um_snl_finish_lose_text", SnakesAndLaddersFinishPopupContent::TemplateLose};
+                      "um_snl_finish_lose_text", SnakesAndLaddersFinishPopupContentLose::TemplateLose};
     if (!ResourceBytes(ev, *content.Path)) {
         return false;
     }

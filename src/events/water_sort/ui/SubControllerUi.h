@@ -76,6 +76,9 @@ public:
     // processor does not hold. The controller's OpenEventScreen checks the
     // event's state first and asks here.
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override;
+    // The screen over the result screen, whose back returns there; false
+    // when the event refuses its screen now, else as OpenEventScreen.
+    bool OpenEventScreenFromWinScreen(IWaterSortEvent& ev, const std::string& placement);
     // Opens the screen over the level in play: false without the screen's
     // two settings assets; with no level the something-wrong alert shows and
     // the answer is false; else the window manager's answer.

@@ -11,6 +11,7 @@
 #include "events/water_sort/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/analytics/WaterSortAnalyticsSource.h"
+#include "events/water_sort/event/WaterSortEventStateController.h"
 #include "events/water_sort/module/WaterSortController.h"
 #include "events/water_sort/ui/SubControllerUi.h"
 #include "events/water_sort/ui/WaterSortCommonPopups.h"
@@ -172,6 +173,17 @@ bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& 
     SetCurrent(*ev);
     _isOpenFromWinScreen = false;
     return OpenEventScreenInternal(*ev, placement);
+}
+
+bool SubControllerUi::OpenEventScreenFromWinScreen(IWaterSortEvent& ev, const std::string& placement) {
+    const WaterSortEventMetaDataModel* meta = ev.MetaData();
+    if (FindEvent(ev.EventId()) != &ev || !meta ||
+        WaterSortScreenRefusal(*meta, ev.IsTerminated(), ev.IsCanShowFullUi())) {
+        return false;
+    }
+    SetCurrent(ev);
+    _isOpenFromWinScreen = true;
+    return OpenEventScreenInternal(ev, placement);
 }
 
 std::optional<std::pair<WaterSortEventScreenSettings, WaterSortEventScreenFlowerSettings>>

@@ -6,6 +6,7 @@
 #include "engine/TemplateRegistry.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/WinScreenWindows.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/water_sort/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
@@ -14,6 +15,7 @@
 #include "events/water_sort/module/WaterSortController.h"
 #include "events/water_sort/onboarding/WaterSortEventOnboardingController.h"
 #include "events/water_sort/progress/WaterSortEventProgressController.h"
+#include "events/water_sort/ui/SubControllerUi.h"
 #include "events/water_sort/ui/WaterSortWinScreenWidgetContent.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "ui/windows/wallet/VaneRewardBadgeBehaviour.h"
@@ -90,10 +92,16 @@ std::shared_ptr<WaterSortFeatureWinScreenWidgets> MakeWinScreenWidgets(WaterSort
             event.Onboarding()->WidgetClick();
         }
         controller.Sounds().SoundClick();
-        if (!controller.OpenEventScreen(event, "g_event_winscreen")) {
-            if (Core::SubControllerUi* ui = controller.Ui()) {
-                ui->OpenStartScreen();
-            }
+        // The event's screen stands over the result screen, and its back
+        // returns there.
+        auto* screens = dynamic_cast<SubControllerUi*>(&controller.ProviderUi());
+        const auto open = [&] {
+            return screens ? screens->OpenEventScreenFromWinScreen(event, "g_event_winscreen")
+                           : controller.OpenEventScreen(event, "g_event_winscreen");
+        };
+        Core::SubControllerUi* ui = controller.Ui();
+        if (!(ui ? Core::OpenFromWinScreen(*ui, open) : open()) && ui) {
+            ui->OpenStartScreen();
         }
     };
     return std::make_shared<WaterSortFeatureWinScreenWidgets>(

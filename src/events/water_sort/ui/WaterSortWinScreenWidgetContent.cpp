@@ -29,7 +29,7 @@ GameObject* BuildContent(Engine::Transform* parent) {
     root->rectTransform()->SetPivot({0.5f, 1});
     auto* content = root->AddComponent<WaterSortWinScreenWidgetContent>();
     content->_text = Label(Node("Progress", root->transform(), {0, 1}, {1, 1}, {-24, 24}, {0, -14}), 15,
-                           Palette::Ink, Engine::TextAlignmentOptions::Center);
+                           Color::white(), Engine::TextAlignmentOptions::Center);
     GameObject* bar = Node("ProgressBar", root->transform(), {0, 0}, {1, 0}, {-48, 12}, {0, 14});
     Fill(bar, Track);
     content->_progressBarRect = bar->rectTransform();

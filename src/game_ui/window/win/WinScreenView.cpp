@@ -268,6 +268,8 @@ void WinScreenView::ShowEvent(bool isWin) {
         if (!_wasShownBefore)
             ShowParticles(true);
         ShowEventOrSecretTitle("win_screen_title_event_level_completed");
+        // Its one button goes back to the event.
+        SetKey(_opaqueButtonTextField, "win_screen_button_event");
         SetActive(_transparentButton, false);
     } else {
         if (_settings && _settings->HideWinRays)

@@ -62,6 +62,11 @@ template <typename TView> TView* BuildCard(Engine::Transform* parent, const Size
         MirroredBack(ShrinksToFit(Label(Node("Timer", root->transform(), {0.26f, 0.36f}, {0.96f, 0.66f}),
                                         s.Timer, Color::white(), TextAlignmentOptions::Left),
                                   s.Timer));
+    // The countdown is its own container: the finished look hides it and
+    // says in its place that the results are awaited.
+    view->_timerTextContainer = view->_timerText->gameObject();
+    KeyedLabel(Node("WaitingResults", finished->transform(), {0.26f, 0.36f}, {0.96f, 0.66f}),
+               "tournaments_banner_waiting_results", s.Text, Color::white(), TextAlignmentOptions::Left);
     GameObject* score = Node("Score", root->transform(), {0.26f, 0.08f}, {0.96f, 0.36f});
     view->_descriptionAdditional = score;
     view->_description =

@@ -77,7 +77,11 @@ void BannerView::UpdateDescription() {
         return;
     }
     EnableAdditionalDescription(true);
-    text->SetText(ScoreLine(*_services->Localization, settings->BannerDescKey, current->Score));
+    // Games the server has not counted yet show in the score as waiting.
+    const bool waiting = current->Data.Progress().PendingScore > 0;
+    text->SetText(ScoreLine(*_services->Localization,
+                            waiting ? std::string(WaitingScoreKey) : settings->BannerDescKey,
+                            waiting ? current->LocalTotalScore() : current->Score));
 }
 
 std::string BannerView::ScoreLine(const Localization::LocalizationControllerBase& texts,

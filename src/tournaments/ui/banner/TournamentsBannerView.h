@@ -55,7 +55,10 @@ public:
     void Initialize(const TournamentsScreenServices& services);
     void Subscribe(std::function<void()> onBannerClick);
     void Unsubscribe();
+    // The score line of the settings' key, or while games wait for the
+    // server the waiting line with the score they will make.
     void UpdateDescription();
+    static constexpr const char* WaitingScoreKey = "tournaments_banner_score_waiting";
     // The score line of `key`'s text, the score in the language's digits,
     // shaped for a right-to-left language.
     static std::string ScoreLine(const Localization::LocalizationControllerBase& texts,

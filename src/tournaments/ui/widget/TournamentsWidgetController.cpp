@@ -319,7 +319,9 @@ void Card::ApplyFace(const Rules::Face& face, Events::TournamentEvent& tournamen
             name->SetText(Text(face.ScoreNameKey));
         }
         if (Engine::TextComponent* score = _scoreText.Get()) {
-            score->SetText(std::to_string(face.Score));
+            const Localization::LocalizationControllerBase* texts = _services.Texts.get();
+            const auto* numbers = texts ? texts->NumberFormatter() : nullptr;
+            score->SetText(numbers ? numbers->FormatNumber(face.Score, "N0") : std::to_string(face.Score));
         }
         if (Engine::GameObject* star = _scoreStar.Get()) {
             star->SetActive(face.Star);

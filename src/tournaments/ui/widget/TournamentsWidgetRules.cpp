@@ -11,9 +11,22 @@ Row PlaceRow(Events::TournamentEvent& t, const char* key, std::int32_t board) {
     return {true, key, t.GetPlayerRank(board) + 1, t.GetRankDelta(board)};
 }
 
-} // namespace
+// The places as the server last counted them, or the score of games it has
+// not counted yet, which stands in the score row as waiting. The places
+// wait with it: they come with the reply that counts the score.
+Face Waiting(Face face, std::int32_t pending) {
+    face.WaitingForUpdate = true;
+    if (!face.SecondInUpperHalf) {
+        face.Second.Visible = false;
+    }
+    face.ScoreVisible = true;
+    face.ScoreNameKey = "tournaments_widget_score_waiting";
+    face.Score = pending;
+    face.Star = false;
+    return face;
+}
 
-Face FaceOf(Events::TournamentEvent& t, const TournamentsSettings& settings, bool isNewWidget) {
+Face PlacesOf(Events::TournamentEvent& t, const TournamentsSettings& settings, bool isNewWidget) {
     Face face;
     face.TitleKey =
         t.Leaderboards.size() > 1 && !isNewWidget ? "tournaments_widget_title_1" : "tournaments_widget_title";
@@ -60,6 +73,15 @@ Face FaceOf(Events::TournamentEvent& t, const TournamentsSettings& settings, boo
                                     : std::string("tournaments_widget_total_score");
     face.Score = t.LocalTotalScore();
     return face;
+}
+
+} // namespace
+
+Face FaceOf(Events::TournamentEvent& t, const TournamentsSettings& settings, bool isNewWidget) {
+    Face face = PlacesOf(t, settings, isNewWidget);
+    const std::int32_t pending = t.Data.Progress().PendingScore;
+    const bool waiting = t.WaitingForUpdate || pending > 0;
+    return !face.Calibration && !face.Animated && waiting ? Waiting(std::move(face), pending) : face;
 }
 
 RetryButtonSize RetryButtonWidth(float textPreferredWidth) {

@@ -43,6 +43,7 @@ void EventPreparationWidgetContent::DescribeCopy(Engine::CopyDescription<EventPr
         .Reference(&EventPreparationWidgetContent::_text)
         .Reference(&EventPreparationWidgetContent::_progress)
         .Reference(&EventPreparationWidgetContent::_completed)
+        .Reference(&EventPreparationWidgetContent::_completedText)
         .Reference(&EventPreparationWidgetContent::_localizedTextTexts)
         .Reference(&EventPreparationWidgetContent::_commonEventsThemedColorList);
 }
@@ -192,6 +193,7 @@ void EventPreparationWidgetContent::Draw(PreparationEvent& event) {
     show(_giftBox.Get(), !_isWidgetCompleted);
     show(_completed.Get(), _isWidgetCompleted);
     show(_checkbox.Get(), _isWidgetCompleted);
+    ShowCompletedTexts(_isWidgetCompleted);
     if (_isWidgetCompleted) {
         return;
     }
@@ -206,6 +208,17 @@ void EventPreparationWidgetContent::Draw(PreparationEvent& event) {
         _progress->Configure(_itemProgress, _itemTarget);
     }
     SetCounter(GetProgressText(_itemProgress, _itemTarget));
+}
+
+void EventPreparationWidgetContent::ShowCompletedTexts(bool completed) {
+    for (Engine::TextComponent* counter : {_title.Get(), _text.Get()}) {
+        if (counter) {
+            counter->gameObject()->SetActive(!completed);
+        }
+    }
+    if (Engine::TextComponent* line = _completedText.Get(); line && completed) {
+        line->SetText(Text("um_holiday_title_completed", true, false));
+    }
 }
 
 void EventPreparationWidgetContent::HideLogic() {

@@ -45,6 +45,8 @@ public:
     Engine::Handle<Engine::TextComponent> _text;
     Engine::Handle<EventPreparationWidgetProgressBar> _progress;
     Engine::Handle<Engine::CanvasGroup> _completed;
+    // The completed look's line, in place of the title and counter.
+    Engine::Handle<Engine::TextComponent> _completedText;
     std::vector<Engine::Handle<Core::CommonEventsLocalizedTextText>> _localizedTextTexts;
     Engine::Handle<Core::CommonEventsThemedColorList> _commonEventsThemedColorList;
 
@@ -84,6 +86,8 @@ private:
     void CalculateWidgetData(PreparationEvent& event);
     void Draw(PreparationEvent& event);
     void SetCounter(const std::string& text);
+    // The title and counter give way to the completed line, or come back.
+    void ShowCompletedTexts(bool completed);
     void AppendStageEnd(Engine::Sequence& s, PreparationEvent& event);
     void AppendFlight(Engine::Sequence& s, Engine::RectTransform* copy);
     void Terminate();

@@ -96,7 +96,8 @@ void EventPreparationWidgetContent::AppendStageEnd(Engine::Sequence& s, Preparat
         if (bar && bar->CanvasGroup()) {
             s.Insert(1.0f, Tweens::Alpha(bar->CanvasGroup(), 0, 0.25f).SetEase(Engine::Ease::OutBack));
         }
-        s.InsertCallback(1.25f, [bar, gift] {
+        s.InsertCallback(1.25f, [this, bar, gift] {
+            ShowCompletedTexts(true);
             for (Engine::Component* part :
                  {static_cast<Engine::Component*>(bar), static_cast<Engine::Component*>(gift)}) {
                 if (part) {

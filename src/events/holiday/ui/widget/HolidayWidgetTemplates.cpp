@@ -68,7 +68,8 @@ GameObject* BuildCard(Engine::Transform* parent) {
 }
 
 // 335 x 100: the gift on the left, the title and counter over the bar on
-// its right; the completed mark and its check box in the same place.
+// its right; the completed mark, its text and its check box in the same
+// place.
 GameObject* BuildContent(Engine::Transform* parent) {
     RectTransform* root = Box("HolidayCardBody", parent, {0, 1}, {1, 1}, {0, 0}, {0, 100});
     root->SetPivot({0.5f, 1});
@@ -96,6 +97,8 @@ GameObject* BuildContent(Engine::Transform* parent) {
     RectTransform* completed = Box("Completed", root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     body->_completed = completed->gameObject()->AddComponent<Engine::CanvasGroup>();
     Fill(Box("Mark", completed, {0, 0}, {1, 0}, {44, 24}, {-108, 14}), {0.35f, 0.85f, 0.45f, 1});
+    body->_completedText = Label(Box("Text", completed, {0, 1}, {1, 1}, {44, -34}, {-108, 30}), 16,
+                                 Engine::TextAlignmentOptions::MidlineLeft);
     completed->gameObject()->SetActive(false);
     RectTransform* checkbox = Box("Checkbox", root, {1, 0.5f}, {1, 0.5f}, {-36, 0}, {36, 36});
     body->_checkbox = checkbox->gameObject()->AddComponent<Engine::CanvasGroup>();
