@@ -7,6 +7,7 @@
 //
 // The first byte chooses the reader, the rest is the input.
 
+#include "FuzzStable.h"
 #include "base/Random.h"
 #include "core/runtime/Runtime.h"
 #include "events/snakes_and_ladders/enemies/SnakesAndLaddersEnemiesCreator.h"
@@ -87,45 +88,18 @@ void SnlRestarts(std::span<const std::uint8_t> bytes) {
     }
 }
 
-// Written twice from one read, a saved record must give the same bytes.
 template <class T>
 void SnlStable(const Corvane::Serialization::SerializationFacade& facade,
                std::span<const std::uint8_t> bytes) {
-    const auto read = facade.TryDeserialize<T>(bytes);
-    if (!read) {
-        return;
-    }
-    const auto written = facade.TrySerialize(*read);
-    if (!written) {
-        return;
-    }
-    const auto again = facade.TryDeserialize<T>(*written);
-    if (!again) {
-        __builtin_trap(); // the module would save what it cannot read back
-    }
-    const auto rewritten = facade.TrySerialize(*again);
-    if (!rewritten || *rewritten != *written) {
-        __builtin_trap();
-    }
+    CheckWritesStably(
+        bytes, [&](std::span<const std::uint8_t> b) { return facade.TryDeserialize<T>(b); },
+        [&](const T& record) { return facade.TrySerialize(record); });
 }
 
 template <class T> void WsStable(std::span<const std::uint8_t> bytes) {
-    const auto read = Ws::WaterSortSerializer::TryDeserialize<T>(bytes);
-    if (!read) {
-        return;
-    }
-    const auto written = Ws::WaterSortSerializer::Serialize(*read);
-    if (!written) {
-        return;
-    }
-    const auto again = Ws::WaterSortSerializer::TryDeserialize<T>(*written);
-    if (!again) {
-        __builtin_trap();
-    }
-    const auto rewritten = Ws::WaterSortSerializer::Serialize(*again);
-    if (!rewritten || *rewritten != *written) {
-        __builtin_trap();
-    }
+    CheckWritesStably(
+        bytes, [](std::span<const std::uint8_t> b) { return Ws::WaterSortSerializer::TryDeserialize<T>(b); },
+        [](const T& record) { return Ws::WaterSortSerializer::Serialize(record); });
 }
 
 void WsSequence(std::span<const std::uint8_t> bytes) {

@@ -6,6 +6,7 @@
 //
 // The first byte chooses the reader, the rest is the input.
 
+#include "FuzzStable.h"
 #include "core/runtime/Runtime.h"
 #include "events/book_story/records/BookStorySerializer.h"
 #include "events/book_story/records/CommonModuleModel.h"
@@ -42,24 +43,10 @@ namespace {
 using namespace Corvane::Tallyrun::Events;
 using Corvane::Serialization::SerializationFacade;
 
-// Written twice from one read, a record must give the same bytes.
 template <class T> void Stable(const SerializationFacade& facade, std::span<const std::uint8_t> bytes) {
-    const auto read = facade.TryDeserialize<T>(bytes);
-    if (!read) {
-        return;
-    }
-    const auto written = facade.TrySerialize(*read);
-    if (!written) {
-        return; // a value the writer refuses (a text over its limit)
-    }
-    const auto again = facade.TryDeserialize<T>(*written);
-    if (!again) {
-        __builtin_trap(); // the module would save what it cannot read back
-    }
-    const auto rewritten = facade.TrySerialize(*again);
-    if (!rewritten || *rewritten != *written) {
-        __builtin_trap();
-    }
+    CheckWritesStably(
+        bytes, [&](std::span<const std::uint8_t> b) { return facade.TryDeserialize<T>(b); },
+        [&](const T& record) { return facade.TrySerialize(record); });
 }
 
 void PostcardBalance(std::span<const std::uint8_t> bytes) {

@@ -7,6 +7,7 @@
 //
 // The first byte chooses the reader, the rest is the input.
 
+#include "FuzzStable.h"
 #include "core/runtime/Runtime.h"
 #include "events/framework/common/BalanceVariantsUtils.h"
 #include "events/framework/records/CdnResponse.h"
@@ -29,25 +30,11 @@ namespace {
 using namespace Corvane::Tallyrun;
 namespace Records = Events::Core::Records;
 
-// Written twice from one read, a record must give the same bytes.
 template <class T> void Stable(std::span<const std::uint8_t> bytes) {
     const auto& facade = Records::EventsCoreSerializer();
-    const auto read = facade.TryDeserialize<T>(bytes);
-    if (!read) {
-        return;
-    }
-    const auto written = facade.TrySerialize(*read);
-    if (!written) {
-        return; // a value the writer refuses (a text over its limit)
-    }
-    const auto again = facade.TryDeserialize<T>(*written);
-    if (!again) {
-        __builtin_trap(); // the framework would save what it cannot read back
-    }
-    const auto rewritten = facade.TrySerialize(*again);
-    if (!rewritten || *rewritten != *written) {
-        __builtin_trap();
-    }
+    CheckWritesStably(
+        bytes, [&](std::span<const std::uint8_t> b) { return facade.TryDeserialize<T>(b); },
+        [&](const T& record) { return facade.TrySerialize(record); });
 }
 
 void Variants(std::span<const std::uint8_t> bytes) {
