@@ -1,5 +1,7 @@
 #include "core/data/DataValue.h"
 
+#include "core/data/ObjectSerializer.h"
+#include "core/data/SerializationException.h"
 #include "core/json/JsonForm.h"
 
 #include <nlohmann/json.hpp>
@@ -33,3 +35,25 @@ nlohmann::json DataValue::Document() const {
 } // namespace Corvane::DataManagement
 
 TALLYRUN_CORE_DATA_VALUES(TALLYRUN_MAKE_DATA_VALUE)
+
+namespace Corvane::DataManagement {
+
+Bytes ObjectSerializer::Serialize(const DataValue& value) {
+    try {
+        return nlohmann::json::to_cbor(value.Document());
+    } catch (const nlohmann::json::exception& e) {
+        throw SerializationException(e.what());
+    }
+}
+
+void ObjectSerializer::Deserialize(std::span<const std::uint8_t> bytes, DataSlot& slot) {
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::from_cbor(bytes.begin(), bytes.end());
+    } catch (const nlohmann::json::exception& e) {
+        throw SerializationException(e.what());
+    }
+    slot.SetFromDocument(document);
+}
+
+} // namespace Corvane::DataManagement

@@ -1,5 +1,7 @@
 #include "records/migration/LegacyDates.h"
 
+#include "records/migration/LegacyMigrationJson.h"
+
 #include <nlohmann/json.hpp>
 #include <regex>
 
@@ -43,3 +45,15 @@ Core::DateTime ReadDate(const nlohmann::json& object, const char* name) {
 }
 
 } // namespace Corvane::Tallyrun::Data::LegacyDates
+
+// IntMember of LegacyMigrationJson.h: the other tolerant read of an old document.
+namespace Corvane::Tallyrun::Data::LegacyMigration {
+
+std::int32_t IntMember(const nlohmann::json& object, const char* name) {
+    if (object.is_object() && object.contains(name) && object[name].is_number_integer()) {
+        return object[name].get<std::int32_t>();
+    }
+    return 0;
+}
+
+} // namespace Corvane::Tallyrun::Data::LegacyMigration

@@ -3,6 +3,7 @@
 #include "core/api/NoGameErrors.h"
 #include "core/data/RequiredArgument.h"
 #include "core/json/JsonForm.h"
+#include "records/save/RecordValues.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -160,3 +161,5 @@ template class DataProvider<std::vector<std::uint8_t>>;
 template class DataProvider<std::string>;
 
 } // namespace Corvane::Tallyrun::DataSave
+
+TALLYRUN_RECORDS_DATA_VALUES(TALLYRUN_MAKE_DATA_VALUE)

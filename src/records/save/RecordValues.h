@@ -18,7 +18,7 @@
 #include "records/serialization/UserProfileData.h"
 
 // The records the game's record managers and repositories store, whose typed
-// values are made once in RecordValues.cpp: the units that store them need no
+// values are made once in DataProvider.cpp: the units that store them need no
 // JSON library.
 #define TALLYRUN_RECORDS_DATA_VALUES(X)                                                                      \
     X(Corvane::Tallyrun::Gameplay::Data::BoardDataBinary)                                                    \

@@ -1,8 +1,12 @@
 #include "session/bonus/BonusBalanceJson.h"
 
+#include "core/log/Logging.h"
 #include "session/api/BonusModificatorType.h"
+#include "session/bonus/BonusModificatorCatalogJson.h"
 
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <stdexcept>
 
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
@@ -52,6 +56,76 @@ Base::Result<BonusBalanceConfig, BalanceSourceFailure> BonusBalanceConfigFromJso
         ++index;
     }
     return config;
+}
+
+} // namespace Corvane::Tallyrun::Gameplay::ChooseBonus
+
+namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
+
+namespace {
+
+template <class T, class Read>
+std::vector<T> ReadList(const nlohmann::json& document, const char* name, BonusModificatorType kind,
+                        Read read) {
+    const auto& list = document.at(name);
+    if (!list.is_array() || list.size() != static_cast<std::size_t>(VariantCount(kind))) {
+        throw std::invalid_argument(std::string(name) + " must list " + std::to_string(VariantCount(kind)) +
+                                    " entries");
+    }
+    std::vector<T> entries;
+    for (const auto& entry : list) {
+        entries.push_back(read(entry));
+    }
+    return entries;
+}
+
+std::int32_t Int(const nlohmann::json& entry, const char* name) {
+    return entry.at(name).get<std::int32_t>();
+}
+
+} // namespace
+
+Base::Result<BonusModificatorCatalog, CatalogFailure> ReadBonusModificatorCatalog(std::string_view text) {
+    try {
+        const auto document = nlohmann::json::parse(text);
+        using T = BonusModificatorType;
+        BonusModificatorCatalog catalog;
+        catalog.CoinsBonusModificatorDefinitions = ReadList<CoinsBonusModificatorDefinition>(
+            document, "CoinsBonusModificatorDefinitions", T::Coins,
+            [](const auto& e) { return CoinsBonusModificatorDefinition{Int(e, "Coins")}; });
+        catalog.ExtraHintBonusModificatorDefinitions = ReadList<ExtraHintBonusModificatorDefinition>(
+            document, "ExtraHintBonusModificatorDefinitions", T::ExtraHint,
+            [](const auto& e) { return ExtraHintBonusModificatorDefinition{Int(e, "Hints")}; });
+        catalog.ExtraPlusBonusModificatorDefinitions = ReadList<ExtraPlusBonusModificatorDefinition>(
+            document, "ExtraPlusBonusModificatorDefinitions", T::ExtraPlus,
+            [](const auto& e) { return ExtraPlusBonusModificatorDefinition{Int(e, "Plus")}; });
+        catalog.RemoveNumbersBonusModificatorDefinitions = ReadList<RemoveNumbersBonusModificatorDefinition>(
+            document, "RemoveNumbersBonusModificatorDefinitions", T::RemoveNumbers, [](const auto& e) {
+                return RemoveNumbersBonusModificatorDefinition{Int(e, "FirstNumber"), Int(e, "SecondNumber")};
+            });
+        catalog.RowsBonusModificatorDefinitions = ReadList<RowsBonusModificatorDefinition>(
+            document, "RowsBonusModificatorDefinitions", T::Field,
+            [](const auto& e) { return RowsBonusModificatorDefinition{Int(e, "Rows")}; });
+        catalog.ScoreBonusModificatorDefinitions = ReadList<ScoreBonusModificatorDefinition>(
+            document, "ScoreBonusModificatorDefinitions", T::Score,
+            [](const auto& e) { return ScoreBonusModificatorDefinition{Int(e, "Multiplayer")}; });
+        return catalog;
+    } catch (const std::exception& error) {
+        return Base::Fail(CatalogFailure::Malformed, std::string("Bonus catalog: ") + error.what());
+    }
+}
+
+BonusModificatorCatalog ReadShippedBonusCatalog(const std::filesystem::path& assets) {
+    const std::filesystem::path path = assets / "settings" / "BonusModificatorCatalog.json";
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    auto catalog = ReadBonusModificatorCatalog(text.str());
+    if (!catalog) {
+        Log::Write(Log::LogType::Error, "cannot read " + path.string() + ": " + catalog.Error().message);
+        return {};
+    }
+    return std::move(catalog).Value();
 }
 
 } // namespace Corvane::Tallyrun::Gameplay::ChooseBonus

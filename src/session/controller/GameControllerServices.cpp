@@ -26,6 +26,18 @@
 
 #include <nlohmann/json.hpp>
 
+namespace Corvane::Platform {
+
+std::optional<nlohmann::json> NoRemoteConfig::TryGetObject(std::string_view) {
+    return std::nullopt;
+}
+
+std::optional<nlohmann::json> NoRemoteConfig::TryGetMergedValue(std::string_view, const nlohmann::json&) {
+    return std::nullopt;
+}
+
+} // namespace Corvane::Platform
+
 namespace Corvane::Tallyrun::Gameplay {
 
 void FillOptionalDefaults(GameControllerServices& services) {

@@ -17,6 +17,7 @@
 #include "tournaments/tools/TournamentsNewestCopy.h"
 #include "tournaments/tools/TournamentsToolCommands.h"
 #include "tournaments/tools/TournamentsToolKind.h"
+#include "tournaments/tools/TournamentsToolKinds.h"
 
 #include <cstdint>
 #include <functional>
@@ -209,3 +210,19 @@ int main(int argc, char** argv) {
         return Common::ExitFailed;
     }
 }
+
+namespace Corvane::Tallyrun::Tournaments::Tools::Detail {
+
+decltype(Kind::Dump) Dumping(KindReader read) {
+    return [read](std::span<const std::uint8_t> bytes) -> Base::Result<nlohmann::ordered_json, KindFailure> {
+        nlohmann::ordered_json json;
+        if (!read(bytes, json)) {
+            return Base::Fail(
+                KindFailure::BadInput,
+                std::string("its bytes do not read as one (cut short, or not written by the game)"));
+        }
+        return json;
+    };
+}
+
+} // namespace Corvane::Tallyrun::Tournaments::Tools::Detail

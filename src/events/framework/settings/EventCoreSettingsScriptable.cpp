@@ -1,7 +1,9 @@
 #include "events/framework/settings/EventCoreSettingsScriptable.h"
 
 #include "base/EnumNames.h"
+#include "core/log/Logging.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/settings/EventModuleSettingsFile.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -123,3 +125,28 @@ EventCoreSettingsScriptable::FromJson(const std::string& text, const std::string
 }
 
 } // namespace Corvane::Tallyrun::Events::Core::Settings
+
+namespace Corvane::Tallyrun::Events::Core {
+
+EventModuleSettingsFile ReadEventModuleSettingsFile(const std::filesystem::path& path) {
+    EventModuleSettingsFile settings;
+    std::ifstream file(path);
+    if (!file) {
+        return settings;
+    }
+    const auto json = nlohmann::json::parse(file, nullptr, false);
+    if (!json.is_object()) {
+        Log::Write(Log::LogType::Warning,
+                   "events: \"" + path.string() + "\" does not read; its defaults hold");
+        return settings;
+    }
+    if (const auto sound = json.find("ClickSoundId"); sound != json.end() && sound->is_string()) {
+        settings.ClickSoundId = sound->get<std::string>();
+    }
+    if (const auto fade = json.find("UseOpenFade"); fade != json.end() && fade->is_boolean()) {
+        settings.UseOpenFade = fade->get<bool>();
+    }
+    return settings;
+}
+
+} // namespace Corvane::Tallyrun::Events::Core

@@ -300,7 +300,7 @@ void EventPreparationController::Parts::RegisterSettings(const Core::EventInitia
     if (kind == HolidaySettingsKind::Themes) {
         // Each package's themes are a part of the event's, looked up by part.
         if (core.Themes) {
-            HolidayThemes::Register(*core.Themes, eventId, part, settings);
+            HolidayThemes::Register(*core.Themes, eventId, part, settings.dump());
         }
         return;
     }

@@ -3,7 +3,7 @@
 #include "events/framework/records/MasterConfig.h"
 
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
+#include <string_view>
 
 namespace Corvane::Tallyrun::Events::Core {
 class SubControllerThemes;
@@ -15,7 +15,7 @@ class SubControllerThemes;
 namespace Corvane::Tallyrun::Events::Preparation::HolidayThemes {
 
 void Register(Core::SubControllerThemes& themes, std::uint32_t eventId, Core::Records::EventPackageType part,
-              const nlohmann::json& settings);
+              std::string_view settings);
 void Unregister(Core::SubControllerThemes& themes, std::uint32_t eventId,
                 Core::Records::EventPackageType part);
 

@@ -20,8 +20,6 @@
 #include "storage/store/LocalStorage.h"
 #include "ui/gallery/RunFolder.h"
 
-#include <nlohmann/json.hpp>
-
 namespace Corvane::Tallyrun::Events::BookStory::Gallery {
 
 namespace {

@@ -15,7 +15,6 @@
 #include "session/api/platform/NoRemoteConfig.h"
 
 #include <map>
-#include <nlohmann/json.hpp>
 #include <span>
 #include <string_view>
 
