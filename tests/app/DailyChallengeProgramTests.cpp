@@ -2,7 +2,9 @@
 // line opens its game from the main menu, and a won day goes back to the
 // menu with the day complete.
 #include "PlayerProgramFixture.h"
+#include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
+#include "support/GoldenImage.h"
 
 #include <algorithm>
 #include <array>
@@ -440,6 +442,48 @@ TEST_F(DailyChallengeProgram, ADayPressedInTheCalendarClicks) {
         Play("step 30\npress " + MenuTabs + "Tab(Clone)[1]\nstep 30\npress " + cell + "\nstep 20\n");
     ASSERT_EQ(pressed.ExitCode, 0) << pressed.Err;
     EXPECT_EQ(clicks(pressed.Out), clicks(before.Out) + 1) << pressed.Out;
+}
+
+// With the remote switch "customdc" on, a day whose month ships a board file
+// starts on the shipped board instead of a generated one: the March 2024
+// file gives the 7th four rows (the generated board has three) and the 8th
+// three. The 7th is first won on its generated board, so that the switch's
+// run replays it from its start.
+TEST_F(DailyChallengeProgram, WithCustomDcOnADayOfAShippedMonthFilePlaysItsShippedBoard) {
+    const auto fieldSizes = [&] {
+        std::vector<int> sizes;
+        for (const auto& stage : Events("g_stage_start")) {
+            sizes.push_back(stage.value("field_size", -1));
+        }
+        std::filesystem::remove(Log());
+        return sizes;
+    };
+    ASSERT_EQ(PlayDay("2024-03-07", "step 400\npress " + GameWindow + WinAndContinue + "step 600\n").ExitCode,
+              0);
+    EXPECT_EQ(fieldSizes(), std::vector<int>{27}) << "without the switch the 7th is generated";
+
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1, "customdc": 1})";
+    ASSERT_EQ(PlayDay("2024-03-07", "step 400\n" + Tree("shipped.json") + Shot("shipped.png")).ExitCode, 0);
+    ASSERT_EQ(PlayDay("2024-03-08", "step 400\n").ExitCode, 0);
+    EXPECT_EQ(fieldSizes(), (std::vector<int>{36, 27}));
+    // The 7th's four rows as the file gives them.
+    // The board draws on a canvas of its own, beside the windows'.
+    const std::string cells =
+        "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/CellView(Clone)";
+    const nlohmann::json shown = Read("shipped.json");
+    const nlohmann::json* first = Find(shown, cells + "[0]");
+    const nlohmann::json* last = Find(shown, cells + "[35]");
+    ASSERT_TRUE(first && last);
+    // Tree rectangles count y from the bottom, pictures from the top.
+    const auto& from = (*first)["rect"];
+    const auto& to = (*last)["rect"];
+    const int left = static_cast<int>(from["x"].get<float>());
+    const int top = 667 - static_cast<int>(from["y"].get<float>() + from["height"].get<float>());
+    const int right = static_cast<int>(to["x"].get<float>() + to["width"].get<float>());
+    const int bottom = 667 - static_cast<int>(to["y"].get<float>());
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("shipped.png"),
+                                                   {left, top, right - left, bottom - top},
+                                                   "tallyrun_dc_shipped_board_phone.png", 8, 20);
 }
 
 TEST_F(DailyChallengeProgram, TheCalendarsBackKeyAndTabsLeadToTheMenuAndTheMeWindowAndBack) {

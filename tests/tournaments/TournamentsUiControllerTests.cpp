@@ -383,6 +383,55 @@ TEST_F(TournamentsUiControllerTest, TheBannerTemplateIsTheBundlesBannerOfTheGame
     EXPECT_EQ(_ui->GetBannerTemplate(), std::nullopt) << "a silent tournament has no banner";
 }
 
+// A bundle without the game's banner is reported once per controller, the
+// list's lack and the type's apart in their texts; so is a banner whose
+// template gives no view.
+TEST_F(TournamentsUiControllerTest, AFailedBannerLookupAndABannerThatDoesNotLoadAreEachReportedOnce) {
+    const struct {
+        const char* Name;
+        std::vector<TournamentsBundleBannerData> Banners;
+        std::string Message;
+    } cases[] = {
+        {"no banners",
+         {},
+         "TryGetBannerPath - banners list in bundle data is null or empty. Required banner type standard"},
+        {"none of the type",
+         {{"custom", "Tournaments.BannerCustom"}},
+         "TryGetBannerPath - can't find banner settings in bundle data. Required banner type standard"},
+    };
+    Tournament();
+    const auto reports = [this] { return _analytics->EventsNamed("game_handled_exception"); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        _analytics->Clear();
+        _bundle.Banners = c.Banners;
+        TournamentsUiServices services = Services();
+        services.BannerType = "standard";
+        TournamentsUiController ui(std::move(services));
+        EXPECT_EQ(ui.GetBannerTemplate(), std::nullopt);
+        EXPECT_EQ(ui.GetBannerTemplate(), std::nullopt);
+        ASSERT_EQ(reports().size(), 1u) << "two failed lookups, one report";
+        EXPECT_EQ(reports()[0].Param("source"), "TournamentsUiController");
+        EXPECT_EQ(reports()[0].Param("reason"), "no_data");
+        EXPECT_EQ(reports()[0].Param("object"), "TournamentsBannerView");
+        EXPECT_EQ(reports()[0].Param("message"), c.Message);
+    }
+    _analytics->Clear();
+    _bundle.Banners = {{"standard", "Tournaments.BannerStandard"}};
+    TournamentsUiServices services = Services();
+    services.BannerType = "standard";
+    TournamentsUiController ui(std::move(services));
+    EXPECT_EQ(ui.GetBannerTemplate(), "Tournaments.BannerStandard");
+    EXPECT_TRUE(reports().empty()) << "a found banner is no fault";
+    ui.OnBannerNotLoaded();
+    ui.OnBannerNotLoaded();
+    ASSERT_EQ(reports().size(), 1u);
+    EXPECT_EQ(reports()[0].Param("reason"), "no_file");
+    EXPECT_EQ(reports()[0].Param("object"), "TournamentsBannerView");
+    EXPECT_EQ(reports()[0].Param("message"),
+              "Banner loaded from bundle is null. Required banner type standard");
+}
+
 TEST_F(TournamentsUiControllerTest, EachStateOfTheTournamentLeadsTheBannerToItsScreen) {
     EXPECT_FALSE(_ui->OpenCurrentTournamentInfoScreen({}, "x", true)) << "no tournament";
     Tournament(TournamentState::Pending);

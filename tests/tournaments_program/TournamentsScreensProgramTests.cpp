@@ -479,6 +479,15 @@ TEST_F(TournamentsScreensProgram,
                                              "tallyrun_tournaments_leaderboards_arabic.png", 8, 60);
 }
 
+// `reply` as the tournaments server sends it, its clock at `now`.
+Corvane::Tests::FakeWebServices::Reply Answer(const TournamentsResponseData& reply, std::int64_t now) {
+    const auto bytes = TournamentsSerializerFacade::Serialize(reply);
+    Corvane::Tests::FakeWebServices::Reply answer;
+    answer.body.assign(bytes.begin(), bytes.end());
+    answer.headers = {{"X-Vane-Time", std::to_string(now)}};
+    return answer;
+}
+
 // The seeded tournament's result as its server answers once it has ended:
 // the player first on both boards, with a medal of each when `medals` and
 // the `avatars` won.
@@ -512,11 +521,34 @@ Corvane::Tests::FakeWebServices::Reply Ended(std::int64_t now, bool medals,
     }
     TournamentsResponseData reply;
     reply.SetTournamentResult(&result);
-    const auto bytes = TournamentsSerializerFacade::Serialize(reply);
-    Corvane::Tests::FakeWebServices::Reply answer;
-    answer.body.assign(bytes.begin(), bytes.end());
-    answer.headers = {{"X-Vane-Time", std::to_string(now)}};
-    return answer;
+    return Answer(reply, now);
+}
+
+// The seeded tournament still running as its server answers, with
+// `gamesLeft` calibration games to play.
+Corvane::Tests::FakeWebServices::Reply Calibrating(std::int64_t now, std::int32_t gamesLeft) {
+    TournamentsResponseTournamentData tournament;
+    tournament.Uuid = "sample-1";
+    tournament.Status = "active";
+    tournament.GamesLeft = gamesLeft;
+    TournamentsResponseTournamentInfoData info;
+    info.Name = "Sample cup";
+    info.Cgas = "tn_sample";
+    info.StartTime = now - 3600;
+    info.EndTime = now + 3030 * 60;
+    info.HasTotalScore = true;
+    info.HasMaxScore = true;
+    info.Trophies.push_back({1, "total_score", "gold", 1});
+    tournament.SetInfo(&info);
+    TournamentsResponseTournamentLeaderboardData row;
+    row.U = "You";
+    row.P = true;
+    row.Ts = 150;
+    row.Ms = 150;
+    tournament.Scores.push_back(row);
+    TournamentsResponseData reply;
+    reply.SetTournament(&tournament);
+    return Answer(reply, now);
 }
 
 // The seeded tournament ended; its server's answer brings the result, and
@@ -569,6 +601,41 @@ TEST_F(TournamentsScreensProgram, AnEndedTournamentsMedalsPopUpFollowsInTheMenuA
             Picture("look.png"), Region("look.json", Medals.substr(0, Medals.size() - 1), look.Height),
             look.Golden, 8, 20);
     }
+}
+
+// The last calibration game: the server counts one game left at the start
+// and none once the game is won, and back home in the menu the calibration's
+// finish popup shows, is told once, and its ok closes it.
+TEST_F(TournamentsScreensProgram, TheLastCalibrationGameWonShowsTheCalibrationFinishedPopUpWhoseOkClosesIt) {
+    Seed({"--ends-in", "3030m", "--calibration", "1"});
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    Corvane::Tests::FakeWebServices server;
+    const std::int64_t now = std::time(nullptr);
+    server.Route("POST", "/2.0", {Calibrating(now, 1), Calibrating(now, 0)});
+    std::ofstream(data / "native" / "server_settings.json")
+        << R"({"links": [{"moduleName": "Tournaments", "link": ")" << server.Url("") << R"("}]})";
+    const std::string ok = Press(Tutorial + "Card/Button");
+    const std::string win =
+        "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
+    const std::string popup = "WindowsCanvas/TournamentsCalibrationFinishedPopUp(Clone)/Card/";
+    Run("step 120\n" + Press(Banner, 40) + ok + ok + ok + Press(Calibration + "PlayButton", 400) +
+        Press(win, 600) + Press("WindowsCanvas/WinScreen(Clone)/Buttons/TransparentButton", 240) +
+        Tree("finished.json") + Shot("finished.png") + Press(popup + "OkButton", 60) + Tree("closed.json"));
+
+    ASSERT_NE(Find(Read("finished.json"), popup + "OkButton"), nullptr);
+    EXPECT_EQ(Text("finished.json", popup + "Title"), "Calibration");
+    Corvane::Testing::ExpectPngRegionMatchesGolden(
+        Picture("finished.png"), Region("finished.json", popup.substr(0, popup.size() - 1), 667),
+        "tallyrun_tournaments_calibration_finished_phone.png", 8, 20);
+    EXPECT_EQ(Find(Read("closed.json"), popup + "OkButton"), nullptr);
+    EXPECT_NE(Find(Read("closed.json"), Banner), nullptr);
+    std::vector<std::string> shown;
+    for (const auto& e : Events(Log(), "tournaments_screen")) {
+        shown.push_back(e["params"].value("screen", ""));
+    }
+    EXPECT_EQ(std::ranges::count(shown, "tr_event_calibration"), 1) << testing::PrintToString(shown);
+    EXPECT_EQ(Actions("tr_event_calibration"), std::vector<std::string>{"ok tr_event_calibration"});
+    EXPECT_EQ(Events(Log(), "tournaments_calibration_finish").size(), 1u);
 }
 
 // The same tournament ended without a prize for a player who scored: the

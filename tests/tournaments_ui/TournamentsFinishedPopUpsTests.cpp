@@ -13,6 +13,8 @@
 #include "tournaments/rewards/TournamentsAwardsController.h"
 #include "tournaments/ui/popups/TournamentsFinishedPopUps.h"
 #include "tournaments/ui/popups/TournamentsPopUpTemplates.h"
+#include "tournaments/ui/screens/TournamentsScreenTemplates.h"
+#include "tournaments/ui/screens/TournamentsTutorialPopUpVc.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -172,6 +174,25 @@ TEST_F(FinishedPopUps, ASecondOpeningWithFewerPagesShowsOnlyItsOwnAndItsOwnSorti
     EXPECT_FALSE(popup->_paginatorRt.Get()->gameObject()->activeSelf());
     EXPECT_EQ(popup->PageView(0)->AwardId, 9u);
     EXPECT_EQ(popup->PageView(1), nullptr);
+}
+
+// The tutorial's pager draws over the others when its settings ask, as the
+// finished popups do.
+TEST_F(FinishedPopUps, TheTutorialTakesItsSettingsSorting) {
+    TournamentsScreenTemplates::Register();
+    TournamentWithStepsSettings settings;
+    settings.Tournament = Event.get();
+    settings.Pages = {TournamentsScreenTemplates::TutorialPage};
+    settings.OverrideSorting = true;
+    settings.SortingOrder = 40;
+    Windows.OpenTutorialPopUp(settings);
+    Settle();
+    auto* popup = Top<TournamentsTutorialPopUpVc>();
+    ASSERT_NE(popup, nullptr);
+    auto* canvas = popup->GetComponent<Engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->overrideSorting());
+    EXPECT_EQ(canvas->sortingOrder(), 40);
 }
 
 // The one-button popups: each reports its opening and its ok under its own

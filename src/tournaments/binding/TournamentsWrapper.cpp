@@ -59,6 +59,7 @@ void TournamentsWrapper::Initialize() {
         _appStateSender.get(), _uiAdapter.get(), _soundsAdapter.get(), _oldEntries.get(),
         _services.LocalStorage, _services.Requests.get(), _services.IsTablet, _services.Ab,
         _services.Resources, _services.Awards, _services.App, _services.Config, _services.SupportDesk,
+        // No legacy progress getter: no earlier build of this game kept tournaments.
         _services.Avatars.get(), {}, false, _services.CustomBanners ? "custom" : "standard");
     _controller->Initialize(data, _settings);
     _isInitialized = true;

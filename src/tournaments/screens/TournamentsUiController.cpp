@@ -11,6 +11,7 @@
 #include "tournaments/stats/TournamentsAnalytics.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -57,13 +58,20 @@ bool TournamentsUiController::CanShowUi() const {
     return Visible() && _services.Bundle && _services.Bundle();
 }
 
-std::optional<std::string> TournamentsUiController::GetBannerTemplate() const {
+std::optional<std::string> TournamentsUiController::GetBannerTemplate() {
     if (!CanShowUi()) {
         return std::nullopt;
     }
     const TournamentsBundleData& bundle = *_services.Bundle();
     if (!_services.BannerType.empty()) {
-        return bundle.TryGetBannerPath(_services.BannerType);
+        std::string reason;
+        auto path = bundle.TryGetBannerPath(_services.BannerType, &reason);
+        if (!path && !std::exchange(_bannerTypeIsNotFoundExceptionSent, true)) {
+            TournamentsAnalytics::GameHandledException("TournamentsUiController",
+                                                       TournamentsAnalytics::ExceptionReason::no_data,
+                                                       "TournamentsBannerView", reason);
+        }
+        return path;
     }
     // The device's variant is the template registry's choice.
     const std::string_view wanted =
@@ -73,6 +81,15 @@ std::optional<std::string> TournamentsUiController::GetBannerTemplate() const {
         return std::nullopt;
     }
     return std::string(wanted);
+}
+
+void TournamentsUiController::OnBannerNotLoaded() {
+    if (std::exchange(_bannerIsNullExceptionSent, true)) {
+        return;
+    }
+    TournamentsAnalytics::GameHandledException(
+        "TournamentsUiController", TournamentsAnalytics::ExceptionReason::no_file, "TournamentsBannerView",
+        "Banner loaded from bundle is null. Required banner type " + _services.BannerType);
 }
 
 bool TournamentsUiController::IsOnline() const {

@@ -81,7 +81,11 @@ public:
     bool CanShowUi() const;
     // The name of the banner view's registered template; none without a
     // visible tournament with its bundle, or when the bundle names none.
-    std::optional<std::string> GetBannerTemplate() const;
+    // A bundle without a valid banner of the game's type is reported once
+    // per controller (the texts of TryGetBannerPath).
+    std::optional<std::string> GetBannerTemplate();
+    // The banner's template gave no view: reported once per controller.
+    void OnBannerNotLoaded();
 
     Base::Event<> OnBannerHasBeenShown;
 
@@ -101,6 +105,8 @@ private:
     TournamentsUiServices _services;
     bool _isOnTournamentsScreen = false;
     bool _isShowPopUpRequested = false;
+    bool _bannerTypeIsNotFoundExceptionSent = false;
+    bool _bannerIsNullExceptionSent = false;
     PopUpType _requestedPopUpType = PopUpType::CalibrationPassed;
     std::map<PopUpType, std::unique_ptr<PopUpTypeHandlerBase>> _popUpTypeHandlers;
     // The loading screen under way: its reply subscriptions.

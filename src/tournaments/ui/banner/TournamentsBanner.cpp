@@ -165,6 +165,9 @@ bool TournamentsBanner::ValidateBannerView(Events::TournamentEvent& tournament) 
         if (made) {
             Engine::Object::Destroy(made);
         }
+        if (name) {
+            ui->OnBannerNotLoaded();
+        }
         SetBannerState(BannerState::Hidden, false, nullptr);
         return false;
     }

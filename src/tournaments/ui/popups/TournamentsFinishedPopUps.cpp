@@ -72,16 +72,6 @@ int LineCount(Engine::TextComponent* text) {
     return text ? std::max(1, text->textInfo().lineCount) : 1;
 }
 
-// The popup's own canvas drawn over the others when the settings ask.
-void ApplySorting(Engine::Behaviour& popup, bool overrideSorting, int sortingOrder) {
-    if (auto* canvas = popup.GetComponent<Engine::Canvas>()) {
-        canvas->SetOverrideSorting(overrideSorting);
-        if (overrideSorting) {
-            canvas->SetSortingOrder(sortingOrder);
-        }
-    }
-}
-
 } // namespace
 
 FinishedPopUpLayout FinishedPopUpLayout::For(bool avatars, float rootWidth, float buttonsHeight,
@@ -182,7 +172,7 @@ void TournamentsFinishedWithAwardsBase::ShowLogic(std::function<void()> onComple
     SlidedPopUpBase::ShowLogic(std::move(onComplete));
     const Common held = Held();
     if (held.Tournament) {
-        ApplySorting(*this, held.OverrideSorting, held.SortingOrder);
+        TournamentsScreenParts::ApplyPopUpSorting(*this, held.OverrideSorting, held.SortingOrder);
     }
     if (!HasAwards()) {
         return;
@@ -469,7 +459,8 @@ void FinishPopUpBase::Open(const TournamentsScreenArgs& value) {
 
 void FinishPopUpBase::ShowLogic(std::function<void()> onComplete) {
     if (_settings) {
-        ApplySorting(*this, _settings->Settings.OverrideSorting, _settings->Settings.SortingOrder);
+        TournamentsScreenParts::ApplyPopUpSorting(*this, _settings->Settings.OverrideSorting,
+                                                  _settings->Settings.SortingOrder);
     }
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }

@@ -1,5 +1,6 @@
 #include "tournaments/ui/screens/TournamentsScreenParts.h"
 
+#include "engine/Behaviour.h"
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -47,6 +48,15 @@ void ApplyScreenSorting(const TournamentsScreenServices* services, Engine::Canva
         canvas->SetOverrideSorting(order >= 0);
         if (order >= 0) {
             canvas->SetSortingOrder(order);
+        }
+    }
+}
+
+void ApplyPopUpSorting(Engine::Behaviour& popup, bool overrideSorting, std::int32_t sortingOrder) {
+    if (auto* canvas = popup.GetComponent<Engine::Canvas>()) {
+        canvas->SetOverrideSorting(overrideSorting);
+        if (overrideSorting) {
+            canvas->SetSortingOrder(sortingOrder);
         }
     }
 }

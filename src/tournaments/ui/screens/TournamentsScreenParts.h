@@ -2,11 +2,13 @@
 
 #include "base/Subscription.h"
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
 
 namespace Corvane::Engine {
+class Behaviour;
 class Button;
 class Canvas;
 class RectTransform;
@@ -38,6 +40,8 @@ void PlayLevel(const TournamentsScreenServices* services, const Engine::RectTran
 // The module's screen sorting order on `canvas`: its own sorting over the
 // others for an order of 0 or more.
 void ApplyScreenSorting(const TournamentsScreenServices* services, Engine::Canvas* canvas);
+// A popup's own canvas drawn over the others when its settings ask.
+void ApplyPopUpSorting(Engine::Behaviour& popup, bool overrideSorting, std::int32_t sortingOrder);
 // The rows' language: the player's pointer text (shaped for Arabic) and the
 // scores' digit groups. The rows keep the template's alignment: a window
 // mirrors itself for a right-to-left language and their labels turn back.

@@ -61,6 +61,10 @@ void TournamentsTutorialPopUpVc::OnOpen() {
 
 void TournamentsTutorialPopUpVc::ShowLogic(std::function<void()> onComplete) {
     SlidedPopUpVc::ShowLogic(std::move(onComplete));
+    if (Settings()) {
+        TournamentsScreenParts::ApplyPopUpSorting(*this, Settings()->Settings.OverrideSorting,
+                                                  Settings()->Settings.SortingOrder);
+    }
     if (!IsSettingsValid()) {
         return;
     }
