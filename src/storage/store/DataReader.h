@@ -29,9 +29,11 @@ public:
     ReadResult ReadSync(const PathData& pathData, const ReadResult::RestoreFunction& restore) const;
     // Reads the copy `backup` of the set `backups`: a regular file of at most
     // `maxBytes`, never through a link and never waiting on a FIFO; anything
-    // else fails at once (Undefined, with the IOException).
+    // else fails at once (Undefined, with the IOException). An empty copy or
+    // one off its list is set aside through `remover`.
     static ReadResult Read(const std::string& backup, const Backups& backups,
-                           const ReadResult::RestoreFunction& restore, std::size_t maxBytes);
+                           const ReadResult::RestoreFunction& restore, std::size_t maxBytes,
+                           const DataRemover& remover);
     std::size_t MaxCopyBytes() const { return _maxCopyBytes; }
 
 private:

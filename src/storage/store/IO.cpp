@@ -1,5 +1,6 @@
 #include "storage/store/IO.h"
 
+#include "core/data/SaveNotices.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskCompletionSource.h"
 #include "core/tasks/WorkerTasks.h"
@@ -25,7 +26,7 @@ class RestoredBackups final : public ReadResultSequence {
 public:
     RestoredBackups(Backups backups, std::shared_ptr<AnalyticEvents> analytic,
                     std::shared_ptr<ProcessingFiles> processingFiles, std::size_t maxCopyBytes)
-        : _backups(std::move(backups)), _analytic(std::move(analytic)),
+        : _backups(std::move(backups)), _remover(analytic), _analytic(std::move(analytic)),
           _processingFiles(std::move(processingFiles)), _maxCopyBytes(maxCopyBytes) {}
 
     std::optional<ReadResult> Next() override {
@@ -46,7 +47,7 @@ public:
             }
             ReadResult read;
             _processingFiles->RunInQueueSync(
-                fullPath, [&] { read = DataReader::Read(copy, _backups, {}, _maxCopyBytes); });
+                fullPath, [&] { read = DataReader::Read(copy, _backups, {}, _maxCopyBytes, _remover); });
             if (read.IsSuccess()) {
                 _handed = ReadResult::FromFailure(ReadFailureReason::None, _backups);
                 return read;
@@ -62,6 +63,7 @@ public:
 
 private:
     Backups _backups;
+    DataRemover _remover;
     std::shared_ptr<AnalyticEvents> _analytic;
     std::shared_ptr<ProcessingFiles> _processingFiles;
     std::size_t _maxCopyBytes;
@@ -71,6 +73,26 @@ private:
     bool _started = false;
     bool _finished = false;
 };
+
+// A failed save reaches the player as the game's own do (SaveNotices), and
+// the reports.
+void ReportWriteFailure(AnalyticEvents& analytic, const WriteResult& result, const std::string& fullPath,
+                        std::int64_t size) {
+    analytic.SendWriteFailure(result, fullPath, size);
+    if (result.FailureReason() == WriteFailureReason::OperationCanceled) {
+        return;
+    }
+    std::string message(Base::NameOf(result.FailureReason(), "Unknown"));
+    if (const std::exception_ptr error = result.Exception()) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& failure) {
+            message = failure.what();
+        } catch (...) {
+        }
+    }
+    DataManagement::SaveNotices::WriteFailed(fullPath, message);
+}
 
 } // namespace
 
@@ -104,7 +126,10 @@ ReadResult IO::Read(const std::string& fullPath) {
         _analytic->SendReadFailure(result);
         if (result.FailureReason() != ReadFailureReason::FileNotFound &&
             result.FailureReason() != ReadFailureReason::OperationCanceled) {
+            // The newest copy is damaged: the one before answers, if any,
+            // and the player hears of it once (the damage is set aside).
             result = ReadFromBackups(result);
+            DataManagement::SaveNotices::FileDamaged(fullPath);
         }
     });
     return result;
@@ -119,7 +144,7 @@ ReadResult IO::ReadFromBackups(const ReadResult& readResult) const {
          unchecked = backups.GetUncheckedBackupsToRead()) {
         const std::string& copy = unchecked.front();
         backups.AddChecked(copy);
-        ReadResult read = DataReader::Read(copy, backups, GetRestoredBackups(), _maxCopyBytes);
+        ReadResult read = DataReader::Read(copy, backups, GetRestoredBackups(), _maxCopyBytes, _dataRemover);
         if (read.IsSuccess()) {
             _analytic->SendBackupSuccessfullyRestored(readResult, fullPath);
             return read;
@@ -141,7 +166,7 @@ WriteResult IO::Write(const std::string& fullPath, std::span<const std::uint8_t>
                                          [&] { result = _dataWriter->Write(*pathData, bytes, {}); });
     }
     if (!result.IsSuccess()) {
-        _analytic->SendWriteFailure(result, fullPath, static_cast<std::int64_t>(bytes.size()));
+        ReportWriteFailure(*_analytic, result, fullPath, static_cast<std::int64_t>(bytes.size()));
     }
     return result;
 }
@@ -151,7 +176,7 @@ Core::Tasks::Task<WriteResult> IO::WriteAsync(const std::string& fullPath, std::
     const std::optional<PathData> pathData = PathProcessor::TryCreatePathData(fullPath);
     if (!pathData) {
         WriteResult failed = WriteResult::FromFailure(WriteFailureReason::IncorrectPath, fullPath);
-        _analytic->SendWriteFailure(failed, fullPath, static_cast<std::int64_t>(bytes.size()));
+        ReportWriteFailure(*_analytic, failed, fullPath, static_cast<std::int64_t>(bytes.size()));
         return Core::Tasks::Task<WriteResult>::FromResult(std::move(failed));
     }
     Core::Tasks::TaskCompletionSource<WriteResult> completion;
@@ -165,8 +190,8 @@ Core::Tasks::Task<WriteResult> IO::WriteAsync(const std::string& fullPath, std::
             try {
                 result = writer->Write(pathData, bytes, token);
                 if (!result->IsSuccess()) {
-                    analytic->SendWriteFailure(*result, pathData.FullPath,
-                                               static_cast<std::int64_t>(bytes.size()));
+                    ReportWriteFailure(*analytic, *result, pathData.FullPath,
+                                       static_cast<std::int64_t>(bytes.size()));
                 }
             } catch (...) {
                 error = std::current_exception();
@@ -186,15 +211,15 @@ Core::Tasks::Task<WriteResult> IO::WriteAsync(const std::string& fullPath, std::
                 // task's continuations go through the dispatcher themselves.
                 WriteResult failed = WriteResult::FromFailure(WriteFailureReason::Undefined,
                                                               pathData.FullPath, std::current_exception());
-                analytic->SendWriteFailure(failed, pathData.FullPath,
-                                           static_cast<std::int64_t>(bytes.size()));
+                ReportWriteFailure(*analytic, failed, pathData.FullPath,
+                                   static_cast<std::int64_t>(bytes.size()));
                 completion.TrySetResult(std::move(failed));
             }
         });
     } catch (...) {
         WriteResult failed =
             WriteResult::FromFailure(WriteFailureReason::Undefined, fullPath, std::current_exception());
-        _analytic->SendWriteFailure(failed, fullPath, size);
+        ReportWriteFailure(*_analytic, failed, fullPath, size);
         return Core::Tasks::Task<WriteResult>::FromResult(std::move(failed));
     }
     return completion.GetTask();
@@ -262,8 +287,8 @@ std::vector<WriteResult> IO::WriteEach(std::vector<PathBytes> writes) {
     }
     for (std::size_t i = 0; i < writes.size(); ++i) {
         if (!results[i].IsSuccess()) {
-            _analytic->SendWriteFailure(results[i], writes[i].FullPath,
-                                        static_cast<std::int64_t>(writes[i].Bytes.size()));
+            ReportWriteFailure(*_analytic, results[i], writes[i].FullPath,
+                               static_cast<std::int64_t>(writes[i].Bytes.size()));
         }
     }
     return results;
@@ -313,6 +338,13 @@ void IO::DeleteInQueue(const std::string& fullPath, bool copiesToo) {
             _analytic->SendDeleteFailure(error.what(), fullPath);
         }
     });
+}
+
+void IO::SetAsideCopy(const std::string& fullPath, const std::string& copy) {
+    if (copy.empty()) {
+        return;
+    }
+    _processingFiles->RunInQueueSync(fullPath, [&] { _dataRemover.SetAside(copy, fullPath); });
 }
 
 void IO::WaitQueueSync(const std::string& fullPath) {

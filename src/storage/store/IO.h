@@ -81,6 +81,10 @@ public:
     // for the path then. Failures are reported, never thrown.
     void RemoveStaleTemporaryFiles(const std::string& fullPath);
 
+    // In the path's turn, sets aside its copy `copy` (one that read but did
+    // not decode) as DataRemover::SetAside does.
+    void SetAsideCopy(const std::string& fullPath, const std::string& copy);
+
     // Blocks until the path's queued operations have ended.
     void WaitQueueSync(const std::string& fullPath);
 

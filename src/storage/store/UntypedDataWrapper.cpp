@@ -1,5 +1,6 @@
 #include "storage/store/UntypedDataWrapper.h"
 
+#include "core/data/SaveNotices.h"
 #include "core/tasks/TaskExceptions.h"
 #include "storage/store/AnalyticEvents.h"
 #include "storage/store/IO.h"
@@ -37,6 +38,9 @@ UntypedDataWrapper::ReadDecoded(const std::function<bool(std::span<const std::ui
         decoded = true;
         return read;
     }
+    // A copy that does not decode is damage as much as one off its list.
+    _io->SetAsideCopy(_path, read.CopyPath);
+    DataManagement::SaveNotices::FileDamaged(_path);
     const std::unique_ptr<ReadResultSequence> older = read.GetBackups();
     while (std::optional<ReadResult> backup = older->Next()) {
         if (tryDecode(backup->Bytes())) {
@@ -44,6 +48,7 @@ UntypedDataWrapper::ReadDecoded(const std::function<bool(std::span<const std::ui
             decoded = true;
             return std::move(*backup);
         }
+        _io->SetAsideCopy(_path, backup->CopyPath);
     }
     return read;
 }
