@@ -36,25 +36,22 @@ ReadResult DataReader::ReadSync(const PathData& pathData, const ReadResult::Rest
     }
     const std::string latest = backups->GetLatest();
     backups->AddChecked(latest);
-    return Read(latest, *backups, restore, _maxCopyBytes, _remover);
+    return Read(latest, *backups, restore, _maxCopyBytes);
 }
 
 ReadResult DataReader::Read(const std::string& backup, const Backups& backups,
-                            const ReadResult::RestoreFunction& restore, std::size_t maxBytes,
-                            const DataRemover& remover) {
+                            const ReadResult::RestoreFunction& restore, std::size_t maxBytes) {
     auto bytes = Base::Capture(ReadFailureReason::Undefined,
                                [&] { return DataManagement::RegularFile::ReadAll(backup, maxBytes); });
     if (!bytes) {
         return ReadResult::FromFailure(ReadFailureReason::Undefined, backups, bytes.Error().exception);
     }
     if (bytes->empty()) {
-        remover.SetAside(backup, backups.FullPath());
         return ReadResult::FromFailure(ReadFailureReason::FileIsEmpty, backups);
     }
     // A flipped bit that still decodes would otherwise be played; the older
     // copies answer instead.
     if (!DataManagement::ChecksumList::Matches(backup, *bytes)) {
-        remover.SetAside(backup, backups.FullPath());
         return ReadResult::FromFailure(ReadFailureReason::Undefined, backups,
                                        std::make_exception_ptr(DataManagement::IOException(
                                            "The file '" + backup + "' does not match its checksum.")));

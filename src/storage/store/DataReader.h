@@ -29,11 +29,9 @@ public:
     ReadResult ReadSync(const PathData& pathData, const ReadResult::RestoreFunction& restore) const;
     // Reads the copy `backup` of the set `backups`: a regular file of at most
     // `maxBytes`, never through a link and never waiting on a FIFO; anything
-    // else fails at once (Undefined, with the IOException). An empty copy or
-    // one off its list is set aside through `remover`.
+    // else fails at once (Undefined, with the IOException).
     static ReadResult Read(const std::string& backup, const Backups& backups,
-                           const ReadResult::RestoreFunction& restore, std::size_t maxBytes,
-                           const DataRemover& remover);
+                           const ReadResult::RestoreFunction& restore, std::size_t maxBytes);
     std::size_t MaxCopyBytes() const { return _maxCopyBytes; }
 
 private:

@@ -18,6 +18,16 @@
 namespace Corvane::LocalDataStorage {
 namespace {
 
+// Copies that did not read, set aside once an older one answered (while none
+// does, the newest damaged copy stays: the record was there, and callers
+// that ask whether it exists must still hear so).
+void SetAsideAll(const DataRemover& remover, std::vector<std::string>& copies, const std::string& fullPath) {
+    for (const std::string& copy : copies) {
+        remover.SetAside(copy, fullPath);
+    }
+    copies.clear();
+}
+
 // Older copies of a read whose bytes did not decode, read one by one as the
 // caller asks for them. The first step reports the failed decode; a copy
 // the caller passes over (it did not decode either) and a copy that fails to
@@ -46,8 +56,14 @@ public:
                 continue;
             }
             ReadResult read;
-            _processingFiles->RunInQueueSync(
-                fullPath, [&] { read = DataReader::Read(copy, _backups, {}, _maxCopyBytes, _remover); });
+            _processingFiles->RunInQueueSync(fullPath, [&] {
+                read = DataReader::Read(copy, _backups, {}, _maxCopyBytes);
+                if (read.IsSuccess()) {
+                    SetAsideAll(_remover, _failed, fullPath);
+                } else {
+                    _failed.push_back(copy);
+                }
+            });
             if (read.IsSuccess()) {
                 _handed = ReadResult::FromFailure(ReadFailureReason::None, _backups);
                 return read;
@@ -68,6 +84,8 @@ private:
     std::shared_ptr<ProcessingFiles> _processingFiles;
     std::size_t _maxCopyBytes;
     std::vector<std::string> _toRead;
+    // Copies newer than the next one that answers, which did not read.
+    std::vector<std::string> _failed;
     std::size_t _cursor = 0;
     std::optional<ReadResult> _handed;
     bool _started = false;
@@ -140,15 +158,22 @@ ReadResult IO::ReadFromBackups(const ReadResult& readResult) const {
     Backups backups = readResult.Backups;
     const std::string fullPath = backups.FullPath();
     ReadResult last = readResult;
+    // The newest copy, which ReadSync tried.
+    std::vector<std::string> failed;
+    if (backups.Count() > 0) {
+        failed.push_back(backups.GetLatest());
+    }
     for (std::vector<std::string> unchecked = backups.GetUncheckedBackupsToRead(); !unchecked.empty();
          unchecked = backups.GetUncheckedBackupsToRead()) {
         const std::string& copy = unchecked.front();
         backups.AddChecked(copy);
-        ReadResult read = DataReader::Read(copy, backups, GetRestoredBackups(), _maxCopyBytes, _dataRemover);
+        ReadResult read = DataReader::Read(copy, backups, GetRestoredBackups(), _maxCopyBytes);
         if (read.IsSuccess()) {
             _analytic->SendBackupSuccessfullyRestored(readResult, fullPath);
+            SetAsideAll(_dataRemover, failed, fullPath);
             return read;
         }
+        failed.push_back(copy);
         _analytic->SendBackupRestoreFailure(read, fullPath);
         last = std::move(read);
     }

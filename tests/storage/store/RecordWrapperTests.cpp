@@ -83,7 +83,8 @@ TEST_F(RecordWrappers, GeneratedContainerRecordsRoundTripAndTornCopiesFallBack) 
 
 // A saved record's copies as the tournaments and rate-us keep theirs: the
 // newest copy damaged in each way gives back the one before, set aside and
-// told once; with no copy before, the record starts afresh, told once too.
+// told once; with no copy before, the record starts afresh, told at each start
+// till the next save.
 // The rows are the saved-file harms, with "refused" for a copy that checks
 // against its list but does not decode.
 struct CopyDamage {
@@ -127,9 +128,15 @@ TEST_P(DamagedNewestCopy, GivesBackTheOneBeforeToldOnce) {
             << "start " << start;
     }
     // The folder is skipped by the rotation (and reported), not set aside.
+    // An only copy stays, so that the record is still known to have been
+    // there (no migration runs over it): it is told at each start until the
+    // next save replaces it.
     const bool folder = GetParam().Harm == Tests::Harm::Folder;
-    EXPECT_EQ(told.Damaged, folder ? std::vector<std::string>{} : std::vector<std::string>{file});
-    EXPECT_EQ(std::filesystem::exists(file + ".corrupt"), !folder);
+    const std::vector<std::string> expected = folder                ? std::vector<std::string>{}
+                                              : GetParam().OnlyCopy ? std::vector<std::string>{file, file}
+                                                                    : std::vector<std::string>{file};
+    EXPECT_EQ(told.Damaged, expected);
+    EXPECT_EQ(std::filesystem::exists(file + ".corrupt"), !folder && !GetParam().OnlyCopy);
     EXPECT_TRUE(told.Failed.empty());
 
     // The next save is read back as it was written.
