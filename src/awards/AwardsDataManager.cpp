@@ -6,8 +6,10 @@
 #include "awards/records/AwardsDataModelsSerializer.h"
 #include "awards/records/AwardsSystemSerializer.h"
 #include "core/data/AtomicFile.h"
+#include "core/data/CheckedSaveFile.h"
 #include "core/data/ChecksumList.h"
 #include "core/data/RegularFile.h"
+#include "core/data/SaveNotices.h"
 #include "core/extensions/CoreDateTimeExt.h"
 #include "core/json/JsonForm.h"
 #include "core/runtime/CTime.h"
@@ -48,9 +50,14 @@ AwardsDataManager::AwardsDataManager(DataManagement::IDataProvider& dataProvider
     : _dataProvider(dataProvider), _jsonProvider(jsonProvider) {}
 
 void AwardsDataManager::Initialize() {
-    if (std::optional<AwardsDataModel> saved = GetModuleSaveFile()) {
-        // Its lists exist: a read never leaves one missing, so nothing to write.
+    bool fromBackup = false;
+    if (std::optional<AwardsDataModel> saved = GetModuleSaveFile(fromBackup)) {
         _data = std::move(*saved);
+        // The backup answered: saved back in the file's place at once, so
+        // the next start reads it without a word.
+        if (fromBackup) {
+            Save();
+        }
         return;
     }
     _data = {};
@@ -89,25 +96,27 @@ void AwardsDataManager::SaveLegacy() {
     }
 }
 
-std::optional<AwardsDataModel> AwardsDataManager::GetModuleSaveFile() {
-    const fs::path path = GetPath(ModuleDataFile);
-    std::error_code error;
-    if (!fs::exists(path, error)) {
+std::optional<AwardsDataModel> AwardsDataManager::GetModuleSaveFile(bool& fromBackup) {
+    // The player's awards are kept as the game's files are: a damaged file
+    // is set aside, told once, and its backup (the save before) answers.
+    std::optional<AwardsDataModel> model;
+    const DataManagement::CheckedSaveFile::ReadResult read = DataManagement::CheckedSaveFile::Read(
+        GetPath(ModuleDataFile), [&model](std::span<const std::uint8_t> bytes) {
+            model = AwardsDataModelsSerializer::TryDeserialize<AwardsDataModel>(bytes);
+            return model.has_value();
+        });
+    using DataManagement::CheckedSaveFile::Damage;
+    if (read.FileDamage == Damage::Rejected) {
+        Analytics::SendGameHandledException(ModuleDataFile, GameHandledException::parse_error);
+    } else if (read.FileDamage != Damage::None && read.FileDamage != Damage::Missing) {
+        Analytics::SendGameHandledException(ModuleDataFile, GameHandledException::read_exception);
+    }
+    if (!read.Bytes) {
         _dataProvider.Delete(UserAwardsTimestampKey);
         return std::nullopt;
     }
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadFile(path);
-    if (bytes && !bytes->empty()) {
-        if (auto model = AwardsDataModelsSerializer::TryDeserialize<AwardsDataModel>(*bytes)) {
-            return model;
-        }
-        Analytics::SendGameHandledException(ModuleDataFile, GameHandledException::parse_error);
-    } else {
-        Analytics::SendGameHandledException(ModuleDataFile, GameHandledException::read_exception);
-    }
-    KeepAside(path);
-    _dataProvider.Delete(UserAwardsTimestampKey);
-    return std::nullopt;
+    fromBackup = read.FromBackup;
+    return model;
 }
 
 void AwardsDataManager::SetModuleSaveFile(const AwardsDataModel& model) {
@@ -121,7 +130,7 @@ void AwardsDataManager::SetModuleSaveFile(const AwardsDataModel& model) {
         Analytics::SendGameHandledException(ModuleDataFile, GameHandledException::serialize_error);
         return;
     }
-    WriteFile(ModuleDataFile, bytes);
+    WriteFile(ModuleDataFile, bytes, true);
 }
 
 std::optional<AwardsCatalogResponseModel>
@@ -151,7 +160,7 @@ void AwardsDataManager::SetSavedCatalogFile(std::span<const std::uint8_t> bytes)
     if (!EnsureFolder() || bytes.empty()) {
         return;
     }
-    WriteFile(CatalogFile, bytes);
+    WriteFile(CatalogFile, bytes, false);
 }
 
 std::int64_t AwardsDataManager::GetUserAwardsRequestTimestamp() const {
@@ -224,9 +233,12 @@ void AwardsDataManager::Clear() {
     _dataProvider.Delete(CatalogEtagKey);
     _dataProvider.Delete(UserAwardsTimestampKey);
     std::error_code ignored;
-    for (const char* name : {CatalogFile, ModuleDataFile}) {
-        fs::remove(GetPath(name), ignored);
-        DataManagement::ChecksumList::Remove(GetPath(name));
+    fs::remove(GetPath(CatalogFile), ignored);
+    DataManagement::ChecksumList::Remove(GetPath(CatalogFile));
+    try {
+        DataManagement::CheckedSaveFile::Remove(GetPath(ModuleDataFile));
+    } catch (const std::exception&) {
+        // As before: a file that stays is read at the next start.
     }
 }
 
@@ -253,19 +265,27 @@ bool AwardsDataManager::EnsureFolder() {
 }
 
 // A failed write leaves the old file whole, so trying once more is safe; a
-// failure is reported once whether or not the second try succeeds.
-void AwardsDataManager::WriteFile(const char* name, std::span<const std::uint8_t> bytes) {
+// failure is reported once whether or not the second try succeeds. The
+// player's own state (not the catalog, a copy of the server's) keeps a
+// backup, and its failure after the second try is told as the game's are.
+void AwardsDataManager::WriteFile(const char* name, std::span<const std::uint8_t> bytes, bool playersOwn) {
     DataManagement::AtomicFile::WriteOptions options;
     options.Fault = _writeFault;
     const fs::path path = GetPath(name);
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
-            DataManagement::ChecksumList::WriteWithList(path, bytes, options,
-                                                        DataManagement::RegularFile::Limits::SavedFile);
-            break;
-        } catch (const std::exception&) {
+            if (playersOwn) {
+                DataManagement::CheckedSaveFile::Write(path, bytes, options);
+            } else {
+                DataManagement::ChecksumList::WriteWithList(path, bytes, options,
+                                                            DataManagement::RegularFile::Limits::SavedFile);
+            }
+            return;
+        } catch (const std::exception& error) {
             if (attempt == 0) {
                 Analytics::SendGameHandledException(name, GameHandledException::write_exception);
+            } else if (playersOwn) {
+                DataManagement::SaveNotices::WriteFailed(path.string(), error.what());
             }
         }
     }

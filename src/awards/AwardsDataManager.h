@@ -27,7 +27,9 @@ namespace Corvane::Awards {
 // the new file, each with its checksum list. A file that cannot be read or
 // fails its checksum is reported, kept aside as
 // "<name>.corrupt" (one generation) and treated as missing, so the awards it
-// may still hold are not lost to the next save. No failure is thrown.
+// may still hold are not lost to the next save; "ModuleData" goes through
+// CheckedSaveFile, so its backup answers instead and the player is told.
+// No failure is thrown.
 // Both providers must outlive the manager. Main thread only.
 class AwardsDataManager {
 public:
@@ -85,9 +87,9 @@ public:
     void SetWriteFault(std::function<int(int call)> fault) { _writeFault = std::move(fault); }
 
 private:
-    std::optional<DataModels::AwardsDataModel> GetModuleSaveFile();
+    std::optional<DataModels::AwardsDataModel> GetModuleSaveFile(bool& fromBackup);
     bool EnsureFolder();
-    void WriteFile(const char* name, std::span<const std::uint8_t> bytes);
+    void WriteFile(const char* name, std::span<const std::uint8_t> bytes, bool playersOwn);
     void KeepAside(const std::filesystem::path& path);
 
     DataManagement::IDataProvider& _dataProvider;

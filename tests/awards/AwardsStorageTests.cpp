@@ -12,6 +12,7 @@
 #include "fakes/FakeFolderDataProvider.h"
 #include "fakes/RecordingAnalytics.h"
 #include "records/RecordsTestSupport.h"
+#include "support/SavedFileHarm.h"
 #include "support/TempFiles.h"
 
 #include <cerrno>
@@ -350,6 +351,44 @@ TEST_F(AwardsStorage, FailedWriteIsReportedOnceAndKeepsTheOldFile) {
     ASSERT_EQ(AwardsReports().size(), 1U);
     EXPECT_EQ(AwardsReports()[0].Param("source"), "Catalog");
     EXPECT_TRUE(_manager.GetSavedCatalogFile(std::nullopt));
+}
+
+// The player's awards are kept as the game's files are: the newest save
+// damaged in each way gives back the one before, told once over two starts.
+TEST_F(AwardsStorage, ADamagedModuleFileGivesBackTheSaveBeforeToldOnce) {
+    for (const Corvane::Tests::Harm harm : Corvane::Tests::Harms) {
+        SCOPED_TRACE(Corvane::Tests::NameOf(harm));
+        std::filesystem::remove_all(ModuleFolder());
+        const Corvane::Tests::ToldSaves told;
+        {
+            AwardsDataManager first(_provider, _json);
+            first.Initialize();
+            first.Data().TotalUnwatched = 3;
+            first.Save();
+            first.Data().TotalUnwatched = 4;
+            first.Save();
+        }
+        Corvane::Tests::Inflict(ModuleFile(), harm);
+        for (int start = 0; start < 2; ++start) {
+            AwardsDataManager manager(_provider, _json);
+            manager.Initialize();
+            EXPECT_EQ(manager.Data().TotalUnwatched, 3) << "start " << start;
+        }
+        EXPECT_EQ(told.Damaged, std::vector<std::string>{ModuleFile().string()});
+        EXPECT_TRUE(told.Failed.empty());
+    }
+}
+
+TEST_F(AwardsStorage, ASaveThatFailsTwiceIsToldAsTheGamesAre) {
+    const Corvane::Tests::ToldSaves told;
+    _manager.Initialize();
+    _manager.SetWriteFault([](int) { return ENOSPC; });
+    _manager.Data().TotalUnwatched = 2;
+    _manager.Save();
+    EXPECT_EQ(told.Failed, std::vector<std::string>{ModuleFile().string()});
+    // The catalog is the server's copy: its failure is only reported.
+    _manager.SetSavedCatalogFile(AwardsSystem::Requests::Serialize(AwardsCatalogResponseModel{}));
+    EXPECT_EQ(told.Failed.size(), 1U);
 }
 
 TEST_F(AwardsStorage, UncreatableFolderIsReported) {

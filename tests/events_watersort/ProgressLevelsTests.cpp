@@ -21,6 +21,7 @@
 #include "ui/windows/widgets/VaneWidgetData.h"
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -200,6 +201,32 @@ TEST_F(EventProgress, TheWinningPourIsSavedWithTheWin) {
     Restart();
     EXPECT_EQ(data->Data.Currency, 8u);
     EXPECT_EQ(data->Data.CurrentSequenceIndex, 1u) << "both";
+}
+
+// The two other saves that could come between a winning pour and its win:
+// the onboarding's step (its level completed) and the level's start save of
+// a level won by its first pour. Neither writes the move before the win.
+TEST_F(EventProgress, NoSaveBetweenTheWinningPourAndItsWinWritesTheMove) {
+    const std::function<void()> saves[] = {[this] { data->SetOnboarding(5); },
+                                           [this] { data->SaveUnlessAWinIsDue(); }};
+    for (const auto& save : saves) {
+        progress->ApplyBalances(SequenceOf({1, 2, 3}));
+        const std::uint32_t before = data->Data.Currency;
+        WaterSortLevelFlaskDataModel done;
+        done.Colors = Serialization::List<std::uint32_t>(std::vector<std::uint32_t>{3, 3});
+        done.IsCompleted = true;
+        data->Data.Progress->Flasks =
+            Serialization::Array<WaterSortLevelFlaskDataModel>(std::vector{done, done});
+        ASSERT_TRUE(progress->DecreaseCurrency(true));
+        save();
+        Restart(); // the kill comes before the win
+        EXPECT_EQ(data->Data.Currency, before) << "neither the move nor the win";
+        EXPECT_EQ(data->Data.CurrentSequenceIndex, 0u);
+    }
+    // Off a solved board they save at once.
+    data->SetOnboarding(6);
+    Restart();
+    EXPECT_EQ(data->Data.Onboarding, 6u);
 }
 
 // Each of the module's files damaged each way the probe did, after two

@@ -5,6 +5,7 @@
 #include "engine/image/Image.h"
 #include "platform/save/LazyLoadReferenceWithType.h"
 #include "platform/save/WrapperSaveHelper.h"
+#include "support/SavedFileHarm.h"
 #include "support/TempFiles.h"
 
 #include <filesystem>
@@ -83,6 +84,29 @@ TEST_F(SaveHelper, ChangedNewestCopyFailsItsChecksumAndTheOlderOneAnswers) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].Param("reason"), "read_exception");
     EXPECT_EQ(reports[0].Param("object"), "1.bytes");
+}
+
+// The install date has one copy and no backup: damaged in any way, it is
+// told once (the date then saved in its place reads without a word).
+TEST_F(SaveHelper, ADamagedInstallDateIsTold) {
+    for (const Tests::Harm harm : Tests::Harms) {
+        SCOPED_TRACE(Tests::NameOf(harm));
+        const Tests::ToldSaves told;
+        WrapperSaveHelper helper(0);
+        const Core::DateTime date(2029, 3, 4, 5, 6, 7, Core::DateTimeKind::Utc);
+        helper.Save("install_date", date);
+        EXPECT_EQ(helper.TryToReadDate("install_date"), date);
+        EXPECT_TRUE(told.Damaged.empty());
+        Tests::Inflict(Slot("install_date", 0), harm);
+        EXPECT_FALSE(helper.TryToReadDate("install_date"));
+        const std::vector<std::string> once{WrapperSaveHelper::Directory() / "install_date"};
+        EXPECT_EQ(told.Damaged, once);
+        std::filesystem::remove_all(Slot("install_date", 0));
+        helper.Save("install_date", date);
+        EXPECT_EQ(helper.TryToReadDate("install_date"), date);
+        EXPECT_EQ(told.Damaged, once);
+        helper.Delete("install_date");
+    }
 }
 
 TEST_F(SaveHelper, DeletingANeverSavedKeyIsReported) {

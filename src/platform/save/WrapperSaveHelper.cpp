@@ -5,6 +5,7 @@
 #include "core/data/AtomicFile.h"
 #include "core/data/ChecksumList.h"
 #include "core/data/RegularFile.h"
+#include "core/data/SaveNotices.h"
 #include "core/runtime/CTime.h"
 #include "core/utils/ApplicationUtils.h"
 
@@ -137,10 +138,18 @@ std::optional<std::vector<std::uint8_t>> WrapperSaveHelper::TryToReadBytes(const
         fs::file_time_type Time;
     };
     std::vector<Copy> copies;
+    // A copy that was there but did not answer is damage: the player hears
+    // of it once (the next save replaces it), as of the game's own files.
+    bool damaged = false;
     try {
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-            if (entry.is_regular_file() && entry.path().extension() == ".bytes") {
+            if (entry.path().extension() != ".bytes") {
+                continue;
+            }
+            if (entry.is_regular_file()) {
                 copies.push_back({entry.path(), entry.last_write_time()});
+            } else {
+                damaged = true;
             }
         }
     } catch (const std::exception&) {
@@ -157,19 +166,28 @@ std::optional<std::vector<std::uint8_t>> WrapperSaveHelper::TryToReadBytes(const
         if (!read) {
             CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::read_exception, name,
                                                 read.Error().message);
+            damaged = true;
             continue;
         }
         std::vector<std::uint8_t> bytes = std::move(*read);
         if (bytes.empty()) {
             CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::no_data, name);
+            damaged = true;
             continue;
         }
         if (!DataManagement::ChecksumList::Matches(copy.Path, bytes)) {
             CorvaneAnalytics::WrappersException(Source, HandledExceptionReason::read_exception, name,
                                                 "The copy does not match its checksum.");
+            damaged = true;
             continue;
         }
+        if (damaged) {
+            DataManagement::SaveNotices::FileDamaged(folder.string());
+        }
         return bytes;
+    }
+    if (damaged) {
+        DataManagement::SaveNotices::FileDamaged(folder.string());
     }
     return std::nullopt;
 }
@@ -184,14 +202,23 @@ std::optional<std::string> WrapperSaveHelper::TryToReadText(const std::string& k
 
 std::optional<Core::DateTime> WrapperSaveHelper::TryToReadDate(const std::string& key) {
     const std::optional<std::vector<std::uint8_t>> bytes = TryToReadBytes(key);
-    if (!bytes || bytes->size() != 8) {
+    if (!bytes) {
         return std::nullopt;
     }
-    std::uint64_t binary = 0;
-    for (int i = 0; i < 8; ++i) {
-        binary |= static_cast<std::uint64_t>((*bytes)[static_cast<std::size_t>(i)]) << (8 * i);
+    std::optional<Core::DateTime> date;
+    if (bytes->size() == 8) {
+        std::uint64_t binary = 0;
+        for (int i = 0; i < 8; ++i) {
+            binary |= static_cast<std::uint64_t>((*bytes)[static_cast<std::size_t>(i)]) << (8 * i);
+        }
+        date = Core::DateTime::TryFromBinary(static_cast<std::int64_t>(binary));
     }
-    return Core::DateTime::TryFromBinary(static_cast<std::int64_t>(binary));
+    if (!date) {
+        // Saved before lists were kept, and no date: the caller writes a
+        // new one, which the player is told of.
+        DataManagement::SaveNotices::FileDamaged(GetDirectory(key).string());
+    }
+    return date;
 }
 
 std::int64_t WrapperSaveHelper::ToBinary(const Core::DateTime& date) {

@@ -56,7 +56,9 @@ ReadResult DataReader::Read(const std::string& backup, const Backups& backups,
                                        std::make_exception_ptr(DataManagement::IOException(
                                            "The file '" + backup + "' does not match its checksum.")));
     }
-    return ReadResult::FromSuccess(std::move(*bytes), backups, restore);
+    ReadResult read = ReadResult::FromSuccess(std::move(*bytes), backups, restore);
+    read.CopyPath = backup;
+    return read;
 }
 
 } // namespace Corvane::LocalDataStorage

@@ -20,6 +20,16 @@ void DataRemover::DeleteFile(const std::string& file) const {
     }
 }
 
+void DataRemover::SetAside(const std::string& copy, const std::string& fullPath) const {
+    std::error_code error;
+    std::filesystem::rename(copy, fullPath + ".corrupt", error);
+    if (error) {
+        DeleteFile(copy);
+        return;
+    }
+    DataManagement::ChecksumList::Remove(copy);
+}
+
 void DataRemover::DeleteFiles(const std::vector<std::string>& files) const {
     for (const std::string& file : files) {
         DeleteFile(file);

@@ -17,6 +17,11 @@ public:
     // Nothing for an empty name or a file that is already gone.
     void DeleteFile(const std::string& file) const;
     void DeleteFiles(const std::vector<std::string>& files) const;
+    // Moves a copy that did not check or decode to "<fullPath>.corrupt"
+    // (replacing an older one, so one generation of damage is kept) and drops
+    // its list: the next start reads the copy before it without a word, and
+    // the next write starts a list of its own. Deleted when it cannot move.
+    void SetAside(const std::string& copy, const std::string& fullPath) const;
 
 private:
     std::shared_ptr<AnalyticEvents> _analytic;

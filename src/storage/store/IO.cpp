@@ -1,5 +1,6 @@
 #include "storage/store/IO.h"
 
+#include "core/data/SaveNotices.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskCompletionSource.h"
 #include "core/tasks/WorkerTasks.h"
@@ -17,6 +18,16 @@
 namespace Corvane::LocalDataStorage {
 namespace {
 
+// Copies that did not read, set aside once an older one answered (while none
+// does, the newest damaged copy stays: the record was there, and callers
+// that ask whether it exists must still hear so).
+void SetAsideAll(const DataRemover& remover, std::vector<std::string>& copies, const std::string& fullPath) {
+    for (const std::string& copy : copies) {
+        remover.SetAside(copy, fullPath);
+    }
+    copies.clear();
+}
+
 // Older copies of a read whose bytes did not decode, read one by one as the
 // caller asks for them. The first step reports the failed decode; a copy
 // the caller passes over (it did not decode either) and a copy that fails to
@@ -25,7 +36,7 @@ class RestoredBackups final : public ReadResultSequence {
 public:
     RestoredBackups(Backups backups, std::shared_ptr<AnalyticEvents> analytic,
                     std::shared_ptr<ProcessingFiles> processingFiles, std::size_t maxCopyBytes)
-        : _backups(std::move(backups)), _analytic(std::move(analytic)),
+        : _backups(std::move(backups)), _remover(analytic), _analytic(std::move(analytic)),
           _processingFiles(std::move(processingFiles)), _maxCopyBytes(maxCopyBytes) {}
 
     std::optional<ReadResult> Next() override {
@@ -45,8 +56,14 @@ public:
                 continue;
             }
             ReadResult read;
-            _processingFiles->RunInQueueSync(
-                fullPath, [&] { read = DataReader::Read(copy, _backups, {}, _maxCopyBytes); });
+            _processingFiles->RunInQueueSync(fullPath, [&] {
+                read = DataReader::Read(copy, _backups, {}, _maxCopyBytes);
+                if (read.IsSuccess()) {
+                    SetAsideAll(_remover, _failed, fullPath);
+                } else {
+                    _failed.push_back(copy);
+                }
+            });
             if (read.IsSuccess()) {
                 _handed = ReadResult::FromFailure(ReadFailureReason::None, _backups);
                 return read;
@@ -62,15 +79,38 @@ public:
 
 private:
     Backups _backups;
+    DataRemover _remover;
     std::shared_ptr<AnalyticEvents> _analytic;
     std::shared_ptr<ProcessingFiles> _processingFiles;
     std::size_t _maxCopyBytes;
     std::vector<std::string> _toRead;
+    // Copies newer than the next one that answers, which did not read.
+    std::vector<std::string> _failed;
     std::size_t _cursor = 0;
     std::optional<ReadResult> _handed;
     bool _started = false;
     bool _finished = false;
 };
+
+// A failed save reaches the player as the game's own do (SaveNotices), and
+// the reports.
+void ReportWriteFailure(AnalyticEvents& analytic, const WriteResult& result, const std::string& fullPath,
+                        std::int64_t size) {
+    analytic.SendWriteFailure(result, fullPath, size);
+    if (result.FailureReason() == WriteFailureReason::OperationCanceled) {
+        return;
+    }
+    std::string message(Base::NameOf(result.FailureReason(), "Unknown"));
+    if (const std::exception_ptr error = result.Exception()) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& failure) {
+            message = failure.what();
+        } catch (...) {
+        }
+    }
+    DataManagement::SaveNotices::WriteFailed(fullPath, message);
+}
 
 } // namespace
 
@@ -104,7 +144,10 @@ ReadResult IO::Read(const std::string& fullPath) {
         _analytic->SendReadFailure(result);
         if (result.FailureReason() != ReadFailureReason::FileNotFound &&
             result.FailureReason() != ReadFailureReason::OperationCanceled) {
+            // The newest copy is damaged: the one before answers, if any,
+            // and the player hears of it once (the damage is set aside).
             result = ReadFromBackups(result);
+            DataManagement::SaveNotices::FileDamaged(fullPath);
         }
     });
     return result;
@@ -115,6 +158,11 @@ ReadResult IO::ReadFromBackups(const ReadResult& readResult) const {
     Backups backups = readResult.Backups;
     const std::string fullPath = backups.FullPath();
     ReadResult last = readResult;
+    // The newest copy, which ReadSync tried.
+    std::vector<std::string> failed;
+    if (backups.Count() > 0) {
+        failed.push_back(backups.GetLatest());
+    }
     for (std::vector<std::string> unchecked = backups.GetUncheckedBackupsToRead(); !unchecked.empty();
          unchecked = backups.GetUncheckedBackupsToRead()) {
         const std::string& copy = unchecked.front();
@@ -122,8 +170,10 @@ ReadResult IO::ReadFromBackups(const ReadResult& readResult) const {
         ReadResult read = DataReader::Read(copy, backups, GetRestoredBackups(), _maxCopyBytes);
         if (read.IsSuccess()) {
             _analytic->SendBackupSuccessfullyRestored(readResult, fullPath);
+            SetAsideAll(_dataRemover, failed, fullPath);
             return read;
         }
+        failed.push_back(copy);
         _analytic->SendBackupRestoreFailure(read, fullPath);
         last = std::move(read);
     }
@@ -141,7 +191,7 @@ WriteResult IO::Write(const std::string& fullPath, std::span<const std::uint8_t>
                                          [&] { result = _dataWriter->Write(*pathData, bytes, {}); });
     }
     if (!result.IsSuccess()) {
-        _analytic->SendWriteFailure(result, fullPath, static_cast<std::int64_t>(bytes.size()));
+        ReportWriteFailure(*_analytic, result, fullPath, static_cast<std::int64_t>(bytes.size()));
     }
     return result;
 }
@@ -151,7 +201,7 @@ Core::Tasks::Task<WriteResult> IO::WriteAsync(const std::string& fullPath, std::
     const std::optional<PathData> pathData = PathProcessor::TryCreatePathData(fullPath);
     if (!pathData) {
         WriteResult failed = WriteResult::FromFailure(WriteFailureReason::IncorrectPath, fullPath);
-        _analytic->SendWriteFailure(failed, fullPath, static_cast<std::int64_t>(bytes.size()));
+        ReportWriteFailure(*_analytic, failed, fullPath, static_cast<std::int64_t>(bytes.size()));
         return Core::Tasks::Task<WriteResult>::FromResult(std::move(failed));
     }
     Core::Tasks::TaskCompletionSource<WriteResult> completion;
@@ -165,8 +215,8 @@ Core::Tasks::Task<WriteResult> IO::WriteAsync(const std::string& fullPath, std::
             try {
                 result = writer->Write(pathData, bytes, token);
                 if (!result->IsSuccess()) {
-                    analytic->SendWriteFailure(*result, pathData.FullPath,
-                                               static_cast<std::int64_t>(bytes.size()));
+                    ReportWriteFailure(*analytic, *result, pathData.FullPath,
+                                       static_cast<std::int64_t>(bytes.size()));
                 }
             } catch (...) {
                 error = std::current_exception();
@@ -186,15 +236,15 @@ Core::Tasks::Task<WriteResult> IO::WriteAsync(const std::string& fullPath, std::
                 // task's continuations go through the dispatcher themselves.
                 WriteResult failed = WriteResult::FromFailure(WriteFailureReason::Undefined,
                                                               pathData.FullPath, std::current_exception());
-                analytic->SendWriteFailure(failed, pathData.FullPath,
-                                           static_cast<std::int64_t>(bytes.size()));
+                ReportWriteFailure(*analytic, failed, pathData.FullPath,
+                                   static_cast<std::int64_t>(bytes.size()));
                 completion.TrySetResult(std::move(failed));
             }
         });
     } catch (...) {
         WriteResult failed =
             WriteResult::FromFailure(WriteFailureReason::Undefined, fullPath, std::current_exception());
-        _analytic->SendWriteFailure(failed, fullPath, size);
+        ReportWriteFailure(*_analytic, failed, fullPath, size);
         return Core::Tasks::Task<WriteResult>::FromResult(std::move(failed));
     }
     return completion.GetTask();
@@ -262,8 +312,8 @@ std::vector<WriteResult> IO::WriteEach(std::vector<PathBytes> writes) {
     }
     for (std::size_t i = 0; i < writes.size(); ++i) {
         if (!results[i].IsSuccess()) {
-            _analytic->SendWriteFailure(results[i], writes[i].FullPath,
-                                        static_cast<std::int64_t>(writes[i].Bytes.size()));
+            ReportWriteFailure(*_analytic, results[i], writes[i].FullPath,
+                               static_cast<std::int64_t>(writes[i].Bytes.size()));
         }
     }
     return results;
@@ -313,6 +363,13 @@ void IO::DeleteInQueue(const std::string& fullPath, bool copiesToo) {
             _analytic->SendDeleteFailure(error.what(), fullPath);
         }
     });
+}
+
+void IO::SetAsideCopy(const std::string& fullPath, const std::string& copy) {
+    if (copy.empty()) {
+        return;
+    }
+    _processingFiles->RunInQueueSync(fullPath, [&] { _dataRemover.SetAside(copy, fullPath); });
 }
 
 void IO::WaitQueueSync(const std::string& fullPath) {

@@ -42,7 +42,10 @@ public:
        std::shared_ptr<const Disk> disk, std::shared_ptr<IFileWriter> fileWriter = nullptr,
        PostFunction post = {});
 
-    // Reads on the calling thread, after the path's queued writes.
+    // Reads on the calling thread, after the path's queued writes. A newest
+    // copy that does not read is told (SaveNotices::FileDamaged) and, once
+    // an older copy answers, set aside (DataRemover::SetAside). A failed
+    // write is told through SaveNotices::WriteFailed as well as reported.
     ReadResult Read(const std::string& fullPath);
     // Writes on the calling thread, after the path's queued writes.
     WriteResult Write(const std::string& fullPath, std::span<const std::uint8_t> bytes);
@@ -80,6 +83,10 @@ public:
     // wrapper of the path starts: no write of this process can be under way
     // for the path then. Failures are reported, never thrown.
     void RemoveStaleTemporaryFiles(const std::string& fullPath);
+
+    // In the path's turn, sets aside its copy `copy` (one that read but did
+    // not decode) as DataRemover::SetAside does.
+    void SetAsideCopy(const std::string& fullPath, const std::string& copy);
 
     // Blocks until the path's queued operations have ended.
     void WaitQueueSync(const std::string& fullPath);

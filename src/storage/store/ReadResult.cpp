@@ -38,7 +38,7 @@ std::unique_ptr<ReadResultSequence> ReadResult::GetBackups() const {
 bool ReadResult::operator==(const ReadResult& other) const {
     return IsSuccess() == other.IsSuccess() && Bytes() == other.Bytes() &&
            FailureReason() == other.FailureReason() && Exception() == other.Exception() &&
-           Backups == other.Backups;
+           Backups == other.Backups && CopyPath == other.CopyPath;
 }
 
 } // namespace Corvane::LocalDataStorage

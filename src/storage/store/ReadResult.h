@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Corvane::LocalDataStorage {
@@ -56,6 +57,8 @@ public:
 
     // The set the read used, with the copies it has tried.
     LocalDataStorage::Backups Backups = Backups::CreateEmpty({});
+    // The copy whose content this is; empty for a failure.
+    std::string CopyPath;
 
 private:
     explicit ReadResult(Outcome outcome) : Outcome(std::move(outcome)) {}

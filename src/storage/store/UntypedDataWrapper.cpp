@@ -1,5 +1,6 @@
 #include "storage/store/UntypedDataWrapper.h"
 
+#include "core/data/SaveNotices.h"
 #include "core/tasks/TaskExceptions.h"
 #include "storage/store/AnalyticEvents.h"
 #include "storage/store/IO.h"
@@ -37,13 +38,21 @@ UntypedDataWrapper::ReadDecoded(const std::function<bool(std::span<const std::ui
         decoded = true;
         return read;
     }
+    // A copy that does not decode is damage as much as one off its list; it
+    // is set aside once an older one decodes in its place.
+    DataManagement::SaveNotices::FileDamaged(_path);
+    std::vector<std::string> refused{read.CopyPath};
     const std::unique_ptr<ReadResultSequence> older = read.GetBackups();
     while (std::optional<ReadResult> backup = older->Next()) {
         if (tryDecode(backup->Bytes())) {
             _analytic->SendBackupSuccessfullyRestored(read, _path);
+            for (const std::string& copy : refused) {
+                _io->SetAsideCopy(_path, copy);
+            }
             decoded = true;
             return std::move(*backup);
         }
+        refused.push_back(backup->CopyPath);
     }
     return read;
 }

@@ -2,6 +2,7 @@
 #include "events/water_sort/data/WaterSortCommonDataProvider.h"
 #include "events/water_sort/data/WaterSortEventDataProvider.h"
 #include "events/water_sort/data/WaterSortFinishDataProvider.h"
+#include "events/water_sort/game/WaterSortPourRules.h"
 #include "events/water_sort/records/WaterSortSerializer.h"
 
 #include <string>
@@ -71,7 +72,18 @@ WaterSortEventDataProvider::WaterSortEventDataProvider(std::uint32_t eventId,
 
 void WaterSortEventDataProvider::SetOnboarding(std::uint32_t value) {
     Data.Onboarding = value;
-    Save();
+    SaveUnlessAWinIsDue();
+}
+
+bool WaterSortEventDataProvider::AWinIsDue(const WaterSortEventDataModel& data) {
+    return data.Progress && !data.Progress->Flasks.empty() && !data.Progress->IsLevelCompleted &&
+           WaterSortPourRules::CheckLevelToComplete(*data.Progress);
+}
+
+void WaterSortEventDataProvider::SaveUnlessAWinIsDue() {
+    if (!AWinIsDue(Data)) {
+        Save();
+    }
 }
 
 Base::Result<WaterSortEventDataModel, Core::CommonEventDataFailure>

@@ -15,8 +15,15 @@ class WaterSortEventDataProvider final : public Core::CommonEventDataProviderBas
 public:
     WaterSortEventDataProvider(std::uint32_t eventId, Core::CommonEventBinaryFilesProvider& files);
 
-    // Stores the onboarding step reached and saves.
+    // Stores the onboarding step reached and saves as SaveUnlessAWinIsDue.
     void SetOnboarding(std::uint32_t value);
+
+    // The board is solved but its level not yet marked won: the win, which
+    // the game raises at once, saves the moves spent with it.
+    static bool AWinIsDue(const WaterSortEventDataModel& data);
+    // Saves, except while a win is due: written before it, a kill would
+    // keep the move spent and lose the win.
+    void SaveUnlessAWinIsDue();
 
 protected:
     void CreateNewData() override { Data = WaterSortEventDataModel{}; }

@@ -84,7 +84,7 @@ public:
     WaterSortEventMetaDataModel* MetaData() override { return _meta.get(); }
     WaterSortEventProgressController* Progress() override { return &_progress; }
     WaterSortEventDataModel* EventRecord() override { return &_data.Data; }
-    void SaveEventRecord() override { _data.Save(); }
+    void SaveEventRecord() override { _data.SaveUnlessAWinIsDue(); }
     WaterSortEventOnboardingController* Onboarding() override { return &_onboarding; }
     const WaterSortAnalyticsSource* Reports() const override { return this; }
     std::uint32_t AwardId() const override { return _awards.GetAwardId(); }

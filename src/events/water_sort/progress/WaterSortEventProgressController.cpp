@@ -76,11 +76,8 @@ bool WaterSortEventProgressController::DecreaseCurrency(bool needToSave) {
     // The pour that solves the board is saved with the level's win, which
     // the game raises next (OnLevelCompleted): written apart, a kill between
     // the two kept the move spent and lost the win.
-    const bool winsTheLevel = data.Progress && !data.Progress->Flasks.empty() &&
-                              !data.Progress->IsLevelCompleted &&
-                              WaterSortPourRules::CheckLevelToComplete(*data.Progress);
-    if (needToSave && !winsTheLevel) {
-        _deps.Data.Save();
+    if (needToSave) {
+        _deps.Data.SaveUnlessAWinIsDue();
     }
     _currencyValueChanged.Invoke();
     return true;
