@@ -105,6 +105,9 @@ CrocoRace::Start(std::vector<std::shared_ptr<const Core::Records::MasterConfigEv
     data.Random = &random;
     data.Sounds = sounds;
     controller = std::make_unique<CrocoQuestController>(std::move(data));
+    if (migrateWelcome) {
+        controller->MigrateWelcomePopupShowState();
+    }
     Core::EventInitializationData core;
     core.Rewards = &rewards;
     core.Awards = &awards;
