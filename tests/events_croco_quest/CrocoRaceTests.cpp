@@ -5,6 +5,7 @@
 #include "events/croco_quest/data/SubControllerCommonData.h"
 
 #include <any>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -75,6 +76,24 @@ TEST_F(CrocoRace, TheRaceRunsFromItsLaunchToTheWinningFinish) {
     const CrocoQuestEventDataProvider progress(7001, files);
     EXPECT_EQ(progress.Data.ProgressActual->LevelsFinished, 3u);
     EXPECT_EQ(progress.Data.GameplayData->AttemptNumber, 1u);
+}
+
+// A host that asks for the welcome popup's migration before the start gets
+// the module's shown flag set and saved; a later start keeps it; without the
+// ask it stays unset.
+TEST_F(CrocoRace, TheWelcomePopupsMigrationMarksItShownAtTheNextStart) {
+    for (const bool migrate : {false, true}) {
+        SCOPED_TRACE(migrate);
+        controller.reset();
+        std::filesystem::remove_all(ModuleFile(""));
+        migrateWelcome = migrate;
+        Start();
+        EXPECT_EQ(controller->CommonData().HasFlag(CrocoQuestCommonFlags::WelcomePopupShown), migrate);
+        migrateWelcome = false;
+        Start();
+        EXPECT_EQ(controller->CommonData().HasFlag(CrocoQuestCommonFlags::WelcomePopupShown), migrate)
+            << "read back from the saved file";
+    }
 }
 
 TEST_F(CrocoRace, AFinishNeverSeenArchivesTheEventAtOnce) {

@@ -26,6 +26,7 @@
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupVc.h"
 #include "events/croco_quest/ui/CrocoQuestWinScreenWidgetProgress.h"
 #include "events/croco_quest/ui/SubControllerUi.h"
+#include "events/croco_quest/ui/anim/CrocoQuestGamehostEventsInvoker.h"
 #include "events/croco_quest/ui/picture/CrocoQuestPictureStep.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/settings/EventCoreSettingsUiScriptable.h"
@@ -637,6 +638,12 @@ TEST_F(CrocoQuestRaceScreen, AWonRaceStandsAtTheFinishAndKeepsItsCountdown) {
     Settle();
     EXPECT_NEAR(Part(screen, "Finish/Chest")->localScale().x, 1.0f, 1e-3f) << "and settles back";
     EXPECT_GT(lid(), shut) << "open after its pulse";
+    // The chest's bound call "shut" reaches the lid's layout of that name.
+    Part(screen, "Finish/Chest")
+        ->gameObject()
+        ->GetComponent<CrocoQuestGamehostEventsInvoker>()
+        ->InvokeEventByKey("shut");
+    EXPECT_FLOAT_EQ(lid(), shut);
     const Engine::Vector2 at = At(screen);
     RectTransform* finish = Part(screen, "Finish");
     ASSERT_NE(finish, nullptr);
@@ -645,8 +652,8 @@ TEST_F(CrocoQuestRaceScreen, AWonRaceStandsAtTheFinishAndKeepsItsCountdown) {
 }
 
 // The module's settings turn the fade on: the screen opens out of an
-// opaque cover that clears over 0.1 s; off, no cover shows. It closes
-// either way.
+// opaque cover that clears over 0.1 s and closes into it over 0.1 s; off,
+// no cover shows. It closes either way.
 TEST_F(CrocoQuestRaceScreen, WithTheOpenFadeTheScreenShowsOutOfItsCoverAndHidesIntoIt) {
     for (const bool fades : {true, false}) {
         SCOPED_TRACE(fades);
@@ -672,9 +679,22 @@ TEST_F(CrocoQuestRaceScreen, WithTheOpenFadeTheScreenShowsOutOfItsCoverAndHidesI
 
         Settle();
         ASSERT_EQ(Top<CrocoQuestEventScreenVc>(), screen);
+        const Engine::Handle<CrocoQuestEventScreenVc> closing(screen);
         ASSERT_TRUE(manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestEventScreenVc>(), true));
+        if (fades) {
+            engine.StepFrames(5, 0.01f);
+            ASSERT_NE(closing.Get(), nullptr) << "the window waits for its cover";
+            EXPECT_TRUE(closing->gameObject()->activeSelf());
+            EXPECT_TRUE(fader->_fade->activeSelf()) << "the cover shows as it closes";
+            const float midway = fader->_graphic->color().a;
+            EXPECT_GT(midway, 0.0f) << "darkening at 0.05 s";
+            EXPECT_LT(midway, 1.0f);
+            engine.StepFrames(6, 0.01f);
+        }
         Settle();
         EXPECT_FALSE(IsOpen<CrocoQuestEventScreenVc>());
+        ASSERT_NE(closing.Get(), nullptr) << "kept for its next opening";
+        EXPECT_FALSE(closing->gameObject()->activeSelf()) << "hidden once covered";
         controller.reset();
     }
 }
@@ -718,6 +738,54 @@ TEST_F(CrocoQuestScreenFlows, WithNothingToStepPlayAndInfoWorkAtOnce) {
     EXPECT_TRUE(IsOpen<Core::CommonTutorialPopupVc>()) << "info opens the tutorial";
     EXPECT_EQ(Sent("lo_screen", "type"), (Lines{"ge_screen", "croco_quest_tutorial"}));
     EXPECT_EQ(Sent("lo_screen_action", "action"), Lines{"tutorial"});
+}
+
+// The tutorial's pages are the page templates its asset names, in the
+// asset's order; with an asset that does not read, or a page the game has
+// no template of, the info button opens nothing.
+TEST_F(CrocoQuestScreenFlows, TheTutorialShowsThePagesItsAssetNames) {
+    struct Case {
+        const char* Name;
+        std::string Asset;
+        Lines Keys;
+    };
+    const Case cases[] = {
+        {"two pages, the prize first",
+         R"({"TutorialPages": ["croco_quest.tutorial_prize", "croco_quest.tutorial_race"]})",
+         {"um_croco_tutorial_page_3", "um_croco_tutorial_page_1"}},
+        {"not JSON", "{", {}},
+        {"names that are not texts", R"({"TutorialPages": [1]})", {}},
+        {"no pages", R"({"TutorialPages": []})", {}},
+        {"a page the game lacks",
+         R"({"TutorialPages": ["croco_quest.tutorial_race", "croco_quest.nope"]})",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bundles.Assets["TutorialsPath.asset"] = {c.Asset.begin(), c.Asset.end()};
+        Begin();
+        CrocoQuestEventScreenVc* screen = OpenScreen();
+        ASSERT_NE(screen, nullptr);
+        Settle();
+        Press(screen->_info);
+        Settle();
+        auto* popup = Top<Core::CommonTutorialPopupVc>();
+        ASSERT_EQ(popup != nullptr, !c.Keys.empty());
+        if (popup) {
+            Lines keys;
+            for (const auto* page :
+                 popup->gameObject()->GetComponentsInChildren<Core::CommonTutorialSliderPage>(true)) {
+                keys.push_back(page->LocalizationKey());
+            }
+            EXPECT_EQ(keys, c.Keys);
+            EXPECT_EQ(popup->PagesCount(), static_cast<int>(c.Keys.size()));
+            manager->Close(Corvane::Core::TypeKey::Of<Core::CommonTutorialPopupVc>(), true);
+            Settle();
+        }
+        manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestEventScreenVc>(), true);
+        Settle();
+        controller.reset();
+    }
 }
 
 // With the settings the game ships, the screen's buttons click with a sound

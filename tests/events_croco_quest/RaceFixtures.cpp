@@ -40,6 +40,8 @@ CompleteBundles::CompleteBundles() {
     }
     // The screen's settings as the sample race ships them: its own layout.
     Assets["ScreenSettingsPath.asset"] = BytesOf(R"({"name": "screen_settings"})");
+    Assets["TutorialsPath.asset"] = BytesOf(
+        R"({"TutorialPages": ["croco_quest.tutorial_race", "croco_quest.tutorial_jump", "croco_quest.tutorial_prize"]})");
     bundle["UseCustomActionSheet"] = false;
     Assets["CrocoQuestEventBundleData.asset"] = BytesOf(bundle.dump());
     Assets["CrocoQuestLocalizationFiles_Full.asset"] = {1};
@@ -103,6 +105,9 @@ CrocoRace::Start(std::vector<std::shared_ptr<const Core::Records::MasterConfigEv
     data.Random = &random;
     data.Sounds = sounds;
     controller = std::make_unique<CrocoQuestController>(std::move(data));
+    if (migrateWelcome) {
+        controller->MigrateWelcomePopupShowState();
+    }
     Core::EventInitializationData core;
     core.Rewards = &rewards;
     core.Awards = &awards;

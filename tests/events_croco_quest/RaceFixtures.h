@@ -189,6 +189,8 @@ protected:
     Engine::Gamehost engine{Engine::DeviceProfile::ForWindow(100, 100, 160)};
     Fakes::ScopedRecordingAnalytics analytics;
     Corvane::Tests::TempDirectory dir;
+    // The next Start asks for the welcome popup's migration before it initialises.
+    bool migrateWelcome = false;
     // The module's settings file the next Start reads; by default none.
     std::filesystem::path settingsFile = dir / "no-settings.json";
     Fakes::FakeConfigController config;

@@ -151,12 +151,14 @@ public:
         return true;
     }
     Base::Event<>& ShowPopupRequest() override { return Request; }
+    Base::Event<const VaneUI::Widgets::VaneWidgetId&>& TerminateWidgetRequest() override { return Terminate; }
     void ClosePopup() {
         if (auto closed = std::exchange(_onClosed, nullptr))
             closed();
     }
 
     Base::Event<> Request;
+    Base::Event<const VaneUI::Widgets::VaneWidgetId&> Terminate;
 
 private:
     Log& _log;

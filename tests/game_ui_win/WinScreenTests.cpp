@@ -10,6 +10,9 @@
 #include "ui/windows/wallet/VaneWalletsWidgetController.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/wallet/WalletTemplates.h"
+#include "ui/windows/widgets/VaneBaseWidgetController.h"
+#include "ui/windows/widgets/VaneWidgetData.h"
+#include "ui/windows/widgets/WidgetTemplates.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -398,6 +401,64 @@ TEST_F(WinScreen, TheWalletCardIsScrolledIntoViewBeforeItsCollectScreen) {
     scene.Seconds(0.35f);
     EXPECT_LT(scroll->verticalNormalizedPosition(), start - 0.5f) << "the wallet card is brought into view";
     EXPECT_TRUE(collectOpen());
+    Engine::Object::DestroyImmediate(kit);
+}
+
+// An event that ends takes its card off the shown result: the card of
+// exactly that id goes with its spacer, the others stay, an unknown id
+// changes nothing, and the flow goes on without the gone card.
+TEST_F(WinScreen, AnEventsRemovalRequestTakesItsCardOffTheShownResult) {
+    namespace Widgets = VaneUI::Widgets;
+    Engine::GameObject* kit = Engine::GameObject::Create("Kit");
+    Widgets::VaneBaseWidgetController* card = Widgets::WidgetTemplates::StandardCard(kit->transform());
+    kit->SetActive(false);
+    const auto entry = [card](std::uint32_t eventId, std::int32_t order) {
+        return WidgetsForWinScreenDto{
+            std::make_shared<AbstractWidgetControllerAdapter>(
+                card, std::make_shared<Widgets::VaneAbstractWidgetControllerData>(
+                          std::make_shared<const Widgets::VaneWidgetId>(1, 106, eventId), nullptr)),
+            order};
+    };
+    TestCard* scores = Template("scores", true);
+    WinScreenSettings settings(
+        true, GameType::Default, {},
+        [scores] {
+            return std::vector<WidgetsForWinScreenLegacyDto>{{scores, {}, WidgetsPriority::ScoreTable}};
+        },
+        [entry] {
+            return std::vector<WidgetsForWinScreenDto>{entry(7001, 1), entry(7002, 2)};
+        },
+        nullptr, 1234, nullptr, Engine::Color{0, 0, 0, 1});
+    scene.Open(settings);
+    WinScreenWidgets* widgets = scene.View()->Widgets();
+    ASSERT_EQ(widgets->Widgets().size(), 3u);
+    const auto ids = [widgets] {
+        std::vector<std::uint32_t> shown;
+        for (const auto& shownCard : widgets->Widgets())
+            shown.push_back(shownCard->WidgetId() ? shownCard->WidgetId()->ItemId() : 0);
+        return shown;
+    };
+    ASSERT_EQ(ids(), (std::vector<std::uint32_t>{7001, 7002, 0}));
+    Engine::GameObject* gone = widgets->Widgets()[0]->Transform()->gameObject();
+    const Engine::Handle<Engine::GameObject> spacer(widgets->SpacerOf(widgets->Widgets()[0].get()));
+    ASSERT_NE(spacer.Get(), nullptr);
+
+    scene.events->Terminate.Invoke(Widgets::VaneWidgetId(1, 106, 7003));
+    scene.events->Terminate.Invoke(Widgets::VaneWidgetId(2, 106, 7001));
+    EXPECT_EQ(ids(), (std::vector<std::uint32_t>{7001, 7002, 0})) << "no card of those ids";
+    scene.events->Terminate.Invoke(Widgets::VaneWidgetId(1, 106, 7001));
+    scene.Frames(1);
+    EXPECT_EQ(ids(), (std::vector<std::uint32_t>{7002, 0}));
+    EXPECT_FALSE(gone->activeSelf());
+    EXPECT_EQ(spacer.Get(), nullptr) << "its spacer went with it";
+
+    scene.Seconds(0.7f);
+    auto* last = dynamic_cast<TestCard*>(widgets->Widgets()[1]->WidgetInstance());
+    scene.Frames(2);
+    ASSERT_TRUE(last->PendingAnimation);
+    std::exchange(last->PendingAnimation, nullptr)();
+    scene.Frames(1);
+    EXPECT_TRUE(scene.controller->WidgetsAnimationFinished());
     Engine::Object::DestroyImmediate(kit);
 }
 

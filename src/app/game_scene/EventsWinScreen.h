@@ -29,6 +29,9 @@ public:
     Base::Event<>& ShowPopupRequest() override {
         return _events->Controller().PublicApi().Ui().ShowPopupRequest();
     }
+    Base::Event<const VaneUI::Widgets::VaneWidgetId&>& TerminateWidgetRequest() override {
+        return _events->Controller().PublicApi().Ui().TerminateWidgetRequest();
+    }
 
 private:
     std::shared_ptr<Events::Binding::EventsCoreWrapper> _events;

@@ -98,6 +98,11 @@ bool CrocoQuestController::OnInitialize() {
             packages->RemovePackageUpdate(package);
         }
     }
+    if (_isWelcomePopupMigration && !_commonData.HasFlag(CrocoQuestCommonFlags::WelcomePopupShown)) {
+        _commonData.SetFlag(CrocoQuestCommonFlags::WelcomePopupShown);
+        _commonData.SaveCommon();
+        _isWelcomePopupMigration = false;
+    }
     return needClearConfig;
 }
 

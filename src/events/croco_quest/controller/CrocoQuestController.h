@@ -74,6 +74,9 @@ public:
     }
     // The record is filed for good and its packages, current and updates, removed.
     void TerminateEvent(const std::shared_ptr<CrocoQuestEventMetaData>& meta);
+    // For a host whose players saw the welcome popup elsewhere: the next
+    // Initialize marks it shown for the module (the game does not call it).
+    void MigrateWelcomePopupShowState() { _isWelcomePopupMigration = true; }
 
 protected:
     bool CheckIsEnabled() override;
@@ -98,6 +101,7 @@ private:
     CrocoQuestRegistrarServices _registrarServices;
     CrocoNoWindows _noWindows;
     ClockRaceRandom _clockRandom;
+    bool _isWelcomePopupMigration = false;
     std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
     std::optional<Core::CommonEventPackagesBundles> _bundles;
 };

@@ -18,6 +18,23 @@ public:
             found->is_string() ? void(target = found->get<std::string>()) : void(_valid = false);
         }
     }
+    void Texts(const char* name, std::vector<std::string>& target) {
+        const auto found = _object.find(name);
+        if (found == _object.end()) {
+            return;
+        }
+        if (!found->is_array()) {
+            _valid = false;
+            return;
+        }
+        for (const auto& item : *found) {
+            if (!item.is_string()) {
+                _valid = false;
+                return;
+            }
+            target.push_back(item.get<std::string>());
+        }
+    }
     void Flag(const char* name, bool& target) {
         if (const auto found = _object.find(name); found != _object.end()) {
             found->is_boolean() ? void(target = found->get<bool>()) : void(_valid = false);
@@ -68,6 +85,11 @@ std::optional<CrocoQuestEventBundleData> ReadBundleData(std::span<const std::uin
         r.Text("WelcomePopupContent", d.WelcomePopupContent);
         r.Flag("UseCustomActionSheet", d.UseCustomActionSheet);
     });
+}
+
+std::optional<CrocoQuestTutorialPages> ReadTutorialPages(std::span<const std::uint8_t> json) {
+    return Read<CrocoQuestTutorialPages>(
+        json, [](Reader& r, CrocoQuestTutorialPages& d) { r.Texts("TutorialPages", d.TutorialPages); });
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest::CrocoQuestEventAssets

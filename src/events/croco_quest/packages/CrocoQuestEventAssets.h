@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 // The two settings assets of an event's bundles that name everything else
 // the module loads from them: JSON with these field names, every text the
@@ -39,9 +40,16 @@ struct CrocoQuestEventBundleData {
     bool UseCustomActionSheet = false;
 };
 
+// The tutorial's asset at TutorialsPath: the names of its page templates,
+// in page order.
+struct CrocoQuestTutorialPages {
+    std::vector<std::string> TutorialPages;
+};
+
 namespace CrocoQuestEventAssets {
 std::optional<CrocoQuestEventBannerData> ReadBannerData(std::span<const std::uint8_t> json);
 std::optional<CrocoQuestEventBundleData> ReadBundleData(std::span<const std::uint8_t> json);
+std::optional<CrocoQuestTutorialPages> ReadTutorialPages(std::span<const std::uint8_t> json);
 } // namespace CrocoQuestEventAssets
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -6,12 +6,15 @@
 #include "engine/RectTransform.h"
 #include "engine/Routine.h"
 #include "engine/RoutineDelays.h"
+#include "engine/animation/KeyframeAnimator.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/race/CrocoQuestRaceRules.h"
+#include "events/croco_quest/ui/anim/CrocoQuestAnimationRunner.h"
+#include "events/croco_quest/ui/anim/CrocoQuestGamehostEventsInvoker.h"
 #include "events/croco_quest/ui/picture/CrocoQuestPictureStep.h"
 #include "events/framework/ui/popups/CommonPopupSteps.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
@@ -49,9 +52,18 @@ void CrocoQuestEventScreenVc::Open(const CrocoQuestEventScreenSettings& settings
                           "um_croco_timer_s", std::make_shared<Core::TimerFormatter>(settings.Texts));
     }
     // Unseen under the cover until the show fades it away.
-    if (Shared::EventScreenFader* fader = _fader.Get(); fader && settings.WithFade) {
+    Shared::EventScreenFader* fader = _fader.Get();
+    if (fader && settings.WithFade) {
         fader->PrepareToHide(true);
     }
+    // The cover is the close: the popup's hide would end the window as soon
+    // as its shrink is over, before the cover had run.
+    _hideAnimation = fader && settings.WithFade ? nullptr : _popupHide;
+}
+
+void CrocoQuestEventScreenVc::InitShowHideAnimations() {
+    Core::CommonEventCorePopupVcBase::InitShowHideAnimations();
+    _popupHide = _hideAnimation;
 }
 
 namespace {
@@ -364,23 +376,23 @@ void CrocoQuestEventScreenVc::PulseFinish(std::function<void()> onDone) {
     Engine::Transform* picture = area ? area->Find("Picture") : nullptr;
     Engine::Transform* finish = picture ? picture->Find("Finish") : nullptr;
     Engine::Transform* chest = finish ? finish->Find("Chest") : nullptr;
-    if (!chest) {
+    auto* runner = chest ? chest->gameObject()->GetComponent<CrocoQuestAnimationRunner>() : nullptr;
+    Engine::KeyframeAnimator* animator = runner ? runner->_animation.Get() : nullptr;
+    if (!animator) {
         onDone();
         return;
     }
-    Engine::Handle<Engine::GameObject> held = chest->gameObject();
-    Engine::Tweens::LocalScale(chest, {PulseScale, PulseScale, 1}, PulseSeconds / 2)
-        .SetLoops(2, Engine::LoopType::Yoyo)
-        .SetLink(chest->gameObject())
-        .OnComplete([held, onDone = std::move(onDone)] {
-            // The pulse ends with the chest open.
-            Engine::Transform* lid = held.Get() ? held.Get()->transform()->Find("Lid") : nullptr;
-            if (lid) {
-                lid->gameObject()->rectTransform()->SetAnchoredPosition(
-                    {0, CrocoQuestRacePicture::ChestLidShutY + CrocoQuestRacePicture::ChestLidRise});
-            }
-            onDone();
-        });
+    const Engine::Handle<CrocoQuestGamehostEventsInvoker> invoker(
+        chest->gameObject()->GetComponent<CrocoQuestGamehostEventsInvoker>());
+    // Once, at the pulse's end, with the chest open.
+    _chestPulsed = animator->complete().Subscribe([this, invoker, onDone = std::move(onDone)](int) {
+        _chestPulsed.Reset();
+        if (const CrocoQuestGamehostEventsInvoker* calls = invoker.Get()) {
+            calls->InvokeEventByKey(CrocoQuestRacePicture::ChestOpenKey);
+        }
+        onDone();
+    });
+    runner->PlayByClipName(std::string(CrocoQuestRacePicture::ChestPulseClip));
 }
 
 namespace {
@@ -415,6 +427,7 @@ void CrocoQuestEventScreenVc::HideLogic(std::function<void()> onComplete) {
 
 void CrocoQuestEventScreenVc::OnHidden() {
     _jump.Kill();
+    _chestPulsed.Reset();
     if (Core::CommonUiTimer* timer = _timer.Get()) {
         timer->StopTimer(false);
     }

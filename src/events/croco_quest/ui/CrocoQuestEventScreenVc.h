@@ -160,8 +160,8 @@ public:
     static constexpr float FallSeconds = 0.5f;
     // The finish's chest pulses to this scale and back over PulseSeconds
     // after the last jump lands on it, and opens.
-    static constexpr float PulseScale = 1.2f;
-    static constexpr float PulseSeconds = 0.6f;
+    static constexpr float PulseScale = CrocoQuestRacePicture::ChestPulseScale;
+    static constexpr float PulseSeconds = CrocoQuestRacePicture::ChestPulseSeconds;
     // Play and info come back this long after the landing (or after the
     // rewards popup closes); after a loss the start screen opens then.
     static constexpr float AfterStepSeconds = 0.8f;
@@ -171,6 +171,8 @@ public:
     bool AreButtonsOn() const;
 
 protected:
+    // Keeps the popup's hide for an opening without the fade.
+    void InitShowHideAnimations() override;
     void ShowLogic(std::function<void()> onComplete) override;
     // What the hide's own steps throw is reported; the hide still completes.
     void HideLogic(std::function<void()> onComplete) override;
@@ -209,6 +211,7 @@ private:
     Base::Subscription _infoClick;
     Engine::Handle<Engine::RectTransform> _group;
     Engine::Tween _jump;
+    Base::Subscription _chestPulsed;
     // Where the group stands (0 the start point, k crocodile k, past the
     // chain the finish), the crocodiles there are and where it jumps to.
     std::uint32_t _position = 0;
@@ -217,6 +220,7 @@ private:
     Engine::Coroutine _rotation;
     bool _waitingForTutorial = false;
     bool _tutorialClosed = false;
+    VaneUI::IHideAnimation* _popupHide = nullptr;
 };
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -26,18 +26,16 @@ GameObject* BuildPages(Engine::Transform* parent) {
     return root;
 }
 
-GameObject* BuildTutorialPages(Engine::Transform* parent) {
-    GameObject* root = GameObject::Create("CrocoQuestTutorialPages", parent);
-    namespace Pages = Core::CommonSliderPageTemplates;
-    const Color water = Color::FromBytes(0x3F, 0xA7, 0xD6);
-    Pages::TextPage<Core::CommonTutorialSliderPage>("Page1", root->transform(), "um_croco_tutorial_page_1",
-                                                    Art, CrocoGreen);
-    Pages::TextPage<Core::CommonTutorialSliderPage>("Page2", root->transform(), "um_croco_tutorial_page_2",
-                                                    Art, water);
-    Pages::TextPage<Core::CommonTutorialSliderPage>("Page3", root->transform(), "um_croco_tutorial_page_3",
-                                                    Art, CrocoGreen);
-    return root;
-}
+struct TutorialPage {
+    const char* Name;
+    const char* Key;
+    Color Art;
+};
+constexpr TutorialPage TutorialPages[] = {
+    {"croco_quest.tutorial_race", "um_croco_tutorial_page_1", CrocoGreen},
+    {"croco_quest.tutorial_jump", "um_croco_tutorial_page_2", Color::FromBytes(0x3F, 0xA7, 0xD6)},
+    {"croco_quest.tutorial_prize", "um_croco_tutorial_page_3", CrocoGreen},
+};
 
 const Core::CommonRewardSliderPage* Page(const GameObject* pages, const char* name) {
     Engine::Transform* found = pages->transform()->Find(name);
@@ -48,7 +46,15 @@ const Core::CommonRewardSliderPage* Page(const GameObject* pages, const char* na
 
 void RegisterRewardPages() {
     Engine::TemplateRegistry::Register(RewardPagesTemplateName, &BuildPages);
-    Engine::TemplateRegistry::Register(TutorialPagesTemplateName, &BuildTutorialPages);
+    namespace Pages = Core::CommonSliderPageTemplates;
+    for (const TutorialPage& page : TutorialPages) {
+        Engine::TemplateRegistry::Register<Core::CommonTutorialSliderPage>(
+            page.Name, [page](Engine::Transform* parent) {
+                return Pages::TextPage<Core::CommonTutorialSliderPage>(page.Name, parent, page.Key, Art,
+                                                                       page.Art)
+                    ->gameObject();
+            });
+    }
 }
 
 CrocoQuestRewardPages<Core::CommonRewardSliderPage> RewardPagesOf(const GameObject* pages) {

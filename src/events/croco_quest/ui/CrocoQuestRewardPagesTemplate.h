@@ -19,10 +19,11 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 // Hints, each over its text key ("um_croco_reward_award", ..._coins,
 // ..._hints).
 inline constexpr const char* RewardPagesTemplateName = "CrocoQuest/RewardPages";
-// The tutorial's three pages, over "um_croco_tutorial_page_1" to _3.
-inline constexpr const char* TutorialPagesTemplateName = "CrocoQuest/TutorialPages";
+// The tutorial's page templates an event's tutorial asset names:
+// "croco_quest.tutorial_race", "croco_quest.tutorial_jump" and
+// "croco_quest.tutorial_prize", over "um_croco_tutorial_page_1" to _3.
 
-// Registers both.
+// Registers the reward pages and the tutorial's.
 void RegisterRewardPages();
 
 // The pages of a built copy of the template (its prototype, say); all null

@@ -398,16 +398,24 @@ bool SubControllerUi::OpenEventScreenInternal(CrocoQuestEvent& ev, const std::st
     return true;
 }
 
-std::optional<CrocoQuestScreenScrollSettings> SubControllerUi::ScreenLayout(CrocoQuestEvent& ev) {
+const Core::Records::MasterConfigEventPackage* SubControllerUi::ResourcesPackage(const CrocoQuestEvent& ev) {
     const CrocoQuestEventMetaData& meta = ev.MetaData();
-    const auto* package = meta.PackagesData
-                              ? Core::Records::MasterConfigEventPackageExt::GetPackage(
-                                    meta.PackagesData->Current, Core::Records::EventPackageType::Resources)
-                              : nullptr;
+    return meta.PackagesData ? Core::Records::MasterConfigEventPackageExt::GetPackage(
+                                   meta.PackagesData->Current, Core::Records::EventPackageType::Resources)
+                             : nullptr;
+}
+
+std::optional<std::vector<std::uint8_t>> SubControllerUi::ResourceBytes(const CrocoQuestEvent& ev,
+                                                                        const std::string& path) const {
+    const auto* package = ResourcesPackage(ev);
     Core::ICommonEventBundles* bundles = _controller->Bundles();
-    const std::string path = ev.Bundle() ? ev.Bundle()->ScreenSettingsPath : std::string();
-    const auto bytes =
-        package && bundles && !path.empty() ? bundles->LoadBytes(*package, ev.EventId(), path) : std::nullopt;
+    return package && bundles && !path.empty() ? bundles->LoadBytes(*package, ev.EventId(), path)
+                                               : std::nullopt;
+}
+
+std::optional<CrocoQuestScreenScrollSettings> SubControllerUi::ScreenLayout(CrocoQuestEvent& ev) {
+    const auto* package = ResourcesPackage(ev);
+    const auto bytes = ResourceBytes(ev, ev.Bundle() ? ev.Bundle()->ScreenSettingsPath : std::string());
     std::optional<CrocoQuestScreenScrollSettings> found;
     // Without the asset the screen keeps its own layout.
     if (!bytes) {

@@ -21,6 +21,12 @@
 namespace Corvane::VaneUI {
 class IWindowsManager;
 }
+namespace Corvane::Tallyrun::Events::Core {
+class CommonTutorialSliderPage;
+}
+namespace Corvane::Tallyrun::Events::Core::Records {
+struct MasterConfigEventPackage;
+}
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
@@ -107,6 +113,14 @@ private:
     // The event's screen settings, or none (reported once per event) when
     // they break a limit the screen relies on.
     std::optional<CrocoQuestScreenScrollSettings> ScreenLayout(CrocoQuestEvent& ev);
+    // The event's resources package in use; null before one.
+    static const Core::Records::MasterConfigEventPackage* ResourcesPackage(const CrocoQuestEvent& ev);
+    // The asset at `path` of that package; none when either is missing.
+    std::optional<std::vector<std::uint8_t>> ResourceBytes(const CrocoQuestEvent& ev,
+                                                           const std::string& path) const;
+    // The tutorial's pages the event's tutorial asset names, in its order;
+    // empty without the asset or a page template of a listed name.
+    std::vector<const Core::CommonTutorialSliderPage*> TutorialPages(const CrocoQuestEvent& ev);
     // The screen's texts, standing and step.
     CrocoQuestEventScreenSettings ScreenSettings(CrocoQuestEvent& ev, const std::string& placement);
     // What its buttons and step ask of the module.
@@ -136,7 +150,7 @@ private:
     // Hold the reward pages' and the lose content's prototypes while the
     // module lives.
     Engine::TemplateReference _rewardPages;
-    Engine::TemplateReference _tutorialPages;
+    std::map<std::string, Engine::TemplateReference> _tutorialPages;
     Engine::TemplateReference _finishContent;
     bool _isOpenFromWinScreen = false;
     // Events whose race screen showed the won race's rewards popup this run:

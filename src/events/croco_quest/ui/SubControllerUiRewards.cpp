@@ -2,6 +2,7 @@
 #include "engine/GameObject.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/croco_quest/packages/CrocoQuestEventAssets.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/croco_quest/ui/CrocoQuestRewardPagesTemplate.h"
 #include "events/croco_quest/ui/SubControllerUi.h"
@@ -90,17 +91,36 @@ bool SubControllerUi::OpenRewardPopup(CrocoQuestEvent& ev, const std::vector<Cor
     });
 }
 
+std::vector<const Core::CommonTutorialSliderPage*> SubControllerUi::TutorialPages(const CrocoQuestEvent& ev) {
+    const auto bytes = ResourceBytes(ev, ev.Bundle() ? ev.Bundle()->TutorialsPath : std::string());
+    const auto asset = bytes ? CrocoQuestEventAssets::ReadTutorialPages(*bytes) : std::nullopt;
+    std::vector<const Core::CommonTutorialSliderPage*> pages;
+    if (!asset) {
+        return pages;
+    }
+    for (const std::string& name : asset->TutorialPages) {
+        auto [found, added] = _tutorialPages.try_emplace(name);
+        if (added) {
+            found->second = Engine::TemplateReference::ByName(name);
+        }
+        const Engine::GameObject* prototype = found->second.Prototype(Engine::TemplateTarget{});
+        // A page the game has no template of would leave a hole in the pages.
+        const auto* page = prototype ? prototype->GetComponent<Core::CommonTutorialSliderPage>() : nullptr;
+        if (!page) {
+            return {};
+        }
+        pages.push_back(page);
+    }
+    return pages;
+}
+
 bool SubControllerUi::OpenTutorial(CrocoQuestEvent& ev, int index, std::function<void()> onClosed,
                                    bool animated) {
     VaneUI::IWindowsManager* windows = Windows();
     if (!windows || !ev.IsCanShowFullUi() || !ev.Bundle() || ev.Bundle()->TutorialsPath.empty()) {
         return false;
     }
-    if (!_tutorialPages.IsSet()) {
-        _tutorialPages = Engine::TemplateReference::ByName(TutorialPagesTemplateName);
-    }
-    const auto pages =
-        Core::CommonSliderPageTemplates::TutorialPagesOf(_tutorialPages.Prototype(Engine::TemplateTarget{}));
+    const auto pages = TutorialPages(ev);
     if (pages.empty()) {
         return false;
     }

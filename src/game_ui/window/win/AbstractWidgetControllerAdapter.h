@@ -21,6 +21,9 @@ public:
     void Initialize() override;
     // Data without analytics records nothing.
     void SetWidgetPositionAnalytic(std::int32_t position) override;
+    const VaneUI::Widgets::VaneWidgetId* WidgetId() const override {
+        return _data ? _data->Id.get() : nullptr;
+    }
 
     const std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetControllerData>& Data() const { return _data; }
 

@@ -14,6 +14,10 @@ class RectTransform;
 class Transform;
 } // namespace Corvane::Engine
 
+namespace Corvane::VaneUI::Widgets {
+class VaneWidgetId;
+}
+
 namespace Corvane::Tallyrun::GameUi {
 
 // One card entry of a result screen, whichever card kit the card belongs
@@ -46,6 +50,8 @@ public:
     virtual void SetWidgetPositionAnalytic(std::int32_t position) = 0;
     // Lower comes first.
     virtual std::int32_t Order() const = 0;
+    // Whose card it is, for a removal its owner asks for; null: no one's.
+    virtual const VaneUI::Widgets::VaneWidgetId* WidgetId() const { return nullptr; }
 };
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <functional>
 
+namespace Corvane::VaneUI::Widgets {
+class VaneWidgetId;
+}
+
 namespace Corvane::Tallyrun::GameUi {
 
 // What the result window needs of the events framework.
@@ -19,6 +23,9 @@ public:
     virtual bool TryShowPopupOnWinScreen(std::function<void()> onPopupClosed) = 0;
     // Raised when an event module wants its popup shown.
     virtual Base::Event<>& ShowPopupRequest() = 0;
+    // Raised with a card's id when its event module wants it gone (its
+    // event ended).
+    virtual Base::Event<const VaneUI::Widgets::VaneWidgetId&>& TerminateWidgetRequest() = 0;
 };
 
 // The events framework while it is not running: nothing finished, no popups.
@@ -27,9 +34,13 @@ public:
     bool IsEventFinished(std::uint32_t) const override { return false; }
     bool TryShowPopupOnWinScreen(std::function<void()>) override { return false; }
     Base::Event<>& ShowPopupRequest() override { return _showPopupRequest; }
+    Base::Event<const VaneUI::Widgets::VaneWidgetId&>& TerminateWidgetRequest() override {
+        return _terminateWidgetRequest;
+    }
 
 private:
     Base::Event<> _showPopupRequest;
+    Base::Event<const VaneUI::Widgets::VaneWidgetId&> _terminateWidgetRequest;
 };
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -52,6 +52,7 @@ public:
         _inner->SetWidgetPositionAnalytic(position);
     }
     std::int32_t Order() const override { return _order; }
+    const VaneUI::Widgets::VaneWidgetId* WidgetId() const override { return _inner->WidgetId(); }
 
 private:
     std::shared_ptr<IAbstractWidgetController> _inner;

@@ -78,6 +78,13 @@ void WinScreenController::Open(const WinScreenSettings& settings) {
             };
         }
         if (WinScreenWidgets* widgets = view->Widgets()) {
+            // For the window's life: an event ends while a popup covers it, too.
+            _terminateWidgetSubscription = _services->Events->TerminateWidgetRequest().Subscribe(
+                [handle =
+                     Engine::Handle<WinScreenWidgets>(widgets)](const VaneUI::Widgets::VaneWidgetId& id) {
+                    if (WinScreenWidgets* shown = handle.Get())
+                        shown->RemoveWidget(id);
+                });
             widgets->SetAvatars(_services->Avatars);
             widgets->Placement = ShownScreenId();
             widgets->Crashlytics = _services->Crashlytics;

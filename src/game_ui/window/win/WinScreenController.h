@@ -87,6 +87,7 @@ private:
     Base::Subscription _interstitialSubscription;
     Base::Subscription _beforeWidgetsSubscription;
     Base::Subscription _popupRequestSubscription;
+    Base::Subscription _terminateWidgetSubscription;
     Base::Subscription _animationFinishedSubscription;
     Base::Subscription _windowOpenedSubscription;
     Base::Subscription _windowClosedSubscription;

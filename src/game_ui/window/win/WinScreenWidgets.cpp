@@ -10,9 +10,11 @@
 #include "engine/tween/Tweens.h"
 #include "session/api/platform/IVaneCrashlytics.h"
 #include "ui/helpers/ScrollRectExtensions.h"
+#include "ui/windows/widgets/VaneWidgetId.h"
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <string>
 
 namespace Corvane::Tallyrun::GameUi {
@@ -221,12 +223,16 @@ void WinScreenWidgets::PlayWidgetsIsolatedAnimations() {
         if (alive.expired())
             return;
         std::erase(_animatedWidgets, card);
+        _animating = card;
         card->LaunchAnimation([this, card, alive] {
-            if (!alive.expired())
-                PerformActionsOnAnimationFinished(*card, [this, alive] {
-                    if (!alive.expired())
-                        PlayWidgetsIsolatedAnimations();
-                });
+            // A card removed mid-animation has handed the turn on already.
+            if (alive.expired() || _animating != card)
+                return;
+            _animating.reset();
+            PerformActionsOnAnimationFinished(*card, [this, alive] {
+                if (!alive.expired())
+                    PlayWidgetsIsolatedAnimations();
+            });
         });
     };
     if (card->IsNeedFocusForAnimation())
@@ -339,7 +345,41 @@ void WinScreenWidgets::RebuildLayout() {
 void WinScreenWidgets::ClearWidgets() {
     _cardSubscriptions.clear();
     _widgets.clear();
+    _animating.reset();
     _emptySpaces.clear();
+}
+
+void WinScreenWidgets::RemoveWidget(const VaneUI::Widgets::VaneWidgetId& id) {
+    const auto named = [&id](const std::shared_ptr<IAbstractWidgetController>& card) {
+        const VaneUI::Widgets::VaneWidgetId* own = card->WidgetId();
+        return own && *own == id;
+    };
+    std::erase_if(_widgetsToShow, named);
+    std::erase_if(_animatedWidgets, named);
+    std::vector<std::shared_ptr<IAbstractWidgetController>> gone;
+    std::ranges::copy_if(_widgets, std::back_inserter(gone), named);
+    std::erase_if(_widgets, named);
+    // The last card keeps no spacer: the one before it gives its up.
+    const bool lastGone = !gone.empty() && !SpacerOf(gone.back().get());
+    for (const auto& card : gone) {
+        card->Hide();
+        if (Engine::GameObject* spacer = SpacerOf(card.get()))
+            Engine::Object::Destroy(spacer);
+        _emptySpaces.erase(card.get());
+        if (Engine::RectTransform* rect = card->Transform())
+            rect->gameObject()->SetActive(false);
+    }
+    if (lastGone && !_widgets.empty()) {
+        if (Engine::GameObject* spacer = SpacerOf(_widgets.back().get())) {
+            Engine::Object::Destroy(spacer);
+            _emptySpaces.erase(_widgets.back().get());
+        }
+    }
+    RebuildLayout();
+    if (_animating && named(_animating)) {
+        _animating.reset();
+        PlayWidgetsIsolatedAnimations();
+    }
 }
 
 void WinScreenWidgets::OnDestroy() {

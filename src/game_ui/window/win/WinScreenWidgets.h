@@ -82,6 +82,10 @@ public:
     void ShowLogic();
     void HideLogic();
     void OnUnload() { ClearWidgets(); }
+    // The cards of exactly `id` leave the list (hidden with their spacers,
+    // left out of later shows); a card whose own animation is playing lets
+    // the next card's begin.
+    void RemoveWidget(const VaneUI::Widgets::VaneWidgetId& id);
 
     // Raised when the cards' flow has ended (at once with no cards).
     Base::Event<>& AnimationFinished() { return _animationFinished; }
@@ -116,6 +120,8 @@ private:
     WidgetEntries _widgetsToShow;
     WidgetEntries _widgets;
     std::vector<std::shared_ptr<IAbstractWidgetController>> _animatedWidgets;
+    // The card whose own animation plays now; null between them.
+    std::shared_ptr<IAbstractWidgetController> _animating;
     std::map<const IAbstractWidgetController*, Engine::Handle<Engine::GameObject>> _emptySpaces;
     std::vector<Base::Subscription> _cardSubscriptions;
     std::vector<BeforeTask> _beforeWidgetsAnimationTasks;

@@ -3,15 +3,20 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+#include "engine/animation/KeyframeAnimator.h"
 #include "engine/image/Image.h"
 #include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
+#include "events/croco_quest/ui/anim/CrocoQuestAnimationRunner.h"
+#include "events/croco_quest/ui/anim/CrocoQuestGamehostEventsInvoker.h"
+#include "events/croco_quest/ui/anim/CrocoQuestRectTransformSetter.h"
 #include "events/shared/ui/EventAnimationCurves.h"
 #include "l10n/ArabicFixers.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace Corvane::Tallyrun::Events::CrocoQuest::CrocoQuestRacePicture {
@@ -49,6 +54,45 @@ RectTransform* Piece(const std::string& name, RectTransform* parent, Vector2 at,
     Engine::GameObject* node = T::Node(name.c_str(), parent, {0.5f, 0}, {0.5f, 0}, size, at);
     T::Fill(node, color);
     return node->rectTransform();
+}
+
+std::shared_ptr<const Engine::AnimationClip> ChestPulse() {
+    auto clip = std::make_shared<Engine::AnimationClip>(ChestPulseClip);
+    Engine::PartTrack chest;
+    chest.scale = {{0, {1, 1}},
+                   {ChestPulseSeconds / 2, {ChestPulseScale, ChestPulseScale}},
+                   {ChestPulseSeconds, {1, 1}}};
+    clip->AddTrack(std::move(chest));
+    return clip;
+}
+
+// The chest's pulse and its lid, as the screen plays and calls them by name.
+void BindChest(RectTransform& chest, RectTransform& lid) {
+    auto* setter = lid.gameObject()->AddComponent<CrocoQuestRectTransformSetter>();
+    CrocoQuestRectTransformPair shut;
+    shut.Key = "shut";
+    shut.SetPosition = true;
+    shut.AnchoredPosition = {0, ChestLidShutY};
+    CrocoQuestRectTransformPair open = shut;
+    open.Key = ChestOpenKey;
+    open.AnchoredPosition = {0, ChestLidShutY + ChestLidRise};
+    setter->SetVariants({shut, open});
+
+    auto* animator = chest.gameObject()->AddComponent<Engine::KeyframeAnimator>();
+    animator->AddClip(ChestPulse());
+    auto* runner = chest.gameObject()->AddComponent<CrocoQuestAnimationRunner>();
+    runner->_animation = animator;
+    runner->_clipsNames = {ChestPulseClip};
+
+    auto* invoker = chest.gameObject()->AddComponent<CrocoQuestGamehostEventsInvoker>();
+    const Engine::Handle<CrocoQuestRectTransformSetter> lidLayout(setter);
+    for (const char* key : {"shut", ChestOpenKey}) {
+        invoker->_keyedEvents.push_back({key, [lidLayout, key] {
+                                             if (CrocoQuestRectTransformSetter* layout = lidLayout.Get()) {
+                                                 layout->SetVariant(key);
+                                             }
+                                         }});
+    }
 }
 
 void Caption(RectTransform* rect, const std::string& text, float size, Color color) {
@@ -190,7 +234,8 @@ RectTransform* Draw(RectTransform& area, const Standing& standing,
     // The race's prize on the finish, its lid shut until the last win.
     RectTransform* chest = Piece("Chest", finish, {44, 6}, {30, 22}, Color::FromBytes(0x8A, 0x55, 0x2B));
     Piece("Lock", chest, {0, 6}, {6, 8}, T::Palette::Gold);
-    Piece("Lid", chest, {0, ChestLidShutY}, {34, 9}, Color::FromBytes(0x6B, 0x3E, 0x1D));
+    RectTransform* lid = Piece("Lid", chest, {0, ChestLidShutY}, {34, 9}, Color::FromBytes(0x6B, 0x3E, 0x1D));
+    BindChest(*chest, *lid);
     return DrawGroup(picture, GroupPoint(chain, settings, standing.Completed), standing, markers);
 }
 

@@ -53,6 +53,13 @@ inline constexpr Engine::Vector2 CrocodileSize{88, 34};
 // shut; an open chest's lid stands ChestLidRise higher.
 inline constexpr float ChestLidShutY = 18;
 inline constexpr float ChestLidRise = 10;
+// The chest's clip runner plays ChestPulseClip: the chest swells to
+// ChestPulseScale and back over ChestPulseSeconds. Its call invoker's
+// ChestOpenKey raises the lid (its layout setter's "open"; "shut" lowers it).
+inline constexpr const char* ChestPulseClip = "chest_pulse";
+inline constexpr const char* ChestOpenKey = "open";
+inline constexpr float ChestPulseScale = 1.2f;
+inline constexpr float ChestPulseSeconds = 0.6f;
 
 // Where the group stands for `completed` of the chain's levels, in the
 // picture's units (x from its centre, y up from its bottom).
