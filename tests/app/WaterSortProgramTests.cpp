@@ -71,17 +71,19 @@ protected:
         }
         return content;
     }
-    // A sequence of five copies of the first level, one a stage.
-    void SeedFiveStages() const {
+    // A sequence of copies of the first level, one a stage.
+    void SeedFiveStages() const { SeedStages({1, 2, 3, 4, 5}); }
+    // A sequence of copies of the first level, the nth in stage `stages[n]`.
+    void SeedStages(const std::vector<int>& stages) const {
         const std::filesystem::path content = CopiedContent();
         const nlohmann::json first = ReadJson(content / "Level1.json");
         nlohmann::json sequence = ReadJson(content / "Sequence1.json");
         sequence["Sequence"] = nlohmann::json::array();
-        for (int id = 1; id <= 5; ++id) {
+        for (int id = 1; id <= static_cast<int>(stages.size()); ++id) {
             nlohmann::json level = first;
             level["Id"] = id;
             std::ofstream(content / ("Level" + std::to_string(id) + ".json")) << level.dump();
-            sequence["Sequence"].push_back({{"Id", id}, {"Stage", id}});
+            sequence["Sequence"].push_back({{"Id", id}, {"Stage", stages[static_cast<std::size_t>(id - 1)]}});
         }
         std::ofstream(content / "Sequence1.json") << sequence.dump();
         SeedFrom(content);
@@ -623,6 +625,37 @@ TEST_F(WaterSortProgram, TheFirstStagesWinGrowsTheFlowerAndMovesTheRulerToStageT
     Run("step 60\n" + Press(Banner + "/Default/Play", 80) + "step 60\n" + Shot("tablet2.png"), 1024, 768);
     Corvane::Testing::ExpectPngMatchesGolden(Picture("tablet2.png"), "tallyrun_watersort_tablet_stage2.png",
                                              8, 300);
+}
+
+// A first stage of two levels and four of one: the ruler's marks are numbered
+// by stage as its label counts, and the can's gauge counts the levels of the
+// stage it fills, starting again at each stage.
+TEST_F(WaterSortProgram, TheRulersMarksNumberTheStagesAndTheCanCountsTheLevelsOfItsStage) {
+    SeedStages({1, 1, 2, 3, 4, 5});
+    const std::string win = Pour(0, 2) + Pour(1, 0) + Pour(1, 2) + "step 600\n";
+    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Tree("first.json") + win +
+        Tree("second.json") + win + Tree("stage2.json"));
+    const auto text = [](const nlohmann::json& tree, const std::string& part) {
+        const nlohmann::json* found = Find(tree, Screen + "/Garden/" + part);
+        return found ? found->value("text", "") : "none";
+    };
+    const struct {
+        const char* Tree;
+        const char* Stage;
+        const char* Gauge;
+    } seen[] = {{"first.json", "Stage 1/5", "0/2"},
+                {"second.json", "Stage 1/5", "1/2"},
+                {"stage2.json", "Stage 2/5", "0/1"}};
+    for (const auto& at : seen) {
+        SCOPED_TRACE(at.Tree);
+        const nlohmann::json tree = Read(at.Tree);
+        EXPECT_EQ(text(tree, "Ruler/Stage/Text"), at.Stage);
+        EXPECT_EQ(text(tree, "Gauge/Levels"), at.Gauge);
+        for (int mark = 0; mark < 5; ++mark) {
+            EXPECT_EQ(text(tree, "Ruler/Scale/Mark[" + std::to_string(mark) + "]/Number"),
+                      std::to_string(mark + 1));
+        }
+    }
 }
 
 // Turning the device mid-pour finishes the pour at once, lays the level out
