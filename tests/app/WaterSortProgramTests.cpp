@@ -205,8 +205,8 @@ TEST_F(WaterSortProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsPlayButt
     })) << "a first contact from the banner";
 }
 
-// A won game shows the event's stage card beside its wallet, its stage
-// line readable on the card (scrolled up from under the result's buttons); the card's button opens the
+// A won game shows the event's stage card beside its wallet, starting above
+// the result's buttons and their fade, its stage line readable on the card; the card's button opens the
 // event's screen over the result screen, and the screen's back returns there. From the result's way home,
 // once the event has timed out, the main menu's popup turn shows the time-over popup, whose button closes it.
 TEST_F(WaterSortProgram,
@@ -220,7 +220,7 @@ TEST_F(WaterSortProgram,
     const auto outcome = Play(
         "step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
         Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600) +
-        Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) +
+        Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) + Tree("shown.json") +
         "drag 187 300 187 600 20\nstep 30\n" + Tree("win.json") + Shot("win.png") +
         Press(card + "/Header/Button", 200) + Tree("pressed.json") + CloseTutorial() +
         Press(screen + "/Header/BackButton", 120) + Tree("back.json") +
@@ -239,6 +239,17 @@ TEST_F(WaterSortProgram,
         ASSERT_NE(found, nullptr) << shown.Path;
         EXPECT_EQ(found->value("text", ""), shown.Text);
     }
+    // As the result shows, before any scroll, the card starts above the
+    // buttons' fade on a phone.
+    const nlohmann::json first = Read("shown.json");
+    const nlohmann::json* shownCard =
+        Find(first, "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)");
+    const nlohmann::json* fade = Find(first, "WindowsCanvas/WinScreen(Clone)/OverlayBottomGradient");
+    ASSERT_TRUE(shownCard && fade);
+    const auto top = [](const nlohmann::json& e) {
+        return e["rect"].value("y", 0.0) + e["rect"].value("height", 0.0);
+    };
+    EXPECT_GE(top(*shownCard), top(*fade) + 24) << "the card's header and stage line clear of the fade";
     const nlohmann::json* stage = Find(won, card + "/Body/WaterSortWinScreenWidget(Clone)");
     ASSERT_NE(stage, nullptr);
     const auto& at = (*stage)["rect"];
