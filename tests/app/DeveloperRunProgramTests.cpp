@@ -165,6 +165,92 @@ INSTANTIATE_TEST_SUITE_P(
                               Window + "NewRecord/Text", Window + "NewRecordParticles"}),
     [](const testing::TestParamInfo<BurstCase>& effect) { return std::string(effect.param.Name); });
 
+// The on-screen part of a tree entry: its rect within its clip, if any.
+struct Box {
+    double Left, Bottom, Right, Top;
+    bool Overlaps(const Box& o) const {
+        return Left < o.Right && o.Left < Right && Bottom < o.Top && o.Bottom < Top;
+    }
+};
+Box Shown(const nlohmann::json& entry) {
+    const auto box = [](const nlohmann::json& r) {
+        const double x = r.value("x", 0.0), y = r.value("y", 0.0);
+        return Box{x, y, x + r.value("width", 0.0), y + r.value("height", 0.0)};
+    };
+    Box shown = box(entry["rect"]);
+    if (entry.contains("clip")) {
+        const Box clip = box(entry["clip"]);
+        shown = {std::max(shown.Left, clip.Left), std::max(shown.Bottom, clip.Bottom),
+                 std::min(shown.Right, clip.Right), std::min(shown.Top, clip.Top)};
+    }
+    return shown;
+}
+
+// The developer menu at a phone's, a tablet's and a turned tablet's size
+// covers no cell the board shows, no digit of the digits strip and no
+// toolbar button, and all its buttons stand on the screen.
+TEST_F(DeveloperPageProgram, TheMenuCoversNoCellNoDigitAndNoToolbarButtonAtAnySize) {
+    Prepare(true);
+    const struct { int Width, Height; } sizes[] = {{375, 667}, {768, 1024}, {1024, 768}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.Width) + "x" + std::to_string(size.Height));
+        Run(StartFromMenu + Tree("game.json"), size.Width, size.Height);
+        const nlohmann::json game = Read("game.json");
+        const nlohmann::json* menu = Find(game, Menu.substr(0, Menu.size() - 1));
+        ASSERT_NE(menu, nullptr);
+        const Box panel = Shown(*menu);
+        EXPECT_GE(panel.Left, 0);
+        EXPECT_GE(panel.Bottom, 0);
+        EXPECT_LE(panel.Right, size.Width);
+        EXPECT_LE(panel.Top, size.Height);
+        int cells = 0;
+        for (const nlohmann::json& entry : game) {
+            const std::string path = entry.value("path", "");
+            const bool cell =
+                path.find("ScrollCellsContent/CellView(Clone)[") != std::string::npos && path.back() == ']';
+            const bool digit = path.find("DigitsPanel") != std::string::npos;
+            const bool booster = path.starts_with(Window + "Toolbar/") && path.ends_with("Position") &&
+                                 path.find('/', Window.size() + 8) == std::string::npos;
+            if (cell) {
+                ++cells;
+            }
+            if ((cell || digit || booster) && entry.contains("rect")) {
+                const Box shown = Shown(entry);
+                if (shown.Left < shown.Right && shown.Bottom < shown.Top) {
+                    EXPECT_FALSE(panel.Overlaps(shown)) << path;
+                }
+            }
+        }
+        EXPECT_GT(cells, 0) << "the board's cells";
+        for (const char* button : {"WinButton", "NextStageButton", "MakeMoveButton", "OneToWinButton",
+                                   "NewHighScoreButton", "AddPlusButton", "RemovePlusButton", "LoseButton"}) {
+            const nlohmann::json* shown = Find(game, Menu + button);
+            ASSERT_NE(shown, nullptr) << button;
+            const Box at = Shown(*shown);
+            EXPECT_TRUE(at.Left >= panel.Left && at.Right <= panel.Right && at.Bottom >= panel.Bottom &&
+                        at.Top <= panel.Top)
+                << button;
+        }
+    }
+}
+
+// Win ends the default game as a won game would: with the points of clearing
+// the field from where it stands, which the result screen shows as its new
+// best. The first
+// board's 27 open cells: 13 touching pairs (1 each), 3 rows (10 each) and the
+// field's clear (150), at the first stage's multiplier of 1.
+TEST_F(DeveloperPageProgram, WinScoresTheFieldsClearAndTheResultShowsIt) {
+    Prepare(true);
+    Run(StartFromMenu + "press " + Menu + "WinButton\nstep 600\n" + Tree("won.json"));
+    // The first game's score is a new best: the best line shows it.
+    const nlohmann::json won = Read("won.json");
+    const std::string content = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/";
+    const nlohmann::json* best = Find(won, content + "BestScoreLine/Value");
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(best->value("text", ""), "193");
+    EXPECT_EQ(Find(won, content + "Score"), nullptr);
+}
+
 // "Add -1" pressed down to no adds on a board without a pair ends the game
 // as the end rule says, whichever way the adds ran out: the result screen
 // opens and the game window's board takes no more taps.

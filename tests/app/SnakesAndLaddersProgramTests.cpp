@@ -1060,6 +1060,49 @@ TEST_F(SnakesAndLaddersProgram, TheLastCellOpensTheWinPopupWhoseOkLeadsToTheStar
         << ::testing::PrintToString(sounds);
 }
 
+// Back on the menu after the race's end, within the two days an ended race
+// waits for its player, the menu's popup turn shows the time-up popup with
+// the cell where the player stopped beside the last one, and its button
+// closes it. Past those two days the race is gone without a popup.
+TEST_F(SnakesAndLaddersProgram, AtTheMenuARaceThatTimedOutShowsWhereThePlayerStoppedUntilItIsGone) {
+    const std::string popup = "WindowsCanvas/CommonFinishPopup(Clone)/Body/";
+    const std::string content = popup + "Content/SnlFinishContentLose(Clone)/";
+    Seed();
+    const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", RollFrames) +
+                              Press(Screen + "BackButton", 60) + "clock +8d\nstep 120\n" + Tree("late.json") +
+                              Press(popup + "Button", 60) + Tree("closed.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json late = Read("late.json");
+    struct Shown {
+        std::string Path;
+        const char* Text;
+    };
+    for (const Shown& shown :
+         {Shown{popup + "Title", "Snakes and ladders"}, Shown{popup + "Text", "The race is over."},
+          Shown{popup + "TimeOver/TimeOverLine(Clone)/Text", "Time is up"},
+          Shown{content + "Finish/Text", "100"}, Shown{popup + "Button/Label", "OK"}}) {
+        const nlohmann::json* found = Find(late, shown.Path);
+        ASSERT_NE(found, nullptr) << shown.Path << outcome.Out;
+        EXPECT_EQ(found->value("text", ""), shown.Text);
+    }
+    const nlohmann::json* cell = Find(late, content + "Cell/Text");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_NE(cell->value("text", ""), "1") << "the roll moved the player on";
+    EXPECT_EQ(Find(Read("closed.json"), popup), nullptr) << "its button closed it";
+    EXPECT_NE(Find(Read("closed.json"), MainMenu + "Content/Buttons/Start/StartButton"), nullptr);
+
+    // A fresh race, and the player back only after the two days.
+    std::filesystem::remove_all(data);
+    SaveProfileAfterTheTutorial(data / "persistent");
+    std::filesystem::create_directories(data / "native");
+    Seed();
+    ASSERT_EQ(Play("step 60\nclock +10d\nstep 120\n" + Tree("gone.json")).ExitCode, 0);
+    EXPECT_EQ(Find(Read("gone.json"), popup), nullptr);
+    const auto finished = Sent("lo_finish");
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_NE(finished[0].find(R"("reason":"time")"), std::string::npos) << finished[0];
+}
+
 // The module's first opening: the screen takes no input until its tutorial
 // has opened (0.3 s after the opening scroll) and closed; the tutorial pages through
 // the seeded bundle's three pages. A later opening has no tutorial, and the

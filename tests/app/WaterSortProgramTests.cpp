@@ -71,17 +71,19 @@ protected:
         }
         return content;
     }
-    // A sequence of five copies of the first level, one a stage.
-    void SeedFiveStages() const {
+    // A sequence of copies of the first level, one a stage.
+    void SeedFiveStages() const { SeedStages({1, 2, 3, 4, 5}); }
+    // A sequence of copies of the first level, the nth in stage `stages[n]`.
+    void SeedStages(const std::vector<int>& stages) const {
         const std::filesystem::path content = CopiedContent();
         const nlohmann::json first = ReadJson(content / "Level1.json");
         nlohmann::json sequence = ReadJson(content / "Sequence1.json");
         sequence["Sequence"] = nlohmann::json::array();
-        for (int id = 1; id <= 5; ++id) {
+        for (int id = 1; id <= static_cast<int>(stages.size()); ++id) {
             nlohmann::json level = first;
             level["Id"] = id;
             std::ofstream(content / ("Level" + std::to_string(id) + ".json")) << level.dump();
-            sequence["Sequence"].push_back({{"Id", id}, {"Stage", id}});
+            sequence["Sequence"].push_back({{"Id", id}, {"Stage", stages[static_cast<std::size_t>(id - 1)]}});
         }
         std::ofstream(content / "Sequence1.json") << sequence.dump();
         SeedFrom(content);
@@ -203,8 +205,8 @@ TEST_F(WaterSortProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsPlayButt
     })) << "a first contact from the banner";
 }
 
-// A won game shows the event's stage card beside its wallet, its stage
-// line readable on the card (scrolled up from under the result's buttons); the card's button opens the
+// A won game shows the event's stage card beside its wallet, starting above
+// the result's buttons and their fade, its stage line readable on the card; the card's button opens the
 // event's screen over the result screen, and the screen's back returns there. From the result's way home,
 // once the event has timed out, the main menu's popup turn shows the time-over popup, whose button closes it.
 TEST_F(WaterSortProgram,
@@ -218,7 +220,7 @@ TEST_F(WaterSortProgram,
     const auto outcome = Play(
         "step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
         Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600) +
-        Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) +
+        Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) + Tree("shown.json") +
         "drag 187 300 187 600 20\nstep 30\n" + Tree("win.json") + Shot("win.png") +
         Press(card + "/Header/Button", 200) + Tree("pressed.json") + CloseTutorial() +
         Press(screen + "/Header/BackButton", 120) + Tree("back.json") +
@@ -237,6 +239,17 @@ TEST_F(WaterSortProgram,
         ASSERT_NE(found, nullptr) << shown.Path;
         EXPECT_EQ(found->value("text", ""), shown.Text);
     }
+    // As the result shows, before any scroll, the card starts above the
+    // buttons' fade on a phone.
+    const nlohmann::json first = Read("shown.json");
+    const nlohmann::json* shownCard =
+        Find(first, "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)");
+    const nlohmann::json* fade = Find(first, "WindowsCanvas/WinScreen(Clone)/OverlayBottomGradient");
+    ASSERT_TRUE(shownCard && fade);
+    const auto top = [](const nlohmann::json& e) {
+        return e["rect"].value("y", 0.0) + e["rect"].value("height", 0.0);
+    };
+    EXPECT_GE(top(*shownCard), top(*fade) + 24) << "the card's header and stage line clear of the fade";
     const nlohmann::json* stage = Find(won, card + "/Body/WaterSortWinScreenWidget(Clone)");
     ASSERT_NE(stage, nullptr);
     const auto& at = (*stage)["rect"];
@@ -623,6 +636,37 @@ TEST_F(WaterSortProgram, TheFirstStagesWinGrowsTheFlowerAndMovesTheRulerToStageT
     Run("step 60\n" + Press(Banner + "/Default/Play", 80) + "step 60\n" + Shot("tablet2.png"), 1024, 768);
     Corvane::Testing::ExpectPngMatchesGolden(Picture("tablet2.png"), "tallyrun_watersort_tablet_stage2.png",
                                              8, 300);
+}
+
+// A first stage of two levels and four of one: the ruler's marks are numbered
+// by stage as its label counts, and the can's gauge counts the levels of the
+// stage it fills, starting again at each stage.
+TEST_F(WaterSortProgram, TheRulersMarksNumberTheStagesAndTheCanCountsTheLevelsOfItsStage) {
+    SeedStages({1, 1, 2, 3, 4, 5});
+    const std::string win = Pour(0, 2) + Pour(1, 0) + Pour(1, 2) + "step 600\n";
+    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Tree("first.json") + win +
+        Tree("second.json") + win + Tree("stage2.json"));
+    const auto text = [](const nlohmann::json& tree, const std::string& part) {
+        const nlohmann::json* found = Find(tree, Screen + "/Garden/" + part);
+        return found ? found->value("text", "") : "none";
+    };
+    const struct {
+        const char* Tree;
+        const char* Stage;
+        const char* Gauge;
+    } seen[] = {{"first.json", "Stage 1/5", "0/2"},
+                {"second.json", "Stage 1/5", "1/2"},
+                {"stage2.json", "Stage 2/5", "0/1"}};
+    for (const auto& at : seen) {
+        SCOPED_TRACE(at.Tree);
+        const nlohmann::json tree = Read(at.Tree);
+        EXPECT_EQ(text(tree, "Ruler/Stage/Text"), at.Stage);
+        EXPECT_EQ(text(tree, "Gauge/Levels"), at.Gauge);
+        for (int mark = 0; mark < 5; ++mark) {
+            EXPECT_EQ(text(tree, "Ruler/Scale/Mark[" + std::to_string(mark) + "]/Number"),
+                      std::to_string(mark + 1));
+        }
+    }
 }
 
 // Turning the device mid-pour finishes the pour at once, lays the level out

@@ -13,6 +13,7 @@
 #include "engine/Gamehost.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Transform.h"
+#include "records/balance/GameSettings.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
 #include "records/scores/HighScoresFacade.h"
@@ -20,8 +21,13 @@
 #include "records/user/UserProfileManager.h"
 #include "session/api/ISignalsToGameplaySender.h"
 #include "session/api/ISignalsToViewSender.h"
+#include "session/api/StageMatchScoreInfo.h"
 #include "session/controller/GameController.h"
 #include "ui/runtime/SceneHelper.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
 
 namespace Corvane::Tallyrun {
 
@@ -144,10 +150,48 @@ void RuntimeDebugMenuController::OnWin() {
     if (IsBusy()) {
         return;
     }
+    if (_game.ScoresTheClear) {
+        const std::int32_t points = ClearScore();
+        _gameProfileManager->Change([points](Data::GameProfileData& data) {
+            data.UserScoreCurrentStage =
+                Gameplay::StageMatchScoreInfo::AddCapped(data.UserScoreCurrentStage, points);
+            data.UserScore = Gameplay::StageMatchScoreInfo::AddCapped(data.UserScore, points);
+        });
+        if (_game.UpdateScoreText) {
+            _game.UpdateScoreText(_gameProfileManager->Data().UserScore);
+        }
+    }
     if (_game.BeforeWin) {
         _game.BeforeWin();
     }
     _game.Controller->CallGameOver(true, false);
+}
+
+std::int32_t RuntimeDebugMenuController::ClearScore() const {
+    const auto board = _gameModelManager->Model();
+    const auto settings = _gameProfileManager->GameSettings();
+    if (!board || !settings) {
+        return 0;
+    }
+    std::int64_t open = 0;
+    std::set<int> rows;
+    for (const Gameplay::BoardCellPtr& cell : board->Cells()) {
+        if (!cell->IsClosed()) {
+            ++open;
+            rows.insert(board->FindPos(cell).Row);
+        }
+    }
+    const std::int64_t points =
+        open / 2 * settings->NumbersNearby.IntValue(GameSettings::ScoreIdxSameNumberStraight) +
+        static_cast<std::int64_t>(rows.size()) * settings->RowClearScore() + settings->FieldClearScore();
+    const auto& coefficients = settings->Coefficients.Values;
+    const std::int64_t multiplier =
+        coefficients.empty()
+            ? 1
+            : settings->Coefficients.IntValue(std::clamp(_gameProfileManager->Data().Clears, 0,
+                                                         static_cast<int>(coefficients.size()) - 1));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(points * multiplier, 0, Gameplay::StageMatchScoreInfo::MaxScore));
 }
 
 void RuntimeDebugMenuController::OnLose() {

@@ -42,6 +42,10 @@ public:
         // Runs before the win button's won game over: the daily challenge's
         // mode completes its day there; may be empty.
         std::function<void()> BeforeWin;
+        // The win button's game scores as a won game would: the points of
+        // clearing the field from where it stands (the default game, whose
+        // score the tournaments count); otherwise its score stays.
+        bool ScoresTheClear = false;
     };
 
     // The menu under `parent`, or null: when neither the remote
@@ -82,6 +86,10 @@ private:
     RuntimeDebugMenuController(Game game, Engine::Transform* parent);
     bool IsBusy() const;
     void ChangeAddsUsed(std::int32_t by);
+    // The points clearing the field from where it stands brings: each two
+    // open cells as a touching pair, each row holding them, the field's
+    // clear, at the stage's multiplier.
+    std::int32_t ClearScore() const;
 
     std::shared_ptr<Data::HighScoresFacade> _highScoresFacade;
     std::shared_ptr<Data::GameProfileManager> _gameProfileManager;

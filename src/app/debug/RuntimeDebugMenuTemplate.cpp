@@ -14,8 +14,10 @@ namespace {
 namespace Parts = UI::TemplateParts;
 using Engine::Vector2;
 
-constexpr Vector2 ButtonSize{92, 26};
+// Two rows of four, narrow enough for the narrowest phone's width.
+constexpr Vector2 ButtonSize{88, 26};
 constexpr float Gap = 3;
+constexpr int Columns = 4;
 constexpr const char* Labels[RuntimeDebugMenuView::Count] = {
     "Win", "Next stage", "Make move", "One to win", "New best", "Add +1", "Add -1", "Lose"};
 constexpr const char* Names[RuntimeDebugMenuView::Count] = {
@@ -25,16 +27,19 @@ const Engine::Color Face = Engine::Color::FromBytes(0x33, 0x33, 0x33, 0xD8);
 const Engine::Color Text = Engine::Color::FromBytes(0xFF, 0xE0, 0x66);
 
 Engine::GameObject* Build(Engine::Transform* parent) {
-    const float height = static_cast<float>(RuntimeDebugMenuView::Count) * (ButtonSize.y + Gap) - Gap;
-    // Standing up from its container's point, the buttons from the top down.
-    Engine::GameObject* root = Parts::Node(Name, parent, {1, 0}, {1, 0}, {ButtonSize.x, height});
-    root->rectTransform()->SetPivot({1, 0});
+    constexpr int Rows = (RuntimeDebugMenuView::Count + Columns - 1) / Columns;
+    const Vector2 size{Columns * (ButtonSize.x + Gap) - Gap, Rows * (ButtonSize.y + Gap) - Gap};
+    // Standing up from its container's point, centred, the buttons in rows
+    // from the top left.
+    Engine::GameObject* root = Parts::Node(Name, parent, {0.5f, 0}, {0.5f, 0}, size);
+    root->rectTransform()->SetPivot({0.5f, 0});
     auto* view = root->AddComponent<RuntimeDebugMenuView>();
     RuntimeDebugMenuView::Buttons buttons{};
     for (int i = 0; i < RuntimeDebugMenuView::Count; ++i) {
-        Engine::GameObject* object = Parts::Node(Names[i], root->transform(), {1, 1}, {1, 1}, ButtonSize,
-                                                 {0, -static_cast<float>(i) * (ButtonSize.y + Gap)});
-        object->rectTransform()->SetPivot({1, 1});
+        const Vector2 at{static_cast<float>(i % Columns) * (ButtonSize.x + Gap),
+                         -static_cast<float>(i / Columns) * (ButtonSize.y + Gap)};
+        Engine::GameObject* object = Parts::Node(Names[i], root->transform(), {0, 1}, {0, 1}, ButtonSize, at);
+        object->rectTransform()->SetPivot({0, 1});
         buttons[i] = DebugParts::PlainButton(object, Face, Text, Labels[i], 12);
     }
     view->SetButtons(buttons);

@@ -210,6 +210,7 @@ void GameSceneController::CreateDebugMenu() {
         return running && running->HasTasksInProgress();
     };
     game.UpdateScoreText = _parts->UpdateScoreText();
+    game.ScoresTheClear = GameType() == Gameplay::GameType::Default;
     // The daily mode's developer win marks its day complete; the other
     // modes' developer hooks change the score, which the button keeps.
     if (GameType() == Gameplay::GameType::Daily) {
@@ -223,6 +224,9 @@ void GameSceneController::CreateDebugMenu() {
     try {
         _debugMenu =
             RuntimeDebugMenuController::TryCreate(std::move(game), _parts->RuntimeDebugMenuContainer());
+        if (_debugMenu) {
+            _parts->DebugMenuPlaced();
+        }
         _parts->CreatePairsOverlay();
     } catch (const std::exception&) {
         if (Engine::Gamehost* host = Engine::Gamehost::CurrentOrNull()) {

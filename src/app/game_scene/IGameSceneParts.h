@@ -147,6 +147,8 @@ public:
     // The open game window's place for the developer menu and its score
     // label's refresh; null and empty without a game window.
     virtual Engine::Transform* RuntimeDebugMenuContainer() const { return nullptr; }
+    // The game window lays its board out again around the menu made in it.
+    virtual void DebugMenuPlaced() {}
     virtual std::function<void(std::int32_t)> UpdateScoreText() const { return {}; }
     // The board's pairs overlay of a developer run (none otherwise), made
     // with the developer menu and disposed before the board's inputs go.

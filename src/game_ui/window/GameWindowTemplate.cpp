@@ -445,11 +445,11 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     m.EndGameOverlay->SetRaycastTarget(false);
     overlay->gameObject()->SetActive(false);
     // Last, so that the developer menu made in it draws over the window. It
-    // stands on the toolbar at the right edge: beside a tablet's board, and
-    // on a phone over the board's last visible rows, which a game fills last,
-    // never over its first rows or the header's best score.
-    m.RuntimeDebugMenuContainer =
-        Box("RuntimeDebugMenuContainer", rootRect, {1, 0}, {0, 0}, {-4, toolbarHeight + 4});
+    // stands on the toolbar in the middle, and the board area gives up its
+    // height while it is there (GameWindowView::DebugMenuRoom): it covers no
+    // cell, no digit of the digits strip and no toolbar button at any size.
+    m.RuntimeDebugMenuContainer = Box("RuntimeDebugMenuContainer", rootRect, {0.5f, 0}, {0, 0},
+                                      {0, toolbarHeight + GameWindowView::DebugMenuGap});
 
     view->SetMembers(m);
     // The banner's services come with the view's (GameWindowView::Init): the

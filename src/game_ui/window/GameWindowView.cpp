@@ -631,7 +631,7 @@ void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {
     // at the bottom (a device without one keeps the whole board), and the
     // digits strip above it.
     _drawnBannerHeight = bannerDrawn ? height : 0.f;
-    const float room = BottomBarHeight() + _drawnBannerHeight + DigitsPanelRoom();
+    const float room = BottomRoom();
     if (_m.BoardSize && room > _boardAreaLayoutHeight) {
         _m.BoardSize->SetOffsetMin({_m.BoardSize->offsetMin().x, room});
     }
@@ -648,11 +648,35 @@ float GameWindowView::DigitsPanelRoom() const {
     return _m.DigitsPanel && _m.DigitsPanel->gameObject()->activeSelf() ? DigitsPanelView::BoardRoom : 0.0f;
 }
 
+float GameWindowView::DebugMenuRoom() const {
+    Engine::RectTransform* container = _m.RuntimeDebugMenuContainer;
+    if (!container || !container->gameObject()->activeInHierarchy()) {
+        return 0.0f;
+    }
+    float room = 0;
+    for (int i = 0; i < container->childCount(); ++i) {
+        auto* menu = dynamic_cast<Engine::RectTransform*>(container->GetChild(i));
+        if (menu && menu->gameObject()->activeSelf()) {
+            // The menu stands a gap above the toolbar; the board a gap above it.
+            room = std::max(room, menu->rect().height + 2 * DebugMenuGap);
+        }
+    }
+    return room;
+}
+
+void GameWindowView::OnDebugMenuShownChanged() {
+    OnDigitsPanelShownChanged();
+}
+
+float GameWindowView::BottomRoom() const {
+    return BottomBarHeight() + _drawnBannerHeight + DigitsPanelRoom() + DebugMenuRoom();
+}
+
 void GameWindowView::OnDigitsPanelShownChanged() {
     if (!_m.BoardSize) {
         return;
     }
-    const float bottom = BottomBarHeight() + _drawnBannerHeight + DigitsPanelRoom();
+    const float bottom = BottomRoom();
     if (bottom > _boardAreaLayoutHeight) {
         _m.BoardSize->SetOffsetMin({_m.BoardSize->offsetMin().x, bottom});
     }

@@ -234,10 +234,21 @@ public:
     // While the digits panel shows, the board area gives up its room at the
     // bottom, so that no row scrolls under the panel.
     float DigitsPanelRoom() const;
+    // The board area's room at the bottom: the toolbar, a drawn banner, the
+    // digits panel and the developer menu.
+    float BottomRoom() const;
     // Moves what stands on the toolbar's top (the hint's tooltip, the
     // developer menu) by the toolbar top's `rise`.
     void RaiseOverToolbar(float rise);
     void OnDigitsPanelShownChanged();
+    // While the developer menu stands on the toolbar, the board area gives
+    // up its height too, so that the menu covers no cell at any size; called
+    // when the menu is made or goes.
+    float DebugMenuRoom() const;
+    void OnDebugMenuShownChanged();
+    // The gap between the developer menu and the toolbar under it, and
+    // between the menu and the board above it.
+    static constexpr float DebugMenuGap = 4;
     // The board's scroll view over the board area (BoardSize, not null).
     void PlaceBoard();
     void ConfigureModeView(const GameWindowView& oldView);

@@ -65,6 +65,7 @@ public:
     bool IsGameWindow(const VaneUI::WindowControllerPtr& window) const override;
     void UpdateMultiplier() override;
     Engine::Transform* RuntimeDebugMenuContainer() const override;
+    void DebugMenuPlaced() override;
     std::function<void(std::int32_t)> UpdateScoreText() const override;
     Engine::GameObject* EmojiPopups() const override;
     // The game window's view while it is on top, else null.

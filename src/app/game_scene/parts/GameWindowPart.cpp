@@ -182,6 +182,12 @@ Engine::Transform* GameScene::RuntimeDebugMenuContainer() const {
     return container ? static_cast<Engine::Transform*>(container) : nullptr;
 }
 
+void GameScene::DebugMenuPlaced() {
+    if (GameWindowView* view = OpenGameWindowView()) {
+        view->OnDebugMenuShownChanged();
+    }
+}
+
 Engine::GameObject* GameScene::EmojiPopups() const {
     GameWindowView* view = OpenGameWindowView();
     EmojiPopupContainerView* popups = view ? view->GetEmojiContainer() : nullptr;

@@ -2,6 +2,8 @@
 
 #include "engine/Screen.h"
 
+#include <algorithm>
+
 namespace Corvane::Tallyrun::GameUi {
 
 void WinScreenLayoutElements::DescribeCopy(Engine::CopyDescription<WinScreenLayoutElements>& d) {
@@ -16,7 +18,8 @@ void WinScreenLayoutElement::DescribeCopy(Engine::CopyDescription<WinScreenLayou
         .Field(&WinScreenLayoutElement::_liveOpsHeight)
         .Field(&WinScreenLayoutElement::_liveOpsLandscapeHeight)
         .Field(&WinScreenLayoutElement::_noBoardHeight)
-        .Field(&WinScreenLayoutElement::_noBoardFreeSpaceMultiplier);
+        .Field(&WinScreenLayoutElement::_noBoardFreeSpaceMultiplier)
+        .Field(&WinScreenLayoutElement::_compactHeight);
 }
 
 namespace {
@@ -71,6 +74,17 @@ void WinScreenLayoutElements::SetNoBoard(float freeSpace) {
                                 ? freeSpace * element->_noBoardFreeSpaceMultiplier / multipliers
                                 : 0;
         element->SetWithNoBoard(extra);
+    }
+}
+
+void WinScreenLayoutElements::Compact(float overflow) {
+    for (const auto& element : _elements) {
+        Engine::LayoutElement* layout = element ? element->_layoutElement.Get() : nullptr;
+        if (!layout || overflow <= 0)
+            continue;
+        const float given = std::clamp(layout->minHeight() - element->_compactHeight, 0.0f, overflow);
+        layout->SetMinHeight(layout->minHeight() - given);
+        overflow -= given;
     }
 }
 

@@ -22,6 +22,9 @@ public:
     float _liveOpsLandscapeHeight = 0;
     float _noBoardHeight = 0;
     float _noBoardFreeSpaceMultiplier = 0;
+    // The least it shrinks to when the result's cards would start under
+    // its buttons.
+    float _compactHeight = 0;
 
     void SetDefault();
     void SetLiveOpsOrSecret();
@@ -42,6 +45,9 @@ public:
     // Shares what is left of `freeSpace` after every spacer's own no-board
     // height among them by their multipliers; nothing more when none is left.
     void SetNoBoard(float freeSpace);
+    // Takes up to `overflow` from the spacers, none below its compact
+    // height, in their order.
+    void Compact(float overflow);
 };
 
 } // namespace Corvane::Tallyrun::GameUi

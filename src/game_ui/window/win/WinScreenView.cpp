@@ -555,6 +555,29 @@ void WinScreenView::ShowLogic(std::function<void()> onComplete) {
     if (WinScreenWidgets* widgets = _winScreenWidgets.Get())
         widgets->ShowLogic();
     _wasShownBefore = true;
+    FitCardsAboveButtons();
+}
+
+// On a short screen the cards would start under the buttons and their fade:
+// the spacers give up what the content is taller than the list, down to
+// their compact heights, once the cards have been laid out.
+void WinScreenView::FitCardsAboveButtons() {
+    Engine::Handle<WinScreenView> self(this);
+    Extensions::GamehostEngineComponentExt::DelayFrames(
+        this,
+        [self] {
+            WinScreenView* view = self.Get();
+            WinScreenWidgets* widgets = view ? view->Widgets() : nullptr;
+            Engine::ScrollRect* scroll = view ? view->_scrollRect.Get() : nullptr;
+            WinScreenLayoutElements* layout = view ? view->_winScreenLayoutElements.Get() : nullptr;
+            if (!widgets || !scroll || !scroll->content() || !view->Viewport() || !layout ||
+                widgets->rectTransform()->rect().height <= 0)
+                return;
+            const float overflow = scroll->content()->rect().height - view->Viewport()->rect().height;
+            if (overflow > 0)
+                layout->Compact(overflow);
+        },
+        1);
 }
 
 void WinScreenView::HideLogic(std::function<void()> onComplete) {

@@ -132,6 +132,7 @@ public:
     void SetNoBoardLayout();
     void SetLiveOpsLayout();
     void SetDefaultLayout();
+    void FitCardsAboveButtons();
 
     // On: plays the effect again, or makes it for the current orientation,
     // fitted to the main camera and placed at the view's top edge. Off:

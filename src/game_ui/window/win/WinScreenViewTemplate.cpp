@@ -55,7 +55,7 @@ GameObject* Row(const char* name, Transform* content, float height) {
 }
 
 WinScreenLayoutElement* Spacer(const char* name, Transform* content, float height, float landscape,
-                               float liveOps, float noBoard, float multiplier) {
+                               float liveOps, float noBoard, float multiplier, float compact) {
     GameObject* row = Row(name, content, 0);
     auto* element = row->AddComponent<WinScreenLayoutElement>();
     element->_layoutElement = row->GetComponent<Engine::LayoutElement>();
@@ -65,6 +65,7 @@ WinScreenLayoutElement* Spacer(const char* name, Transform* content, float heigh
     element->_liveOpsLandscapeHeight = landscape;
     element->_noBoardHeight = noBoard;
     element->_noBoardFreeSpaceMultiplier = multiplier;
+    element->_compactHeight = compact;
     return element;
 }
 
@@ -129,7 +130,7 @@ GameObject* Build(Transform* parent, const std::shared_ptr<Engine::Sprite>& trop
     Transform* rows = content->transform();
 
     auto* layout = root->AddComponent<WinScreenLayoutElements>();
-    layout->_elements.push_back(Spacer("TopSpace", rows, 96, 90, 96, 24, 1));
+    layout->_elements.push_back(Spacer("TopSpace", rows, 96, 90, 96, 24, 1, 64));
     GameObject* title = Row("Title", rows, 32);
     view->_winTitleText = Text(title, 22, White, "");
     auto* titleKey = title->AddComponent<Localization::LocalizedTextTextField>();
@@ -156,14 +157,14 @@ GameObject* Build(Transform* parent, const std::shared_ptr<Engine::Sprite>& trop
     view->_tutorialText.Get()->SetEnableWordWrapping(true);
     tutorial->AddComponent<Localization::LocalizedTextTextField>()->SetKeyProperty("tutorial_complete_text");
     tutorial->SetActive(false);
-    layout->_elements.push_back(Spacer("BoardSpace", rows, 16, 8, 12, 8, 1));
+    layout->_elements.push_back(Spacer("BoardSpace", rows, 16, 8, 12, 8, 1, 8));
 
     GameObject* boardRow = Row("BoardRow", rows, BoardPlaceSide);
     GameObject* place = Node("BoardPlace", boardRow->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
                              {BoardPlaceSide, BoardPlaceSide});
     view->positionForBoard = place->rectTransform();
     view->positionForBoardCanvasGroup = place->AddComponent<Engine::CanvasGroup>();
-    layout->_elements.push_back(Spacer("CardsSpace", rows, 16, 8, 12, 8, 1));
+    layout->_elements.push_back(Spacer("CardsSpace", rows, 16, 8, 12, 8, 1, 8));
 
     GameObject* cards = Row("Cards", rows, 0);
     cards->GetComponent<Engine::LayoutElement>()->SetPreferredHeight(-1);
@@ -176,7 +177,7 @@ GameObject* Build(Transform* parent, const std::shared_ptr<Engine::Sprite>& trop
     widgets->_scrollRect = scroll;
     widgets->_widgetsParent = cards->rectTransform();
     view->_winScreenWidgets = widgets;
-    layout->_elements.push_back(Spacer("BottomSpace", rows, 16, 8, 16, 16, 0));
+    layout->_elements.push_back(Spacer("BottomSpace", rows, 16, 8, 16, 16, 0, 8));
     view->_winScreenLayoutElements = layout;
 
     // The board animation's parts: the background again over the result

@@ -58,9 +58,11 @@ void WaterSortRulerBehaviour::Initialize(std::vector<std::uint32_t> stages, std:
     if (scale) {
         scale->SetActive(true);
     }
+    // Each mark is numbered by its stage, as the label counts them; the
+    // stage list holds where each stage ends in the level sequence.
     for (std::size_t i = 0; i < _stages.size(); ++i) {
         if (Engine::TextComponent* text = _rulerScaleMarksTexts[i].Get(); text && _texts.Number) {
-            text->SetText(_texts.Number(_stages[i]));
+            text->SetText(_texts.Number(static_cast<std::uint32_t>(i + 1)));
         }
     }
     UpdateValue(currentStage);

@@ -93,11 +93,19 @@ float WaterSortWateringCanSkeletalBehaviour::HeightFor(std::int64_t count, std::
                                   _progressBarMinValue);
 }
 
+void WaterSortWateringCanSkeletalBehaviour::SetProgressText(std::uint32_t current, std::uint32_t required,
+                                                            std::uint32_t start) {
+    // The gauge counts the levels of the stage it fills: the sequence's
+    // places are taken from the stage's first.
+    if (Engine::TextComponent* text = _progressText.Get(); text && _services.Texts.Levels) {
+        text->SetText(_services.Texts.Levels(current > start ? current - start : 0,
+                                             required > start ? required - start : 0));
+    }
+}
+
 void WaterSortWateringCanSkeletalBehaviour::UpdateProgress(std::uint32_t current, std::uint32_t required,
                                                            std::uint32_t start) {
-    if (Engine::TextComponent* text = _progressText.Get(); text && _services.Texts.Levels) {
-        text->SetText(_services.Texts.Levels(current, required));
-    }
+    SetProgressText(current, required, start);
     if (Engine::RectTransform* frame = _progressBarParent.Get()) {
         frame->gameObject()->SetActive(start < current);
     }
@@ -126,11 +134,9 @@ Engine::Sequence WaterSortWateringCanSkeletalBehaviour::UpdateProgressAnimated(s
                             self.Get()->SetFill(h);
                         }
                     }).SetEase(WaterSortCurves::DefaultEase()));
-    sequence.AppendCallback([self, current, required] {
-        WaterSortWateringCanSkeletalBehaviour* can = self.Get();
-        if (Engine::TextComponent* text = can ? can->_progressText.Get() : nullptr;
-            text && can->_services.Texts.Levels) {
-            text->SetText(can->_services.Texts.Levels(current, required));
+    sequence.AppendCallback([self, current, required, start] {
+        if (WaterSortWateringCanSkeletalBehaviour* can = self.Get()) {
+            can->SetProgressText(current, required, start);
         }
     });
     sequence.InsertCallback(CanSoundAt, [self] {

@@ -105,6 +105,8 @@ protected:
 private:
     void Play(Sounds sound, std::function<void()> onFinished = {}) const;
     void SetFill(float height);
+    // "1/2": the levels won in the stage whose window is [start, required).
+    void SetProgressText(std::uint32_t current, std::uint32_t required, std::uint32_t start);
     float HeightFor(std::int64_t count, std::uint32_t required, std::uint32_t start) const;
     Engine::Sequence Squash(bool in);
     Engine::Sequence CanAnimation(const char* name);
