@@ -31,6 +31,9 @@ TSAN_TESTS ?= core storage tools/levelgen tools/playtest engine
 FUZZ_DIR ?= build/fuzz
 CLANG_DIR ?= build/clang
 FUZZ_SECONDS ?= 20
+# Each fuzz target's memory limit: a reader that allocates without bound
+# (a count from the input, say) is a finding, not a slow run.
+FUZZ_RSS_MB ?= 1024
 # `make run` opens the game's window with RUN_ARGS; `make run-terminal` plays
 # a default game in the terminal, the board after each step.
 RUN_ARGS ?=
@@ -90,7 +93,7 @@ fuzz: deps
 	@rm -f $(FUZZ_DIR)/*.result; find $(FUZZ_DIR)/fuzz -type f -executable -name '*_fuzz' | sort | \
 	  xargs -P $(FUZZ_JOBS) -I{} sh -c 'n=$$(basename {}); mkdir -p $(FUZZ_DIR)/corpus/$$n; \
 	    seeds=fuzz/seeds/$$n; [ -d $$seeds ] || seeds=; \
-	    if {} -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_DIR)/corpus/$$n $$seeds > $(FUZZ_DIR)/$$n.log 2>&1; \
+	    if {} -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=$(FUZZ_RSS_MB) -print_final_stats=1 $(FUZZ_DIR)/corpus/$$n $$seeds > $(FUZZ_DIR)/$$n.log 2>&1; \
 	    then echo ok > $(FUZZ_DIR)/$$n.result; else echo failed > $(FUZZ_DIR)/$$n.result; fi'; \
 	failed=0; for f in $$(find $(FUZZ_DIR)/fuzz -type f -executable -name '*_fuzz' | sort); do n=$$(basename $$f); \
 	  echo "== $$n ($(FUZZ_SECONDS) s)"; \

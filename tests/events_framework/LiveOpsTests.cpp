@@ -29,7 +29,33 @@ struct CdnReplyWithoutContent {
 };
 } // namespace Corvane::Tallyrun::Events::Core::Testing
 
+// A config whose event lost its meta on the way: it still decodes.
+namespace Corvane::Tallyrun::Events::Core::Testing {
+struct EventWithoutMeta {
+    Serialization::Array<Records::MasterConfigEventPackage> Packages;
+};
+struct ConfigWithEventWithoutMeta {
+    bool Success = true;
+    Serialization::Array<EventWithoutMeta> Content;
+};
+} // namespace Corvane::Tallyrun::Events::Core::Testing
+
 namespace Corvane::Serialization {
+template <> struct RecordTraits<Tallyrun::Events::Core::Testing::EventWithoutMeta> {
+    using Record = Tallyrun::Events::Core::Testing::EventWithoutMeta;
+    static constexpr std::string_view Name = "MasterConfigEvent";
+    static constexpr std::uint8_t ClassId = 2;
+    static constexpr auto Fields = FieldList(Field(2, &Record::Packages));
+};
+template <> struct RecordTraits<Tallyrun::Events::Core::Testing::ConfigWithEventWithoutMeta> {
+    using Record = Tallyrun::Events::Core::Testing::ConfigWithEventWithoutMeta;
+    static constexpr std::string_view Name = "MasterConfig";
+    static constexpr std::uint8_t ClassId = 1;
+    static constexpr auto Fields = FieldList(Field(1, &Record::Success), Field(2, &Record::Content));
+};
+template <>
+struct ContainerTraits<Tallyrun::Events::Core::Testing::ConfigWithEventWithoutMeta>
+    : Container<1, RecordProfile::ValueForm> {};
 template <> struct RecordTraits<Tallyrun::Events::Core::Testing::CdnReplyWithoutContent> {
     using Record = Tallyrun::Events::Core::Testing::CdnReplyWithoutContent;
     static constexpr std::string_view Name = "CdnResponse";
@@ -552,6 +578,54 @@ TEST_F(LiveOps, ASavedCopyThatDoesNotDecodeIsSetAside) {
     EXPECT_EQ(PathFilesUtils::TryGetFileBytesDownloadable("master_config.corrupt")
                   .ValueOr(std::vector<std::uint8_t>{}),
               bytes);
+}
+
+// A config the game saved and then found damaged offline: the running
+// event goes on from the good copy, and the damage is told.
+TEST_F(LiveOps, ADamagedSavedConfigKeepsTheRunningEventFromItsGoodCopy) {
+    const auto bytes = *Records::EventsCoreSerializer().TrySerialize(ConfigOf({Event(107, 5)}));
+    controller.MasterConfig().SaveMasterConfig(bytes);
+    auto damaged = bytes;
+    damaged.resize(damaged.size() / 2);
+    Tests::WriteFileText(PathFilesUtils::GetRootDirectoryDownloadable() / PackagesUtils::MasterConfigFile,
+                         std::string(damaged.begin(), damaged.end()));
+    Start();
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_TRUE(announced[0].fromCache);
+    EXPECT_EQ(Last(107), "5");
+    const auto reports = Reports("game_handled_exception");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Param("object"), "cached_config");
+    EXPECT_EQ(reports[0].Param("reason"), "parse_error");
+    EXPECT_NE(reports[0].Param("message").value_or("").find("good copy"), std::string::npos);
+    EXPECT_EQ(SavedBytes(), bytes) << "the good copy is back in place";
+}
+
+// Flipped bytes that still decode but leave an event failing its checks do
+// not replace a cached config whose events pass them.
+TEST_F(LiveOps, AReplyWithAnEventFailingItsChecksDoesNotReplaceAGoodCachedConfig) {
+    const auto bytes = *Records::EventsCoreSerializer().TrySerialize(ConfigOf({Event(107, 5)}));
+    controller.MasterConfig().SaveMasterConfig(bytes);
+    ConfigWithEventWithoutMeta damaged;
+    damaged.Content.push_back({});
+    const auto damagedBytes =
+        Serialization::GeneratedContainer<ConfigWithEventWithoutMeta>::SerializeContainer(damaged);
+    ASSERT_FALSE(
+        Records::EventsCoreSerializer().TryDeserialize<Records::MasterConfig>(damagedBytes)->Content[0].Meta)
+        << "it still decodes, its event without a meta";
+    liveOps.AnswerConfig({FakeLiveOpsService::Raw(std::string(damagedBytes.begin(), damagedBytes.end()))});
+    Start();
+    ASSERT_TRUE(StepUntil([this] {
+        return ConfigRequestsSent() == 1 && network->RequestsInProcessNow() == 0 &&
+               !Reports("game_handled_exception").empty();
+    }));
+    const auto reports = Reports("game_handled_exception");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Param("reason"), "invalid_value");
+    EXPECT_EQ(reports[0].Param("object"), "config");
+    ASSERT_EQ(announced.size(), 1u) << "only the cached config";
+    EXPECT_EQ(Last(107), "5");
+    EXPECT_EQ(SavedBytes(), bytes);
 }
 
 // The host list the package downloader asks for, over the framework's network side.

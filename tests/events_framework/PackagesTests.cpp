@@ -438,6 +438,25 @@ TEST_F(Packages, ACorruptRegistryIsReportedKeptAsideAndReplacedAtTheNextSave) {
     EXPECT_EQ(file->Registry.size(), 1u);
 }
 
+// Without the good copy a damaged registry makes every saved package look
+// gone, and its event with it until the service answers.
+TEST_F(Packages, ADamagedRegistryKeepsTheSavedPackagesFromItsGoodCopy) {
+    SaveEarlier(good, 100);
+    const auto saved = PathFilesUtils::TryGetFileBytesDownloadable(PackagesUtils::PackagesRegistryFile);
+    ASSERT_TRUE(saved);
+    Tests::WriteFileText(PathFilesUtils::GetRootDirectoryDownloadable() / PackagesUtils::PackagesRegistryFile,
+                         std::string(saved->begin(), saved->begin() + saved->size() / 2));
+    PackagesCachingController& next = Restart();
+    EXPECT_TRUE(next.IsPackageDownloaded(PackageWith(good, 100), true));
+    const auto reports = Reports("game_handled_exception");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Param("object"), "packages_registry");
+    EXPECT_NE(reports[0].Param("message").value_or("").find("good copy"), std::string::npos);
+    EXPECT_EQ(
+        PathFilesUtils::TryGetFileBytesDownloadable(PackagesUtils::PackagesRegistryFile).ValueOr(Bytes{}),
+        *saved);
+}
+
 // --- Readers ----------------------------------------------------------------
 
 TEST_F(Packages, CvrReadsAnswerQuietlyForWhatIsNotThere) {

@@ -5,7 +5,11 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Events::Core {
 namespace {
@@ -125,6 +129,74 @@ TEST_F(EventsPaths, AHugeOrSpecialCachedFileIsRefusedUnread) {
     const auto link = PathFilesUtils::TryGetFileBytesDownloadable(PackagesUtils::MasterConfigFile);
     ASSERT_FALSE(link);
     EXPECT_EQ(link.Error().message, "File not exists");
+}
+
+// The framework's own records hold the running events: every kind of damage
+// to a saved one is found, set aside and answered by its good copy, which
+// is written back in its place.
+TEST_F(EventsPaths, ADamagedMirroredRecordAnswersFromItsGoodCopy) {
+    using Damage = DataManagement::CheckedSaveFile::Damage;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+        Damage expected;
+    };
+    const PathFilesUtils::Bytes good = ToBytes("record: event 7 running");
+    std::string currentFile;
+    const auto write = [](const fs::path& file, const std::string& text) {
+        fs::remove_all(file);
+        Corvane::Tests::WriteFileText(file, text);
+    };
+    const std::vector<Case> cases{
+        {"cut short", [&](const fs::path& f) { fs::resize_file(f, 6); }, Damage::ChecksumMismatch},
+        {"flipped bytes that still read", [&](const fs::path& f) { write(f, "record: event 9 running"); },
+         Damage::ChecksumMismatch},
+        {"empty", [&](const fs::path& f) { write(f, ""); }, Damage::Empty},
+        {"a folder in its place",
+         [&](const fs::path& f) {
+             fs::remove(f);
+             fs::create_directories(f / "x");
+         },
+         Damage::NotRegularFile},
+        {"a tool's plain write its reader refuses",
+         [&](const fs::path&) {
+             ASSERT_TRUE(PathFilesUtils::TrySaveFileDownloadable(currentFile, ToBytes("garbage")));
+         },
+         Damage::Rejected},
+    };
+    const auto accepts = [](std::span<const std::uint8_t> bytes) {
+        return ToText({bytes.begin(), bytes.end()}).starts_with("record:");
+    };
+    for (const char* name : {PackagesUtils::MasterConfigFile, PackagesUtils::PackagesRegistryFile}) {
+        currentFile = name;
+        for (const Case& test : cases) {
+            SCOPED_TRACE(std::string(name) + ": " + test.name);
+            ASSERT_TRUE(PathFilesUtils::TrySaveMirroredDownloadable(name, ToBytes("record: older")));
+            ASSERT_TRUE(PathFilesUtils::TrySaveMirroredDownloadable(name, good));
+            test.damage(Root() / name);
+            const auto read = PathFilesUtils::TryReadMirroredDownloadable(name, accepts);
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->FileDamage, test.expected);
+            EXPECT_TRUE(read->FromGoodCopy);
+            EXPECT_EQ(read->Content, good) << "the last good copy, not the one before";
+            EXPECT_TRUE(fs::exists(Root() / (std::string(name) + ".corrupt")));
+            const auto again = PathFilesUtils::TryReadMirroredDownloadable(name, accepts);
+            ASSERT_TRUE(again);
+            EXPECT_EQ(again->FileDamage, Damage::None) << "written back in its place";
+            EXPECT_EQ(again->Content, good);
+        }
+    }
+    // A tool's plain write of good bytes reads as it is; removing the record
+    // removes its good copy too.
+    ASSERT_TRUE(PathFilesUtils::TrySaveFileDownloadable(currentFile, ToBytes("record: by a tool")));
+    EXPECT_EQ(PathFilesUtils::TryReadMirroredDownloadable(currentFile, accepts)->Content,
+              ToBytes("record: by a tool"));
+    ASSERT_TRUE(PathFilesUtils::TryRemoveFileDownloadable(currentFile));
+    ASSERT_TRUE(PathFilesUtils::TrySaveFileDownloadable(currentFile, ToBytes("garbage")));
+    const auto removed = PathFilesUtils::TryReadMirroredDownloadable(currentFile, accepts);
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(removed->Content, std::nullopt);
+    EXPECT_FALSE(removed->FromGoodCopy);
 }
 
 TEST_F(EventsPaths, KilledWriteLeavesTheOldFile) {

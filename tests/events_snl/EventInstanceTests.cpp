@@ -166,6 +166,34 @@ TEST_F(SnlEventInstance, ADamagedProgressFileGivesANewBoardAtTheNextValidation) 
     EXPECT_TRUE(event->Registrar().IsRegisteredLevels());
 }
 
+// As every module does: a cached package that fails its check is removed
+// and asked for again at the next session, never kept and checked again at
+// each start; the running event and its progress stay for when it is back.
+TEST_F(SnlEventInstance, ADamagedLevelsPackageIsRemovedAndAskedForAgainKeepingTheEvent) {
+    const auto config = Configured(7 * 86400);
+    const auto& levels = config.Packages[3];
+    const std::string key =
+        Testing::FakePackagesDoor::TypeId(levels) + ":" + std::to_string(levels.UpdatedAtUnix);
+    _door.Downloaded.insert(key);
+    _door.Resources[Testing::FakePackagesDoor::TypeId(levels)] = {{"snl_balance", {0xFF, 0x00, 0x13}},
+                                                                  {"snl_enemies", {0x02}}};
+    auto event = Make(config);
+    event->PackagesController().ValidatorLevels().Validate();
+
+    EXPECT_FALSE(event->IsLevelsValid());
+    EXPECT_FALSE(event->PackagesController().ValidatorLevels().IsPackageValidated())
+        << "checked again when it arrives";
+    EXPECT_FALSE(_door.Downloaded.contains(key)) << "the damaged copy is removed";
+    EXPECT_EQ(std::ranges::count(_door.Calls, "request " + key + " next session"), 1);
+    EXPECT_NE(_controller->CommonData().FindRunningMetaData(7), nullptr) << "the event keeps running";
+
+    _door.Resources[Testing::FakePackagesDoor::TypeId(levels)] = {
+        {"snl_balance", Encoded(ValidBalance(), SnakesAndLaddersBalanceSerializer())},
+        {"snl_enemies", Encoded(ValidEnemies(), SnakesAndLaddersEnemiesSerializer())}};
+    event->PackagesController().ValidatorLevels().Validate();
+    EXPECT_TRUE(event->IsLevelsValid()) << "the fresh copy plays";
+}
+
 TEST_F(SnlEventInstance, ACompletedEventWithTimeLeftRestartsAsANewInstanceOverTheSameRecord) {
     SnakesAndLaddersController controller(SnakesAndLaddersControllerInitializationData{
         {}, _config, nullptr, {}, &_door, nullptr, &_random, nullptr, &_bundles});

@@ -218,7 +218,8 @@ Base::Result<void, InstallFailure> WriteEvents(const std::filesystem::path& data
         {Core::PackagesUtils::PackagesRegistryFile, &*registryBytes},
         {Core::PackagesUtils::MasterConfigFile, &*configBytes}};
     for (const auto& [name, bytes] : written) {
-        if (const auto saved = Core::PathFilesUtils::TrySaveFileDownloadable(name, *bytes); !saved) {
+        // With their good copies, as the game writes them.
+        if (const auto saved = Core::PathFilesUtils::TrySaveMirroredDownloadable(name, *bytes); !saved) {
             return failed(name, saved.Error().message);
         }
     }

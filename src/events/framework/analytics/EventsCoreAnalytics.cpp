@@ -123,6 +123,20 @@ void EventsCoreAnalytics::GameHandledExceptionInternal(std::string_view source, 
     GameHandledException(ModuleName, ModuleVersion, source, reason, subject, message);
 }
 
+void EventsCoreAnalytics::DamagedCachedFile(std::string_view source, std::string_view subject,
+                                            DataManagement::CheckedSaveFile::Damage damage,
+                                            std::string_view message, bool fromGoodCopy) {
+    using Damage = DataManagement::CheckedSaveFile::Damage;
+    const ExceptionReason reason =
+        damage == Damage::Unreadable || damage == Damage::NotRegularFile || damage == Damage::NotPermitted
+            ? ExceptionReason::read_exception
+        : damage == Damage::Empty ? ExceptionReason::no_data
+                                  : ExceptionReason::parse_error;
+    GameHandledExceptionInternal(source, reason, subject,
+                                 fromGoodCopy ? std::string(message) + "; read from the good copy"
+                                              : std::string(message));
+}
+
 void EventsCoreAnalytics::Screen(const AnalyticsEventMeta& meta, std::string_view screen,
                                  std::string_view placement, std::uint32_t segment,
                                  const AnalyticsParameters& additions) {

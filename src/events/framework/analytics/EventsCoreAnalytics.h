@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/EnumNames.h"
+#include "core/data/CheckedSaveFile.h"
 #include "events/framework/analytics/AnalyticsEventMeta.h"
 #include "events/framework/analytics/AnalyticsParameters.h"
 #include "events/framework/records/MasterConfig.h"
@@ -240,6 +241,12 @@ void GameHandledException(std::string_view moduleName, std::string_view version,
 // The framework's own: module "events.core", version "1.14.0".
 void GameHandledExceptionInternal(std::string_view source, ExceptionReason reason,
                                   std::string_view subject = {}, std::string_view message = {});
+// A cached record of the framework found damaged: read_exception for one
+// that does not read, no_data for an empty one, parse_error for the rest;
+// the message ends by saying whether its good copy answered.
+void DamagedCachedFile(std::string_view source, std::string_view subject,
+                       DataManagement::CheckedSaveFile::Damage damage, std::string_view message,
+                       bool fromGoodCopy);
 
 void Screen(const AnalyticsEventMeta& meta, std::string_view screen, std::string_view placement,
             std::uint32_t segment, const AnalyticsParameters& additions = {});

@@ -7,6 +7,8 @@
 #include "events/framework/records/EventsCoreSerializer.h"
 #include "events/framework/records/MasterConfigRules.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 namespace Corvane::Tallyrun::Events::Core {
@@ -17,9 +19,17 @@ using Analytics::ExceptionReason;
 namespace Report = Analytics::EventsCoreAnalytics;
 
 constexpr const char* FileSource = PackagesUtils::MasterConfigFile;
-constexpr const char* CorruptFile = "master_config.corrupt";
 constexpr const char* SubjectConfig = "config";
 constexpr const char* SubjectCachedConfig = "cached_config";
+
+// The framework's record checks over the whole config: the config and
+// each of its events.
+bool PassesRecordChecks(const Records::MasterConfig* config) {
+    return Records::MasterConfigExt::IsValid(config) &&
+           std::ranges::all_of(config->Content, [](const Records::MasterConfigEvent& event) {
+               return static_cast<bool>(Records::MasterConfigEventExt::IsValid(&event));
+           });
+}
 
 } // namespace
 
@@ -39,29 +49,28 @@ void SubControllerMasterConfig::RemoveCachedMasterConfig() {
 }
 
 void SubControllerMasterConfig::ReadCachedMasterConfig() {
-    if (!PathFilesUtils::IsFileExistsDownloadable(PackagesUtils::MasterConfigFile)) {
-        return;
-    }
-    const auto bytes = PathFilesUtils::TryGetFileBytesDownloadable(PackagesUtils::MasterConfigFile);
-    if (!bytes) {
+    std::optional<Records::MasterConfig> config;
+    const auto read = PathFilesUtils::TryReadMirroredDownloadable(
+        PackagesUtils::MasterConfigFile, [&config](std::span<const std::uint8_t> bytes) {
+            auto decoded = Records::EventsCoreSerializer().TryDeserialize<Records::MasterConfig>(bytes);
+            if (!decoded) {
+                return false;
+            }
+            config = std::move(*decoded);
+            return true;
+        });
+    if (!read) {
         Report::GameHandledExceptionInternal(FileSource, ExceptionReason::read_exception, SubjectCachedConfig,
-                                             bytes.Error().message);
+                                             read.Error().message);
         return;
     }
-    if (bytes->empty()) {
-        Report::GameHandledExceptionInternal(FileSource, ExceptionReason::no_data, SubjectCachedConfig,
-                                             "file bytes are null");
-        return;
+    if (read->FileDamage != DataManagement::CheckedSaveFile::Damage::None) {
+        Report::DamagedCachedFile(FileSource, SubjectCachedConfig, read->FileDamage, read->Message,
+                                  read->FromGoodCopy);
     }
-    auto config = Records::EventsCoreSerializer().TryDeserialize<Records::MasterConfig>(*bytes);
-    if (!config) {
-        Report::GameHandledExceptionInternal(FileSource, ExceptionReason::parse_error, SubjectCachedConfig,
-                                             config.Error().message);
-        // Kept for a look later; the next good answer writes a new copy.
-        (void)PathFilesUtils::TryMoveDownloadable(PackagesUtils::MasterConfigFile, CorruptFile);
-        return;
+    if (read->Content && config) {
+        _current = std::make_shared<const Records::MasterConfig>(std::move(*config));
     }
-    _current = std::make_shared<const Records::MasterConfig>(std::move(*config));
 }
 
 void SubControllerMasterConfig::RequestCachedMasterConfig() {
@@ -79,7 +88,8 @@ void SubControllerMasterConfig::RequestMasterConfig() {
 }
 
 void SubControllerMasterConfig::SaveMasterConfig(std::span<const std::uint8_t> bytes) {
-    if (const auto saved = PathFilesUtils::TrySaveFileDownloadable(PackagesUtils::MasterConfigFile, bytes);
+    if (const auto saved =
+            PathFilesUtils::TrySaveMirroredDownloadable(PackagesUtils::MasterConfigFile, bytes);
         !saved) {
         Report::GameHandledExceptionInternal(FileSource, ExceptionReason::write_exception, SubjectConfig,
                                              saved.Error().message);
@@ -102,6 +112,13 @@ void SubControllerMasterConfig::OnMasterConfigReceived(const LiveOpsAnswer& answ
     if (const auto valid = Records::MasterConfigExt::IsValid(config.get()); !valid) {
         Report::GameHandledExceptionInternal(answer.Url, ExceptionReason::invalid_value, SubjectConfig,
                                              valid.Error().message);
+        return;
+    }
+    if (_current && PassesRecordChecks(_current.get()) && !PassesRecordChecks(config.get())) {
+        // Damaged on the way yet still decoding: the cached config the
+        // running events stand on stays.
+        Report::GameHandledExceptionInternal(answer.Url, ExceptionReason::invalid_value, SubjectConfig,
+                                             "an event fails its checks; the cached config stays");
         return;
     }
     if (!config->Success) {

@@ -17,8 +17,10 @@ class EventsController;
 // Holds the master config the framework works from: the saved copy of
 // "master_config" and then each server answer. Every config it takes is
 // announced to MasterConfigReceived, changed or not; a changed answer is
-// saved byte for byte as the service sent it. Failures are reported and
-// leave the current config and the saved file as they were. Main thread.
+// saved byte for byte as the service sent it, with a good copy. An answer
+// with an event failing its checks does not replace a current config whose
+// events all pass. Failures are reported and leave the current config and
+// the saved file as they were. Main thread.
 class SubControllerMasterConfig {
 public:
     // (config, from the saved copy, differs from the one held before).
@@ -36,8 +38,9 @@ public:
     // Removes the saved copy, ignoring any failure; the config in memory stays.
     void RemoveCachedMasterConfig();
     // Makes the saved copy current without announcing it, whatever its
-    // Success flag. A file that cannot be read or decoded is reported; one
-    // that does not decode is set aside as "master_config.corrupt".
+    // Success flag. A damaged file (off its checksum list or not decoding)
+    // is reported, set aside as "master_config.corrupt", and its good copy
+    // answers, so the running events go on offline.
     void ReadCachedMasterConfig();
     // Announces the current config, when there is one, as from the saved
     // copy and unchanged.

@@ -15,7 +15,6 @@ using Analytics::ExceptionReason;
 using Records::CachedPackageMeta;
 
 constexpr const char* RegistrySubject = "packages_registry";
-constexpr const char* CorruptFile = "packages.corrupt";
 
 CachedPackageMeta EntryOf(const Records::MasterConfigEventPackage& package) {
     return {package.PackageType, package.PackageId, package.UpdatedAtUnix};
@@ -44,21 +43,30 @@ void PackagesCachingController::InitializeAndApplyUpdates(SubControllerNetwork& 
 
 void PackagesCachingController::ReadData() {
     _data = {};
-    const auto bytes = PathFilesUtils::TryGetFileBytesDownloadable(PackagesUtils::PackagesRegistryFile);
-    if (!bytes) {
-        return;
-    }
-    auto record =
-        Records::EventsCoreSerializer().TryDeserialize<Records::PackagesCachingControllerData>(*bytes);
-    if (!record) {
+    std::optional<Records::PackagesCachingControllerData> record;
+    const auto read = PathFilesUtils::TryReadMirroredDownloadable(
+        PackagesUtils::PackagesRegistryFile, [&record](std::span<const std::uint8_t> bytes) {
+            auto decoded =
+                Records::EventsCoreSerializer().TryDeserialize<Records::PackagesCachingControllerData>(bytes);
+            if (!decoded) {
+                return false;
+            }
+            record = std::move(*decoded);
+            return true;
+        });
+    if (!read) {
         Report::GameHandledExceptionInternal(PackagesUtils::PackagesRegistryFile,
-                                             ExceptionReason::parse_error, RegistrySubject,
-                                             record.Error().message);
-        // Kept for a look later; the next save writes a good one.
-        (void)PathFilesUtils::TryMoveDownloadable(PackagesUtils::PackagesRegistryFile, CorruptFile);
+                                             ExceptionReason::read_exception, RegistrySubject,
+                                             read.Error().message);
         return;
     }
-    _data = std::move(*record);
+    if (read->FileDamage != DataManagement::CheckedSaveFile::Damage::None) {
+        Report::DamagedCachedFile(PackagesUtils::PackagesRegistryFile, RegistrySubject, read->FileDamage,
+                                  read->Message, read->FromGoodCopy);
+    }
+    if (read->Content && record) {
+        _data = std::move(*record);
+    }
 }
 
 void PackagesCachingController::ApplyUpdates() {
@@ -83,7 +91,7 @@ void PackagesCachingController::SaveData() {
         return;
     }
     if (const auto saved =
-            PathFilesUtils::TrySaveFileDownloadable(PackagesUtils::PackagesRegistryFile, *bytes);
+            PathFilesUtils::TrySaveMirroredDownloadable(PackagesUtils::PackagesRegistryFile, *bytes);
         !saved) {
         Report::GameHandledExceptionInternal(PackagesUtils::PackagesRegistryFile,
                                              ExceptionReason::write_exception, RegistrySubject,

@@ -27,8 +27,9 @@ public:
 
     // Reads the record, applies the waiting updates (saving only when there
     // were any), then starts the downloader, which asks for the host list.
-    // A corrupt record is reported, kept aside as "packages.corrupt" and
-    // replaced by an empty one at the next save.
+    // A damaged record (off its checksum list or not decoding) is reported,
+    // kept aside as "packages.corrupt" and its good copy answers; with none
+    // left the registry starts empty.
     void InitializeAndApplyUpdates(SubControllerNetwork& network, Platform::IVaneUtils& utils);
 
     // The entry of a saved version (any version without the check). An

@@ -1,6 +1,7 @@
 #include "events/framework/paths/PathFilesUtils.h"
 
 #include "core/data/CheckedSaveFile.h"
+#include "core/data/ChecksumList.h"
 #include "core/data/ContainedPath.h"
 #include "core/data/RegularFile.h"
 #include "core/data/SaveNotices.h"
@@ -77,6 +78,18 @@ PathResult<PathFilesUtils::Bytes> Read(Root root, std::string_view submodule, st
     }
 }
 
+// The player's alone, whatever the umask.
+DataManagement::AtomicFile::WriteOptions OwnerOnly(const DataManagement::AtomicFile::WriteOptions& options) {
+    DataManagement::AtomicFile::WriteOptions ownerOnly = options;
+    ownerOnly.NewFileMode = 0600;
+    ownerOnly.ExactMode = true;
+    return ownerOnly;
+}
+
+fs::path GoodCopyOf(const fs::path& file) {
+    return fs::path(file).concat(".good");
+}
+
 PathResult<void> Save(Root root, std::string_view submodule, std::string_view filePath,
                       std::span<const std::uint8_t> bytes,
                       const DataManagement::AtomicFile::WriteOptions& options) {
@@ -93,10 +106,10 @@ PathResult<void> Save(Root root, std::string_view submodule, std::string_view fi
             DataManagement::CheckedSaveFile::Write(*path, bytes, options);
         } else {
             // The player's alone too, whatever the umask.
-            DataManagement::AtomicFile::WriteOptions ownerOnly = options;
-            ownerOnly.NewFileMode = 0600;
-            ownerOnly.ExactMode = true;
-            DataManagement::AtomicFile::WriteAllBytes(*path, bytes, ownerOnly);
+            // Before the write: a kill between the two leaves an unchecked
+            // old file, never new bytes off an old list.
+            DataManagement::ChecksumList::Remove(*path);
+            DataManagement::AtomicFile::WriteAllBytes(*path, bytes, OwnerOnly(options));
         }
     } catch (const std::exception& e) {
         if (root == Root::Syncable) {
@@ -125,10 +138,99 @@ PathResult<void> Remove(Root root, std::string_view submodule, std::string_view 
     if (error) {
         return Fail(PathFailureReason::IoError, error.message());
     }
+    // A mirrored record goes with its good copy, so nothing brings it back.
+    DataManagement::ChecksumList::Remove(*path);
+    const fs::path good = GoodCopyOf(*path);
+    fs::remove(good, error);
+    DataManagement::ChecksumList::Remove(good);
     return PathResult<void>::Ok();
 }
 
+// What is wrong with one copy of a mirrored record: None when it answers.
+using Damage = DataManagement::CheckedSaveFile::Damage;
+Damage CheckCopy(const fs::path& file, const std::function<bool(std::span<const std::uint8_t>)>& accepts,
+                 std::optional<PathFilesUtils::Bytes>& content, std::string& message) {
+    namespace RegularFile = DataManagement::RegularFile;
+    auto bytes = RegularFile::TryReadAll(file, RegularFile::Limits::Package);
+    if (!bytes) {
+        message = bytes.Error().message;
+        return bytes.Error().reason == RegularFile::ReadFailure::NotRegularFile ? Damage::NotRegularFile
+                                                                                : Damage::Unreadable;
+    }
+    if (bytes->empty()) {
+        message = "file bytes are null";
+        return Damage::Empty;
+    }
+    if (!DataManagement::ChecksumList::Matches(file, *bytes)) {
+        message = "the file is off its checksum list";
+        return Damage::ChecksumMismatch;
+    }
+    if (!accepts(*bytes)) {
+        message = "the file does not decode";
+        return Damage::Rejected;
+    }
+    content = std::move(*bytes);
+    return Damage::None;
+}
+
 } // namespace
+
+PathResult<void> PathFilesUtils::TrySaveMirroredDownloadable(std::string_view filePath,
+                                                             std::span<const std::uint8_t> bytes) {
+    const auto path = Resolve(Root::Downloadable, ModuleDirectory, filePath);
+    if (!path) {
+        return path.Error();
+    }
+    if (auto folder = CreateDirectory(*path); !folder) {
+        return folder;
+    }
+    try {
+        // The file first: a kill before the good copy is written leaves a
+        // file that checks and the good copy of the save before.
+        for (const fs::path& copy : {*path, GoodCopyOf(*path)}) {
+            DataManagement::ChecksumList::WriteWithList(copy, bytes, OwnerOnly({}), std::nullopt);
+        }
+    } catch (const std::exception& e) {
+        return Fail(PathFailureReason::IoError, e.what());
+    }
+    return PathResult<void>::Ok();
+}
+
+PathResult<PathFilesUtils::MirroredRead> PathFilesUtils::TryReadMirroredDownloadable(
+    std::string_view filePath, const std::function<bool(std::span<const std::uint8_t>)>& accepts) {
+    const auto path = Resolve(Root::Downloadable, ModuleDirectory, filePath);
+    if (!path) {
+        return path.Error();
+    }
+    MirroredRead result;
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(*path, error))) {
+        return result;
+    }
+    result.FileDamage = CheckCopy(*path, accepts, result.Content, result.Message);
+    if (result.FileDamage == Damage::None) {
+        return result;
+    }
+    // Kept for a look later.
+    const fs::path corrupt = fs::path(*path).concat(".corrupt");
+    fs::remove_all(corrupt, error);
+    fs::rename(*path, corrupt, error);
+    DataManagement::ChecksumList::Remove(*path);
+    const fs::path good = GoodCopyOf(*path);
+    std::string ignored;
+    if (!fs::is_regular_file(good, error) ||
+        CheckCopy(good, accepts, result.Content, ignored) != Damage::None) {
+        result.Content.reset();
+        return result;
+    }
+    result.FromGoodCopy = true;
+    try {
+        DataManagement::ChecksumList::WriteWithList(*path, *result.Content, OwnerOnly({}), std::nullopt);
+    } catch (const std::exception&) {
+        // The good copy answered and is still there for the next start.
+    }
+    return result;
+}
 
 PathResult<DataManagement::CheckedSaveFile::ReadResult>
 PathFilesUtils::TryReadCheckedSyncable(std::string_view submodulePath, std::string_view filePath,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,6 +71,33 @@ PathResult<void> TrySaveFileDownloadable(std::string_view submodulePath, std::st
 PathResult<void> TrySaveFileSyncable(std::string_view filePath, std::span<const std::uint8_t> bytes);
 PathResult<void> TrySaveFileSyncable(std::string_view submodulePath, std::string_view filePath,
                                      std::span<const std::uint8_t> bytes);
+
+// The framework's own records in the downloadable root ("master_config",
+// "packages"), which hold the running events: each save writes the same
+// bytes twice, the file and "<file>.good", each with its checksum list, so
+// damage to one copy never falls back to an older config that may lack the
+// running event. A plain TrySaveFileDownloadable of the file (a tool's)
+// drops the file's list, so its bytes read as they are.
+PathResult<void> TrySaveMirroredDownloadable(std::string_view filePath, std::span<const std::uint8_t> bytes);
+
+struct MirroredRead {
+    // The file's bytes, or the good copy's; none when the file is missing,
+    // or damaged with no good copy left.
+    std::optional<Bytes> Content;
+    // What was wrong with the file (None when it answered or is missing),
+    // and the system's or the check's words for it.
+    DataManagement::CheckedSaveFile::Damage FileDamage = DataManagement::CheckedSaveFile::Damage::None;
+    std::string Message;
+    bool FromGoodCopy = false;
+};
+// Reads the file, checked against its list and by `accepts` (the caller's
+// decoder and rules). A damaged file is set aside as "<file>.corrupt" and the
+// good copy, checked the same way, answers and is written back in its place.
+// A missing file answers none: removing it removes the records. Fails only
+// for a path that is empty or leaves the root.
+PathResult<MirroredRead>
+TryReadMirroredDownloadable(std::string_view filePath,
+                            const std::function<bool(std::span<const std::uint8_t>)>& accepts);
 
 // A missing file counts as removed; a syncable file goes with its backup
 // and lists.

@@ -1,6 +1,7 @@
 #include "events/snakes_and_ladders/packages/SnakesAndLaddersEventPackagesController.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
@@ -46,6 +47,13 @@ SnakesAndLaddersEventPackagesController::SnakesAndLaddersEventPackagesController
         },
         std::move(deps.Segment), std::move(deps.RestartsData));
 
+    // Before the framework's own handlers: the flags are cleared and the
+    // package is on its way again before the framework counts the failure.
+    for (SnakesAndLaddersValidatorBase* validator : std::initializer_list<SnakesAndLaddersValidatorBase*>{
+             _banner.get(), _resources.get(), _localization.get(), _levels.get()}) {
+        _failures.push_back(
+            validator->Fail().Subscribe([this, validator] { OnValidatorFailed(*validator); }));
+    }
     Validators validators;
     validators.emplace(EventPackageType::Banner, _banner);
     validators.emplace(EventPackageType::Resources, _resources);
@@ -63,6 +71,14 @@ void SnakesAndLaddersEventPackagesController::TerminateValidators() {
     _resources->Terminate();
     _localization->Terminate();
     _levels->Terminate();
+}
+
+void SnakesAndLaddersEventPackagesController::OnValidatorFailed(SnakesAndLaddersValidatorBase& validator) {
+    validator.ResetFlags();
+    const auto type = static_cast<EventPackageType>(validator.Package().PackageType);
+    if (Core::CommonEventPackageFileController* file = GetPackageFileController(type)) {
+        file->ReDownloadBrokenPackage(true);
+    }
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

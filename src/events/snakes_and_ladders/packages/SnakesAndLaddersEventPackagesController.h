@@ -14,8 +14,9 @@
 // The packages of one event: the framework's downloads and validation with
 // the module's four validators (banner, resources, localisation, levels,
 // run in that order), whose passes go to the event's registrar. A package
-// that fails its check is not asked for again: the event waits until its
-// end. `packages`, `bundles` and `registrar` outlive it. Main thread.
+// that fails its check is removed and asked for again at the next session,
+// as every module does; the event's progress stays for when it is back.
+// `packages`, `bundles` and `registrar` outlive it. Main thread.
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 class SnakesAndLaddersEventPackagesController final : public Core::CommonEventPackagesController {
@@ -45,11 +46,14 @@ public:
     void TerminateValidators();
 
 private:
+    void OnValidatorFailed(SnakesAndLaddersValidatorBase& validator);
+
     std::shared_ptr<SnakesAndLaddersValidatorBanner> _banner;
     std::shared_ptr<SnakesAndLaddersValidatorResources> _resources;
     std::shared_ptr<SnakesAndLaddersValidatorLocalization> _localization;
     std::shared_ptr<SnakesAndLaddersValidatorLevels> _levels;
     Base::Subscription _downloaded;
+    std::vector<Base::Subscription> _failures;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

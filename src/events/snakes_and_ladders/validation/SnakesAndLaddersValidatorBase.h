@@ -8,7 +8,8 @@
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 // The check of one downloaded package of an event. It validates once: the
-// framework calls Validate only while IsPackageValidated is false. A pass
+// framework calls Validate only while IsPackageValidated is false, until
+// ResetFlags. A pass
 // ends in the validator's callback, a failure in one handled-exception
 // report (already sent by the step that failed) and one Fail; nothing is
 // thrown. Main thread.
@@ -23,6 +24,11 @@ public:
     Base::Event<>& Fail() override { return _fail; }
     // Drops the validator's delegates.
     virtual void Terminate() {}
+    // Before the package is downloaded afresh after a failure.
+    void ResetFlags() {
+        _isPackageValidated = false;
+        _isPackageValid = false;
+    }
 
     const Core::Records::MasterConfigEventPackage& Package() const { return _package; }
     const Core::Analytics::AnalyticsEventMeta& AnalyticsEventMeta() const { return _analyticsEventMeta; }

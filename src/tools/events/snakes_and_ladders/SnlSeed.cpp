@@ -111,8 +111,11 @@ template <class Record> std::optional<Bytes> Encoded(const Record& record) {
 }
 
 // Saves one of the framework's files; false after telling the user why.
-bool Saved(const std::string& path, const Bytes& content, std::ostream& err) {
-    if (const auto saved = Core::PathFilesUtils::TrySaveFileDownloadable(path, content); !saved) {
+// The framework's own records go with their good copies, as the game writes them.
+bool Saved(const std::string& path, const Bytes& content, std::ostream& err, bool mirrored = false) {
+    if (const auto saved = mirrored ? Core::PathFilesUtils::TrySaveMirroredDownloadable(path, content)
+                                    : Core::PathFilesUtils::TrySaveFileDownloadable(path, content);
+        !saved) {
         err << ProgramName << ": cannot write " << path << ": " << saved.Error().message << "\n";
         return false;
     }
@@ -172,8 +175,8 @@ int RunSeed(const std::filesystem::path& dataDir, const std::filesystem::path& s
             return Common::ExitFailed;
         }
     }
-    if (!Saved(Core::PackagesUtils::PackagesRegistryFile, *registryBytes, err) ||
-        !Saved(Core::PackagesUtils::MasterConfigFile, *configBytes, err)) {
+    if (!Saved(Core::PackagesUtils::PackagesRegistryFile, *registryBytes, err, true) ||
+        !Saved(Core::PackagesUtils::MasterConfigFile, *configBytes, err, true)) {
         return Common::ExitFailed;
     }
     out << "Seeded " << dataDir.string() << " with snakes and ladders event " << SeedEventId << " (" << days

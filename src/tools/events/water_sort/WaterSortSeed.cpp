@@ -190,13 +190,13 @@ int Seed(const std::filesystem::path& dataDir, const std::filesystem::path& sour
     }
     if (!Written(Core::PackagesUtils::PackagesRegistryFile,
                  [&] {
-                     return Paths::TrySaveFileDownloadable(Core::PackagesUtils::PackagesRegistryFile,
-                                                           *registryBytes);
+                     return Paths::TrySaveMirroredDownloadable(Core::PackagesUtils::PackagesRegistryFile,
+                                                               *registryBytes);
                  }) ||
         !Written(Core::PackagesUtils::MasterConfigFile,
                  [&] {
-                     return Paths::TrySaveFileDownloadable(Core::PackagesUtils::MasterConfigFile,
-                                                           *configBytes);
+                     return Paths::TrySaveMirroredDownloadable(Core::PackagesUtils::MasterConfigFile,
+                                                               *configBytes);
                  }) ||
         !Written("common_data", [&] {
             return Paths::TrySaveFileSyncable("com.corvane.events.watersort", "common_data", *commonBytes);
