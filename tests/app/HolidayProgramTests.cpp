@@ -15,6 +15,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,55 @@ TEST_F(HolidayProgram, AWonLevelFromTheEventScreenReturnsToIt) {
     }
     EXPECT_NE(Find(Read("returned.json"), Screen), nullptr) << outcome.Out;
     EXPECT_EQ(Find(Read("returned.json"), "WindowsCanvas/GameWindowView(Clone)"), nullptr);
+}
+
+// The score-points event's first steps and counted games as they reach the
+// analytics log: the banner, the tutorial's page, a default game won after
+// two matches (its report with the score it earned), and a game given up
+// through the menu's restart, which counts as lost and starts the next.
+TEST_F(HolidayProgram, TheOnboardingAndTheCountedGamesReachTheAnalyticsLog) {
+    RemoteConfig(nlohmann::json{{"runtime_debug_menu", 1},
+                                {"first_session_enabled", 1},
+                                {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
+                                                            OpenBoard("191919191191919191"),
+                                                            Gameplay::BoardDataSerializer::NoAddsCount)}}
+                     .dump());
+    // A game on the board of pairs, left before the event came.
+    const std::string start = "step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n";
+    Run(start + TapPair(0) + "key escape\nstep 30\n");
+    InstallPastThePromo();
+    OpenTheScreenPastItsTutorial();
+    const auto won =
+        Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
+             TapPair(2) + TapPair(4) + Press(Win, 600));
+    ASSERT_EQ(won.ExitCode, 0) << won.Err;
+    const auto lost = Play(start + Press(MakeMove) + "key escape\nstep 30\n" +
+                           Press(MainMenu + "Content/Buttons/ContinueRestart/RestartButton") +
+                           Press("WindowsCanvas/GameRestart(Clone)/Card/Restart", 60));
+    ASSERT_EQ(lost.ExitCode, 0) << lost.Err;
+
+    std::vector<std::string> steps;
+    for (const auto& entry : Events(Log(), "lo_onboarding")) {
+        steps.push_back(entry.value("params", nlohmann::json::object()).value("step", ""));
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"1.1", "2", "3", "3.1", "4", "5"}));
+    const auto params = [this](const char* name) {
+        std::vector<nlohmann::json> sent;
+        for (const auto& entry : Events(Log(), name)) {
+            sent.push_back(entry.value("params", nlohmann::json::object()));
+            EXPECT_EQ(sent.back().value("lo_type", ""), "holiday") << name;
+            EXPECT_EQ(sent.back().value("lo_progress_source", ""), "cross_levels_score") << name;
+        }
+        return sent;
+    };
+    // The continued game, the new one, and the one the restart starts.
+    EXPECT_EQ(params("lo_level_start").size(), 3U);
+    const auto finished = params("lo_level_finish");
+    ASSERT_EQ(finished.size(), 1U);
+    EXPECT_GT(finished[0].value("score_earned", 0), 0) << finished[0].dump();
+    const auto given = params("lo_level_lose");
+    ASSERT_EQ(given.size(), 1U);
+    EXPECT_EQ(given[0].value("score_earned", -1), 0) << given[0].dump();
 }
 
 // A link naming the event opens its screen at the start.

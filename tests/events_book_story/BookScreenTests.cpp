@@ -24,6 +24,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <tuple>
+#include <utility>
 
 namespace Corvane::Tallyrun::Events::BookStory {
 namespace {
@@ -61,7 +63,7 @@ protected:
     }
     // The screen as the windows open it: opened, shown and subscribed, and
     // the frame after, when its subscription step runs.
-    EventsBookStoryScreenController& Visit() {
+    EventsBookStoryScreenController& Visit(std::pair<bool, int> sorting = {false, 0}) {
         Engine::GameObject* slot = Engine::GameObject::Create("Slot");
         slots.push_back(slot);
         Engine::GameObject* made =
@@ -73,6 +75,7 @@ protected:
         settings.EventId = 9101;
         settings.StoryPictures = {"chapter_1", "chapter_2"};
         settings.Placement = "g_event_banner_active";
+        std::tie(settings.IsOverrideSortingOrder, settings.SortingOrder) = sorting;
         screen->Open(settings);
         screen->Show(false);
         screen->Subscribe();
@@ -335,6 +338,29 @@ TEST_F(BookScreenTest, TheTutorialHandTapsTheMainButtonThreeTimesOverAndOverUnti
     EXPECT_FALSE(screen._tutorialHand.Get()->activeSelf());
 }
 
+// A rotation moves the main button: the running hand starts over on its new
+// place, without delay, one frame later.
+TEST_F(BookScreenTest, ARotationStartsTheRunningHandAgainOnTheButtonsNewPlaceAFrameLater) {
+    At(0, -1);
+    EventsBookStoryScreenController& screen = Visit();
+    auto* hand = screen._tutorialHand.Get()->GetComponent<EventsBookStoryTutorialHand>();
+    ASSERT_TRUE(hand && hand->IsAnimating());
+    Run(1.0f);
+    const Engine::Vector2 before = hand->TapPosition();
+    windows->OrientationChanged().Invoke(VaneUI::VaneScreenOrientation::Landscape);
+    Engine::RectTransform* button = screen._mainButton.Get()->gameObject()->rectTransform();
+    button->SetAnchoredPosition(button->anchoredPosition() + Engine::Vector2(40, 0));
+    EXPECT_EQ(hand->TapPosition(), before) << "not in the same frame";
+    engine.Step(0.01f);
+    ASSERT_TRUE(hand->IsAnimating());
+    EXPECT_LT(hand->_image.Get()->color().a, 0.1f) << "from its start, without the delay";
+    Engine::RectTransform* rt = hand->_rectTransform.Get();
+    rt->SetPosition(button->position());
+    EXPECT_NEAR(hand->TapPosition().x, rt->anchoredPosition().x, 0.01f) << "on the button's new place";
+    EXPECT_NEAR(hand->TapPosition().y, rt->anchoredPosition().y, 0.01f);
+    EXPECT_GT(std::abs(hand->TapPosition().x - before.x), 1.0f);
+}
+
 // The first visit opens the tutorial over the screen before anything
 // listens; once it closes and the screen is subscribed again the buttons
 // listen and no second tutorial comes, also on a later visit.
@@ -566,6 +592,7 @@ TEST_F(BookScreenTest, AnAvatarPrizeIsAnnouncedOnceAndItsBadgeStaysOnTheScreen) 
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(promotion.AvatarBadge.Get(), badge) << "the avatar flies into the screen's badge";
     EXPECT_EQ(badge->transform()->parent(), first._safeArea.Get());
+    EXPECT_EQ(badge->gameObject()->rectTransform()->anchoredPosition(), Engine::Vector2(0, -50));
     EXPECT_FALSE(badge->gameObject()->activeSelf()) << "not before the announcement's button";
     promotion.OnButtonClick();
     EXPECT_TRUE(badge->gameObject()->activeSelf());
@@ -585,6 +612,23 @@ TEST_F(BookScreenTest, AnAvatarPrizeIsAnnouncedOnceAndItsBadgeStaysOnTheScreen) 
     Event(9101).SetState(BookStoryEventState::Completed, false);
     EventsBookStoryScreenController& completed = Visit();
     EXPECT_EQ(completed.AvatarBadge(), nullptr) << "a completed book has no badge";
+}
+
+// The framework's sorting pair: a non-negative order overrides the window
+// canvas's, a negative one turns the override off, no flag leaves it be.
+TEST_F(BookScreenTest, TheWindowCanvasTakesTheFrameworksSortingOverride) {
+    struct Case {
+        std::pair<bool, int> Sorting;
+        bool Override;
+        int Order;
+    };
+    for (const Case& c : {Case{{true, 7}, true, 7}, Case{{true, -1}, false, 0}, Case{{false, 9}, false, 0}}) {
+        SCOPED_TRACE(c.Sorting.second);
+        const auto* canvas = Visit(c.Sorting).GetComponent<Engine::Canvas>();
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_EQ(canvas->overrideSorting(), c.Override);
+        EXPECT_EQ(canvas->sortingOrder(), c.Order);
+    }
 }
 
 // A story taller than its view fades out at its foot until it is scrolled

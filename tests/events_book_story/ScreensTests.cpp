@@ -3,7 +3,9 @@
 // the menu's strip is offered, the "storybook" launch link, the themes and
 // the win screen's colours.
 #include "BookScreensFixture.h"
+#include "engine/TemplateRegistry.h"
 #include "events/book_story/ui/screen/BookScreenTemplates.h"
+#include "events/framework/api/EventActionSheetData.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -87,6 +89,16 @@ TEST_F(BookScreensTest, AnEventWithoutACurrentLevelGetsItsFirstBeforeTheScreenOp
     ProgressController& progress = controller->Processor().GetEvent(9101)->Progress();
     progress.SetCurrentLevel(0, "", 0);
     ASSERT_TRUE(progress.CurrentLevelId().empty());
+    // A screen that cannot open is found before the progress is touched.
+    Engine::TemplateRegistry::Register<EventsBookStoryScreenController>(
+        EventsBookStoryScreenController::TemplateName,
+        [](Engine::Transform* parent) { return Engine::GameObject::Create("NotABookScreen", parent); });
+    analytics->Clear();
+    EXPECT_FALSE(screens.OpenEventScreenInternal(9101, "g_event_reminder", false, false));
+    EXPECT_THAT(ReportTexts(),
+                ElementsAre(testing::EndsWith("events: event_id:9101 error:event_screen_null")));
+    EXPECT_TRUE(progress.CurrentLevelId().empty());
+    BookScreenTemplates::Register();
     ASSERT_TRUE(screens.OpenEventScreenInternal(9101, "g_event_reminder", false, false));
     EXPECT_EQ(progress.CurrentLevelId(), "l1");
     EXPECT_EQ(progress.CurrentLevelIndex(), 0);
@@ -298,6 +310,25 @@ TEST_F(BookScreensTest, ThePackagesThemesBecomeTheEventsPartsAndGiveTheWinScreen
         themes.GetColor(103, 9101, Resources, "um_event_bookstory_win_screen_gradient_top", false, true),
         std::nullopt);
     EXPECT_FALSE(controller->ProviderUi().GetWinScreenData(4242).has_value()) << "an unknown book";
+}
+
+// The action sheet's colours are read as the win screen's: a missing key
+// keeps its default, unreported; none without the event.
+TEST_F(BookScreensTest, TheActionSheetTakesItsColoursFromTheBooksThemes) {
+    SetThemes({{"um_event_bookstory_action_sheet_background_pressed", "#0000FFFF"},
+               {"um_event_bookstory_action_sheet_separator", "#FF000080"}});
+    Start({Entry(9101)});
+    analytics->Clear();
+    const auto sheet = controller->ProviderUi().GetActionSheetData(9101);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FLOAT_EQ(sheet->BackgroundPressed.b, 1);
+    EXPECT_FLOAT_EQ(sheet->BackgroundPressed.r, 0);
+    EXPECT_FLOAT_EQ(sheet->Separator.r, 1);
+    EXPECT_NEAR(sheet->Separator.a, 0.5, 0.01);
+    const Core::EventActionSheetData defaults;
+    EXPECT_FLOAT_EQ(sheet->TextDefault.r, defaults.TextDefault.r);
+    EXPECT_TRUE(ReportTexts().empty());
+    EXPECT_EQ(controller->ProviderUi().GetActionSheetData(4242), nullptr) << "an unknown book";
 }
 
 } // namespace

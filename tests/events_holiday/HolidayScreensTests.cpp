@@ -14,6 +14,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/api/IEventBannerHolder.h"
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/paths/PackagesUtils.h"
@@ -62,6 +63,7 @@
 #include "ui/windows/widgets/VaneBaseWidgetController.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -423,6 +425,102 @@ TEST_F(HolidayScreensRun, AGradientPromoTakesItsColoursFromTheResourcesThemes) {
                                                        "um_event_preparation_promopopup_gradient_top", false,
                                                        false));
 }
+
+// The result screen's and the action sheet's colours from the Resources
+// themes, asked through the module's provider as the framework asks.
+struct RecordColoursCase {
+    const char* name;
+    std::vector<std::string> missingKeys; // left out of the themes
+    bool customSheet;
+    bool noThemes; // the Resources package without its themes object
+    bool winScreen;
+    bool actionSheet;
+    std::vector<std::string> reports; // the handled-exception messages
+};
+
+class HolidayRecordColours : public HolidayScreensRun,
+                             public testing::WithParamInterface<RecordColoursCase> {};
+
+TEST_P(HolidayRecordColours, EachRecordTakesAllItsColoursOrNoneAfterOneReport) {
+    const RecordColoursCase& c = GetParam();
+    const std::vector<std::string> keys = {
+        "um_event_preparation_win_screen_gradient_top",    "um_event_preparation_win_screen_gradient_center",
+        "um_event_preparation_win_screen_gradient_bottom", "um_event_preparation_win_screen_overlay_top",
+        "um_event_preparation_win_screen_overlay_bottom",  "um_event_preparation_win_screen_button",
+        "um_event_preparation_win_screen_shadow",          "um_event_preparation_action_sheet_text",
+        "um_event_preparation_action_sheet_text_disabled", "um_event_preparation_action_sheet_background",
+        "um_event_preparation_action_sheet_pressed",       "um_event_preparation_action_sheet_separator"};
+    InstallWith(1, nullptr, nullptr, [&](const std::filesystem::path& copy) {
+        const std::filesystem::path resources = copy / "resources";
+        Rewrite(resources / "EventPreparationData.json",
+                [&](nlohmann::json& data) { data["needCustomActionSheet"] = c.customSheet; });
+        if (c.noThemes) {
+            std::filesystem::remove(resources / "EventPreparation_ThemesProvider.json");
+            return;
+        }
+        nlohmann::json colours = nlohmann::json::object();
+        for (const std::string& key : keys) {
+            if (std::ranges::find(c.missingKeys, key) == c.missingKeys.end()) {
+                colours[key] = key.ends_with("_center") ? "#336699" : "#FFFFFF";
+            }
+        }
+        std::ofstream(resources / "EventPreparation_ThemesProvider.json") << nlohmann::json{
+            {"Themes",
+             {{{"Key", "Light"},
+               {"IsDefault", true},
+               {"Setting", {{"Setting", "um_holiday"}, {"Colors", colours}}}}}}}.dump();
+    });
+    Start();
+    // Read as the screen reads it: the package record copies its flags.
+    ASSERT_TRUE(Event().Packages().GetResourcesData());
+    analytics->Clear();
+    E::IEventTypeProviderUi& ui = holiday->ProviderUi();
+    EXPECT_FALSE(ui.GetWinScreenData(1)) << "no such event";
+    EXPECT_FALSE(ui.GetActionSheetData(1));
+    const auto win = ui.GetWinScreenData(9001);
+    ASSERT_EQ(win.has_value(), c.winScreen);
+    if (win) {
+        EXPECT_FLOAT_EQ(win->GradientCenter.r, 0x33 / 255.0F);
+        EXPECT_FLOAT_EQ(win->GradientCenter.b, 0x99 / 255.0F);
+        EXPECT_FLOAT_EQ(win->Shadow.g, 1.0F);
+    }
+    const auto sheet = ui.GetActionSheetData(9001);
+    ASSERT_EQ(sheet != nullptr, c.actionSheet);
+    if (sheet) {
+        EXPECT_FLOAT_EQ(sheet->Separator.r, 1.0F);
+    }
+    std::vector<std::string> reports;
+    for (const auto& report : analytics->EventsNamed("game_handled_exception")) {
+        reports.push_back(report.Param("message").value_or(""));
+    }
+    EXPECT_EQ(reports, c.reports);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HolidayRecordColours,
+    testing::Values(
+        RecordColoursCase{"AllColours", {}, true, false, true, true, {}},
+        RecordColoursCase{"NoCustomSheet", {}, false, false, true, false, {}},
+        RecordColoursCase{
+            "MissingKeys",
+            {"um_event_preparation_win_screen_overlay_top", "um_event_preparation_win_screen_shadow",
+             "um_event_preparation_action_sheet_separator"},
+            true,
+            false,
+            false,
+            false,
+            {"event_id:9001. error: "
+             "um_event_preparation_win_screen_overlay_top,um_event_preparation_win_screen_shadow,",
+             "event_id:9001. error: um_event_preparation_action_sheet_separator,"}},
+        // The missing object is reported (and its package dropped) first.
+        RecordColoursCase{"NoThemes",
+                          {},
+                          false,
+                          true,
+                          false,
+                          false,
+                          {"event_id:9001", "event_id:9001. error: themes_provider_null"}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(HolidayScreensRun, AFinishOrTutorialPopupOnTopHoldsThePass) {
     InstallWith(1);

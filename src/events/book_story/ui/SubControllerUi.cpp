@@ -12,6 +12,7 @@
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/book_story/packages/PackagesController.h"
 #include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
+#include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
@@ -20,6 +21,7 @@
 #include "ui/windows/UiSceneSettings.h"
 
 #include <string>
+#include <tuple>
 
 namespace Corvane::Tallyrun::Events::BookStory {
 namespace {
@@ -110,25 +112,54 @@ std::optional<Engine::Color> SubControllerUi::ThemeColor(std::uint32_t eventId, 
                   : std::nullopt;
 }
 
-std::optional<EventWinScreenData> SubControllerUi::GetWinScreenData(std::uint32_t eventId) {
+namespace {
+
+using Rgba = EventWinScreenData::Rgba;
+
+constexpr std::pair<const char*, Rgba EventWinScreenData::*> WinScreenColours[] = {
+    {"um_event_bookstory_win_screen_gradient_top", &EventWinScreenData::GradientTop},
+    {"um_event_bookstory_win_screen_gradient_center", &EventWinScreenData::GradientCenter},
+    {"um_event_bookstory_win_screen_gradient_bottom", &EventWinScreenData::GradientBottom},
+    {"um_event_bookstory_win_screen_overlay_top", &EventWinScreenData::OverlayTop},
+    {"um_event_bookstory_win_screen_overlay_bottom", &EventWinScreenData::OverlayBottom},
+    {"um_event_bookstory_win_screen_button", &EventWinScreenData::ButtonFill},
+    {"um_event_bookstory_win_screen_shadow", &EventWinScreenData::Shadow},
+};
+
+constexpr std::pair<const char*, Rgba Core::EventActionSheetData::*> ActionSheetColours[] = {
+    {"um_event_bookstory_action_sheet_text_default", &Core::EventActionSheetData::TextDefault},
+    {"um_event_bookstory_action_sheet_text_disabled", &Core::EventActionSheetData::TextDisabled},
+    {"um_event_bookstory_action_sheet_background", &Core::EventActionSheetData::SheetBackground},
+    {"um_event_bookstory_action_sheet_background_pressed", &Core::EventActionSheetData::BackgroundPressed},
+    {"um_event_bookstory_action_sheet_separator", &Core::EventActionSheetData::Separator},
+};
+
+} // namespace
+
+template <class Data, std::size_t N>
+std::optional<Data>
+SubControllerUi::ReadRecordColours(std::uint32_t eventId,
+                                   const std::pair<const char*, Rgba Data::*> (&colours)[N]) const {
     BookStoryEvent* event = Event(eventId);
     if (!event || !event->Packages().TryAddThemesSettings(PackageType::Resources)) {
         return std::nullopt;
     }
-    EventWinScreenData data;
-    const auto read = [&](EventWinScreenData::Rgba& field, std::string_view key) {
+    Data data;
+    for (const auto& [key, field] : colours) {
         if (const auto color = ThemeColor(eventId, key)) {
-            field = {color->r, color->g, color->b, color->a};
+            data.*field = Rgba{color->r, color->g, color->b, color->a};
         }
-    };
-    read(data.GradientTop, "um_event_bookstory_win_screen_gradient_top");
-    read(data.GradientCenter, "um_event_bookstory_win_screen_gradient_center");
-    read(data.GradientBottom, "um_event_bookstory_win_screen_gradient_bottom");
-    read(data.OverlayTop, "um_event_bookstory_win_screen_overlay_top");
-    read(data.OverlayBottom, "um_event_bookstory_win_screen_overlay_bottom");
-    read(data.ButtonFill, "um_event_bookstory_win_screen_button");
-    read(data.Shadow, "um_event_bookstory_win_screen_shadow");
+    }
     return data;
+}
+
+std::optional<EventWinScreenData> SubControllerUi::GetWinScreenData(std::uint32_t eventId) {
+    return ReadRecordColours(eventId, WinScreenColours);
+}
+
+std::shared_ptr<const Core::EventActionSheetData> SubControllerUi::GetActionSheetData(std::uint32_t eventId) {
+    auto data = ReadRecordColours(eventId, ActionSheetColours);
+    return data ? std::make_shared<const Core::EventActionSheetData>(*data) : nullptr;
 }
 
 bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {
@@ -170,6 +201,11 @@ bool SubControllerUi::OpenEventScreenInternal(std::uint32_t eventId, const std::
         !pages.Object) {
         return false;
     }
+    // The view first: a broken screen keeps the progress untouched.
+    if (const auto error = ScreenViewError()) {
+        ReportInvalid(ConfigPackage(*event, PackageType::Resources), eventId, "events", *error);
+        return false;
+    }
     const int chapters = static_cast<int>(pictures.Object->Sprites.size());
     if (const auto error = BookStoryBalance::IsDataValid(*segment, true, chapters, anyLevel)) {
         ReportInvalid(ConfigPackage(*event, PackageType::Levels), eventId, "balance", *error);
@@ -177,10 +213,6 @@ bool SubControllerUi::OpenEventScreenInternal(std::uint32_t eventId, const std::
     }
     if (event->Progress().CurrentLevelId().empty() && !segment->Levels.empty() && segment->Levels[0]) {
         event->Progress().SetCurrentLevel(0, segment->Levels[0]->LevelId, 0);
-    }
-    if (const auto error = ScreenViewError()) {
-        ReportInvalid(ConfigPackage(*event, PackageType::Resources), eventId, "events", *error);
-        return false;
     }
     packages.TryAddThemesSettings(PackageType::Resources);
     packages.TryAddLocalizationSettings(PackageType::Resources);
@@ -200,6 +232,9 @@ bool SubControllerUi::OpenEventScreenInternal(std::uint32_t eventId, const std::
     screen.IsOpenedFromBanner = isOpenedFromBanner;
     screen.IsOpenedFromWidget = isOpenedFromWidget;
     screen.IsPageFlipBySwipeEnabled = _controller->Settings().IsPageFlipBySwipeEnabled;
+    if (Core::SubControllerUi* framework = FrameworkUi()) {
+        std::tie(screen.IsOverrideSortingOrder, screen.SortingOrder) = framework->GetOverrideSettings();
+    }
     if (!OpenScreen(*event, std::move(screen))) {
         return false;
     }
@@ -211,7 +246,7 @@ bool SubControllerUi::OpenEventScreenInternal(std::uint32_t eventId, const std::
 std::optional<std::string> SubControllerUi::ScreenViewError() const {
     const auto view = Engine::TemplateRegistry::Find(EventsBookStoryScreenController::TemplateName);
     if (!view) {
-        return "view_null";
+        return "event_screen_null";
     }
     // The view as the windows would make it, under a holder that is off so
     // that nothing of it wakes, looked over and let go.
@@ -220,7 +255,7 @@ std::optional<std::string> SubControllerUi::ScreenViewError() const {
     Engine::GameObject* made = Engine::Instantiate(*view, holder->transform(), {});
     const auto* screen = made ? made->GetComponent<EventsBookStoryScreenController>() : nullptr;
     std::optional<std::string> error =
-        screen ? screen->IsDataValid() : std::optional<std::string>("view_null");
+        screen ? screen->IsDataValid() : std::optional<std::string>("event_screen_null");
     Engine::Object::DestroyImmediate(holder);
     return error;
 }

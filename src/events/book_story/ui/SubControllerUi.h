@@ -6,12 +6,14 @@
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/framework/packages/PackagesDownloader.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Corvane::VaneUI {
@@ -51,9 +53,8 @@ public:
     // The win screen's colours from the book's Resources theme; a missing
     // key keeps its default. None without the event or its theme set.
     std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t eventId) override;
-    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override {
-        return nullptr;
-    }
+    // The action sheet's colours, read the same way.
+    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t eventId) override;
     bool TryShowPopup(std::function<void()> onPopupClosed) override;
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override {
         return OpenEventScreenInternal(eventId, placement, false, false);
@@ -104,6 +105,12 @@ public:
     SubControllerUiPopups& Popups() { return _popups; }
 
 private:
+    // A record's colours by the table's keys, a missing one left at its
+    // default; none without the event or its theme set.
+    template <class Data, std::size_t N>
+    std::optional<Data>
+    ReadRecordColours(std::uint32_t eventId,
+                      const std::pair<const char*, EventWinScreenData::Rgba Data::*> (&colours)[N]) const;
     bool OpenScreen(BookStoryEvent& event, EventsBookStoryScreenUiSettings screen);
     // What is wrong with the book screen's view, or none.
     std::optional<std::string> ScreenViewError() const;

@@ -176,17 +176,17 @@ bool EventPreparationController::OnInitialize() {
             return framework->GetCvrResourceBytes(type, id, hash);
         });
     parts.Providers.Attach(*parts.Processor, *parts.Levels);
+    AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<PreparationEventFeatureNotifications>(
+        *parts.Processor, [this] { return CoreInitializationData().Localization; }));
+    AddFeature<Core::IEventTypeFeatureDeeplink>(
+        std::make_shared<SubControllerDeepLink>(*parts.Processor, ProviderUi()));
     AddFeature<Core::IEventTypeFeatureAnyLevels>(std::make_shared<PreparationEventFeatureAnyLevels>(
         *parts.Processor, _initializationData.GameModesAnyLevels));
     AddFeature<Core::IEventTypeFeatureScorePoints>(std::make_shared<PreparationEventFeatureScorePoints>(
         *parts.Processor, _initializationData.GameModesScorePoints));
-    AddFeature<Core::IEventTypeFeatureDeeplink>(
-        std::make_shared<SubControllerDeepLink>(*parts.Processor, ProviderUi()));
     if (auto cards = parts.Screens ? parts.Screens->WinScreenWidgets() : nullptr) {
         AddFeature<Core::IEventTypeFeatureWinScreenWidgets>(std::move(cards));
     }
-    AddFeature<Core::IEventTypeFeatureNotifications>(std::make_shared<PreparationEventFeatureNotifications>(
-        *parts.Processor, [this] { return CoreInitializationData().Localization; }));
     parts.Subscriptions.push_back(_initializationData.AppController.SessionStateChanged().Subscribe(
         [this](Platform::VaneSessionState state) { _parts->Processor->OnSessionStateChanged(state); }));
     if (core.Client) {

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
+#include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonFinishPopupSettings.h"
@@ -251,19 +252,94 @@ bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, std::string_view p
     return true;
 }
 
+namespace {
+
+using Rgba = EventWinScreenData::Rgba;
+
+void ReportMissingColours(const PreparationEvent& event, const std::string& error) {
+    EventPreparationAnalytics::GameHandledException(
+        PackageType::Resources, Core::Analytics::ExceptionReason::invalid_value,
+        "CommonEventThemesProviderSimpleScriptableStrings",
+        "event_id:" + std::to_string(event.EventId()) + ". error: " + error);
+}
+
+constexpr std::pair<const char*, Rgba EventWinScreenData::*> WinScreenColours[] = {
+    {"um_event_preparation_win_screen_gradient_top", &EventWinScreenData::GradientTop},
+    {"um_event_preparation_win_screen_gradient_center", &EventWinScreenData::GradientCenter},
+    {"um_event_preparation_win_screen_gradient_bottom", &EventWinScreenData::GradientBottom},
+    {"um_event_preparation_win_screen_overlay_top", &EventWinScreenData::OverlayTop},
+    {"um_event_preparation_win_screen_overlay_bottom", &EventWinScreenData::OverlayBottom},
+    {"um_event_preparation_win_screen_button", &EventWinScreenData::ButtonFill},
+    {"um_event_preparation_win_screen_shadow", &EventWinScreenData::Shadow},
+};
+
+constexpr std::pair<const char*, Rgba Core::EventActionSheetData::*> ActionSheetColours[] = {
+    {"um_event_preparation_action_sheet_text", &Core::EventActionSheetData::TextDefault},
+    {"um_event_preparation_action_sheet_text_disabled", &Core::EventActionSheetData::TextDisabled},
+    {"um_event_preparation_action_sheet_background", &Core::EventActionSheetData::SheetBackground},
+    {"um_event_preparation_action_sheet_pressed", &Core::EventActionSheetData::BackgroundPressed},
+    {"um_event_preparation_action_sheet_separator", &Core::EventActionSheetData::Separator},
+};
+
+} // namespace
+
+std::optional<Engine::Color> SubControllerUi::ThemeColor(const PreparationEvent& event,
+                                                         std::string_view key) const {
+    Core::SubControllerThemes* themes = _controller->Framework().Themes;
+    return themes ? themes->GetColor(PreparationEvent::EventTypeId, event.EventId(),
+                                     static_cast<std::uint32_t>(PackageType::Resources), key, false, false)
+                  : std::nullopt;
+}
+
+template <class Data, std::size_t N>
+std::optional<Data>
+SubControllerUi::ReadRecordColours(PreparationEvent& event,
+                                   const std::pair<const char*, Rgba Data::*> (&colours)[N]) const {
+    Data data;
+    std::string missing;
+    if (!_controller->Framework().Themes || !event.Packages().TryAddThemesSettings(PackageType::Resources)) {
+        missing = "themes_provider_null";
+    } else {
+        for (const auto& [key, field] : colours) {
+            if (const auto colour = ThemeColor(event, key)) {
+                data.*field = Rgba{colour->r, colour->g, colour->b, colour->a};
+            } else {
+                missing += std::string(key) + ",";
+            }
+        }
+    }
+    if (!missing.empty()) {
+        // Unlike the promo's, this text keeps its last comma.
+        ReportMissingColours(event, missing);
+        return std::nullopt;
+    }
+    return data;
+}
+
+std::optional<EventWinScreenData> SubControllerUi::GetWinScreenData(std::uint32_t eventId) {
+    PreparationEvent* event = FindEvent(eventId);
+    return event ? ReadRecordColours(*event, WinScreenColours) : std::nullopt;
+}
+
+std::shared_ptr<const Core::EventActionSheetData> SubControllerUi::GetActionSheetData(std::uint32_t eventId) {
+    PreparationEvent* event = FindEvent(eventId);
+    if (!event || !event->PackagesData().NeedCustomActionSheet()) {
+        return nullptr;
+    }
+    auto data = ReadRecordColours(*event, ActionSheetColours);
+    return data ? std::make_shared<const Core::EventActionSheetData>(*data) : nullptr;
+}
+
 SubControllerUi::PromoColors
 SubControllerUi::GetPromoPopupColors(PreparationEvent& event,
                                      const EventPreparationGradientSettings& gradient) const {
     PromoColors found;
     std::string missing;
-    Core::SubControllerThemes* themes = _controller->Framework().Themes;
-    if (!themes || !event.Packages().TryAddThemesSettings(PackageType::Resources)) {
+    if (!_controller->Framework().Themes || !event.Packages().TryAddThemesSettings(PackageType::Resources)) {
         missing = "themes_provider_null";
     } else {
         const auto color = [&](std::string_view key, const std::string& token) {
-            const auto value =
-                themes->GetColor(PreparationEvent::EventTypeId, event.EventId(),
-                                 static_cast<std::uint32_t>(PackageType::Resources), key, false, false);
+            const auto value = ThemeColor(event, key);
             if (!value) {
                 missing += token + ",";
             }
@@ -285,10 +361,7 @@ SubControllerUi::GetPromoPopupColors(PreparationEvent& event,
     if (missing.empty()) {
         return found;
     }
-    EventPreparationAnalytics::GameHandledException(
-        PackageType::Resources, Core::Analytics::ExceptionReason::invalid_value,
-        "CommonEventThemesProviderSimpleScriptableStrings",
-        "event_id:" + std::to_string(event.EventId()) + ". error: " + missing);
+    ReportMissingColours(event, missing);
     return {};
 }
 

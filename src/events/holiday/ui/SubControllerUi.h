@@ -12,12 +12,14 @@
 #include "events/holiday/EventPreparationSpritesSettings.h"
 #include "ui/elements/gradients/VaneGradientPoint.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Engine {
@@ -58,10 +60,12 @@ public:
                              std::function<bool()> isTablet = {});
 
     std::optional<std::string> GetEventTitle(std::uint32_t eventId) override;
-    std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t) override { return std::nullopt; }
-    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t) override {
-        return nullptr;
-    }
+    // The result screen's colours from the event's Resources themes; none,
+    // after one report naming every missing key, when any is missing.
+    std::optional<EventWinScreenData> GetWinScreenData(std::uint32_t eventId) override;
+    // The same for the action sheet, only when the Resources data asks for
+    // a custom one.
+    std::shared_ptr<const Core::EventActionSheetData> GetActionSheetData(std::uint32_t eventId) override;
     // At most one popup per call: promo first, then finish-win, then
     // finish-lose, each over the events in list order. False while the
     // event screen, a finish or a tutorial popup is on top (auto-finished
@@ -162,6 +166,14 @@ public:
                                     const EventPreparationGradientSettings& gradient) const;
 
 private:
+    // The event's Resources theme colour of `key`, without fallbacks.
+    std::optional<Engine::Color> ThemeColor(const PreparationEvent& event, std::string_view key) const;
+    // Every record colour of the table, or none after one report listing
+    // the missing keys (each followed by a comma).
+    template <class Data, std::size_t N>
+    std::optional<Data>
+    ReadRecordColours(PreparationEvent& event,
+                      const std::pair<const char*, EventWinScreenData::Rgba Data::*> (&colours)[N]) const;
     VaneUI::IWindowsManager* Windows() const;
     // The processor's running event; null once it has left.
     PreparationEvent* FindEvent(std::uint32_t eventId) const;

@@ -1,5 +1,6 @@
 #include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
 
+#include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -119,6 +120,12 @@ void EventsBookStoryScreenController::Open(const EventsBookStoryScreenUiSettings
     ProgressController& progress = event->Progress();
     progress.SetNeedWidgetBadge(false);
     ConfigureLayout();
+    if (Engine::Canvas* canvas = GetComponent<Engine::Canvas>(); canvas && _settings.IsOverrideSortingOrder) {
+        canvas->SetOverrideSorting(_settings.SortingOrder >= 0);
+        if (_settings.SortingOrder >= 0) {
+            canvas->SetSortingOrder(_settings.SortingOrder);
+        }
+    }
 
     EventsBookStoryPageContent::Texts texts;
     for (std::size_t page = 1; page <= segment->LevelsByChapter.size(); ++page) {
@@ -598,6 +605,11 @@ void EventsBookStoryScreenController::Wire() {
 void EventsBookStoryScreenController::OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) {
     AbstractWindowViewController::OnOrientationChanged(orientation);
     ConfigureLayout();
+    if (Engine::GameObject* hand = _tutorialHand.Get()) {
+        if (auto* motion = hand->GetComponent<EventsBookStoryTutorialHand>()) {
+            motion->OnOrientationChanged();
+        }
+    }
 }
 
 void EventsBookStoryScreenController::ConfigureLayout() {

@@ -51,6 +51,10 @@ struct EventsBookStoryScreenUiSettings {
     bool IsOpenedFromBanner = false;
     bool IsOpenedFromWidget = false;
     bool IsPageFlipBySwipeEnabled = true;
+    // The framework's canvas sorting override: with the flag a non-negative
+    // order is taken, a negative one turns the override off.
+    bool IsOverrideSortingOrder = false;
+    int SortingOrder = 0;
     // Once, when the window unloads.
     std::function<void()> OnUnload;
 };
@@ -88,7 +92,7 @@ public:
     Engine::Handle<EventsBookStoryBookContentConfigurator> _configurator;
     // The device's safe area, where the avatar badge goes, from its top left.
     Engine::Handle<Engine::RectTransform> _safeArea;
-    Engine::Vector2 _avatarBadgePosition{10, -66};
+    Engine::Vector2 _avatarBadgePosition{0, -50};
     Engine::Handle<Engine::GameObject> _tutorialHand;
     // The cut-out that grows into a piece's place as it opens: the piece's
     // shape over the chapter's picture, aligned with the page.

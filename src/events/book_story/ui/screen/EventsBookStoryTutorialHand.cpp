@@ -76,12 +76,27 @@ void EventsBookStoryTutorialHand::StartAnimation(Engine::RectTransform* target, 
     });
     s.SetLink(gameObject());
     _sequence = s;
+    _target = target;
 }
 
 void EventsBookStoryTutorialHand::StopAnimation() {
+    _restart.Kill(false);
     _sequence.Kill(false);
     _sequence = Engine::Sequence();
     gameObject()->SetActive(false);
+}
+
+void EventsBookStoryTutorialHand::OnOrientationChanged() {
+    if (!IsAnimating() || _restart.IsActive()) {
+        return;
+    }
+    // A zero delay runs at the next frame's update.
+    _restart = Tweens::DelayedCall(0, [this] {
+        _sequence.Kill(false);
+        _sequence = Engine::Sequence();
+        StartAnimation(_target.Get(), 0);
+    });
+    _restart.SetLink(gameObject());
 }
 
 } // namespace Corvane::Tallyrun::Events::BookStory

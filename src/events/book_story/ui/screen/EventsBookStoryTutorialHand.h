@@ -28,14 +28,22 @@ public:
     // The hand is put back on its target, clear, and hidden.
     void StopAnimation();
     bool IsAnimating() const { return _sequence.IsActive(); }
+    // The button moved with the screen: a running hand starts again on it,
+    // without delay, a frame later (once the layout has settled).
+    void OnOrientationChanged();
     // Where the hand taps, in its parent's anchored coordinates.
     Engine::Vector2 TapPosition() const { return _tap; }
 
 protected:
-    void OnDestroy() override { _sequence.Kill(false); }
+    void OnDestroy() override {
+        _sequence.Kill(false);
+        _restart.Kill(false);
+    }
 
 private:
     Engine::Sequence _sequence;
+    Engine::Tween _restart;
+    Engine::Handle<Engine::RectTransform> _target;
     Engine::Vector2 _tap{0, 0};
 };
 
