@@ -1289,7 +1289,8 @@ TEST(Program, ATabletInLandscapeShowsTheMainMenuWithTheBestScore) {
 }
 
 // In Arabic the game window's best-score header reads right to left: its
-// text is shaped for the left-to-right renderer, as the other labels are.
+// text is shaped for the left-to-right renderer, as the other labels are,
+// and its number is written in the language's Hindu digits.
 TEST(Program, InArabicTheBestScoreHeaderReadsRightToLeft) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
@@ -1320,6 +1321,12 @@ TEST(Program, InArabicTheBestScoreHeaderReadsRightToLeft) {
                      "WindowsCanvas/GameWindowView(Clone)/TopContainerScore/ScoresAndStage/BestScore/"
                      "BestTitleBox/BestTitle"),
               "\uFEDE\uFEC0\uFED3\uFEF7\uFE8D");
+    const std::string best = TextAt(
+        ReadJson(tree), "WindowsCanvas/GameWindowView(Clone)/TopContainerScore/ScoresAndStage/BestScore/"
+                        "BestNumberBox/BestNumber");
+    EXPECT_EQ(best.find_first_of("0123456789"), std::string::npos) << best;
+    EXPECT_NE(best.find("\u0661"), std::string::npos) << best;
+    EXPECT_NE(best.find("\u0662\u0665\u0660"), std::string::npos) << best;
     Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "tallyrun_game_best_score_ar.png", 8, 200);
 }
 

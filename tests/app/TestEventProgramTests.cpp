@@ -119,8 +119,10 @@ protected:
 };
 
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
+// A kit banner is copied from its template's object, so its copy carries
+// the copy's name, where a module's banner built by template name does not.
 const std::string Banner =
-    MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/TestEventBanner";
+    MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/TestEventBanner(Clone)";
 const std::string Promo = "WindowsCanvas/CommonPromoPopup(Clone)";
 const std::string Finish = "WindowsCanvas/CommonFinishPopup(Clone)";
 const std::string Screen = "WindowsCanvas/TestEventScreen(Clone)";
@@ -161,7 +163,7 @@ TEST_F(TestEventProgram, TheDownloadedEventShowsItsBannerAndItsPromoOnceAtTheSta
     const std::string said = outcome.Out + outcome.Err;
     EXPECT_EQ(Count(said, "events: 7 event types"), 1u)
         << said
-        << "the game's postcard, holiday, book, croco quest, snakes and ladders and water sort, and the test "
+        << "the game's postcard, holiday, book, croco quest, water sort and snakes and ladders, and the test "
            "type";
     EXPECT_EQ(liveOps.ConfigCount(), 2u) << "each start asks again";
     const auto start = Read("start.json");
@@ -185,6 +187,8 @@ TEST_F(TestEventProgram, TheEventScreenOpensFromEachOfItsWays) {
     };
     const Case cases[] = {
         {"the promo's play button", AtStart + PromoPlay, "scene Menu"},
+        // The banner is of the window kit's kind, shown through its adapters.
+        {"the banner on the menu strip", AtStart + PromoLater + Press(Banner), "scene Menu"},
         {"the win screen's card of a won event game",
          AtStart + PromoPlay + ScreenPlay + DebugWin + Tree("win.json") + Press(Card + "/Open", 90),
          "scene Menu"},

@@ -18,11 +18,13 @@
 #include "engine/SceneTree.h"
 #include "engine/core/RoutineManager.h"
 #include "engine/text/TextComponent.h"
+#include "game_ui/board/view/BoardViewProvider.h"
 #include "game_ui/window/GameWindowView.h"
 #include "game_ui/window/win/WinScreenServices.h"
 #include "records/game/GameProfileManager.h"
 #include "session/api/platform/IRewardedWrapper.h"
 #include "session/input/GameUiLocker.h"
+#include "session/signals/SignalsToGameplay.h"
 #include "ui/windows/WindowsManager.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +68,12 @@ TEST(ExtraChallengeScene, TheOfferOpensOverTheGameWindowAndItsButtonsDecide) {
         const auto locker = FindService<Gameplay::GameUiLocker>();
         ASSERT_TRUE(coins && data && locker);
         ASSERT_EQ(coins->GetActualCount(), StartCoins);
+        // The offer takes the lock it holds while it waits from the run's
+        // provider, which the game's start filled.
+        const auto board = FindService<GameUi::BoardViewProvider>();
+        ASSERT_TRUE(board);
+        EXPECT_EQ(board->UiLocker(), locker);
+        EXPECT_EQ(board->SignalsToGameplay(), FindService<Gameplay::ISignalsToGameplaySender>());
 
         const std::string button = PathEndingIn(run, c.Button);
         ASSERT_FALSE(button.empty()) << "no offer popup";

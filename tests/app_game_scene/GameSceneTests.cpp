@@ -15,6 +15,7 @@
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/RecordingGameAnalyticsSender.h"
 #include "fakes/RecordingGameErrors.h"
+#include "game_ui/board/view/BoardViewProvider.h"
 #include "platform/api/NoRewardedAdverts.h"
 #include "records/game/GameTimeManager.h"
 #include "session/controller/GameController.h"
@@ -161,6 +162,7 @@ protected:
         setup.Services.Game = game.Services();
         setup.Services.Gameplay = game.Gameplay();
         setup.Services.UiLocker = locker;
+        setup.Services.BoardViewProvider = boardViewProvider;
         setup.Services.WindowsManager = windows;
         setup.Services.IsAdvertShown = [this] { return advertShown; };
         setup.Services.IsDragSelectEnabled = [this] { return dragSelect; };
@@ -203,6 +205,7 @@ protected:
     std::shared_ptr<FakeParts> parts;
     std::shared_ptr<Platform::IRewardedWrapper> rewarded = std::make_shared<Platform::NoRewardedAdverts>();
     std::shared_ptr<Gameplay::GameUiLocker> locker;
+    std::shared_ptr<BoardViewProvider> boardViewProvider = std::make_shared<BoardViewProvider>();
     Engine::GameObject* sceneObject = nullptr;
     GameSceneController* scene = nullptr;
     Base::Subscription gameExit;
@@ -320,6 +323,30 @@ TEST_F(GameScene, NoTimeUnderAnAdvertAndNoBoardTimeUnderAPopupOrTheLock) {
     EXPECT_EQ(Times().second, board0) << "the board lock stops board time";
     EXPECT_EQ(Times().first, play0 + 2);
     locker->Unlock(&source);
+}
+
+// The board-side windows and the frame loop read the running game's lock
+// from the provider, which the start fills and the unload empties.
+TEST_F(GameScene, TheStartHandsTheBoardViewProviderTheBusAndTheLockTheFrameLoopReads) {
+    Start();
+    EXPECT_EQ(boardViewProvider->SignalsToGameplay(), game.Gameplay());
+    EXPECT_EQ(boardViewProvider->UiLocker(), locker);
+
+    const auto [play0, board0] = Times();
+    auto other = std::make_shared<Gameplay::GameUiLocker>(game.View());
+    int source = 0;
+    other->Lock(&source);
+    boardViewProvider->SetUiLocker(other);
+    host.Step(1.5f);
+    EXPECT_EQ(Times(), std::pair(play0 + 1, board0)) << "the provider's lock stops board time";
+    boardViewProvider->SetUiLocker(locker);
+    host.Step(1.5f);
+    EXPECT_EQ(Times().second, board0 + 1);
+
+    scene->OnUnload();
+    scene = nullptr;
+    EXPECT_EQ(boardViewProvider->SignalsToGameplay(), nullptr);
+    EXPECT_EQ(boardViewProvider->UiLocker(), nullptr);
 }
 
 TEST_F(GameScene, TheUnloadTakesEverythingDownInItsOrder) {

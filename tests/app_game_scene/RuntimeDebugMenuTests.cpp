@@ -15,6 +15,8 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
+#include "game_ui/seeds/SeedView.h"
 #include "game_ui/window/GameWindowView.h"
 #include "game_ui/window/score/ScoreView.h"
 #include "records/game/GameModelManager.h"
@@ -93,6 +95,18 @@ bool WinScreenShown(GameSceneRun& run) {
     });
 }
 
+// A rect's place on the screen, and whether two places overlap.
+struct Rect {
+    float Left, Bottom, Right, Top;
+};
+Rect OnScreen(const Engine::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    return Rect{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.Left < b.Right && b.Left < a.Right && a.Bottom < b.Top && b.Bottom < a.Top;
+}
+
 TEST(RuntimeDebugMenu, TheRemoteSwitchAloneDecidesWhetherTheEightButtonsShow) {
     struct Case {
         const char* name;
@@ -120,20 +134,54 @@ TEST(RuntimeDebugMenu, TheRemoteSwitchAloneDecidesWhetherTheEightButtonsShow) {
     }
 }
 
+// The seed label goes with the developer menu: in a developer run it names
+// the first field's stage, on the toolbar clear of the board's cells and of
+// the booster buttons; hidden in a player's run.
+TEST(RuntimeDebugMenu, TheSeedLabelShowsOnlyInADeveloperRunOffTheBoardsCells) {
+    struct Case {
+        int Width, Height;
+        bool DeveloperRun;
+    };
+    const Case cases[] = {{375, 667, true}, {768, 1024, true}, {1024, 768, true}, {375, 667, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Width) + "x" + std::to_string(c.Height) +
+                     (c.DeveloperRun ? " developer run" : " player's run"));
+        GameSceneRun run(c.Width, c.Height, "716434274583295695716543232653215645", {}, 0,
+                         c.DeveloperRun ? MenuOn : nlohmann::json::object());
+        ASSERT_TRUE(run.InGameScene());
+        GameUi::GameWindowView* window = run.Window();
+        ASSERT_NE(window, nullptr);
+        Gameplay::SeedView* seed = window->GetSeedView();
+        ASSERT_NE(seed, nullptr);
+        EXPECT_EQ(seed->gameObject()->activeInHierarchy(), c.DeveloperRun);
+        const auto* label = seed->gameObject()->GetComponentInChildren<Engine::TextComponent>(true);
+        ASSERT_NE(label, nullptr);
+        if (!c.DeveloperRun) {
+            EXPECT_EQ(label->text(), "");
+            continue;
+        }
+        EXPECT_TRUE(label->text().starts_with("Seed: ")) << label->text();
+        EXPECT_TRUE(label->text().ends_with("Stage: 1\n")) << label->text();
+        const Rect rect = OnScreen(*seed->gameObject()->rectTransform());
+        EXPECT_GE(rect.Left, 0);
+        EXPECT_GE(rect.Bottom, 0);
+        EXPECT_GT(rect.Right - rect.Left, 40) << "room for a line";
+        for (std::uint32_t id = 0; id < 36; ++id) {
+            Engine::RectTransform* cell = run.Cell(id);
+            ASSERT_NE(cell, nullptr) << "cell " << id;
+            EXPECT_FALSE(Overlap(rect, OnScreen(*cell))) << "cell " << id;
+        }
+        const GameUi::GameWindowView::Members& parts = window->Parts();
+        EXPECT_FALSE(Overlap(rect, OnScreen(*parts.HintPosition))) << "the hint";
+        EXPECT_FALSE(Overlap(rect, OnScreen(*parts.AddPosition))) << "the add";
+        EXPECT_FALSE(Overlap(rect, OnScreen(*parts.HammerPosition))) << "the hammer";
+    }
+}
+
 // The panel lies over the window, so it must leave the player's board and
 // header readable: at every size it stays on the screen, clear of the first
 // four rows' cells, the header's best score and the toolbar's buttons.
 TEST(RuntimeDebugMenu, ThePanelLeavesTheFirstRowsTheBestScoreAndTheToolbarUncovered) {
-    struct Rect {
-        float Left, Bottom, Right, Top;
-    };
-    const auto onScreen = [](const Engine::RectTransform& rect) {
-        const auto corners = rect.GetWorldCorners();
-        return Rect{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-    };
-    const auto overlap = [](const Rect& a, const Rect& b) {
-        return a.Left < b.Right && b.Left < a.Right && a.Bottom < b.Top && b.Bottom < a.Top;
-    };
     const struct { int Width, Height; } sizes[] = {{375, 667}, {768, 1024}, {1024, 768}};
     for (const auto& size : sizes) {
         SCOPED_TRACE(std::to_string(size.Width) + "x" + std::to_string(size.Height));
@@ -141,7 +189,7 @@ TEST(RuntimeDebugMenu, ThePanelLeavesTheFirstRowsTheBestScoreAndTheToolbarUncove
         RuntimeDebugMenuView* menu = Menu(run);
         ASSERT_NE(menu, nullptr);
         ASSERT_NE(run.Window(), nullptr);
-        const Rect panel = onScreen(*menu->gameObject()->rectTransform());
+        const Rect panel = OnScreen(*menu->gameObject()->rectTransform());
         EXPECT_GE(panel.Left, 0);
         EXPECT_GE(panel.Bottom, 0);
         EXPECT_LE(panel.Right, static_cast<float>(size.Width));
@@ -149,13 +197,13 @@ TEST(RuntimeDebugMenu, ThePanelLeavesTheFirstRowsTheBestScoreAndTheToolbarUncove
         for (std::uint32_t id = 0; id < 36; ++id) {
             Engine::RectTransform* cell = run.Cell(id);
             ASSERT_NE(cell, nullptr) << "cell " << id;
-            EXPECT_FALSE(overlap(panel, onScreen(*cell))) << "cell " << id;
+            EXPECT_FALSE(Overlap(panel, OnScreen(*cell))) << "cell " << id;
         }
         const GameUi::GameWindowView::Members& parts = run.Window()->Parts();
-        EXPECT_FALSE(overlap(panel, onScreen(*parts.BestScoreView->rectTransform()))) << "the best score";
-        EXPECT_FALSE(overlap(panel, onScreen(*parts.HintPosition))) << "the hint";
-        EXPECT_FALSE(overlap(panel, onScreen(*parts.AddPosition))) << "the add";
-        EXPECT_GE(panel.Bottom, onScreen(*parts.Toolbar).Top) << "the toolbar";
+        EXPECT_FALSE(Overlap(panel, OnScreen(*parts.BestScoreView->rectTransform()))) << "the best score";
+        EXPECT_FALSE(Overlap(panel, OnScreen(*parts.HintPosition))) << "the hint";
+        EXPECT_FALSE(Overlap(panel, OnScreen(*parts.AddPosition))) << "the add";
+        EXPECT_GE(panel.Bottom, OnScreen(*parts.Toolbar).Top) << "the toolbar";
     }
 }
 
@@ -242,36 +290,58 @@ template <typename At, typename Such> int CountPixels(int width, int height, At 
     return count;
 }
 
+// The seed label's captions, painted magenta by the test to be told apart.
+bool SeedLabelColour(Engine::Pixel p) {
+    return p.r > 160 && p.b > 160 && p.g < 90;
+}
+
 // The win screen's picture of the board shows the board only: the menu over
-// it stays on the screen but out of the picture.
-TEST(RuntimeDebugMenu, TheBoardPictureOfTheWinScreenLeavesTheMenuOut) {
-    GameSceneRun run(375, 667, "12955", {}, 0, MenuOn);
-    const Engine::RenderTarget& screen = run.Harness().target();
-    const int onScreen = CountPixels(
-        screen.width(), screen.height(), [&](int x, int y) { return screen.GetPixel(x, y); },
-        MenuCaptionColour);
-    EXPECT_GT(onScreen, 50) << "the menu is drawn over the game window";
-    Press(run, Entry::Win, 600);
-    ASSERT_TRUE(WinScreenShown(run));
-    const auto entries = Engine::SceneTree::Describe(run.Harness().host());
-    const auto board = std::ranges::find_if(entries, [](const Engine::SceneTree::Entry& entry) {
-        return entry.Path.ends_with("/BoardPicture/Board");
-    });
-    ASSERT_NE(board, entries.end());
-    const auto* image = board->Object->GetComponent<Engine::Image>();
-    ASSERT_TRUE(image && image->sprite() && image->sprite()->texture());
-    const Engine::Texture2D& picture = *image->sprite()->texture();
-    const auto at = [&](int x, int y) {
-        const Engine::Color c = picture.GetPixel(x, y);
-        return Engine::Pixel{Engine::ColorByte(c.r), Engine::ColorByte(c.g), Engine::ColorByte(c.b),
-                             Engine::ColorByte(c.a)};
-    };
-    EXPECT_EQ(CountPixels(picture.width(), picture.height(), at, MenuCaptionColour), 0);
-    ASSERT_NE(Menu(run), nullptr);
-    EXPECT_TRUE(Menu(run)->gameObject()->activeSelf()) << "the menu is back for the next game";
-    const int digits = CountPixels(picture.width(), picture.height(), at,
-                                   [](Engine::Pixel p) { return p.r < 77 && p.g < 77 && p.b < 77; });
-    EXPECT_GT(digits, 20) << "the board's digits are in the picture";
+// it and the seed label beside it stay on the screen but out of the picture.
+TEST(RuntimeDebugMenu, TheBoardPictureOfTheWinScreenLeavesTheMenuAndTheSeedLabelOut) {
+    for (const auto& [width, height] : {std::pair(375, 667), std::pair(768, 1024)}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        GameSceneRun run(width, height, "12955", {}, 0, MenuOn);
+        ASSERT_NE(run.Window(), nullptr);
+        auto* seedLabel =
+            run.Window()->GetSeedView()->gameObject()->GetComponentInChildren<Engine::TextComponent>();
+        ASSERT_NE(seedLabel, nullptr);
+        seedLabel->SetColor(Engine::Color(1, 0, 1, 1));
+        run.Frames(2);
+        const Engine::RenderTarget& screen = run.Harness().target();
+        const int onScreen = CountPixels(
+            screen.width(), screen.height(), [&](int x, int y) { return screen.GetPixel(x, y); },
+            MenuCaptionColour);
+        EXPECT_GT(onScreen, 50) << "the menu is drawn over the game window";
+        EXPECT_GT(CountPixels(
+                      screen.width(), screen.height(), [&](int x, int y) { return screen.GetPixel(x, y); },
+                      SeedLabelColour),
+                  10)
+            << "the seed label is drawn";
+        Press(run, Entry::Win, 600);
+        ASSERT_TRUE(WinScreenShown(run));
+        const auto entries = Engine::SceneTree::Describe(run.Harness().host());
+        const auto board = std::ranges::find_if(entries, [](const Engine::SceneTree::Entry& entry) {
+            return entry.Path.ends_with("/BoardPicture/Board");
+        });
+        ASSERT_NE(board, entries.end());
+        const auto* image = board->Object->GetComponent<Engine::Image>();
+        ASSERT_TRUE(image && image->sprite() && image->sprite()->texture());
+        const Engine::Texture2D& picture = *image->sprite()->texture();
+        const auto at = [&](int x, int y) {
+            const Engine::Color c = picture.GetPixel(x, y);
+            return Engine::Pixel{Engine::ColorByte(c.r), Engine::ColorByte(c.g), Engine::ColorByte(c.b),
+                                 Engine::ColorByte(c.a)};
+        };
+        EXPECT_EQ(CountPixels(picture.width(), picture.height(), at, MenuCaptionColour), 0);
+        EXPECT_EQ(CountPixels(picture.width(), picture.height(), at, SeedLabelColour), 0);
+        ASSERT_NE(Menu(run), nullptr);
+        EXPECT_TRUE(Menu(run)->gameObject()->activeSelf()) << "the menu is back for the next game";
+        ASSERT_NE(run.Window(), nullptr);
+        EXPECT_TRUE(run.Window()->GetSeedView()->gameObject()->activeSelf()) << "the seed label is back";
+        const int digits = CountPixels(picture.width(), picture.height(), at,
+                                       [](Engine::Pixel p) { return p.r < 77 && p.g < 77 && p.b < 77; });
+        EXPECT_GT(digits, 20) << "the board's digits are in the picture";
+    }
 }
 
 // In Arabic the win screen mirrors itself, and what it shows mirrors back:

@@ -38,6 +38,8 @@ public:
     std::uint32_t Finished = 0;
     std::vector<std::uint32_t> Cached;
     std::vector<std::shared_ptr<const BannerRequestMeta>> VisibleBanners;
+    // Its banners of the window kit's kind; null: none.
+    IEventTypeProviderUiBanner* UiBanners = nullptr;
 
     std::vector<std::optional<ConfiguredEvents>> Received;
     std::vector<Platform::VaneSessionState> States;
@@ -55,6 +57,7 @@ public:
     std::string Version() const override { return _version; }
     std::string ModuleDirectory() const override { return "com.corvane.events.fake"; }
     IEventTypeProviderBanner& ProviderBanner() override { return *this; }
+    IEventTypeProviderUiBanner* UiBannerProvider() override { return UiBanners; }
     IEventTypeProviderUi& ProviderUi() override { return *this; }
     IEventTypeProviderLevels& ProviderLevels() override { return *this; }
     IEventTypeProviderEventsStates& ProviderEventsStates() override { return *this; }

@@ -4,12 +4,20 @@
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
+#include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
+#include "engine/ui/Button.h"
 #include "events/framework/api/IEventBannerHolder.h"
 #include "events/framework/ui/banners/BannerMetaUtils.h"
 #include "events/framework/ui/banners/BannerRequestMeta.h"
 #include "events/framework/ui/banners/ClientEventsBannersController.h"
+#include "events/framework/ui/banners/ClientEventsBannersProvider.h"
+#include "events/framework/ui/banners/CommonEventBannerStateBase.h"
+#include "events/framework/ui/banners/CommonEventMultipleStateUiBannerBase.h"
+#include "events/framework/ui/banners/EventBannerAdapter.h"
 #include "events/framework/ui/banners/EventBannerBase.h"
+#include "events/framework/ui/banners/EventBannerUiAdapter.h"
 #include "events/framework/ui/banners/SimpleBannerHolder.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +262,185 @@ TEST_F(EventBannersTest, TheKitPathConvertsWithPriorityZeroAsShownAndTheBannerId
     EXPECT_TRUE(data->WasShownBefore);
     EXPECT_EQ(data->BannerId, (VaneUI::Banners::VaneBannerId{1000, 107, 42}));
     EXPECT_EQ(data->StartDate, 1'700'000'000u);
+}
+
+constexpr const char* KitBannerTemplate = "events_fake_kit_banner";
+constexpr const char* KitStateTemplate = "events_fake_kit_state";
+
+class FakeKitState final : public CommonEventBannerStateBase {
+public:
+    static void DescribeCopy(Engine::CopyDescription<FakeKitState>& d) {
+        d.Base<CommonEventBannerStateBase>().Reference(&FakeKitState::_target);
+    }
+    Engine::Handle<Engine::Graphic> _target;
+    Engine::Graphic* ButtonTargetGraphic() const override { return _target.Get(); }
+};
+
+// A kit banner of one state, "on", that counts its taps.
+class FakeKitBanner final : public CommonEventMultipleStateUiBannerBase {
+public:
+    static void DescribeCopy(Engine::CopyDescription<FakeKitBanner>& d) {
+        d.Base<CommonEventMultipleStateUiBannerBase>().Field(&FakeKitBanner::StateName);
+    }
+    std::string StateName = "on";
+    int Clicks = 0;
+    bool IsFirstShow() const override { return false; }
+
+protected:
+    std::string GetCurrentStateName() const override { return StateName; }
+    void OnClick() override { ++Clicks; }
+    void OnHide() override {}
+    void OnFocusChanged(bool) override {}
+    void OnScreenStateChange(bool) override {}
+};
+
+// A type's banners of the kit's kind, as the test lists and requests them.
+class FakeKitBanners final : public IEventTypeProviderUiBanner {
+public:
+    NewBannerShowEvent& NewBannerRequestShow() override { return Show; }
+    std::vector<std::shared_ptr<const BannerCreationData>> GetVisibleBanners() override { return Visible; }
+    NewBannerShowEvent Show;
+    std::vector<std::shared_ptr<const BannerCreationData>> Visible;
+};
+
+class KitBannersTest : public EventBannersTest {
+protected:
+    KitBannersTest() {
+        Engine::TemplateRegistry::Register<FakeKitBanner>(KitBannerTemplate, [](Engine::Transform* parent) {
+            auto* object = Engine::GameObject::Create("KitBanner", parent);
+            auto* banner = object->AddComponent<FakeKitBanner>();
+            banner->Rt = object->rectTransform();
+            banner->Button = object->AddComponent<Engine::Button>();
+            banner->StateParent = Engine::GameObject::Create("States", object->transform())->rectTransform();
+            banner->StateTemplates.push_back(Engine::TemplateReference::ByName(KitStateTemplate));
+            return object;
+        });
+        Engine::TemplateRegistry::Register<FakeKitState>(KitStateTemplate, [](Engine::Transform* parent) {
+            auto* object = Engine::GameObject::Create("On", parent);
+            auto* state = object->AddComponent<FakeKitState>();
+            state->_stateName = "on";
+            state->_target = object->AddComponent<Engine::Image>();
+            return object;
+        });
+        Type(104).UiBanners = &kit;
+        controller.BannersAdapter().SetConversions(std::make_shared<BannerMetaConversions>());
+    }
+    std::shared_ptr<const BannerCreationData> KitData(std::uint32_t id, std::uint32_t startDate) {
+        return std::make_shared<const BannerCreationData>(BannerCreationData{
+            BannerMetaUtils::CreateBannerData(SystemId, 104, id, startDate),
+            [this]() -> VaneUI::Banners::IBannerView* {
+                Engine::GameObject* object = kitTemplate.Prototype(Engine::TemplateTarget{});
+                return object ? object->GetComponent<FakeKitBanner>() : nullptr;
+            }});
+    }
+
+    static constexpr std::uint32_t SystemId = 1000;
+    FakeKitBanners kit;
+    Engine::TemplateReference kitTemplate = Engine::TemplateReference::ByName(KitBannerTemplate);
+};
+
+// The events' banner area shows a kit banner through the adapter that the
+// conversion puts on its template: the view gets its id, makes its state
+// and takes taps while the area is subscribed.
+TEST_F(KitBannersTest, AKitBannerShowsInTheEventsAreaWithItsStateAndTakesTapsWhileSubscribed) {
+    kit.Visible = {KitData(7, 50)};
+    Visible(Type(107), 5, 300);
+    Initialize();
+    ASSERT_EQ(controller.BannerSystemId(), SystemId);
+    area.OnShow(true);
+    EXPECT_EQ(TakeBanners(),
+              (std::vector<std::string>{"holder 104:7 @50", "show 104:7", "shown 104:7", "holder 107:5 @300",
+                                        "first show 107:5", "shown 107:5"}))
+        << "a kit banner counts as shown before";
+
+    auto* adapter = dynamic_cast<EventBannerUiAdapter*>(area.Banner(104, 7));
+    ASSERT_NE(adapter, nullptr);
+    auto* view = dynamic_cast<FakeKitBanner*>(adapter->BannerView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->gameObject(), kitTemplate.Prototype(Engine::TemplateTarget{})) << "a copy in the holder";
+    ASSERT_TRUE(view->Data());
+    EXPECT_EQ(view->Data()->BannerId, (VaneUI::Banners::VaneBannerId{SystemId, 104, 7}));
+    EXPECT_TRUE(view->IsShown());
+    auto* state = dynamic_cast<FakeKitState*>(view->CurrentState());
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->gameObject()->transform()->parent(), view->StateParent->transform());
+    EXPECT_EQ(std::pair(state->TypeId(), state->EventId()), std::pair(104u, 7u));
+    EXPECT_EQ(view->Button->targetGraphic(), state->_target.Get());
+
+    view->Button->onClick().Invoke();
+    EXPECT_EQ(view->Clicks, 0) << "not subscribed yet";
+    Holder(0).EndShow();
+    area.OnSubscribe();
+    view->Button->onClick().Invoke();
+    EXPECT_EQ(view->Clicks, 1);
+    area.OnUnsubscribe();
+    view->Button->onClick().Invoke();
+    EXPECT_EQ(view->Clicks, 1);
+
+    // A kit show request reaches the area; the hide goes the modules' way.
+    kit.Show(KitData(8, 60));
+    EXPECT_EQ(TakeBanners(), (std::vector<std::string>{"holder 104:8 @60", "show 104:8", "shown 104:8"}));
+    Type(104).BannerRequestHide()(104, 7);
+    EXPECT_EQ(TakeBanners(), std::vector<std::string>{"hide 104:7"});
+    EXPECT_FALSE(view->IsShown());
+}
+
+TEST_F(KitBannersTest, AStateNameNoTemplateCarriesShowsNoState) {
+    Initialize();
+    area.OnShow(true);
+    auto* kitBanner = kitTemplate.Prototype(Engine::TemplateTarget{})->GetComponent<FakeKitBanner>();
+    kitBanner->StateName = "off";
+    kit.Show(KitData(7, 50));
+    auto* adapter = dynamic_cast<EventBannerUiAdapter*>(area.Banner(104, 7));
+    ASSERT_NE(adapter, nullptr);
+    auto* view = dynamic_cast<FakeKitBanner*>(adapter->BannerView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->CurrentState(), nullptr);
+    EXPECT_EQ(view->StateParent->transform()->childCount(), 0);
+}
+
+// A host with the kit's carousel hears both kinds as kit records.
+TEST_F(KitBannersTest, TheKitProviderCarriesTheModulesBannersAsKitRecordsAndTheirHidesById) {
+    kit.Visible = {KitData(7, 50)};
+    Visible(Type(107), 5, 300);
+    Visible(Type(107), 6, 400, "no_such_banner");
+    Initialize();
+    ClientEventsBannersProvider provider(controller);
+
+    const auto visible = provider.GetVisibleBanners();
+    ASSERT_EQ(visible.size(), 2u) << "the banner without a template is left out";
+    EXPECT_EQ(visible[1], kit.Visible[0]) << "the kit's own as they are, after the module's";
+    const auto& module = *visible[0];
+    EXPECT_EQ(module.Data->Priority, 0);
+    EXPECT_TRUE(module.Data->WasShownBefore);
+    EXPECT_EQ(module.Data->BannerId, (VaneUI::Banners::VaneBannerId{SystemId, 107, 5}));
+    EXPECT_EQ(module.Data->StartDate, 300u);
+    auto* wrapped = dynamic_cast<EventBannerAdapter*>(module.ViewTemplateGetter());
+    ASSERT_NE(wrapped, nullptr);
+    EXPECT_NE(dynamic_cast<FakeBanner*>(wrapped->BannerView.Get()), nullptr);
+    EXPECT_EQ(module.ViewTemplateGetter(), wrapped) << "one adapter a banner";
+
+    std::vector<VaneUI::Banners::VaneBannerId> shows, hides;
+    auto s = provider.OnBannerShowRequest().Subscribe(
+        [&](const VaneUI::Banners::BannerCreationData& data) { shows.push_back(data.Data->BannerId); });
+    auto h = provider.OnBannerHideRequest().Subscribe(
+        [&](const VaneUI::Banners::VaneBannerId& id) { hides.push_back(id); });
+    RequestShow(Type(107), 9, 77);
+    kit.Show(KitData(8, 60));
+    Type(107).BannerRequestHide()(107, 9);
+    EXPECT_EQ(shows, (std::vector<VaneUI::Banners::VaneBannerId>{{SystemId, 107, 9}, {SystemId, 104, 8}}));
+    EXPECT_EQ(hides, (std::vector<VaneUI::Banners::VaneBannerId>{{SystemId, 107, 9}}));
+}
+
+TEST_F(KitBannersTest, ATemporarilyDisabledTypesKitBannersNeverArrive) {
+    kit.Visible = {KitData(7, 50)};
+    auto m = Managers();
+    m.TemporarilyDisabledSubs = {104};
+    controller.Initialize(std::move(m));
+    area.OnShow(true);
+    kit.Show(KitData(8, 60));
+    EXPECT_TRUE(TakeBanners().empty());
+    EXPECT_TRUE(controller.BannersAdapter().GetVisibleBannersNew()->empty());
 }
 
 TEST(EventSimpleBannerHolder, FadesHalfASecondOnAFirstShowAndShowsAtOnceOtherwise) {

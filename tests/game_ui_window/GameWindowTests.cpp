@@ -184,6 +184,30 @@ TEST(GameWindowFieldClear, InArabicTheStageTitlesAreShaped) {
     f.Seconds(3);
 }
 
+// The view's own fixers shape what it is handed: the stage title and the
+// right panel's number (in the language's digits), in Arabic only.
+TEST(GameWindowView, TheStageTitleAndTheRightNumberAreShapedByTheViewInArabic) {
+    for (const bool arabic : {true, false}) {
+        SCOPED_TRACE(arabic ? "ar" : "en");
+        WindowFixture f;
+        if (arabic) {
+            f.localization->SetLanguage("ar");
+        }
+        auto window = f.Open();
+        f.harness.Step(1);
+        GameWindowView* view = f.View();
+        ASSERT_NE(view, nullptr);
+        view->SetStage("المرحلة", "4", true);
+        view->SetTargetScore(Gameplay::GameType::Postcard, 250, 0);
+        const auto& parts = view->Parts();
+        EXPECT_EQ(parts.StageLeftTitle->text(),
+                  arabic ? Localization::ArabicSupport::Fix("المرحلة", false, true) : "المرحلة");
+        // The language writes Hindu digits, and the fixer follows it.
+        EXPECT_EQ(parts.BestScoreRightNumber->text(), arabic ? "\u0662\u0665\u0660" : "250");
+        EXPECT_EQ(parts.StageLeftNumber->text(), "4");
+    }
+}
+
 TEST(GameWindowBack, LeavesForTheMenuWithTheGameToComeBackTo) {
     for (const bool withBoard : {true, false}) {
         SCOPED_TRACE(withBoard ? "with a board view" : "no board view");

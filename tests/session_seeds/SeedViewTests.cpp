@@ -1,5 +1,6 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
+#include "engine/text/Text.h"
 #include "fakes/FakeGameRecords.h"
 #include "game_ui/seeds/SeedView.h"
 #include "session/events/GameEvents.h"

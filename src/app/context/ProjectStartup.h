@@ -176,6 +176,7 @@ void Store(ProjectStartup& s);
 void CoinBet(ProjectStartup& s);
 void LiveOps(ProjectStartup& s);
 void Scores(ProjectStartup& s);
+void BoardViewProvider(ProjectStartup& s);
 void LevelStats(ProjectStartup& s);
 void Seeds(ProjectStartup& s);
 void ChooseBonus(ProjectStartup& s);

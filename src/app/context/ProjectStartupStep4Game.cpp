@@ -8,6 +8,7 @@
 #include "economy/params/ExtendedParamsProvider.h"
 #include "economy/ui/store/install/StoreInstall.h"
 #include "engine/Gamehost.h"
+#include "game_ui/board/view/BoardViewProvider.h"
 #include "l10n/ArabicSupport.h"
 #include "net/content/WebResourceProvider.h"
 #include "records/game/GameModelManager.h"
@@ -95,6 +96,12 @@ void Scores(ProjectStartup& s) {
     s.Scores.ScoreSender = Data::MakeScoreSender(
         {s.Data.Text, s.Records.GameProfile, s.Scores.HighScores,
          [analytics = s.Analytics.Sender](std::int32_t score) { analytics->SendScore(score); }});
+}
+
+// Empty for the whole run: each game scene's start fills it with its bus
+// and input lock.
+void BoardViewProvider(ProjectStartup& s) {
+    BindService<GameUi::BoardViewProvider>(s.Context, std::make_shared<GameUi::BoardViewProvider>());
 }
 
 void LevelStats(ProjectStartup& s) {

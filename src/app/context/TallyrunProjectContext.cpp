@@ -121,6 +121,7 @@ constexpr StepLine Step4[] = {
     {"coin bet", Steps::CoinBet},
     {"live-ops", Steps::LiveOps},
     {"scores", Steps::Scores},
+    {"board view provider", Steps::BoardViewProvider},
     {"level stats", Steps::LevelStats},
     {"seeds", Steps::Seeds},
     {"choose bonus", Steps::ChooseBonus},

@@ -11,6 +11,7 @@
 #include "engine/Routine.h"
 #include "engine/core/RoutineManager.h"
 #include "engine/tween/Tweens.h"
+#include "game_ui/board/view/BoardViewProvider.h"
 #include "game_ui/window/GameWindowController.h"
 #include "game_ui/window/GameWindowView.h"
 #include "menus/kit/PopupQueue.h"
@@ -143,8 +144,9 @@ const Engine::RectTransform* ExtraChallengeSceneViews::TopGameWindowCounter() co
 
 void ExtraChallengeSceneViews::ShowOfferWhenGameWindowOnTop(ExtraChallenge::ExtraChallengePopupData data,
                                                             std::function<void()> shown) {
-    _parts.Routines->StartCor(
-        OfferWhenGameWindowOnTop(weak_from_this(), _parts.Locker, std::move(data), std::move(shown)));
+    _parts.Routines->StartCor(OfferWhenGameWindowOnTop(weak_from_this(),
+                                                       _parts.Board ? _parts.Board->UiLocker() : nullptr,
+                                                       std::move(data), std::move(shown)));
 }
 
 void ExtraChallengeSceneViews::OpenOffer(const ExtraChallenge::ExtraChallengePopupData& data) {

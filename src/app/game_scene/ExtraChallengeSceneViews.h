@@ -19,12 +19,9 @@ class IRewardedWrapper;
 namespace Corvane::VaneUI {
 class WindowsManager;
 }
-namespace Corvane::Tallyrun::Gameplay {
-class IGameUiLocker;
-}
-
 namespace Corvane::Tallyrun::GameUi {
 
+class BoardViewProvider;
 class GameWindowView;
 
 // The coin bet's screens in one game scene: its window manager, the board's
@@ -44,7 +41,9 @@ public:
 
     struct Parts {
         Engine::Handle<VaneUI::WindowsManager> Windows;
-        std::weak_ptr<Gameplay::IGameUiLocker> Locker;
+        // The running game's input lock is read from it when an offer is
+        // made; null or empty: the board is not locked.
+        std::shared_ptr<const BoardViewProvider> Board;
         // Whether the game scene is still the active one.
         std::function<bool()> IsGameScene;
         // Null: every advert fails.

@@ -119,6 +119,7 @@ Gameplay::GameControllerServices GameServices(GameSceneServices& s) {
 void ShellServices(const GameSceneServices& s, GameSceneControllerServices& services) {
     services.Gameplay = s.Gameplay;
     services.UiLocker = s.Locker;
+    services.BoardViewProvider = s.BoardViewProvider;
     services.WindowsManager = s.Windows;
     services.EventsUi = s.EventsUi;
     services.Rewarded = s.Rewarded;

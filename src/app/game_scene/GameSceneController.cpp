@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
 #include "events/framework/contract/EventTypeFeatures.h"
+#include "game_ui/board/view/BoardViewProvider.h"
 #include "platform/api/NoAbTests.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
@@ -84,6 +85,7 @@ void GameSceneController::Configure(Setup setup) {
         _services.Game.IsGameSceneActive = _services.IsGameSceneActive;
     }
     Base::DefaultTo<Platform::NoAbTests>(_services.AbController);
+    Base::DefaultTo<BoardViewProvider>(_services.BoardViewProvider);
     // No adverts manager: no play time is counted, as while an advert shows.
     Base::DefaultTo(_services.IsAdvertShown, [] { return true; });
     Base::DefaultTo(_services.IsGameSceneActive, [] { return true; });
@@ -154,6 +156,8 @@ void GameSceneController::StartStepOne() {
 
 void GameSceneController::StartStepTwo() {
     const Gameplay::GameType gameType = GameType();
+    _services.BoardViewProvider->SetSignalsToGameplay(_services.Gameplay);
+    _services.BoardViewProvider->SetUiLocker(_services.UiLocker);
     if (_gameController->IsIntroTutorialUI()) {
         _parts->OpenTutorialWindow(_services.Gameplay);
     } else {
@@ -248,7 +252,10 @@ void GameSceneController::Update() {
     _lastUpdateTime = now;
     if (Engine::Application::isFocused() && !_services.IsAdvertShown()) {
         _timeHolder += delta;
-        if (_parts->IsGameWindow(_services.WindowsManager->GetTop()) && !_services.UiLocker->IsLocked()) {
+        // Before the start hands the provider this game's lock the board
+        // is not playable, and no board time is counted.
+        const auto& locker = _services.BoardViewProvider->UiLocker();
+        if (_parts->IsGameWindow(_services.WindowsManager->GetTop()) && locker && !locker->IsLocked()) {
             _timeHolderBoard += delta;
         }
     }
@@ -333,6 +340,15 @@ void GameSceneController::OnUnload() {
     }
     _services.Game.GameEventsInvoker->InvokeGameExit(); // 14
     BaseSceneController::OnUnload();                    // 15
+    // The provider outlives the scene: it lets go of this scene's bus and
+    // lock, unless a later game has already put in its own.
+    BoardViewProvider& provider = *_services.BoardViewProvider;
+    if (provider.UiLocker() == _services.UiLocker) {
+        provider.SetUiLocker(nullptr);
+    }
+    if (provider.SignalsToGameplay() == _services.Gameplay) {
+        provider.SetSignalsToGameplay(nullptr);
+    }
 }
 
 void GameSceneController::OnGameFinished(const Gameplay::GameFinishedData& data) {

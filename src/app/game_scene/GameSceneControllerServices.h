@@ -21,6 +21,8 @@ class IWindowsManager;
 
 namespace Corvane::Tallyrun::GameUi {
 
+class BoardViewProvider;
+
 // What the game scene takes from the project and the scene when it starts.
 // Game holds what the game controller is made with (its required services
 // as GameControllerServices says); the rest may be empty, with the meaning
@@ -31,6 +33,9 @@ struct GameSceneControllerServices {
     // The scene's view-to-gameplay bus and board lock; both required.
     std::shared_ptr<Gameplay::SignalsToGameplay> Gameplay;
     std::shared_ptr<Gameplay::GameUiLocker> UiLocker;
+    // Handed the bus and the lock when the game starts, for the board-side
+    // windows; the frame loop reads the lock from it. Empty: the scene's own.
+    std::shared_ptr<GameUi::BoardViewProvider> BoardViewProvider;
     // The scene's window manager; required.
     VaneUI::IWindowsManager* WindowsManager = nullptr;
     // The A/B groups (the drag-select test); empty: no tests.

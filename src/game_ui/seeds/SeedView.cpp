@@ -6,12 +6,18 @@
 
 namespace Corvane::Tallyrun::Gameplay {
 
+void SeedView::DescribeCopy(Engine::CopyDescription<SeedView>& d) {
+    d.Base<Engine::Behaviour>().Reference(&SeedView::_label);
+}
+
 void SeedView::Bind(std::shared_ptr<Data::IGameProfileManager> gameProfileManager,
-                    std::shared_ptr<Data::IStagesDataManager> stagesDataManager, Engine::Text* label,
+                    std::shared_ptr<Data::IStagesDataManager> stagesDataManager, Engine::TextGraphic* label,
                     bool isDevBuild) {
     _gameProfileManager = std::move(gameProfileManager);
     _stagesDataManager = std::move(stagesDataManager);
-    _label = label;
+    if (label) {
+        _label = label;
+    }
     _isDevBuild = isDevBuild;
 }
 

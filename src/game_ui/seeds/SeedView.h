@@ -2,7 +2,8 @@
 
 #include "base/Subscription.h"
 #include "engine/Behaviour.h"
-#include "engine/text/Text.h"
+#include "engine/CopyDescription.h"
+#include "engine/text/TextGraphic.h"
 #include "records/api/IGameProfileManager.h"
 #include "records/api/IStagesDataManager.h"
 #include "session/api/IGameEvents.h"
@@ -18,10 +19,13 @@ namespace Corvane::Tallyrun::Gameplay {
 // its object stays inactive and it writes nothing. Main thread.
 class SeedView final : public Engine::Behaviour {
 public:
+    static void DescribeCopy(Engine::CopyDescription<SeedView>& d);
+
     // Who holds the view hands it its services once; `label` is the text
-    // it writes (owned by the object tree) and may be null until then.
+    // it writes (owned by the object tree); null keeps the one it has (a
+    // template's, copied with it).
     void Bind(std::shared_ptr<Data::IGameProfileManager> gameProfileManager,
-              std::shared_ptr<Data::IStagesDataManager> stagesDataManager, Engine::Text* label,
+              std::shared_ptr<Data::IStagesDataManager> stagesDataManager, Engine::TextGraphic* label,
               bool isDevBuild);
 
     void Subscribe(IGameEvents& gameEvents);
@@ -33,7 +37,7 @@ public:
 private:
     std::shared_ptr<Data::IGameProfileManager> _gameProfileManager;
     std::shared_ptr<Data::IStagesDataManager> _stagesDataManager;
-    Engine::Text* _label = nullptr;
+    Engine::TextGraphic* _label = nullptr;
     bool _isDevBuild = false;
     Base::Subscription _gameStarted;
     Base::Subscription _cellsAdded;

@@ -636,9 +636,8 @@ void GameWindowController::SetStageIndex(std::int32_t clears) {
     }
     const auto gameData = _services->GameProfile->CurrentGameData();
     const bool show = !gameData || !gameData->BoardData();
-    view->SetStage(
-        UI::StringExtensions::FixArabic(*_services->Localization, Localized(StageLocalizationKey), false),
-        std::to_string(clears + 1), show);
+    // The view's title shapes the text for Arabic itself.
+    view->SetStage(Localized(StageLocalizationKey), std::to_string(clears + 1), show);
 }
 
 void GameWindowController::UpdateMultiplier() {

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "game_ui/board/emoji/EmojiPopupTemplate.h"
 #include "game_ui/board/scroll/BoardScrollButtonsContent.h"
+#include "game_ui/seeds/SeedView.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/GameWindowView.h"
 #include "game_ui/window/OneShotParticles.h"
@@ -28,6 +29,7 @@
 #include "game_ui/window/score/ScoreView.h"
 #include "game_ui/window/score/TextSizeAnimation.h"
 #include "ui/helpers/TemplateParts.h"
+#include "ui/helpers/TextWithArabicFixer.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/UiSceneSettings.h"
 
@@ -57,6 +59,10 @@ constexpr float HandSize = 44;
 // bottom left.
 constexpr Vector2 HandFingertip{22.0f / 64, 1 - 3.0f / 64};
 constexpr float ButtonSide = 56;
+// The seed label keeps left of this distance from the toolbar's centre: the
+// hint button's place, the left-most of the usual toolbar.
+constexpr float SeedLabelClearOfCentre = 90;
+constexpr float SeedLabelFontSize = 10;
 // The top bar's right end: the settings button, then the coins counter (104
 // wide) and the store, 8 apart, so none takes another's taps.
 constexpr float CoinsRight = 12 + ButtonSide + 8;
@@ -157,6 +163,13 @@ TextComponent* Label(const char* name, Transform* parent, float size, Color colo
 }
 
 void Picture(RectTransform* rect, const std::shared_ptr<Engine::Sprite>& sprite, Color color);
+
+// The view gives it the language when it is made.
+UI::TextWithArabicFixer* ArabicFixer(TextComponent* text) {
+    auto* fixer = text->gameObject()->AddComponent<UI::TextWithArabicFixer>();
+    fixer->Text = text;
+    return fixer;
+}
 
 UI::VaneButton* MakeButton(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
                            const char* caption, const std::shared_ptr<Engine::Sprite>& icon = nullptr) {
@@ -297,6 +310,7 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     RectTransform* stage = Box("Stage", m.ScoresAndStageContainer, {0, 0.5f}, {100, HeaderHeight});
     m.StageLeftTitle = UI::TemplateParts::ShrinksToFit(
         Label("StageTitle", Box("StageTitleBox", stage, {0.5f, 1}, {100, TitleHeight}), 13, Muted), 13);
+    m.StageLeftTitleText = ArabicFixer(m.StageLeftTitle);
     m.StageLeftNumber = Label("StageNumber", Box("StageNumberBox", stage, {0.5f, 0}, {100, NumberHeight}), 26,
                               Ink, TextAlignmentOptions::Baseline);
     m.ScoreContainer = Box("ScoreContainer", m.ScoresAndStageContainer, {0.5f, 0.5f}, {150, HeaderHeight});
@@ -333,6 +347,7 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
         Label("BestTitle", Box("BestTitleBox", best, {0.5f, 1}, {100, TitleHeight}), 13, Muted);
     RectTransform* numberBox = Box("BestNumberBox", best, {0.5f, 0}, {100, NumberHeight});
     m.BestScoreRightNumber = Label("BestNumber", numberBox, 22, Ink, TextAlignmentOptions::Baseline);
+    m.BestScoreRightNumberText = ArabicFixer(m.BestScoreRightNumber);
     // The trophy stands on the numbers' baseline, left of the best score.
     RectTransform* icon =
         Box("BestIcon", best, {0, 0}, {BestIconSide, BestIconSide}, {0, NumberHeight / 2 - 2});
@@ -430,6 +445,22 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     Fill(m.HintTooltipRoot, Ink);
     TextComponent* tooltipText = Label("Tooltip", m.HintTooltipRoot, 14, Color::white());
     m.HintTooltipRoot->gameObject()->SetActive(false);
+    // On the toolbar's left, from the edge to the hint button's place: off
+    // the board's cells, so that it never hides a digit. Hidden until its
+    // scene binds it in a developer run.
+    RectTransform* seed = Node("SeedView", toolbar);
+    seed->SetAnchorMin({0, 0});
+    seed->SetAnchorMax({0.5f, 1});
+    seed->SetPivot({0, 0.5f});
+    seed->SetOffsetMin({4, 4});
+    seed->SetOffsetMax({-(SeedLabelClearOfCentre + ButtonSide / 2 + 4), -4});
+    m.Seed = seed->gameObject()->AddComponent<Gameplay::SeedView>();
+    m.Seed->Bind(
+        nullptr, nullptr,
+        UI::TemplateParts::ShrinksToFit(
+            Label("Label", seed, SeedLabelFontSize, Muted, TextAlignmentOptions::TopLeft), SeedLabelFontSize),
+        false);
+    seed->gameObject()->SetActive(false);
     m.EmojiContainer = EmojiPopupTemplate::Build(m.BoardSize, sprites.Hand);
     m.DigitsPanel = DigitsPanelTemplate::Build(m.BoardSize);
     RectTransform* handsRect = Node("Hands", rootRect);

@@ -19,6 +19,7 @@
 #include "engine/tween/Tweens.h"
 #include "game_ui/board/emoji/EmojiPopupContainerView.h"
 #include "game_ui/board/scroll/BoardScrollButtonsContent.h"
+#include "game_ui/seeds/SeedView.h"
 #include "game_ui/window/EndGameAnimation.h"
 #include "game_ui/window/GameWindowHandAnimations.h"
 #include "game_ui/window/GameWindowServices.h"
@@ -34,6 +35,7 @@
 #include "session/api/IBoardView.h"
 #include "session/api/IBoardViewController.h"
 #include "session/api/l10n/IPlaybackController.h"
+#include "ui/helpers/TextWithArabicFixer.h"
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/WindowsManager.h"
 
@@ -76,8 +78,10 @@ void GameWindowView::DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
         .Reference(Member(&Members::BestScoreView))
         .Reference(Member(&Members::BestScoreRightTitle))
         .Reference(Member(&Members::BestScoreRightNumber))
+        .Reference(Member(&Members::BestScoreRightNumberText))
         .Reference(Member(&Members::BestScoreIcon))
         .Reference(Member(&Members::StageLeftTitle))
+        .Reference(Member(&Members::StageLeftTitleText))
         .Reference(Member(&Members::StageLeftNumber))
         .Reference(Member(&Members::GameTitle))
         .Reference(Member(&Members::Trophy))
@@ -108,6 +112,7 @@ void GameWindowView::DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
         .Reference(Member(&Members::ScoreContainer))
         .Reference(Member(&Members::HintTooltipRoot))
         .Reference(Member(&Members::Toolbar))
+        .Reference(Member(&Members::Seed))
         .Reference(Member(&Members::HintPosition))
         .Reference(Member(&Members::HintTabPosition))
         .Reference(Member(&Members::AddPosition))
@@ -160,6 +165,16 @@ void SetText(Engine::TextComponent* text, const std::string& value) {
     }
 }
 
+// Through the fixer when the template gave one, else as it stands.
+void SetText(UI::TextWithArabicFixer* fixer, Engine::TextComponent* text, const std::string& value,
+             bool fixArabicLines) {
+    if (fixer) {
+        fixer->SetText(value, fixArabicLines);
+    } else {
+        SetText(text, value);
+    }
+}
+
 std::string TextOf(const Engine::TextComponent* text) {
     return text ? text->text() : std::string();
 }
@@ -174,6 +189,11 @@ bool ApproximatelyEqual(float a, float b) {
 void GameWindowView::Init() {
     AbstractWindowView::Init();
     _services = GameWindowServices::Find();
+    for (UI::TextWithArabicFixer* fixer : {_m.BestScoreRightNumberText, _m.StageLeftTitleText}) {
+        if (fixer) {
+            fixer->SetLocalizationController(_services->Localization);
+        }
+    }
     if (_m.Banner) {
         _m.Banner->SetServices(BannerServices());
     }
@@ -303,7 +323,7 @@ void GameWindowView::EnableRightPanelGoalText() {
 void GameWindowView::SetTargetScore(Gameplay::GameType gameType, int target, int current) {
     SetActive(_m.DefaultModeCup, false);
     _currentGameType = gameType;
-    SetText(_m.BestScoreRightNumber, std::to_string(target));
+    SetText(_m.BestScoreRightNumberText, _m.BestScoreRightNumber, std::to_string(target), false);
     const bool star = gameType == Gameplay::GameType::Daily;
     SetActive(_m.StarTargetContent, star);
     SetActive(_m.LockTargetContent, !star);
@@ -322,7 +342,7 @@ void GameWindowView::SetTargetProgress(float progress) {
 }
 
 void GameWindowView::SetStage(const std::string& title, const std::string& number, bool show) {
-    SetText(_m.StageLeftTitle, title);
+    SetText(_m.StageLeftTitleText, _m.StageLeftTitle, title, true);
     SetText(_m.StageLeftNumber, number);
     SetActive(_m.StageLeftTitle, show);
     SetActive(_m.StageLeftNumber, show);
@@ -424,7 +444,7 @@ void GameWindowView::PlayNewRecordParticles() {
 
 void GameWindowView::SetHighScoreRightPanelText(const Data::HighScoresViewData& data) {
     SetText(_m.BestScoreRightTitle, data.GetScoreHeader());
-    SetText(_m.BestScoreRightNumber, data.ScoreCountText);
+    SetText(_m.BestScoreRightNumberText, _m.BestScoreRightNumber, data.ScoreCountText, false);
 }
 
 void GameWindowView::PlayHighScoreRecordFade(const std::shared_ptr<Data::HighScoresViewData>& data) {

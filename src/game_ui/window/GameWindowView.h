@@ -33,6 +33,12 @@ class IBoosterViewController;
 namespace Corvane::Tallyrun::Data {
 class HighScoresViewData;
 }
+namespace Corvane::Tallyrun::Gameplay {
+class SeedView;
+}
+namespace Corvane::Tallyrun::UI {
+class TextWithArabicFixer;
+}
 namespace Corvane::Tallyrun::Gameplay::ChooseBonus {
 class BonusModificatorTagContainerView;
 }
@@ -56,8 +62,11 @@ struct GameWindowViewMembers {
     Engine::GameObject* BestScoreView = nullptr;
     Engine::TextComponent* BestScoreRightTitle = nullptr;
     Engine::TextComponent* BestScoreRightNumber = nullptr;
+    // Set through these in Arabic: shaped, lines in reading order.
+    UI::TextWithArabicFixer* BestScoreRightNumberText = nullptr;
     Engine::GameObject* BestScoreIcon = nullptr;
     Engine::TextComponent* StageLeftTitle = nullptr;
+    UI::TextWithArabicFixer* StageLeftTitleText = nullptr;
     Engine::TextComponent* StageLeftNumber = nullptr;
     Engine::TextComponent* GameTitle = nullptr;
     Engine::GameObject* Trophy = nullptr;
@@ -114,6 +123,9 @@ struct GameWindowViewMembers {
     // At the toolbar's right end: the board's scroll buttons, hidden until
     // the board has rows to scroll to.
     BoardScrollButtonsContent* ScrollButtons = nullptr;
+    // Over the board's top left: where the field's seed came from, shown in
+    // developer runs only; the scene binds it, the window never calls it.
+    Gameplay::SeedView* Seed = nullptr;
 };
 
 // The view of the game window: every member of the screen around the board,
@@ -186,6 +198,7 @@ public:
     // before they are added; null when the counter does not count.
     std::shared_ptr<Coins::IAnimatedCoinsValueProvider> AnimatedCoinsValueProvider() const;
     EmojiPopupContainerView* GetEmojiContainer() const { return _m.EmojiContainer; }
+    Gameplay::SeedView* GetSeedView() const { return _m.Seed; }
     DigitsPanelView* GetDigitsPanel() const { return _m.DigitsPanel; }
     BoardScrollButtonsContent* ScrollButtons() const { return _m.ScrollButtons; }
     Gameplay::ChooseBonus::BonusModificatorTagContainerView* BonusTagContainerView() const {

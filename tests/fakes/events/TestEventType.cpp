@@ -9,9 +9,11 @@
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
 #include "events/framework/contract/EventTypeFeatures.h"
+#include "events/framework/controller/EventsController.h"
 #include "events/framework/controller/SubControllerPackages.h"
 #include "events/framework/records/MasterConfig.h"
 #include "events/framework/ui/SubControllerUi.h"
+#include "events/framework/ui/banners/BannerMetaUtils.h"
 #include "events/framework/ui/banners/BannerRequestMeta.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/popups/CommonPromoPopupVc.h"
@@ -62,6 +64,18 @@ private:
     TestEventType* _type;
 };
 
+// The banners of the window kit's kind: the running event's.
+class KitBanners final : public E::IEventTypeProviderUiBanner {
+public:
+    explicit KitBanners(TestEventType& type) : _type(&type) {}
+    NewBannerShowEvent& NewBannerRequestShow() override { return _show; }
+    std::vector<std::shared_ptr<const E::BannerCreationData>> GetVisibleBanners() override;
+
+private:
+    TestEventType* _type;
+    NewBannerShowEvent _show;
+};
+
 class TestEventType final : public E::EventTypeControllerBase,
                             public E::IEventTypeProviderBanner,
                             public E::IEventTypeProviderUi,
@@ -87,15 +101,24 @@ public:
     std::vector<std::uint32_t> GetCachedEvents() override { return {}; }
     void OnSessionStateChanged(Platform::VaneSessionState) override {}
 
+    // The banner is of the window kit's kind; its hide goes the modules' way.
     BannerShowEvent& BannerRequestShow() override { return _bannerShow; }
     BannerHideEvent& BannerRequestHide() override { return _bannerHide; }
-    std::vector<std::shared_ptr<const E::BannerRequestMeta>> GetVisibleBanners() override {
-        std::vector<std::shared_ptr<const E::BannerRequestMeta>> banners;
-        if (const auto* running = Running()) {
-            banners.push_back(std::make_shared<const E::BannerRequestMeta>(
-                E::BannerRequestMeta{TypeId, running->EventId, BannerTemplate, running->UpdatedAtUnix}));
+    std::vector<std::shared_ptr<const E::BannerRequestMeta>> GetVisibleBanners() override { return {}; }
+    E::IEventTypeProviderUiBanner* UiBannerProvider() override { return &_kitBanners; }
+    std::vector<std::shared_ptr<const E::BannerCreationData>> UiBanners() {
+        const auto* running = Running();
+        E::EventsController* events = E::EventsController::Instance();
+        if (!running || !events) {
+            return {};
         }
-        return banners;
+        return {std::make_shared<const E::BannerCreationData>(E::BannerCreationData{
+            E::BannerMetaUtils::CreateBannerData(events->BannerSystemId(), TypeId, running->EventId,
+                                                 running->UpdatedAtUnix),
+            [banner = _banner]() -> VaneUI::Banners::IBannerView* {
+                Engine::GameObject* prototype = banner.Prototype(Engine::TemplateTarget{});
+                return prototype ? prototype->GetComponent<TestEventBanner>() : nullptr;
+            }})};
     }
 
     std::optional<std::string> GetEventTitle(std::uint32_t eventId) override { return Title(eventId); }
@@ -308,6 +331,7 @@ public:
     }
 
     E::EventInfoEvent& EventLaunched() override { return _launched; }
+
     E::EventInfoEvent& EventFinished() override { return _finishedEvent; }
     E::EventInfoEvent& EventLevelsValidated() override { return _validated; }
     bool IsLevelsValidated(std::uint32_t) override { return true; }
@@ -349,9 +373,15 @@ private:
     int _income = 0;
     BannerShowEvent _bannerShow;
     BannerHideEvent _bannerHide;
+    KitBanners _kitBanners{*this};
+    Engine::TemplateReference _banner = Engine::TemplateReference::ByName(BannerTemplate);
     LevelStartEvent _levelStart;
     E::EventInfoEvent _launched, _finishedEvent, _validated;
 };
+
+std::vector<std::shared_ptr<const E::BannerCreationData>> KitBanners::GetVisibleBanners() {
+    return _type->UiBanners();
+}
 
 std::optional<E::WinScreenWidgetPairs> WinCards::GetWidgets(std::int32_t) {
     const auto* running = _type->Running();

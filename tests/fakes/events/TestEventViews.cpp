@@ -7,9 +7,12 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/framework/controller/EventsController.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
+#include "fakes/events/TestEventType.h"
 #include "l10n/ProjectFontStyle.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/UiSceneSettings.h"
@@ -31,9 +34,24 @@ TextComponent* Title(Transform* parent, float size) {
 GameObject* BuildBanner(Transform* parent) {
     GameObject* root = GameObject::Create("TestEventBanner", parent);
     root->rectTransform()->Stretch();
-    P::Rounded(root->rectTransform(), Color(0.95f, 0.8f, 0.3f, 1));
+    auto* banner = root->AddComponent<TestEventBanner>();
+    banner->Rt = root->rectTransform();
+    banner->Button = root->AddComponent<Engine::Button>();
+    GameObject* states = GameObject::Create("State", root->transform());
+    states->rectTransform()->Stretch();
+    banner->StateParent = states->rectTransform();
+    banner->StateTemplates.push_back(TemplateReference::ByName(BannerStateTemplate));
+    return root;
+}
+
+GameObject* BuildBannerState(Transform* parent) {
+    GameObject* root = GameObject::Create("Running", parent);
+    root->rectTransform()->Stretch();
+    auto* state = root->AddComponent<TestEventBannerState>();
+    state->_stateName = TestEventBanner::RunningState;
+    state->_root = root->rectTransform();
+    state->_background = P::Rounded(root->rectTransform(), Color(0.95f, 0.8f, 0.3f, 1), true);
     Title(root->transform(), 18)->SetText("Test event");
-    root->AddComponent<TestEventBanner>();
     return root;
 }
 
@@ -68,6 +86,22 @@ GameObject* BuildScreen(Transform* parent) {
 }
 
 } // namespace
+
+void TestEventBannerState::DescribeCopy(CopyDescription<TestEventBannerState>& d) {
+    d.Base<Events::Core::CommonEventBannerStateBase>().Reference(&TestEventBannerState::_background);
+}
+
+void TestEventBanner::DescribeCopy(CopyDescription<TestEventBanner>& d) {
+    d.Base<Events::Core::CommonEventMultipleStateUiBannerBase>();
+}
+
+void TestEventBanner::OnClick() {
+    Events::Core::EventsController* events = Events::Core::EventsController::Instance();
+    Events::Core::IEventTypeController* type = events ? events->EnabledSub(TypeId) : nullptr;
+    if (type && Data()) {
+        type->ProviderUi().OpenEventScreen(Data()->BannerId.ItemId, "banner");
+    }
+}
 
 void TestEventCard::DescribeCopy(CopyDescription<TestEventCard>& d) {
     d.Base<Behaviour>().Reference(&TestEventCard::_button).Reference(&TestEventCard::_title);
@@ -142,6 +176,7 @@ void TestEventScreen::OnUnsubscribe() {
 
 std::shared_ptr<VaneUI::UiSceneSettings> RegisterViews() {
     TemplateRegistry::Register<TestEventBanner>(BannerTemplate, BuildBanner);
+    TemplateRegistry::Register<TestEventBannerState>(BannerStateTemplate, BuildBannerState);
     TemplateRegistry::Register<TestEventCard>(CardTemplate, BuildCard);
     TemplateRegistry::Register<TestEventScreen>(ScreenTemplate, BuildScreen);
     auto settings = std::make_shared<VaneUI::UiSceneSettings>();

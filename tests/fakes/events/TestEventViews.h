@@ -4,7 +4,8 @@
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
-#include "events/framework/ui/banners/EventBannerBase.h"
+#include "events/framework/ui/banners/CommonEventBannerStateBase.h"
+#include "events/framework/ui/banners/CommonEventMultipleStateUiBannerBase.h"
 #include "events/framework/ui/widgets/EventWinScreenWidgetBase.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/IWindowController.h"
@@ -17,6 +18,7 @@
 namespace Corvane::Engine {
 class Button;
 class CanvasGroup;
+class Graphic;
 class RectTransform;
 class TextComponent;
 } // namespace Corvane::Engine
@@ -30,19 +32,35 @@ class UiSceneSettings;
 namespace Corvane::Tallyrun::Testing::TestEvent {
 
 inline constexpr const char* BannerTemplate = "test_event.Banner";
+inline constexpr const char* BannerStateTemplate = "test_event.BannerState";
 inline constexpr const char* CardTemplate = "test_event.WinCard";
 inline constexpr const char* ScreenTemplate = "test_event.Screen";
 
-class TestEventBanner final : public Events::Core::EventBannerBase {
+// The banner's one look while the event runs.
+class TestEventBannerState final : public Events::Core::CommonEventBannerStateBase {
 public:
-    static void DescribeCopy(Engine::CopyDescription<TestEventBanner>& d) {
-        d.Base<Events::Core::EventBannerBase>();
-    }
-    std::string BannerType() const override { return "test_event"; }
+    static void DescribeCopy(Engine::CopyDescription<TestEventBannerState>& d);
+
+    Engine::Handle<Engine::Graphic> _background;
+
+    Engine::Graphic* ButtonTargetGraphic() const override { return _background.Get(); }
+};
+
+// The banner, of the window kit's kind (the events' banner area shows it
+// through the kit's adapters): a tap opens the event's screen.
+class TestEventBanner final : public Events::Core::CommonEventMultipleStateUiBannerBase {
+public:
+    static constexpr const char* RunningState = "running";
+    static void DescribeCopy(Engine::CopyDescription<TestEventBanner>& d);
+
+    bool IsFirstShow() const override { return !Data() || !Data()->WasShownBefore; }
 
 protected:
-    void OnSubscribe() override {}
-    void OnUnsubscribe() override {}
+    std::string GetCurrentStateName() const override { return RunningState; }
+    void OnClick() override;
+    void OnHide() override {}
+    void OnFocusChanged(bool) override {}
+    void OnScreenStateChange(bool) override {}
 };
 
 // What the card and the screen are handed.
@@ -96,8 +114,8 @@ private:
     Base::Subscription _playPress, _closePress;
 };
 
-// Registers the three templates (again replaces them) and answers the
-// settings that put the screen into the windows managers.
+// Registers the templates (again replaces them) and answers the settings
+// that put the screen into the windows managers.
 std::shared_ptr<VaneUI::UiSceneSettings> RegisterViews();
 
 } // namespace Corvane::Tallyrun::Testing::TestEvent

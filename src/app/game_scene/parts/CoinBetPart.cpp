@@ -6,7 +6,6 @@
 #include "economy/ui/views/extra_challenge/ExtraChallengeTemplates.h"
 #include "engine/CanvasGroup.h"
 #include "l10n/LocalizationControllerBase.h"
-#include "session/input/GameUiLocker.h"
 #include "session/preparation/GameManager.h"
 #include "ui/runtime/SceneHelper.h"
 #include "ui/windows/WindowsManager.h"
@@ -30,7 +29,7 @@ void BindCoinBet(GameSceneServices& s) {
     }
     ExtraChallengeSceneViews::Parts views;
     views.Windows = Engine::Handle<VaneUI::WindowsManager>(s.Windows);
-    views.Locker = s.Locker;
+    views.Board = s.BoardViewProvider;
     views.IsGameScene = [] { return SceneHelper::IsGameScene(); };
     views.Rewarded = s.Rewarded;
     views.WhiteCover = Engine::Handle<Engine::CanvasGroup>(s.Tree.WinWhite);

@@ -125,6 +125,7 @@ namespace Corvane::Tallyrun::GameUi {
 class BoardStyleProviderCreator;
 class BoardView;
 class BoardViewController;
+class BoardViewProvider;
 class CellViewFactory;
 class ChooseBonusHooks;
 class ExtraChallengeSceneViews;
@@ -210,6 +211,9 @@ struct GameSceneServices {
     std::shared_ptr<IEmojiPopupEventsReceiver> EmojiEvents;
     // The project's touch kind, else the scene's own.
     std::shared_ptr<TouchTypeInfo> Touch;
+    // The project's holder of the running game's bus and lock, else the
+    // scene's own; the scene's start fills it.
+    std::shared_ptr<GameUi::BoardViewProvider> BoardViewProvider;
     // The run's tutorial manager; a scene made without one (a test's) has
     // its own, which counts every tutorial as the first after install.
     std::shared_ptr<TutorialManager> Tutorials;

@@ -11,6 +11,7 @@
 #include "events/framework/api/IEventsPublicApiUi.h"
 #include "events/framework/binding/EventsCoreWrapper.h"
 #include "game_ui/board/tutorial/TutorialManager.h"
+#include "game_ui/board/view/BoardViewProvider.h"
 #include "l10n/api/ILocalizationListener.h"
 #include "menus/windows/SettingsServices.h"
 #include "session/api/IEmojiDataProvider.h"
@@ -53,6 +54,10 @@ void FindGameSceneShellServices(GameSceneServices& s) {
     s.Touch = FindService<TouchTypeInfo>();
     if (!s.Touch) {
         s.Touch = std::make_shared<TouchTypeInfo>();
+    }
+    s.BoardViewProvider = FindService<BoardViewProvider>();
+    if (!s.BoardViewProvider) {
+        s.BoardViewProvider = std::make_shared<BoardViewProvider>();
     }
     s.Tutorials = FindService<TutorialManager>();
     if (!s.Tutorials) {

@@ -19,6 +19,7 @@
 #include "game_ui/board/scroll/BoardScrollButtonsController.h"
 #include "game_ui/board/scroll/BoardScrollController.h"
 #include "game_ui/board/style/BoardStyleProviderCreator.h"
+#include "game_ui/seeds/SeedView.h"
 #include "game_ui/window/GameWindowController.h"
 #include "game_ui/window/GameWindowServices.h"
 #include "game_ui/window/GameWindowSettings.h"
@@ -29,6 +30,8 @@
 #include "platform/ads/BannerRectHandler.h"
 #include "platform/ui/game_ads/AdsManagerTallyrun.h"
 #include "records/game/GameModelManager.h"
+#include "records/game/GameProfileManager.h"
+#include "records/game/StagesDataManager.h"
 #include "session/input/GameUiLocker.h"
 #include "session/modes/GameStrategyManager.h"
 #include "session/signals/SignalsToGameplay.h"
@@ -159,6 +162,12 @@ void GameScene::OpenGameWindow(const std::shared_ptr<Gameplay::SignalsToGameplay
                                const std::shared_ptr<Gameplay::GameUiLocker>& locker) {
     const GameWindowSettings settings(gameplay, Services.Tree.ScrollContent, locker, gameplay);
     Services.Windows->Open<GameWindowController>(settings);
+    // The seed label shows where the field came from, in developer runs only.
+    GameWindowView* view = OpenGameWindowView();
+    if (Gameplay::SeedView* seed = view ? view->GetSeedView() : nullptr; seed && Services.Events) {
+        seed->Bind(Services.GameProfile, Services.Stages, nullptr, RuntimeDebugMenuController::IsAllowed());
+        seed->Subscribe(*Services.Events);
+    }
 }
 
 GameWindowView* GameScene::OpenGameWindowView() const {

@@ -19,13 +19,17 @@
 // the type is initialised and on every public call. Operations with a body
 // are the ones a module may leave out; the forwarding bodies are part of the
 // contract (a module overriding only the short form still hears the long).
+namespace Corvane::VaneUI::Banners {
+struct BannerCreationData;
+}
+
 namespace Corvane::Tallyrun::Events::Core {
 
-// The banner views and records are the events UI's (presentation floor):
-// the framework only hands them on.
+// The banner views and records are the events UI's and the window kit's
+// (presentation floor): the framework only hands them on.
 class EventBannerBase;
 struct BannerRequestMeta;
-struct BannerCreationData;
+using BannerCreationData = ::Corvane::VaneUI::Banners::BannerCreationData;
 // The colours of the continue-or-restart sheet, from the events UI.
 struct EventActionSheetData;
 

@@ -5,14 +5,19 @@
 
 namespace Corvane::Tallyrun::Events::Core {
 
-// One visible banner of a module: the event and the name of its banner
-// template, a registered template whose root carries an EventBannerBase.
+class EventBannerBase;
+
+// One visible banner of a module: the event and its banner template, either
+// the name of a registered template whose root carries an EventBannerBase or,
+// when set, a template object of one (a banner of the window kit's kind,
+// wrapped for the banner area; it outlives the request).
 struct BannerRequestMeta {
     std::uint32_t EventType = 0;
     std::uint32_t EventId = 0;
-    std::string View;
+    std::string View{};
     // Unix seconds.
     std::uint32_t StartDate = 0;
+    EventBannerBase* Prototype = nullptr;
 };
 
 } // namespace Corvane::Tallyrun::Events::Core

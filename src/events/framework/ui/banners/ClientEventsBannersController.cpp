@@ -69,7 +69,8 @@ void ClientEventsBannersController::ShowVisible(SubControllerBannersAdapter::Ban
     }
     std::ranges::stable_sort(visible, {}, [](const auto& meta) { return meta->StartDate; });
     for (const auto& meta : visible) {
-        CreateAndShow(meta->EventType, meta->EventId, meta->StartDate, {.Name = &meta->View});
+        CreateAndShow(meta->EventType, meta->EventId, meta->StartDate,
+                      {.Prototype = meta->Prototype, .Name = &meta->View});
     }
 }
 

@@ -7,6 +7,7 @@
 #include "events/framework/binding/PreparationWrapper.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/settings/EventCoreSettingsScriptable.h"
+#include "events/framework/ui/banners/BannerMetaUtils.h"
 #include "events/framework/ui/banners/ClientEventsBannersController.h"
 #include "events/framework/ui/install/EventsSceneTemplates.h"
 #include "events/framework/ui/settings_scene/EventCoreSettingsSceneScriptable.h"
@@ -74,6 +75,7 @@ EventsFramework Install(::Corvane::Core::ContextBase& context, EventsFrameworkIn
     preparation.TryStartWidgetAnimation = deps.TryStartWidgetAnimation;
     BindService<Binding::PreparationWrapper>(
         context, std::make_shared<Binding::PreparationWrapper>(std::move(preparation)));
+    controller.BannersAdapter().SetConversions(std::make_shared<Core::BannerMetaConversions>());
     made.Banners = std::make_shared<Core::ClientEventsBannersController>(controller);
     auto sources = std::make_shared<UI::Banners::BannerSources>();
     sources->EventsArea = made.Banners.get();
