@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     static Engine::Gamehost host;
-    static Platform::BasicNoRemoteConfig<> config;
+    static Platform::NoRemoteConfig config;
     const std::uint8_t options = data[0];
     std::deque<Reply> replies = ReadReplies({reinterpret_cast<const char*>(data + 1), size - 1});
     std::error_code ignored;
