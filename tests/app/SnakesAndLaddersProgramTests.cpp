@@ -967,8 +967,8 @@ TEST_F(SnakesAndLaddersProgram, ACachedBalanceTooLargeToPlanIsRefusedAndTheGameS
 }
 
 // Without rewarded dice in the event a roll without dice opens the no-dice
-// popup: its close button leaves the screen as it was, its Play starts an
-// ordinary game whose win earns dice.
+// popup, with the game's icon: its close button leaves the screen as it
+// was, its Play starts an ordinary game whose win earns dice.
 TEST_F(SnakesAndLaddersProgram, WithoutRewardedDiceARollWithoutDiceOpensTheNoDicePopupWhosePlayStartsAGame) {
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
     SeedBoard([](nlohmann::json& balance) {
@@ -995,6 +995,9 @@ TEST_F(SnakesAndLaddersProgram, WithoutRewardedDiceARollWithoutDiceOpensTheNoDic
         ASSERT_NE(part, nullptr) << text.Part;
         EXPECT_EQ(part->value("text", ""), text.Shown);
     }
+    const nlohmann::json* icon = Find(shown, popup + "AppIcon");
+    ASSERT_NE(icon, nullptr) << "the game's icon, named by the module's settings file";
+    EXPECT_TRUE(icon->value("active", true));
     EXPECT_TRUE(Sent("rewarded_popup_open").empty()) << "no advert offered";
     const nlohmann::json closed = Read("closed.json");
     EXPECT_EQ(Find(closed, popup + "Title"), nullptr);

@@ -238,6 +238,29 @@ TEST_F(CommonEventScreenOpener, TerminationOrAnAlertThatCannotOpenLeadsToTheStar
     EXPECT_EQ(shown, (std::vector<std::string>{"loading"})) << "the player left: nothing more";
 }
 
+// A module drops the opener of a terminated event once it no longer waits,
+// and replaces it when a new instance comes under the same id; the alert or
+// loading screen it showed may still be on screen then.
+TEST_F(CommonEventScreenOpener, WhatItShowedOutlivesTheOpener) {
+    auto held = std::make_unique<ScriptedOpener>(ev);
+    ASSERT_TRUE(Open(*held));
+    held->DownloadFail.Invoke(PackageCallbackReason::NoInternet);
+    held.reset();
+    ASSERT_TRUE(firstButton && secondButton);
+    firstButton();
+    secondButton();
+    EXPECT_EQ(shown, (std::vector<std::string>{"loading", "alert NoInternet banner", "start", "start"}))
+        << "the alert's buttons still lead to the start screen";
+
+    shown.clear();
+    held = std::make_unique<ScriptedOpener>(ev);
+    ASSERT_TRUE(Open(*held));
+    held.reset();
+    closeLoading();
+    ev->BecomeReady();
+    EXPECT_EQ(shown, (std::vector<std::string>{"loading"})) << "a gone opener does nothing more";
+}
+
 TEST_F(CommonEventScreenOpener, ALoadingScreenThatCannotOpenAnswersFalse) {
     loadingOpens = false;
     EXPECT_FALSE(Open());

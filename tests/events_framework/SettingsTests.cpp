@@ -104,21 +104,24 @@ TEST(EventsSettings, NotJsonGivesDefaultsAndOneReport) {
     EXPECT_EQ(reports[0].Param("module"), "events.core");
 }
 
-// A module's settings file: its click and fade as written, the defaults for
-// a file that is missing or does not read and for a key of another kind.
-TEST(EventsSettings, AModulesSettingsFileGivesItsClickAndFadeOrTheDefaults) {
+// A module's settings file: its click, fade and popup icon as written, the
+// defaults for a file that is missing or does not read and for a key of
+// another kind.
+TEST(EventsSettings, AModulesSettingsFileGivesItsClickFadeAndIconOrTheDefaults) {
     struct Case {
         const char* Text; // null: no file
         std::string Click;
         bool Fade;
+        std::string Icon = "";
     };
     const std::vector<Case> cases = {
-        {R"({"ClickSoundId": "UISecondaryButtonsPressed", "UseOpenFade": false})",
-         "UISecondaryButtonsPressed", false},
+        {R"({"ClickSoundId": "UISecondaryButtonsPressed", "UseOpenFade": false,
+             "AppIconForPopups": "sprites/app_icon.png"})",
+         "UISecondaryButtonsPressed", false, "sprites/app_icon.png"},
         {nullptr, "", true},
         {"{not json", "", true},
         {R"(["UISecondaryButtonsPressed"])", "", true},
-        {R"({"ClickSoundId": 5, "UseOpenFade": "no"})", "", true},
+        {R"({"ClickSoundId": 5, "UseOpenFade": "no", "AppIconForPopups": 1})", "", true},
         {R"({"ClickSoundId": "Tap"})", "Tap", true},
     };
     const Corvane::Tests::TempDirectory dir;
@@ -131,6 +134,7 @@ TEST(EventsSettings, AModulesSettingsFileGivesItsClickAndFadeOrTheDefaults) {
         const EventModuleSettingsFile settings = ReadEventModuleSettingsFile(file);
         EXPECT_EQ(settings.ClickSoundId, c.Click) << (c.Text ? c.Text : "no file");
         EXPECT_EQ(settings.UseOpenFade, c.Fade) << (c.Text ? c.Text : "no file");
+        EXPECT_EQ(settings.AppIconForPopups, c.Icon) << (c.Text ? c.Text : "no file");
     }
 }
 

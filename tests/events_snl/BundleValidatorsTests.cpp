@@ -361,12 +361,14 @@ TEST(SnlEventAssets, ScreenSettingsKeepTheirDefaultsAndNameTheirFirstBadMember) 
 
     const auto read = SnakesAndLaddersEventAssets::ReadScreenSettings(BytesOf(
         {{"ScrollSettings", {{"PhoneWidthIndents", 20.5}, {"BlocksSettings", {{"DefaultBlockSize", 50}}}}},
-         {"RollButtonSettings", {{"AnimationRate", 24}}}}));
+         {"RollButtonSettings", {{"AnimationRate", 24}}},
+         {"NoDiceSettings", {{"Content", "snl_no_dice"}}}}));
     ASSERT_TRUE(read) << read.Error().message;
     EXPECT_FLOAT_EQ(read->ScrollSettings.PhoneWidthIndents, 20.5f);
     EXPECT_FLOAT_EQ(read->ScrollSettings.MinHeightIndents, 30) << "a member left out";
     EXPECT_FLOAT_EQ(read->ScrollSettings.BlocksSettings.DefaultBlockSize, 50);
     EXPECT_FLOAT_EQ(read->RollButtonSettings.AnimationRate, 24);
+    EXPECT_EQ(read->NoDiceSettings.Content, "snl_no_dice");
 
     struct Bad {
         const char* Json;
@@ -381,6 +383,7 @@ TEST(SnlEventAssets, ScreenSettingsKeepTheirDefaultsAndNameTheirFirstBadMember) 
              Bad{"{\"ScrollSettings\": {\"BlocksSettings\": 4}}",
                  "ScrollSettings.BlocksSettings: expected an object"},
              Bad{"{\"RollButtonSettings\": []}", "RollButtonSettings: expected an object"},
+             Bad{"{\"NoDiceSettings\": {\"Content\": 3}}", "NoDiceSettings.Content: expected a text"},
          }) {
         SCOPED_TRACE(bad.Json);
         const std::string text = bad.Json;

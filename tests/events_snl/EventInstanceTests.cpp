@@ -4,7 +4,9 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
 #include "engine/TemplateReference.h"
+#include "engine/image/TextureLoader.h"
 #include "engine/ui/Button.h"
 #include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/contract/EventInitializationData.h"
@@ -527,6 +529,71 @@ TEST_F(SnlTwoRaces, TheActionSheetColoursNeedTheBundlesAskAndEveryTheme) {
             EXPECT_EQ(report.Param("object"), "ev_7_resources_72");
         }
         EXPECT_EQ(reports, c.Reports);
+    }
+}
+
+// The popups' icon: the bundle's own when its data asks for it and both its
+// icon asset and the picture it names are in the resources package, else
+// the module's, so a popup never goes without one for a bundle at fault.
+TEST_F(SnlTwoRaces, ThePopupIconIsTheBundlesWhenAskedAndThereElseTheModules) {
+    std::ifstream file(fs::path(TALLYRUN_TEST_DATA) / "snl_icon.png", std::ios::binary);
+    const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(png.empty());
+    const auto moduleIcon = Engine::TextureLoader::SpriteFromPngBytes(png);
+    ASSERT_NE(moduleIcon, nullptr);
+    enum class Expect { Bundle, Module, None };
+    struct Case {
+        const char* Name;
+        bool Asks;
+        const char* IconAsset; // null: not in the package
+        bool PictureIsPng;
+        bool HasModuleIcon;
+        Expect Icon;
+    };
+    const Case cases[] = {
+        {"not asked for", false, R"({"AppIconForPopups": "snl_icon"})", true, true, Expect::Module},
+        {"asked for and there", true, R"({"AppIconForPopups": "snl_icon"})", true, true, Expect::Bundle},
+        {"no icon asset", true, nullptr, true, true, Expect::Module},
+        {"an icon asset that does not read", true, "[1]", true, true, Expect::Module},
+        {"a picture that is no PNG", true, R"({"AppIconForPopups": "snl_icon"})", false, true,
+         Expect::Module},
+        {"the bundle's missing and no module icon", true, nullptr, true, false, Expect::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto bytes = ResourcesBundle(false);
+        std::string bundle(bytes.begin(), bytes.end());
+        const std::string held = R"("AppIconScriptablePath": "held")";
+        bundle.replace(bundle.find(held), held.size(), R"("AppIconScriptablePath": "snl_icon_asset")");
+        bundle.insert(bundle.size() - 1,
+                      std::string(R"(, "UseCustomPopupIconFromBundle": )") + (c.Asks ? "true" : "false"));
+        _held.Assets["SnakesAndLaddersEventBundleData.asset"] = Text(bundle);
+        _held.Assets.erase("snl_icon_asset");
+        if (c.IconAsset) {
+            _held.Assets["snl_icon_asset"] = Text(c.IconAsset);
+        }
+        _held.Assets["snl_icon"] = c.PictureIsPng ? png : Text("not a picture");
+        Race(7).PackagesController().ValidatorResources().Validate();
+        ASSERT_TRUE(Race(7).Bundle()) << "the resources validated";
+
+        SubControllerUi ui(*_races, &_races->Themes(), [] { return nullptr; });
+        if (c.HasModuleIcon) {
+            ui.SetAppIconForPopups(moduleIcon);
+        }
+        const auto icon = ui.GetAppIcon(Race(7));
+        switch (c.Icon) {
+        case Expect::Bundle:
+            ASSERT_NE(icon, nullptr);
+            EXPECT_NE(icon, moduleIcon);
+            EXPECT_EQ(icon->rect().width, moduleIcon->rect().width) << "the same picture, loaded anew";
+            break;
+        case Expect::Module:
+            EXPECT_EQ(icon, moduleIcon);
+            break;
+        case Expect::None:
+            EXPECT_EQ(icon, nullptr);
+            break;
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,10 @@ public:
     SnakesAndLaddersEventProgressController* Progress() override { return Progress_; }
     void DeleteData() override { SnakesAndLaddersEventDataProvider(_files, EventId()).DeleteData(); }
     std::optional<SnakesAndLaddersEventWalletWidgetScriptable> WalletAsset() override { return WalletAsset_; }
+    std::optional<std::vector<std::uint8_t>> ResourceBytes(const std::string& name) override {
+        const auto found = Resources_.find(name);
+        return found == Resources_.end() ? std::nullopt : std::optional(found->second);
+    }
     std::optional<std::string> BannerView() const override { return BannerView_; }
     Base::Event<>* Terminated() override { return &Terminated_; }
     bool IsTerminated() const override { return IsTerminated_; }
@@ -66,6 +71,8 @@ public:
     SnakesAndLaddersEventProgressController* Progress_ = nullptr;
     std::optional<SnakesAndLaddersEventWalletWidgetScriptable> WalletAsset_ =
         SnakesAndLaddersEventWalletWidgetScriptable{"dice", true};
+    // The resources package's files by name.
+    std::map<std::string, std::vector<std::uint8_t>> Resources_;
     int Initialized = 0;
     int Updates = 0;
 

@@ -1,4 +1,5 @@
 #include "engine/GameObject.h"
+#include "engine/Sprite.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersFeatureWidgets.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersWinScreenWidgetContent.h"
 #include "events_snl/SnlModuleFixture.h"
@@ -9,7 +10,10 @@
 #include "ui/windows/widgets/VaneWidgetData.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders::Tests {
 namespace {
@@ -149,6 +153,19 @@ TEST_F(SnlWallets, TheDoublingNeedsBothTheCardRulesAndTheAsset) {
         ASSERT_TRUE(wallet);
         EXPECT_EQ(wallet->RewardedEnable, c.Offered);
     }
+}
+
+// The chip shows the asset's picture of the dice when the package holds it
+// as a PNG, and none otherwise.
+TEST_F(SnlWallets, TheWalletsIconIsTheAssetsPictureWhenThePackageHoldsIt) {
+    EXPECT_EQ(Wallet()->Icon, nullptr) << "no picture in the package";
+    _made[0]->Resources_["dice"] = {'n', 'o'};
+    EXPECT_EQ(Wallet()->Icon, nullptr) << "not a PNG";
+    std::ifstream file(std::filesystem::path(TALLYRUN_TEST_DATA) / "snl_icon.png", std::ios::binary);
+    _made[0]->Resources_["dice"] = {std::istreambuf_iterator<char>(file), {}};
+    const auto wallet = Wallet();
+    ASSERT_NE(wallet->Icon, nullptr);
+    EXPECT_GT(wallet->Icon->rect().width, 0);
 }
 
 TEST_F(SnlWallets, NoWalletWithoutARunningEventOrItsAssetAndNoneForAFiledOne) {

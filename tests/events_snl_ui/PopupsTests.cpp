@@ -4,7 +4,9 @@
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalyticsSource.h"
@@ -19,6 +21,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,9 +70,13 @@ protected:
         vc->Init(manager, nullptr, nullptr);
         return vc;
     }
-    SnakesAndLaddersNoDicePopupVc* NoDice(float width, const std::string& text) {
+    SnakesAndLaddersNoDicePopupVc* NoDice(float width, const std::string& text,
+                                          std::shared_ptr<Engine::Sprite> content = nullptr,
+                                          std::shared_ptr<Engine::Sprite> icon = nullptr) {
         auto* popup = Build<SnakesAndLaddersNoDicePopupVc>(width);
         SnakesAndLaddersNoDicePopupSettings s;
+        s.ContentSprite = std::move(content);
+        s.AppIconSprite = std::move(icon);
         s.Title = "No dice";
         s.Text = text;
         s.Button = "Play";
@@ -162,6 +169,25 @@ TEST_F(SnlPopups, TheNoDicePopupsGetRunsItsActionAfterTheCloseAndCancelOnlyClose
         EXPECT_EQ(manager->Calls, Strings{"Close SnakesAndLaddersNoDicePopupVc"});
         popup->Unsubscribe();
     }
+}
+
+// The no-dice popup shows the event's picture in place of its drawn die and
+// the game's icon in its corner; without them the die stays and no icon shows.
+TEST_F(SnlPopups, TheNoDicePopupShowsTheEventsPictureAndTheAppIconWhenGiven) {
+    const auto& checks = Engine::Sprite::Placeholder();
+    const auto picture = Engine::Sprite::Create(checks->sharedTexture(), checks->rect());
+    const auto icon = Engine::Sprite::Create(checks->sharedTexture(), checks->rect());
+    SnakesAndLaddersNoDicePopupVc* with = NoDice(400, "Play", picture, icon);
+    ASSERT_TRUE(with->_imageContent && with->_imageAppIcon);
+    EXPECT_EQ(with->_imageContent->sprite(), picture.get());
+    EXPECT_EQ(with->_imageAppIcon->sprite(), icon.get());
+    EXPECT_TRUE(with->_imageAppIcon->gameObject()->activeSelf());
+    with->Unsubscribe();
+
+    SnakesAndLaddersNoDicePopupVc* without = NoDice(400, "Play");
+    EXPECT_EQ(without->_imageContent->sprite(), nullptr) << "the drawn die";
+    EXPECT_FALSE(without->_imageAppIcon->gameObject()->activeSelf());
+    without->Unsubscribe();
 }
 
 // Each popup reports its showing (placed on the event screen) and every

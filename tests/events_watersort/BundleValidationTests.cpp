@@ -1,10 +1,13 @@
 #include "ModuleFixtures.h"
+#include "events/framework/ui/banners/BannerRequestMeta.h"
 #include "events/water_sort/module/WaterSortBannerTemplate.h"
 #include "events/water_sort/module/WaterSortController.h"
+#include "events/water_sort/ui/SubControllerBanner.h"
 #include "events/water_sort/ui/SubControllerUi.h"
 #include "events/water_sort/validation/WaterSortBundleValidators.h"
 #include "fakes/FakeConfigController.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -209,14 +212,18 @@ public:
         Banner->BannerPhonePath = "ws_banner_phone";
         Banner->BannerTabletPath = "ws_banner_tablet";
     }
-    std::uint32_t EventId() const override { return 7; }
+    std::uint32_t EventId() const override { return Meta.EventId; }
     WaterSortGeneralState GeneralState() const override { return WaterSortGeneralState::Active; }
+    bool IsCanShowFullUi() const override { return FullUi; }
+    bool IsTerminated() const override { return Terminated; }
     Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() override { return _banner; }
     WaterSortEventMetaDataModel* MetaData() override { return HasMeta ? &Meta : nullptr; }
     const WaterSortEventBannerData* BannerBundleData() const override { return Banner ? &*Banner : nullptr; }
 
     WaterSortEventMetaDataModel Meta;
     bool HasMeta = true;
+    bool FullUi = true;
+    bool Terminated = false;
     std::optional<WaterSortEventBannerData> Banner;
 
 private:
@@ -276,6 +283,45 @@ TEST_F(BundleValidation, TheBannerTemplateComesFromThePackageInUse) {
     EXPECT_FALSE(GetBannerTemplate(nullptr, &bundles, false));
     ASSERT_EQ(Named("game_handled_exception").size(), 1u);
     EXPECT_EQ(Named("game_handled_exception")[0].Param("message"), "ev == null");
+}
+
+// The banners the menu may show: every event in list order that may show its
+// full UI, is not terminated and has not shown its banner's goodbye yet.
+TEST_F(BundleValidation, TheVisibleBannersSkipAnEventWhoseBannerHasSaidGoodbye) {
+    Fakes::FakeConfigController config;
+    WaterSortControllerInitializationData data{config, std::nullopt, true, nullptr};
+    data.Bundles = &bundles;
+    WaterSortController controller(std::move(data));
+    bundles.Views = {"ws_banner_phone", "ws_banner_tablet"};
+    struct Case {
+        const char* Name;
+        std::function<void(BannerEvent&)> Change;
+    };
+    const std::vector<Case> cases = {
+        {"goodbye shown", [](BannerEvent& e) { e.Meta.SetFlag(WaterSortEventFlags::BannerDisappearShown); }},
+        {"no full UI", [](BannerEvent& e) { e.FullUi = false; }},
+        {"terminated", [](BannerEvent& e) { e.Terminated = true; }},
+        {"no record", [](BannerEvent& e) { e.HasMeta = false; }},
+    };
+    std::uint32_t id = 20;
+    for (const Case& c : cases) {
+        auto shown = std::make_shared<BannerEvent>();
+        shown->Meta.EventId = id++;
+        shown->Meta.StartDate = 1000 + shown->Meta.EventId;
+        auto hidden = std::make_shared<BannerEvent>();
+        hidden->Meta.EventId = id++;
+        c.Change(*hidden);
+        controller.Processor().AddEvent(hidden);
+        controller.Processor().AddEvent(shown);
+    }
+    SubControllerBanner banners(controller, [](const std::string&) { return nullptr; });
+    std::vector<std::string> visible;
+    for (const auto& banner : banners.GetVisibleBanners()) {
+        visible.push_back(std::to_string(banner->EventId) + " " + banner->View + " " +
+                          std::to_string(banner->StartDate));
+    }
+    EXPECT_EQ(visible, (std::vector<std::string>{"20 ws_banner_phone 1020", "22 ws_banner_phone 1022",
+                                                 "24 ws_banner_phone 1024", "26 ws_banner_phone 1026"}));
 }
 
 // The banner's settings asset, read through the module's door from the

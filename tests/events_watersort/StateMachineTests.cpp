@@ -1,15 +1,19 @@
 #include "ModuleFixtures.h"
+#include "UiFixtures.h"
 #include "core/extensions/CoreDateTimeUnixExt.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "core/utils/ApplicationUtils.h"
 #include "engine/DeviceProfile.h"
 #include "engine/Gamehost.h"
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/records/DateTimeExt.h"
+#include "events/framework/settings/EventCoreSettingsUiScriptable.h"
 #include "events/water_sort/event/WaterSortEvent.h"
 #include "events/water_sort/event/WaterSortEventStateController.h"
 #include "events/water_sort/features/WaterSortFeatureDeeplink.h"
 #include "events/water_sort/module/WaterSortController.h"
 #include "events/water_sort/module/WaterSortEventsProcessor.h"
+#include "events/water_sort/ui/SubControllerUi.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/events/FakePackagesDoor.h"
 
@@ -518,6 +522,100 @@ TEST_F(ControllerEvents, ATerminatedEventLeavesAtOnceButLivesUntilItsOwnCallHasR
     EXPECT_TRUE(seen.expired());
     controller->SetEvents(Configured(config));
     EXPECT_TRUE(controller->Processor().Events().empty()) << "a fully finished event is not made again";
+}
+
+// The module over the framework's recording windows, its screens through
+// its own UI sub-controller.
+class ControllerScreens : public ControllerEvents {
+protected:
+    ControllerScreens() {
+        framework.Ui().Initialize(nullptr, std::make_shared<Core::Settings::EventCoreSettingsUiScriptable>(),
+                                  screens, desk, &windows);
+    }
+    std::unique_ptr<WaterSortController> ControllerWithScreens() {
+        auto made = std::make_unique<WaterSortController>(WaterSortControllerInitializationData{
+            remote, std::nullopt, true, &door, &registrations, &bundles});
+        made->Initialize(Core::EventInitializationData{.Ui = &framework.Ui(),
+                                                       .Timers = &Core::EventsTimerBehaviour::Instance()});
+        made->SetUi(std::make_shared<SubControllerUi>(*made));
+        return made;
+    }
+    // A running event whose packages are still coming.
+    IWaterSortEvent& Downloading(WaterSortController& controller) {
+        const auto record = controller.CommonData().GetMetaData(config).Meta;
+        record->GeneralState = static_cast<std::uint8_t>(WaterSortGeneralState::Active);
+        record->SetFlag(WaterSortEventFlags::ConditionsPassed);
+        record->StartDate = NowUnix() - 60;
+        controller.SetEvents(Configured(config));
+        EXPECT_EQ(controller.Processor().Events().size(), 1u);
+        return *controller.Processor().Events().at(0);
+    }
+    static std::string AlertOf(Core::Analytics::EventsAlertPopupType type) {
+        return "alert " + std::to_string(static_cast<int>(type));
+    }
+
+    Core::EventsController framework;
+    RecordingWindows windows;
+    NoScreens screens;
+    Fakes::FakeSupportDesk desk;
+};
+
+// A reminder's tap for an event whose packages are not all in shows the
+// loading screen instead of nothing; a download that then fails offline
+// shows the no-internet alert, whose buttons lead to the start screen.
+TEST_F(ControllerScreens, ATapForAnEventStillDownloadingShowsTheLoadingScreenThenTheOfflineAlert) {
+    auto controller = ControllerWithScreens();
+    IWaterSortEvent& ev = Downloading(*controller);
+    ASSERT_FALSE(ev.IsCanShowFullUi());
+    const auto& levels = config.Packages[3];
+    ASSERT_TRUE(door.Pending.contains(Events::Testing::Key(levels)));
+    EXPECT_TRUE(controller->OpenEventScreen(ev, "g_event_reminder")) << "the loading screen stands for it";
+    ASSERT_EQ(windows.Log.size(), 1u);
+    EXPECT_TRUE(windows.Log[0].starts_with("loading ")) << windows.Log[0];
+
+    door.Answer(levels, Core::PackageCallbackReason::NoInternet);
+    ASSERT_EQ(windows.Log.size(), 2u);
+    EXPECT_TRUE(windows.Log[1].starts_with(AlertOf(Core::Analytics::EventsAlertPopupType::NoInternet) +
+                                           " g_event_reminder "))
+        << windows.Log[1];
+    EXPECT_FALSE(windows.Log[1].ends_with(" back")) << "buttons, not back navigation";
+    ASSERT_TRUE(windows.Button1);
+    windows.Button1();
+    EXPECT_EQ(screens.StartScreens, 1);
+}
+
+// Asked again once every download has failed, the opener restarts the
+// downloads behind the loading screen; offline it shows the alert at once.
+TEST_F(ControllerScreens, AskedAgainAfterFailedDownloadsTheOpenerRestartsThemOrAlertsOffline) {
+    auto controller = ControllerWithScreens();
+    IWaterSortEvent& ev = Downloading(*controller);
+    const auto failAll = [&] {
+        for (const auto& package : config.Packages) {
+            if (door.Pending.contains(Events::Testing::Key(package))) {
+                door.Answer(package, Core::PackageCallbackReason::Error);
+            }
+        }
+    };
+    failAll();
+    ASSERT_TRUE(door.Pending.empty());
+    EXPECT_TRUE(controller->ProviderUi().OpenEventScreen(ev.EventId(), "g_event_reminder"));
+    ASSERT_EQ(windows.Log.size(), 1u);
+    EXPECT_TRUE(windows.Log[0].starts_with("loading ")) << windows.Log[0];
+    EXPECT_FALSE(door.Pending.empty()) << "the downloads are asked for again";
+
+    failAll();
+    windows.Log.clear();
+    Corvane::Utils::ApplicationPlatform offline;
+    offline.Reachability = [] { return Corvane::Utils::NetworkReachability::NotReachable; };
+    Corvane::Utils::ApplicationUtils::SetPlatform(offline);
+    EXPECT_TRUE(controller->ProviderUi().OpenEventScreen(ev.EventId(), "g_event_reminder"));
+    Corvane::Utils::ApplicationUtils::SetPlatform({});
+    ASSERT_EQ(windows.Log.size(), 1u);
+    EXPECT_TRUE(windows.Log[0].starts_with(AlertOf(Core::Analytics::EventsAlertPopupType::NoInternet) +
+                                           " g_event_reminder "))
+        << windows.Log[0];
+    EXPECT_TRUE(windows.Log[0].ends_with(" back"));
+    EXPECT_TRUE(door.Pending.empty());
 }
 
 TEST_F(ControllerEvents, ALinkOpensTheNamedEventOrElseTheFirstThatOpens) {

@@ -28,7 +28,9 @@ struct CommonEventDownloadInfo {
 // the screen actions on every TryOpen; a second TryOpen while waiting
 // replaces them. While waiting, the first of ready, failure, manual close or
 // termination ends the wait; an alert that cannot open then falls back to
-// the start screen. Main thread.
+// the start screen. What it shows may outlive it: an alert's buttons still
+// open the start screen, a loading screen closed later does nothing more.
+// Main thread.
 template <std::derived_from<ICommonEventInstance> T> class CommonEventScreenOpenerBase {
 public:
     using AlertType = Analytics::EventsAlertPopupType;
@@ -45,6 +47,8 @@ public:
     CommonEventScreenOpenerBase(std::uint32_t eventTypeId, std::shared_ptr<T> ev)
         : _eventTypeId(eventTypeId), _ev(std::move(ev)) {}
     virtual ~CommonEventScreenOpenerBase() = default;
+    CommonEventScreenOpenerBase(const CommonEventScreenOpenerBase&) = delete;
+    CommonEventScreenOpenerBase& operator=(const CommonEventScreenOpenerBase&) = delete;
 
     bool TryOpen(OpenEventScreen openEventScreen, OpenLoadingScreen openLoadingScreen,
                  ShowAlertPopup showAlertPopup, OpenStartScreen openStartScreen, std::string placement) {
@@ -99,8 +103,13 @@ public:
         std::function<void()> first;
         std::function<void()> second;
         if (!useBack) {
-            first = [this] { StartScreen(); };
-            second = [this] { StartScreen(); };
+            // The module may drop this opener while the alert is up.
+            first = [start = _openStartScreen] {
+                if (start) {
+                    start();
+                }
+            };
+            second = first;
         }
         return _showAlertPopup(*_ev, popupType, std::move(first), std::move(second), _placement, useBack);
     }
@@ -128,7 +137,12 @@ protected:
 
 private:
     bool ListenDownload(bool requestDownload) {
-        if (!_openLoadingScreen || !_openLoadingScreen(*_ev, [this] { OnLoadingScreenClosedManually(); })) {
+        const auto onClosed = [this, life = std::weak_ptr<const char>(_life)] {
+            if (!life.expired()) {
+                OnLoadingScreenClosedManually();
+            }
+        };
+        if (!_openLoadingScreen || !_openLoadingScreen(*_ev, onClosed)) {
             return false;
         }
         _failSubscriptions =
@@ -185,6 +199,8 @@ private:
     bool _isWaitOnLoadingScreen = false;
     std::vector<Base::Subscription> _failSubscriptions;
     Base::Subscription _canShowFullUi;
+    // Expires with the opener, for the loading screen that may outlive it.
+    std::shared_ptr<const char> _life = std::make_shared<const char>();
 };
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -146,6 +146,9 @@ EventModuleSettingsFile ReadEventModuleSettingsFile(const std::filesystem::path&
     if (const auto fade = json.find("UseOpenFade"); fade != json.end() && fade->is_boolean()) {
         settings.UseOpenFade = fade->get<bool>();
     }
+    if (const auto icon = json.find("AppIconForPopups"); icon != json.end() && icon->is_string()) {
+        settings.AppIconForPopups = icon->get<std::string>();
+    }
     return settings;
 }
 

@@ -325,6 +325,8 @@ SnakesAndLaddersEventAssets::ReadScreenSettings(std::span<const std::uint8_t> js
             });
             nested(r, "", "RollButtonSettings",
                    [&](Reader& roll) { roll.Decimal("AnimationRate", a.RollButtonSettings.AnimationRate); });
+            nested(r, "", "NoDiceSettings",
+                   [&](Reader& noDice) { noDice.Text("Content", a.NoDiceSettings.Content); });
         });
     if (read && nestedError) {
         return *nestedError;

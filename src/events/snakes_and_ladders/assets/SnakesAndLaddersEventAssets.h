@@ -132,9 +132,14 @@ struct SnakesAndLaddersEventScreenRollButtonSettings {
     float AnimationRate = 60;
     bool operator==(const SnakesAndLaddersEventScreenRollButtonSettings&) const = default;
 };
+struct SnakesAndLaddersPopupNoDiceSettings {
+    std::string Content; // the popup's picture, a sprite of the bundle; empty: the drawn die
+    bool operator==(const SnakesAndLaddersPopupNoDiceSettings&) const = default;
+};
 struct SnakesAndLaddersEventScreenSettingsScriptable {
     SnakesAndLaddersEventScreenScrollSettings ScrollSettings;
     SnakesAndLaddersEventScreenRollButtonSettings RollButtonSettings;
+    SnakesAndLaddersPopupNoDiceSettings NoDiceSettings;
     bool operator==(const SnakesAndLaddersEventScreenSettingsScriptable&) const = default;
 };
 

@@ -211,23 +211,26 @@ SnakesAndLaddersPackagesState SnakesAndLaddersEvent::Packages() const {
 }
 
 std::optional<SnakesAndLaddersEventWalletWidgetScriptable> SnakesAndLaddersEvent::WalletAsset() {
+    const auto bytes = _bundle ? ResourceBytes(_bundle->WinScreenWalletWidgetScriptablePath) : std::nullopt;
+    if (!bytes) {
+        return std::nullopt;
+    }
+    auto asset = SnakesAndLaddersEventAssets::ReadWalletWidget(*bytes);
+    if (!asset) {
+        return std::nullopt;
+    }
+    return std::move(*asset);
+}
+
+std::optional<std::vector<std::uint8_t>> SnakesAndLaddersEvent::ResourceBytes(const std::string& name) {
     const auto& packages = Meta().PackagesData;
-    if (!_bundle || !packages) {
+    if (!packages || name.empty()) {
         return std::nullopt;
     }
     const auto resources = static_cast<std::uint32_t>(Core::Records::EventPackageType::Resources);
     for (const auto& package : packages->Current) {
         if (package.PackageType == resources) {
-            const auto bytes =
-                _deps.Bundles.LoadBytes(package, _eventId, _bundle->WinScreenWalletWidgetScriptablePath);
-            if (!bytes) {
-                return std::nullopt;
-            }
-            auto asset = SnakesAndLaddersEventAssets::ReadWalletWidget(*bytes);
-            if (!asset) {
-                return std::nullopt;
-            }
-            return std::move(*asset);
+            return _deps.Bundles.LoadBytes(package, _eventId, name);
         }
     }
     return std::nullopt;

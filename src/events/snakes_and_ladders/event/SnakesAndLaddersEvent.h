@@ -88,6 +88,7 @@ public:
     SnakesAndLaddersEventProgressController* Progress() override { return &_progress; }
     void DeleteData() override { _data.DeleteData(); }
     std::optional<SnakesAndLaddersEventWalletWidgetScriptable> WalletAsset() override;
+    std::optional<std::vector<std::uint8_t>> ResourceBytes(const std::string& name) override;
     // The phone banner: the banner area builds every banner for its device
     // from the phone template's variants.
     std::optional<std::string> BannerView() const override {

@@ -8,8 +8,10 @@
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersEventProgressController.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersCommonData.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the type controller and its processor ask of one running event of
 // the module. Main thread.
@@ -30,6 +32,12 @@ public:
     // The win screen's dice wallet asset of the event's resources; none
     // before they are registered or when the asset does not read.
     virtual std::optional<SnakesAndLaddersEventWalletWidgetScriptable> WalletAsset() = 0;
+    // The bytes of `name` in the event's resources package in use; none
+    // without the package or the resource.
+    virtual std::optional<std::vector<std::uint8_t>> ResourceBytes(const std::string& name) {
+        (void)name;
+        return std::nullopt;
+    }
     // The registered template of the event's menu banner; none before its
     // banner package is registered.
     virtual std::optional<std::string> BannerView() const { return std::nullopt; }

@@ -297,12 +297,19 @@ GameObject* BuildNoDicePopup(Engine::Transform* parent, const Sizes& s) {
     GameObject* title = TopBlock("Title", panel, 16, 28, 48);
     popup->_textTitle = Measured(title, PopupTitle);
     scaler->_titleRt = title->rectTransform();
-    // A die without pips: the event has none left.
+    // A die without pips: the event has none left; the event's own picture
+    // takes the die's place when its screen settings name one.
     GameObject* content = Node("Content", panel->transform(), {0.5f, 1}, {0.5f, 1}, {150, 150});
     content->rectTransform()->SetPivot({0.5f, 1});
     Fill(content, Chip);
-    Fill(Node("Die", content->transform(), {0.2f, 0.2f}, {0.8f, 0.8f}), Color::white());
+    popup->_imageContent =
+        Fill(Node("Die", content->transform(), {0.2f, 0.2f}, {0.8f, 0.8f}), Color::white());
     scaler->_contentRt = content->rectTransform();
+    // The game's icon in the top corner, shown only with one.
+    GameObject* icon = Node("AppIcon", panel->transform(), {0, 1}, {0, 1}, {36, 36}, {8, -8});
+    icon->rectTransform()->SetPivot({0, 1});
+    popup->_imageAppIcon = Fill(icon, Color::white());
+    icon->SetActive(false);
     GameObject* description = TopBlock("Text", panel, 254, 40);
     popup->_textDescription = Measured(description, s.Button * 0.8f);
     scaler->_descriptionRt = description->rectTransform();

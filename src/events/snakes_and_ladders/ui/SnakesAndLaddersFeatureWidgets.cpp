@@ -2,6 +2,7 @@
 
 #include "core/extensions/CoreDateTimeUnixExt.h"
 #include "engine/TemplateReference.h"
+#include "engine/image/TextureLoader.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/WinScreenWindows.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
@@ -247,10 +248,13 @@ std::shared_ptr<VaneWalletData> SnakesAndLaddersFeatureWidgets::GetWalletData(IS
         },
         nullptr, nullptr);
     const auto income = static_cast<int>(race->LastAnyLevelIncome());
+    // The asset's picture of the dice; none when it is not in the package.
+    const auto iconBytes = event.ResourceBytes(asset->Icon);
     return std::make_shared<VaneWalletData>(
         std::make_shared<const VaneUI::Widgets::VaneWidgetId>(systemId, Constants::Common::EventTypeId,
                                                               event.EventId()),
-        nullptr, static_cast<int>(race->Dices()) - income, income, rewardedEnabled && asset->RewardedEnabled,
+        iconBytes ? Engine::TextureLoader::SpriteFromPngBytes(*iconBytes) : nullptr,
+        static_cast<int>(race->Dices()) - income, income, rewardedEnabled && asset->RewardedEnabled,
         [this](const VaneWalletData& data) {
             auto* found = Find(data);
             if (auto* progress = found ? found->Progress() : nullptr; progress && data.Amount > 0) {

@@ -1,6 +1,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupVc.h"
 
 #include "engine/RectTransform.h"
+#include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
@@ -23,6 +24,8 @@ void SnakesAndLaddersNoDicePopupVc::DescribeCopy(Engine::CopyDescription<SnakesA
         .Reference(&SnakesAndLaddersNoDicePopupVc::_textTitle)
         .Reference(&SnakesAndLaddersNoDicePopupVc::_textDescription)
         .Reference(&SnakesAndLaddersNoDicePopupVc::_textButtonGet)
+        .Reference(&SnakesAndLaddersNoDicePopupVc::_imageContent)
+        .Reference(&SnakesAndLaddersNoDicePopupVc::_imageAppIcon)
         .Reference(&SnakesAndLaddersNoDicePopupVc::_scaler);
 }
 
@@ -38,8 +41,20 @@ void SnakesAndLaddersNoDicePopupVc::ShowLogic(std::function<void()> onComplete) 
     ShowTexts({{_textTitle.Get(), &_settings.Title},
                {_textDescription.Get(), &_settings.Text},
                {_textButtonGet.Get(), &_settings.Button}});
+    ShowPictures();
     SnakesAndLaddersPopupVcBase::ShowLogic(std::move(onComplete));
     Fit(_scaler.Get(), _root.Get(), _textTitle.Get(), _textDescription.Get());
+}
+
+void SnakesAndLaddersNoDicePopupVc::ShowPictures() {
+    if (Engine::Image* content = _imageContent.Get(); content && _settings.ContentSprite) {
+        content->SetSprite(_settings.ContentSprite);
+        content->SetColor(Engine::Color::white());
+    }
+    if (Engine::Image* icon = _imageAppIcon.Get()) {
+        icon->gameObject()->SetActive(_settings.AppIconSprite != nullptr);
+        icon->SetSprite(_settings.AppIconSprite);
+    }
 }
 
 void SnakesAndLaddersNoDicePopupVc::OnSubscribe() {

@@ -5,11 +5,14 @@
 #include "ui/windows/IWindowController.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace Corvane::Engine {
 class Button;
+class Image;
+class Sprite;
 class RectTransform;
 class TextComponent;
 } // namespace Corvane::Engine
@@ -24,6 +27,10 @@ struct SnakesAndLaddersNoDicePopupSettings {
     std::string Title;
     std::string Text;
     std::string Button;
+    // The body's picture and the game's icon; null: the template's own
+    // picture, and no icon.
+    std::shared_ptr<Engine::Sprite> ContentSprite;
+    std::shared_ptr<Engine::Sprite> AppIconSprite;
     std::function<void()> SoundsClick;
     // The event its reports name, looked up at each report; null once gone.
     std::function<const SnakesAndLaddersAnalyticsSource*()> Reports;
@@ -49,6 +56,8 @@ public:
     Engine::Handle<Engine::TextComponent> _textTitle;
     Engine::Handle<Engine::TextComponent> _textDescription;
     Engine::Handle<Engine::TextComponent> _textButtonGet;
+    Engine::Handle<Engine::Image> _imageContent;
+    Engine::Handle<Engine::Image> _imageAppIcon;
     Engine::Handle<SnakesAndLaddersNoDicePopupScaler> _scaler;
 
     std::string ScreenId() const override { return ScreenID; }
@@ -64,6 +73,7 @@ protected:
 private:
     // A screen action of the popup, when its event is still there.
     void Report(std::string_view action) const;
+    void ShowPictures();
     SnakesAndLaddersNoDicePopupSettings _settings;
 };
 

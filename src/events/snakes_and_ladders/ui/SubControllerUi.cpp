@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/image/TextureLoader.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/common/CommonEventScreenOpener.h"
@@ -466,6 +467,10 @@ bool SubControllerUi::OpenNoDicePopup(SnakesAndLaddersEvent& ev) {
         ui->SetCurrent(Constants::Common::EventTypeId, ev.EventId());
     }
     SnakesAndLaddersNoDicePopupSettings settings;
+    if (const auto screen = GetScreenSettings(ev)) {
+        settings.ContentSprite = Picture(ev, screen->NoDiceSettings.Content);
+    }
+    settings.AppIconSprite = GetAppIcon(ev);
     settings.Title = Text(ev.EventId(), "um_snl_no_dice_title");
     settings.Text = Text(ev.EventId(), "um_snl_no_dice_text");
     settings.Button = Text(ev.EventId(), "um_snl_no_dice_get");
@@ -478,6 +483,27 @@ bool SubControllerUi::OpenNoDicePopup(SnakesAndLaddersEvent& ev) {
         }
     };
     return windows->Open<SnakesAndLaddersNoDicePopupVc>(settings, true) != nullptr;
+}
+
+std::shared_ptr<Engine::Sprite> SubControllerUi::GetAppIcon(const SnakesAndLaddersEvent& ev) const {
+    const SnakesAndLaddersEventBundleData* bundle = ev.Bundle() ? &*ev.Bundle() : nullptr;
+    if (bundle && bundle->UseCustomPopupIconFromBundle) {
+        // A bundle icon that is not there leaves the module's: a popup never
+        // goes without one for it.
+        if (const auto bytes = ResourceBytes(ev, bundle->AppIconScriptablePath)) {
+            const auto icon = SnakesAndLaddersEventAssets::ReadAppIcon(*bytes);
+            if (auto sprite = icon ? Picture(ev, icon->AppIconForPopups) : nullptr) {
+                return sprite;
+            }
+        }
+    }
+    return _appIconForPopups;
+}
+
+std::shared_ptr<Engine::Sprite> SubControllerUi::Picture(const SnakesAndLaddersEvent& ev,
+                                                         const std::string& name) const {
+    const auto bytes = name.empty() ? std::nullopt : ResourceBytes(ev, name);
+    return bytes ? Engine::TextureLoader::SpriteFromPngBytes(*bytes) : nullptr;
 }
 
 void SubControllerUi::RequestStartLevel(SnakesAndLaddersEvent& ev) {

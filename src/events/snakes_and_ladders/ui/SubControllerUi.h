@@ -15,6 +15,9 @@
 #include <string_view>
 #include <vector>
 
+namespace Corvane::Engine {
+class Sprite;
+}
 namespace Corvane::VaneUI {
 class IWindowsManager;
 class UiSceneSettings;
@@ -103,8 +106,14 @@ public:
     // opened, when no reward has one.
     bool OpenRewardsPopup(SnakesAndLaddersEvent& ev, const std::vector<SnakesAndLaddersEventReward>& rewards,
                           bool animated);
-    // The no-dice popup; its "get" is RequestStartLevel.
+    // The no-dice popup with the screen settings' picture and the app icon;
+    // its "get" is RequestStartLevel. False without a windows manager.
     bool OpenNoDicePopup(SnakesAndLaddersEvent& ev);
+    // The icon of the module's popups: the bundle's own when its data asks
+    // for it and the icon asset and its picture are in the resources package
+    // in use, else the module's (null when the game has none).
+    std::shared_ptr<Engine::Sprite> GetAppIcon(const SnakesAndLaddersEvent& ev) const;
+    void SetAppIconForPopups(std::shared_ptr<Engine::Sprite> icon) { _appIconForPopups = std::move(icon); }
     // The no-dice popup's "get": the start screen for a finished event, else
     // an ordinary game asked for the event.
     void RequestStartLevel(SnakesAndLaddersEvent& ev);
@@ -128,6 +137,8 @@ private:
     // The bytes of `path` in the event's current resources package.
     std::optional<std::vector<std::uint8_t>> ResourceBytes(const SnakesAndLaddersEvent& ev,
                                                            const std::string& path) const;
+    // The PNG picture `name` of that package; null without it.
+    std::shared_ptr<Engine::Sprite> Picture(const SnakesAndLaddersEvent& ev, const std::string& name) const;
     // The three actions the screen opener calls back: the screen, the
     // loading screen (its close plays the click first) and an alert (each
     // button plays the click first).
@@ -163,6 +174,7 @@ private:
     mutable std::map<std::string, Engine::TemplateReference> _pageTemplates;
     // One per race; the races' type is only complete in the source.
     std::unique_ptr<Core::CommonEventScreenOpeners<SnakesAndLaddersEvent>> _openers;
+    std::shared_ptr<Engine::Sprite> _appIconForPopups;
     bool _isOpenFromWinScreen = false;
     bool _isOpenWithRoll = false;
 };

@@ -107,6 +107,11 @@ void WaterSortEvent::UpdateConfig(const Core::Records::MasterConfigEvent& config
     }
 }
 
+std::optional<std::string_view> WaterSortEvent::ScreenRefusal() const {
+    constexpr bool FullUiIsTheOpenersToWaitFor = true;
+    return WaterSortScreenRefusal(*_meta, IsTerminated(), FullUiIsTheOpenersToWaitFor);
+}
+
 std::uint8_t WaterSortEvent::GetSegment() {
     if (!_meta->HasFlag(WaterSortEventFlags::SegmentSelected)) {
         _meta->Segment = _deps.Segment ? _deps.Segment() : 0;

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -115,6 +116,11 @@ public:
     // Chosen once, then kept in the record.
     std::uint8_t GetSegment();
     WaterSortEventStateController& States() { return _states; }
+    // Why the screen opener may not try the screen now, or none. Packages
+    // still to come are not a refusal: the opener waits for them behind the
+    // loading screen.
+    std::optional<std::string_view> ScreenRefusal() const;
+    Core::CommonEventPackagesController& PackagesController() { return *_packages; }
     Base::Event<>& EventStateChanged() { return _eventStateChanged; }
     Base::Event<>& EventTerminated() { return _eventTerminated; }
     const std::optional<WaterSortEventBannerData>& Banner() const { return _banner; }

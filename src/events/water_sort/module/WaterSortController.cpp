@@ -108,7 +108,9 @@ WaterSortController::MakeEvent(const Core::Records::MasterConfigEvent& config,
 
 bool WaterSortController::OpenEventScreen(IWaterSortEvent& event, const std::string& placement) {
     const WaterSortEventMetaDataModel* meta = event.MetaData();
-    if (!meta || WaterSortScreenRefusal(*meta, event.IsTerminated(), event.IsCanShowFullUi())) {
+    // Packages still to come are the screen opener's to wait for.
+    constexpr bool FullUiIsTheOpenersToWaitFor = true;
+    if (!meta || WaterSortScreenRefusal(*meta, event.IsTerminated(), FullUiIsTheOpenersToWaitFor)) {
         return false;
     }
     return ProviderUi().OpenEventScreen(event.EventId(), placement);

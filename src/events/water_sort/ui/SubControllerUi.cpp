@@ -2,11 +2,13 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "events/framework/common/CommonEventScreenOpener.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/LocalizationUtils.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/water_sort/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalyticsSource.h"
+#include "events/water_sort/event/WaterSortEvent.h"
 #include "events/water_sort/module/WaterSortBannerTemplate.h"
 #include "events/water_sort/module/WaterSortController.h"
 #include "l10n/ArabicSupport.h"
@@ -29,6 +31,12 @@ std::string FormatWaterSortCounter(std::uint32_t value, bool withPlus, const Wat
     return Core::LocalizationUtils::GetCounterFormatted(amount, texts.Mask, texts.SymbolK, texts.SymbolM,
                                                         withPlus, texts.DecimalSeparator);
 }
+
+SubControllerUi::SubControllerUi(WaterSortController& controller)
+    : _controller(&controller), _openers(std::make_unique<Core::CommonEventScreenOpeners<WaterSortEvent>>(
+                                    WaterSortConstants::EventTypeId, "water sort")) {}
+
+SubControllerUi::~SubControllerUi() = default;
 
 IWaterSortEvent* SubControllerUi::FindEvent(std::uint32_t eventId) const {
     for (const auto& ev : _controller->Processor().Events()) {

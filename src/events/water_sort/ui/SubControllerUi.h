@@ -24,12 +24,14 @@ class UiSceneSettings;
 namespace Corvane::Tallyrun::Events::Core {
 class SubControllerUi;
 struct EventActionSheetData;
+template <class T> class CommonEventScreenOpeners;
 } // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
 class IWaterSortEvent;
 class WaterSortController;
+class WaterSortEvent;
 
 // The texts a counter is written with: the event's mask ("{0}" the sign,
 // "{1}" the number, "{2}" the thousands or millions symbol), the two
@@ -57,7 +59,8 @@ std::string FormatWaterSortCounter(std::uint32_t value, bool withPlus, const Wat
 // that may name one not downloaded yet. Main thread only.
 class SubControllerUi final : public Core::IEventTypeProviderUi, public IWaterSortPopups {
 public:
-    explicit SubControllerUi(WaterSortController& controller) : _controller(&controller) {}
+    explicit SubControllerUi(WaterSortController& controller);
+    ~SubControllerUi() override;
 
     // IEventTypeProviderUi
     using Core::IEventTypeProviderUi::OpenEventScreen;
@@ -77,8 +80,15 @@ public:
     // event's state first and asks here.
     bool OpenEventScreen(std::uint32_t eventId, const std::string& placement) override;
     // The screen over the result screen, whose back returns there; false
-    // when the event refuses its screen now, else as OpenEventScreen.
+    // when the event refuses its screen now or cannot show its full UI yet
+    // (no loading screen over the result screen), else as OpenEventScreen.
     bool OpenEventScreenFromWinScreen(IWaterSortEvent& ev, const std::string& placement);
+    // Through the event's screen opener: the screen at once when the event
+    // can show its full UI, else the loading screen while its packages come
+    // in, or an alert. An event that is not one of the processor's own
+    // instances (a gallery sample) has no packages to wait for and opens at
+    // once. The opener's answer.
+    bool TryOpenEventScreen(IWaterSortEvent& ev, bool fromWinScreen, const std::string& placement);
     // Opens the screen over the level in play: false without the screen's
     // two settings assets; with no level the something-wrong alert shows and
     // the answer is false; else the window manager's answer.
@@ -191,6 +201,7 @@ private:
     WaterSortPopupTemplates _templates;
     std::shared_ptr<VaneUI::UiSceneSettings> _windows;
     bool _isOpenFromWinScreen = false;
+    std::unique_ptr<Core::CommonEventScreenOpeners<WaterSortEvent>> _openers;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

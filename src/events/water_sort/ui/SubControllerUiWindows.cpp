@@ -4,6 +4,7 @@
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "events/framework/api/EventActionSheetData.h"
+#include "events/framework/common/CommonEventScreenOpener.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonFinishPopupSettings.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
@@ -11,6 +12,7 @@
 #include "events/water_sort/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/analytics/WaterSortAnalyticsSource.h"
+#include "events/water_sort/event/WaterSortEvent.h"
 #include "events/water_sort/event/WaterSortEventStateController.h"
 #include "events/water_sort/module/WaterSortController.h"
 #include "events/water_sort/ui/SubControllerUi.h"
@@ -167,12 +169,7 @@ SubControllerUi::GetMoreMovesPopupContent(IWaterSortEvent& ev) const {
 
 bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& placement) {
     IWaterSortEvent* ev = FindEvent(eventId);
-    if (!ev) {
-        return false;
-    }
-    SetCurrent(*ev);
-    _isOpenFromWinScreen = false;
-    return OpenEventScreenInternal(*ev, placement);
+    return ev && TryOpenEventScreen(*ev, false, placement);
 }
 
 bool SubControllerUi::OpenEventScreenFromWinScreen(IWaterSortEvent& ev, const std::string& placement) {
@@ -181,9 +178,39 @@ bool SubControllerUi::OpenEventScreenFromWinScreen(IWaterSortEvent& ev, const st
         WaterSortScreenRefusal(*meta, ev.IsTerminated(), ev.IsCanShowFullUi())) {
         return false;
     }
+    return TryOpenEventScreen(ev, true, placement);
+}
+
+bool SubControllerUi::TryOpenEventScreen(IWaterSortEvent& ev, bool fromWinScreen,
+                                         const std::string& placement) {
     SetCurrent(ev);
-    _isOpenFromWinScreen = true;
-    return OpenEventScreenInternal(ev, placement);
+    _isOpenFromWinScreen = fromWinScreen;
+    // The opener keeps the event alive while it waits: only the processor's
+    // own instance gets one.
+    std::shared_ptr<WaterSortEvent> held;
+    for (const auto& event : _controller->Processor().Events()) {
+        if (event.get() == &ev) {
+            held = std::dynamic_pointer_cast<WaterSortEvent>(event);
+        }
+    }
+    if (!held) {
+        return OpenEventScreenInternal(ev, placement);
+    }
+    return _openers->For(held).TryOpen(
+        [this](WaterSortEvent& shown, const std::string& where) {
+            return OpenEventScreenInternal(shown, where);
+        },
+        [this](WaterSortEvent& shown, std::function<void()> onClose) {
+            return OpenLoadingScreenInternal(shown, std::move(onClose));
+        },
+        [this](WaterSortEvent& shown, Core::Analytics::EventsAlertPopupType type, std::function<void()> first,
+               std::function<void()> second, const std::string& where, bool useBack) {
+            return ShowAlertPopupInternal(shown, type, std::move(first), std::move(second),
+                                          Base::ParseEnum<Core::Analytics::OpenPlacement>(where).value_or(
+                                              Core::Analytics::OpenPlacement::ge_screen),
+                                          useBack);
+        },
+        [this] { OpenStartScreen(); }, placement);
 }
 
 std::optional<std::pair<WaterSortEventScreenSettings, WaterSortEventScreenFlowerSettings>>

@@ -2,6 +2,7 @@
 
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
+#include "engine/image/TextureLoader.h"
 #include "events/framework/settings/EventModuleSettingsFile.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersFactory.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerTemplate.h"
@@ -60,6 +61,13 @@ EventModuleInstalled InstallSnakesAndLadders(::Corvane::Core::ContextBase& conte
     controller->UseWinScreenWidgets(std::make_shared<SnakesAndLaddersFeatureWidgets>(*controller));
     // The screens keep a plain reference to the controller, which holds them.
     auto screens = std::make_shared<SubControllerUi>(*controller, &controller->Themes());
+    if (!file.AppIconForPopups.empty()) {
+        // No picture there: the popups go without the icon.
+        if (const auto icon =
+                Engine::TextureLoader::FromPngFile((deps.Assets / file.AppIconForPopups).string())) {
+            screens->SetAppIconForPopups(Engine::TextureLoader::SpriteOrPlaceholder(icon, "app_icon"));
+        }
+    }
     RegisterEventScreen();
     RegisterFinishPopupContents(FinishAwardSourceOf(controller));
     controller->UseScreens(screens);
