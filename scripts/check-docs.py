@@ -17,13 +17,15 @@ It fails when
 - the event modules listed in src/app/README.md (the table after
   MODULES_BEGIN) are not those of the table in
   src/app/context/EventModuleInstallers.cpp, in its order, each with its
-  folder.
+  folder;
+- a fuzz target (tallyrun_add_fuzzer(NAME ...) in a CMakeLists.txt under
+  fuzz/) is not named in backticks in docs/contributing.md's fuzz table.
 
 Usage: check-docs.py ROOT ALLOWED_LIST
 The Markdown files are those under ROOT but build trees, hidden folders and
 tests/data/ (the checks' fixtures); the comments those of the C++ sources
 under src/, tests/, bench/ and fuzz/. ALLOWED_LIST names files that may
-still break a rule, "path:rule: reason" (rule "long", "stale" or "top"); an entry
+still break a rule, "path:rule: reason" (rule "long", "stale", "top" or "fuzz"); an entry
 that no longer matches fails too, so the list only shrinks."""
 import argparse
 import os
@@ -54,6 +56,8 @@ TOP_NAME = re.compile(r"`([^`\s]+)`|\]\(([^)\s#]+)")
 TOP_FILE = re.compile(r"[\w.-]+\.(?:cpp|h|md|py|sh)")
 INSTALLER = re.compile(r'EventModuleInstaller\{\s*"([^"]+)"')
 MODULE_ROW = re.compile(r"^\|\s*`([^`]+)`\s*\|\s*`([^`]+)`\s*\|")
+FUZZ_GUIDE = "docs/contributing.md"
+FUZZER = re.compile(r"tallyrun_add_fuzzer\(\s*(\w+)")
 
 
 def markdown_files(root):
@@ -164,6 +168,24 @@ def module_list_errors(root):
     return errors
 
 
+def fuzz_table_errors(root):
+    """The fuzz targets that docs/contributing.md does not name."""
+    guide = os.path.join(root, FUZZ_GUIDE)
+    if not os.path.isfile(guide):
+        return []
+    named = set(re.findall(r"`(\w+)`", read(guide)))
+    errors = []
+    for folder, dirs, names in sorted(os.walk(os.path.join(root, "fuzz"))):
+        dirs.sort()
+        if "CMakeLists.txt" in names:
+            path = os.path.join(folder, "CMakeLists.txt")
+            for target in FUZZER.findall(read(path)):
+                if target not in named:
+                    errors.append(f"{os.path.relpath(path, root)}: the fuzz target {target} is not in "
+                                  f"{FUZZ_GUIDE}'s fuzz table")
+    return errors
+
+
 def top_readme_errors(root):
     """What the top README.md gets wrong: its length, the files it names."""
     path = os.path.join(root, TOP_README)
@@ -214,11 +236,13 @@ def problems(root):
         yield TOP_README, "top", message
     for message in module_list_errors(root):
         yield MODULES_README, "modules", message
+    for message in fuzz_table_errors(root):
+        yield FUZZ_GUIDE, "fuzz", message
 
 
 def main(root, allowed_path):
-    allowed = cpp_source.AllowList(allowed_path, r"(?P<key>[^:\s]+:(?:long|stale|top)): (?P<reason>.+)",
-                                   "path:long|stale|top: reason")
+    allowed = cpp_source.AllowList(allowed_path, r"(?P<key>[^:\s]+:(?:long|stale|top|fuzz)): (?P<reason>.+)",
+                                   "path:long|stale|top|fuzz: reason")
     failures = list(allowed.errors)
     count = 0
     for path, rule, message in problems(root):

@@ -31,9 +31,11 @@ FOUND = [
     ("README.md", "top", "README.md:20: src/events/alpha/ui/install/Missing.cpp is not there"),
     ("README.md", "top", "README.md:21: docs/none.md is not there"),
     ("README.md", "top", "README.md:21: src/nowhere/ is not there"),
+    ("docs/contributing.md", "fuzz", "fuzz/alpha/CMakeLists.txt: the fuzz target alpha_unnamed_fuzz is not in "
+                                     "docs/contributing.md's fuzz table"),
 ]
 ALLOWED = ("README.md:long: a fixture\nREADME.md:stale: a fixture\nsrc/events/gamma/Gamma.h:stale: a fixture\n"
-           "README.md:top: a fixture\n")
+           "README.md:top: a fixture\ndocs/contributing.md:fuzz: a fixture\n")
 
 
 def run(root, allow_text):
@@ -55,7 +57,7 @@ class CheckDocs(unittest.TestCase):
         self.assertEqual(run(DATA, ALLOWED)[0], 0)
         code, lines = run(DATA, ALLOWED + "src/app/README.md:long: a fixture\n")
         self.assertEqual(code, 1)
-        self.assertIn('allowed.txt:5: "src/app/README.md:long" breaks the rule no longer; remove the entry', lines)
+        self.assertIn('allowed.txt:6: "src/app/README.md:long" breaks the rule no longer; remove the entry', lines)
 
     def test_the_top_readme_is_short(self):
         # 200 lines pass, 201 do not; a file named after its folder's path
