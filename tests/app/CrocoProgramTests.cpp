@@ -203,7 +203,8 @@ TEST_F(CrocoProgram, TheEventScreensPlayStartsAGameThatRacesTheEvent) {
         EXPECT_EQ(shown->value("text", ""), part.Text) << part.Part;
     }
     const nlohmann::json tutorial = Read("tutorial.json");
-    const nlohmann::json* page = Find(tutorial, Tutorial + "/Body/Viewer/Row/croco_quest.tutorial_race(Clone)/Description");
+    const nlohmann::json* page =
+        Find(tutorial, Tutorial + "/Body/Viewer/Row/croco_quest.tutorial_race(Clone)/Description");
     ASSERT_NE(page, nullptr) << "the first opening brings the tutorial";
     EXPECT_EQ(page->value("text", ""), "Win levels to jump from crocodile to crocodile.");
     EXPECT_EQ(Find(Read("again.json"), Tutorial), nullptr) << "once";
