@@ -93,7 +93,7 @@ fuzz: deps
 	@rm -f $(FUZZ_DIR)/*.result; find $(FUZZ_DIR)/fuzz -type f -executable -name '*_fuzz' | sort | \
 	  xargs -P $(FUZZ_JOBS) -I{} sh -c 'n=$$(basename {}); mkdir -p $(FUZZ_DIR)/corpus/$$n; \
 	    seeds=fuzz/seeds/$$n; [ -d $$seeds ] || seeds=; \
-	    if {} -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=$(FUZZ_RSS_MB) -print_final_stats=1 $(FUZZ_DIR)/corpus/$$n $$seeds > $(FUZZ_DIR)/$$n.log 2>&1; \
+	    if {} -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=$(FUZZ_RSS_MB) -artifact_prefix=$(FUZZ_DIR)/$$n- -print_final_stats=1 $(FUZZ_DIR)/corpus/$$n $$seeds > $(FUZZ_DIR)/$$n.log 2>&1; \
 	    then echo ok > $(FUZZ_DIR)/$$n.result; else echo failed > $(FUZZ_DIR)/$$n.result; fi'; \
 	failed=0; for f in $$(find $(FUZZ_DIR)/fuzz -type f -executable -name '*_fuzz' | sort); do n=$$(basename $$f); \
 	  echo "== $$n ($(FUZZ_SECONDS) s)"; \
