@@ -218,17 +218,17 @@ PathResult<PathFilesUtils::MirroredRead> PathFilesUtils::TryReadMirroredDownload
     DataManagement::ChecksumList::Remove(*path);
     const fs::path good = GoodCopyOf(*path);
     std::string ignored;
-    if (!fs::is_regular_file(good, error) ||
-        CheckCopy(good, accepts, result.Content, ignored) != Damage::None) {
-        result.Content.reset();
+    std::optional<Bytes> kept;
+    if (!fs::is_regular_file(good, error) || CheckCopy(good, accepts, kept, ignored) != Damage::None) {
         return result;
     }
-    result.FromGoodCopy = true;
     try {
-        DataManagement::ChecksumList::WriteWithList(*path, *result.Content, OwnerOnly({}), std::nullopt);
+        DataManagement::ChecksumList::WriteWithList(*path, *kept, OwnerOnly({}), std::nullopt);
     } catch (const std::exception&) {
         // The good copy answered and is still there for the next start.
     }
+    result.Content = std::move(kept);
+    result.FromGoodCopy = true;
     return result;
 }
 
