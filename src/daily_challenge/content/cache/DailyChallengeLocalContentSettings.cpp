@@ -1,6 +1,7 @@
 #include "daily_challenge/content/cache/DailyChallengeLocalContentSettings.h"
 
 #include "core/data/RegularFile.h"
+#include "daily_challenge/content/cache/PackageFallbackData.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 
 #include <exception>
@@ -89,6 +90,21 @@ DailyChallengeLocalContentSettings::Read(const std::filesystem::path& assets) {
         return std::nullopt;
     }
     return FromJsonText(*text);
+}
+
+} // namespace Corvane::Tallyrun::DailyChallenge
+
+namespace Corvane::Tallyrun::DailyChallenge {
+
+std::string PackageFallbackData::ToString() const {
+    nlohmann::json inner = nullptr;
+    if (InternalFallBackData) {
+        inner = nlohmann::json::parse(InternalFallBackData->ToString(), nullptr, false);
+        if (inner.is_discarded()) {
+            inner = InternalFallBackData->ToString();
+        }
+    }
+    return nlohmann::json{{"InternalFallBackData", inner}, {"FileId", FileId}}.dump();
 }
 
 } // namespace Corvane::Tallyrun::DailyChallenge
