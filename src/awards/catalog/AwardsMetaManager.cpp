@@ -8,6 +8,7 @@
 #include "net/HttpHeaders.h"
 #include "net/OwnedBufferRequest.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Corvane::Awards {

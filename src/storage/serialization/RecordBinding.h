@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -247,7 +246,7 @@ template <class C, class Traits> constexpr bool BasesAreValid() {
 }
 
 template <class Traits> constexpr std::size_t FieldCountOf() {
-    constexpr std::size_t own = std::tuple_size_v<std::remove_cvref_t<decltype(Traits::Fields)>>;
+    constexpr std::size_t own = std::remove_cvref_t<decltype(Traits::Fields)>::Size;
     if constexpr (HasBase<Traits>) {
         return own + FieldCountOf<RecordTraits<typename Traits::Base>>();
     } else {
@@ -257,7 +256,7 @@ template <class Traits> constexpr std::size_t FieldCountOf() {
 
 template <class Traits, std::size_t N>
 constexpr void CollectIndices(std::array<std::uint8_t, N>& indices, std::size_t& at) {
-    std::apply([&](const auto&... decl) { ((indices[at++] = decl.Index), ...); }, Traits::Fields);
+    Traits::Fields.Apply([&](const auto&... decl) { ((indices[at++] = decl.Index), ...); });
     if constexpr (HasBase<Traits>) {
         CollectIndices<RecordTraits<typename Traits::Base>>(indices, at);
     }
@@ -290,7 +289,7 @@ void AddField(ClassInfo& info, const C& probe, const FieldDecl<Owner, M>& decl) 
 }
 
 template <class C, class Traits> void AddFieldsOf(ClassInfo& info, const C& probe) {
-    std::apply([&](const auto&... decl) { (AddField(info, probe, decl), ...); }, Traits::Fields);
+    Traits::Fields.Apply([&](const auto&... decl) { (AddField(info, probe, decl), ...); });
     if constexpr (HasBase<Traits>) {
         AddFieldsOf<C, RecordTraits<typename Traits::Base>>(info, probe);
     }

@@ -11,7 +11,6 @@
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -102,11 +101,9 @@ template <class T> void ToJsonValue(const T& value, Document& out);
 template <class T> void FromJsonValue(const Document& json, T& value, const std::string& where);
 
 template <class T> void RecordToJson(const T& record, Document& out, std::size_t& name) {
-    std::apply(
-        [&](const auto&... field) {
-            (ToJsonValue(record.*(field.Pointer), Member(out, FieldNames<T>::Names[name++])), ...);
-        },
-        RecordTraits<T>::Fields);
+    RecordTraits<T>::Fields.Apply([&](const auto&... field) {
+        (ToJsonValue(record.*(field.Pointer), Member(out, FieldNames<T>::Names[name++])), ...);
+    });
     if constexpr (HasBase<T>) {
         using B = typename RecordTraits<T>::Base;
         std::size_t baseName = 0;
@@ -122,7 +119,7 @@ template <class T> void RecordFromJson(const Document& json, T& record, const st
             FromJsonValue(*found, record.*(field.Pointer), where.empty() ? key : where + "." + key);
         }
     };
-    std::apply([&](const auto&... field) { (one(field), ...); }, RecordTraits<T>::Fields);
+    RecordTraits<T>::Fields.Apply([&](const auto&... field) { (one(field), ...); });
     if constexpr (HasBase<T>) {
         RecordFromJson<typename RecordTraits<T>::Base>(json, record, where);
     }

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
+#include <utility>
 
 // Describing a record for the record format
 // =========================================
@@ -127,8 +127,27 @@ consteval FieldDecl<Owner, Member> Field(int index, Member Owner::*pointer) {
     return {static_cast<std::uint8_t>(index), pointer};
 }
 
-template <class... Decls> consteval std::tuple<Decls...> FieldList(Decls... decls) {
-    return std::tuple<Decls...>(decls...);
+// A record's fields in wire order. Not a std::tuple: every unit that sees a
+// record header builds its field list, and a tuple's constructor constraints
+// cost those units more compile time than the rest of the record code.
+template <std::size_t I, class Decl> struct FieldSlot { Decl Value; };
+
+template <class Indices, class... Decls> struct FieldPackOf;
+
+template <std::size_t... I, class... Decls>
+struct FieldPackOf<std::index_sequence<I...>, Decls...> : FieldSlot<I, Decls>... {
+    static constexpr std::size_t Size = sizeof...(Decls);
+
+    // Calls f with every field declaration, in order.
+    template <class F> constexpr void Apply(F&& f) const {
+        f(static_cast<const FieldSlot<I, Decls>&>(*this).Value...);
+    }
+};
+
+template <class... Decls> using FieldPack = FieldPackOf<std::index_sequence_for<Decls...>, Decls...>;
+
+template <class... Decls> consteval FieldPack<Decls...> FieldList(Decls... decls) {
+    return FieldPack<Decls...>{{decls}...};
 }
 
 // A type whose RecordTraits has Name, ClassId and Fields.
