@@ -25,8 +25,10 @@ namespace {
 // The daily challenge banner's date, first in the strip: the day the test
 // runs on, so it is left out of the pictures.
 const Corvane::Testing::PngRegion BannerDate{27, 473, 108, 40};
-// The result screen's picture of the board's first two rows.
+// The result screen's picture of the board's first two rows, while the
+// card's gift flies (the list scrolled to the card) and at rest.
 const Corvane::Testing::PngRegion ResultBoardRows{58, 100, 258, 64};
+const Corvane::Testing::PngRegion RestingResultBoardRows{58, 154, 258, 60};
 
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
 const std::string Banner =
@@ -553,7 +555,7 @@ TEST_F(HolidayProgram, SevenMatchesWinTheWholeEventOnTheResultCardAndTheMenu) {
     for (const char* gone : {"Title", "Text", "Gift", "Progress"}) {
         EXPECT_EQ(Find(shown, body + gone), nullptr) << gone;
     }
-    Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("card_completed.png"), {ResultBoardRows},
+    Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("card_completed.png"), {RestingResultBoardRows},
                                                     "tallyrun_holiday_card_completed_phone.png", 8, 60);
     const auto menu = Play("step 400\n" + Tree("menu.json") + Shot("finish_won.png"));
     ASSERT_EQ(menu.ExitCode, 0) << menu.Err;
