@@ -191,8 +191,10 @@ void ExpectPngMatchesGoldenOutside(const std::string& pngPath, const std::vector
     const char* dir = std::getenv("TALLYRUN_SOURCE_DIR");
     const std::string golden =
         std::string(dir ? dir : TALLYRUN_TEST_SOURCE_DIR) + "/tests/golden/" + fileName;
-    // Without a golden yet (its first drawing) the picture is kept whole.
-    if (SDL_Surface* expected = IMG_Load(golden.c_str())) {
+    // Drawn afresh (or for the first time) the picture is kept whole: the
+    // golden's own pixels copied into its left-out regions would outlive the
+    // layout they showed, and a region that moves would then hide them.
+    if (SDL_Surface* expected = std::getenv("TALLYRUN_UPDATE_GOLDEN") ? nullptr : IMG_Load(golden.c_str())) {
         SDL_SetSurfaceBlendMode(expected, SDL_BLENDMODE_NONE);
         for (const PngRegion& region : ignored) {
             SDL_Rect rect{region.X, region.Y, region.Width, region.Height};
