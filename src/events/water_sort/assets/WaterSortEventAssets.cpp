@@ -216,6 +216,16 @@ Base::Result<WaterSortAppIconData, WaterSortAssetFailure> ReadAppIcon(std::span<
     return OneText(bytes, "the app icon data", "AppIconForPopups", &WaterSortAppIconData::AppIconForPopups);
 }
 
+WaterSortAdvertSettings ReadAdvertSettings(std::span<const std::uint8_t> bytes) {
+    WaterSortAdvertSettings settings;
+    if (const auto json = Parse(bytes)) {
+        // Each member on its own: one of another kind leaves the other read.
+        Flag(*json, "BannerEnableDefaultValue", settings.BannerEnableDefaultValue);
+        Flag(*json, "InterstitialEnableDefaultValue", settings.InterstitialEnableDefaultValue);
+    }
+    return settings;
+}
+
 Base::Result<WaterSortMoreMovesContentData, WaterSortAssetFailure>
 ReadMoreMovesContent(std::span<const std::uint8_t> bytes) {
     return OneText(bytes, "the get-more-moves content", "View", &WaterSortMoreMovesContentData::View);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "events/water_sort/adverts/WaterSortAdvertSettings.h"
 #include "events/water_sort/game/WaterSortFlaskColorsData.h"
 
 #include <cstdint>
@@ -158,6 +159,10 @@ ReadFinishContent(std::span<const std::uint8_t> json);
 Base::Result<WaterSortAppIconData, WaterSortAssetFailure> ReadAppIcon(std::span<const std::uint8_t> json);
 Base::Result<WaterSortMoreMovesContentData, WaterSortAssetFailure>
 ReadMoreMovesContent(std::span<const std::uint8_t> json);
+// The module's settings file's advert switch defaults
+// ("BannerEnableDefaultValue", "InterstitialEnableDefaultValue"); a file
+// that does not read or a member that is not a bool keeps its default.
+WaterSortAdvertSettings ReadAdvertSettings(std::span<const std::uint8_t> json);
 // A missing or empty palette, a colour that is not 0 to 0xFFFFFF, or an
 // angle list that is empty or holds a negative or non-number entry fails;
 // an angle of 90° or more is held at 89° (`LayersAnglesClamped`).

@@ -145,8 +145,11 @@ public:
     // The event's bundle asks for its own popup icon.
     bool IsUseCustomPopupIconFromBundle(const IWaterSortEvent* ev) const;
     // The bundle's popup icon when the bundle data asks for it and the
-    // picture is there; else null (the popup keeps the module's).
+    // picture is there; else the module's (`SetAppIconForPopups`), which
+    // may be null (the popup keeps its template's).
     std::shared_ptr<Engine::Sprite> GetPopupIcon(IWaterSortEvent& ev) const;
+    // The module's popup icon, from its settings file.
+    void SetAppIconForPopups(std::shared_ptr<Engine::Sprite> icon) { _appIconForPopups = std::move(icon); }
     std::optional<WaterSortAppIconData> GetAppIconScriptableData(IWaterSortEvent& ev) const;
     std::optional<WaterSortMoreMovesContentData> GetMoreMovesPopupContent(IWaterSortEvent& ev) const;
 
@@ -201,6 +204,7 @@ private:
     WaterSortPopupTemplates _templates;
     std::shared_ptr<VaneUI::UiSceneSettings> _windows;
     bool _isOpenFromWinScreen = false;
+    std::shared_ptr<Engine::Sprite> _appIconForPopups;
     std::unique_ptr<Core::CommonEventScreenOpeners<WaterSortEvent>> _openers;
 };
 

@@ -154,11 +154,13 @@ std::optional<WaterSortAppIconData> SubControllerUi::GetAppIconScriptableData(IW
 
 std::shared_ptr<Engine::Sprite> SubControllerUi::GetPopupIcon(IWaterSortEvent& ev) const {
     if (!IsUseCustomPopupIconFromBundle(&ev)) {
-        return nullptr;
+        return _appIconForPopups;
     }
+    // A bundle icon that is not there leaves the module's.
     const auto icon = GetAppIconScriptableData(ev);
     const auto pictures = Pictures(ev);
-    return icon && pictures ? pictures(icon->AppIconForPopups) : nullptr;
+    auto sprite = icon && pictures ? pictures(icon->AppIconForPopups) : nullptr;
+    return sprite ? sprite : _appIconForPopups;
 }
 
 std::optional<WaterSortMoreMovesContentData>
