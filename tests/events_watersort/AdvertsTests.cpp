@@ -100,8 +100,9 @@ TEST_F(Adverts, TheSettingsFilesDefaultsHoldWithoutTheSwitches) {
         const std::string file = c.file;
         WaterSortControllerInitializationData data{config, std::nullopt, true, nullptr};
         data.Adverts = &game;
-        data.AdvertSettings = WaterSortEventAssets::ReadAdvertSettings(
-            {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
+        data.AdvertSettings = WaterSortEventAssets::ReadModuleSettings(
+                                  {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()})
+                                  .Adverts;
         WaterSortController controller(std::move(data));
         controller.Advertise().ShowBanner({1080, 150});
         controller.Advertise().ShowInterstitial();

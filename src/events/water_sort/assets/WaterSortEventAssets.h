@@ -142,6 +142,17 @@ struct WaterSortEventScreenFlowerSettings {
     }
 };
 
+// The module's own settings file ("settings/WaterSortSettings.json" of the
+// game's assets): the advert switches' defaults and the event screen's
+// opening fade (its ease by name, "InOutQuad"; a duration in seconds, not
+// below 0).
+struct WaterSortModuleSettings {
+    WaterSortAdvertSettings Adverts;
+    bool UseOpenFade = true;
+    std::string OpenFadeEase = "InOutQuad";
+    float OpenFadeDuration = 0.3f;
+};
+
 namespace WaterSortEventAssets {
 // The message says what is wrong, for a content author.
 Base::Result<WaterSortEventBannerData, WaterSortAssetFailure>
@@ -159,10 +170,9 @@ ReadFinishContent(std::span<const std::uint8_t> json);
 Base::Result<WaterSortAppIconData, WaterSortAssetFailure> ReadAppIcon(std::span<const std::uint8_t> json);
 Base::Result<WaterSortMoreMovesContentData, WaterSortAssetFailure>
 ReadMoreMovesContent(std::span<const std::uint8_t> json);
-// The module's settings file's advert switch defaults
-// ("BannerEnableDefaultValue", "InterstitialEnableDefaultValue"); a file
-// that does not read or a member that is not a bool keeps its default.
-WaterSortAdvertSettings ReadAdvertSettings(std::span<const std::uint8_t> json);
+// A file that does not read, or a member missing or of another kind,
+// keeps its default.
+WaterSortModuleSettings ReadModuleSettings(std::span<const std::uint8_t> json);
 // A missing or empty palette, a colour that is not 0 to 0xFFFFFF, or an
 // angle list that is empty or holds a negative or non-number entry fails;
 // an angle of 90° or more is held at 89° (`LayersAnglesClamped`).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/tween/Ease.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
@@ -148,6 +149,12 @@ public:
     // picture is there; else the module's (`SetAppIconForPopups`), which
     // may be null (the popup keeps its template's).
     std::shared_ptr<Engine::Sprite> GetPopupIcon(IWaterSortEvent& ev) const;
+    // The event screen's opening fade, from the module's settings file.
+    void SetOpenFade(bool use, Engine::Ease ease, float duration) {
+        _useOpenFade = use;
+        _openFadeEase = ease;
+        _openFadeDuration = duration;
+    }
     // The module's popup icon, from its settings file.
     void SetAppIconForPopups(std::shared_ptr<Engine::Sprite> icon) { _appIconForPopups = std::move(icon); }
     std::optional<WaterSortAppIconData> GetAppIconScriptableData(IWaterSortEvent& ev) const;
@@ -205,6 +212,9 @@ private:
     std::shared_ptr<VaneUI::UiSceneSettings> _windows;
     bool _isOpenFromWinScreen = false;
     std::shared_ptr<Engine::Sprite> _appIconForPopups;
+    bool _useOpenFade = true;
+    Engine::Ease _openFadeEase = Engine::Ease::InOutQuad;
+    float _openFadeDuration = 0.3f;
     std::unique_ptr<Core::CommonEventScreenOpeners<WaterSortEvent>> _openers;
 };
 

@@ -287,6 +287,9 @@ bool SubControllerUi::OpenEventScreenInternal(IWaterSortEvent& ev, const std::st
     data.Level = std::move(level);
     data.UseRewardedModule = ev.BundleData() && ev.BundleData()->UseRewardedModule;
     data.OnAnimationDone = std::move(onAnimationDone);
+    data.UseOpenFade = _useOpenFade;
+    data.OpenFadeEase = _openFadeEase;
+    data.OpenFadeDuration = _openFadeDuration;
     return manager->Open<WaterSortEventScreenController>(data, false) != nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "events/water_sort/ui/install/WaterSortInstall.h"
 
+#include "base/EnumNames.h"
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
 #include "engine/image/TextureLoader.h"
@@ -75,7 +76,8 @@ EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context,
     const std::filesystem::path settings = deps.Assets / "settings" / "WaterSortSettings.json";
     const Core::EventModuleSettingsFile file = Core::ReadEventModuleSettingsFile(settings);
     data.ClickSoundId = file.ClickSoundId;
-    data.AdvertSettings = WaterSortEventAssets::ReadAdvertSettings(FileBytes(settings));
+    const WaterSortModuleSettings own = WaterSortEventAssets::ReadModuleSettings(FileBytes(settings));
+    data.AdvertSettings = own.Adverts;
     module->Controller = std::make_unique<WaterSortController>(std::move(data));
     module->Texts.Bind(*module->Controller, deps.Assets);
     std::shared_ptr<WaterSortController> controller(module, module->Controller.get());
@@ -88,6 +90,10 @@ EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context,
             ui->SetAppIconForPopups(Engine::TextureLoader::SpriteOrPlaceholder(icon, "app_icon"));
         }
     }
+    // An ease the engine does not know keeps the screen's.
+    ui->SetOpenFade(own.UseOpenFade,
+                    Base::ParseEnum<Engine::Ease>(own.OpenFadeEase).value_or(Engine::Ease::InOutQuad),
+                    own.OpenFadeDuration);
     controller->SetUi(ui);
     controller->SetPopups(ui);
     RegisterGetMoreMovesPopup();
