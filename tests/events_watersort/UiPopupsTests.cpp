@@ -560,6 +560,17 @@ TEST_F(WaterSortPopups, TheBodyIsMadeOnceAndShowsTheBundlesIconOnlyWhenAskedElse
     EXPECT_EQ(ui->GetPopupIcon(Ev()), module) << "the bundle data does not ask for its own";
     Ev().Bundle->UseCustomPopupIconFromBundle = true;
     EXPECT_EQ(ui->GetPopupIcon(Ev())->rect().width, 2) << "the bundle's over the module's";
+
+    // The result screen wallet's picture, named by its own asset.
+    EXPECT_EQ(ui->GetWalletIcon(Ev()), nullptr) << "the bundle data names no wallet asset";
+    Ev().Bundle->WalletWidgetDataPath = "ws_wallet";
+    EXPECT_EQ(ui->GetWalletIcon(Ev()), nullptr) << "the asset is not there";
+    packages.Resources["ws_wallet"] = Bytes(R"({"CurrencyIcon": "icon.png"})");
+    const auto wallet = ui->GetWalletIcon(Ev());
+    ASSERT_NE(wallet, nullptr);
+    EXPECT_FLOAT_EQ(wallet->rect().width, 2);
+    packages.Resources["ws_wallet"] = Bytes(R"({"CurrencyIcon": "moves.png"})");
+    EXPECT_EQ(ui->GetWalletIcon(Ev()), nullptr) << "its picture is not there";
 }
 
 } // namespace

@@ -237,6 +237,11 @@ WaterSortModuleSettings ReadModuleSettings(std::span<const std::uint8_t> bytes) 
     return settings;
 }
 
+Base::Result<WaterSortWalletWidgetData, WaterSortAssetFailure>
+ReadWalletWidget(std::span<const std::uint8_t> bytes) {
+    return OneText(bytes, "the wallet widget data", "CurrencyIcon", &WaterSortWalletWidgetData::CurrencyIcon);
+}
+
 Base::Result<WaterSortMoreMovesContentData, WaterSortAssetFailure>
 ReadMoreMovesContent(std::span<const std::uint8_t> bytes) {
     return OneText(bytes, "the get-more-moves content", "View", &WaterSortMoreMovesContentData::View);

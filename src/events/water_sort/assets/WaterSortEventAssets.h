@@ -98,6 +98,12 @@ struct WaterSortAppIconData {
     std::string AppIconForPopups;
 };
 
+// The result screen's wallet (`WalletWidgetDataPath`): its picture of the
+// moves, a picture of the bundle.
+struct WaterSortWalletWidgetData {
+    std::string CurrencyIcon;
+};
+
 // The get-more-moves popup's body (`MoreMovesPopupContentPath`): the name
 // of a registered view template; empty: the module's own.
 struct WaterSortMoreMovesContentData {
@@ -168,6 +174,8 @@ ReadRewardPages(std::span<const std::uint8_t> json);
 Base::Result<WaterSortFinishContentData, WaterSortAssetFailure>
 ReadFinishContent(std::span<const std::uint8_t> json);
 Base::Result<WaterSortAppIconData, WaterSortAssetFailure> ReadAppIcon(std::span<const std::uint8_t> json);
+Base::Result<WaterSortWalletWidgetData, WaterSortAssetFailure>
+ReadWalletWidget(std::span<const std::uint8_t> json);
 Base::Result<WaterSortMoreMovesContentData, WaterSortAssetFailure>
 ReadMoreMovesContent(std::span<const std::uint8_t> json);
 // A file that does not read, or a member missing or of another kind,

@@ -158,6 +158,9 @@ public:
     // The module's popup icon, from its settings file.
     void SetAppIconForPopups(std::shared_ptr<Engine::Sprite> icon) { _appIconForPopups = std::move(icon); }
     std::optional<WaterSortAppIconData> GetAppIconScriptableData(IWaterSortEvent& ev) const;
+    // The result screen wallet's picture of the moves from the resources
+    // package in use; null without the asset or the picture.
+    std::shared_ptr<Engine::Sprite> GetWalletIcon(IWaterSortEvent& ev) const;
     std::optional<WaterSortMoreMovesContentData> GetMoreMovesPopupContent(IWaterSortEvent& ev) const;
 
     // The views' helpers: the event by id (null: none), its text of `key`

@@ -163,6 +163,13 @@ std::shared_ptr<Engine::Sprite> SubControllerUi::GetPopupIcon(IWaterSortEvent& e
     return sprite ? sprite : _appIconForPopups;
 }
 
+std::shared_ptr<Engine::Sprite> SubControllerUi::GetWalletIcon(IWaterSortEvent& ev) const {
+    const auto wallet = ReadOptional(ResourceAsset(ev, &WaterSortEventBundleData::WalletWidgetDataPath),
+                                     &WaterSortEventAssets::ReadWalletWidget);
+    const auto pictures = wallet ? Pictures(ev) : nullptr;
+    return pictures ? pictures(wallet->CurrencyIcon) : nullptr;
+}
+
 std::optional<WaterSortMoreMovesContentData>
 SubControllerUi::GetMoreMovesPopupContent(IWaterSortEvent& ev) const {
     return ReadOptional(ResourceAsset(ev, &WaterSortEventBundleData::MoreMovesPopupContentPath),
