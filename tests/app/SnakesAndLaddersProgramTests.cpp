@@ -978,21 +978,26 @@ TEST_F(SnakesAndLaddersProgram, TheBackgroundPlansTheRacesRemindersWithItsTitles
     std::ifstream in(data / "native" / "notifications.json");
     const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(saved.is_object()) << "notifications.json";
-    std::set<std::string> ids;
+    // The race's reminders, the only event's: the start's (planned only
+    // while the day's hours allow) leads back to the race, the last day's
+    // leads nowhere in particular.
+    std::set<std::string> titles;
     for (const nlohmann::json& reminder : saved.value("notifications", nlohmann::json::array())) {
-        const std::string id = reminder.value("id", "");
-        if (!id.starts_with("risendice_")) {
+        if (reminder.value("channel", "") != "EventsCore") {
             continue;
         }
-        ids.insert(id.substr(0, id.rfind('_') + 1));
         EXPECT_FALSE(reminder.value("title", "").empty()) << reminder.dump();
         EXPECT_FALSE(reminder.value("body", "").empty()) << reminder.dump();
-        if (id.starts_with("risendice_notiffication_1dayleft_")) {
-            EXPECT_EQ(reminder.value("title", ""), "Last day of the board race");
+        titles.insert(reminder.value("title", ""));
+        if (reminder.value("title", "") == "Last day of the board race") {
             EXPECT_EQ(reminder.value("body", ""), "One day left to reach the last cell.");
+            EXPECT_EQ(reminder.value("intent", ""), "");
+        } else {
+            EXPECT_EQ(reminder.value("title", ""), "The board race is on") << reminder.dump();
+            EXPECT_EQ(reminder.value("intent", ""), "events_core:104:1");
         }
     }
-    EXPECT_TRUE(ids.contains("risendice_notiffication_1dayleft_")) << saved.dump();
+    EXPECT_TRUE(titles.contains("Last day of the board race")) << saved.dump();
 }
 
 // Without rewarded dice in the event a roll without dice opens the no-dice
