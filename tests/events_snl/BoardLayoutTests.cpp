@@ -180,6 +180,17 @@ TEST_F(SnlBoardView, PortalsTakeTheColourPairsInTurnAndAnUnknownMoverDrawsNothin
         EXPECT_EQ(root->Find("PortalStart3-7"), nullptr);
         EXPECT_EQ(root->Find("Rope3-7"), nullptr);
         EXPECT_NE(root->Find("Rope2-6"), nullptr);
+        // The rope's peg on the floor of its from-cell, its hook at the top of
+        // its to-cell with the one tail, both under the rope.
+        Engine::Transform* peg = root->Find("RopeStart2-6");
+        Engine::Transform* hook = root->Find("RopeFinish2-6");
+        ASSERT_NE(peg, nullptr);
+        ASSERT_NE(hook, nullptr);
+        EXPECT_NE(hook->Find("Tail"), nullptr);
+        EXPECT_FLOAT_EQ(peg->gameObject()->rectTransform()->anchoredPosition().y, layout.FloorPoint(2).y);
+        EXPECT_LT(peg->GetSiblingIndex(), root->Find("Rope2-6")->GetSiblingIndex());
+        EXPECT_LT(hook->GetSiblingIndex(), root->Find("Rope2-6")->GetSiblingIndex());
+        EXPECT_EQ(root->Find("RopeStart9-2"), nullptr) << "a portal has no rope parts";
     }
     settings.Portals.clear();
     Engine::RectTransform* untinted = Root();

@@ -37,6 +37,8 @@ constexpr Color Start = Color::FromBytes(0xF2, 0xC1, 0x4E);
 constexpr Color Cup = Color::FromBytes(0xE8, 0xA3, 0x17);
 constexpr Color Number = Color::FromBytes(0x1E, 0x4D, 0x2B);
 constexpr Color RopeColor = Color::FromBytes(0x8B, 0x5A, 0x2B);
+constexpr Color RopeEnds = Color::FromBytes(0x5E, 0x3B, 0x1B);
+constexpr Color TailColor = Color::FromBytes(0xD9, 0x4A, 0x3D);
 constexpr Color Gift = Color::FromBytes(0xE0, 0x4F, 0x5F);
 constexpr Color Column = Color::FromBytes(0xF4, 0xF6, 0xFA);
 constexpr Color Flame = Color::FromBytes(0xFF, 0x8C, 0x1A);
@@ -162,6 +164,18 @@ void BuildMovers(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
         } else if (mover.MoverType == SnakesAndLaddersMoverType::Rope) {
             const auto rope =
                 SnakesAndLaddersRopeGeometry::Of(from, to, layout.InlineBlockSize, layout.Floor, c);
+            // Its peg on the from-cell's floor and its hook at the to-cell's top,
+            // under the rope; the hook carries the rope's one tail, hanging down.
+            StandingOn("RopeStart" + name, root, layout.FloorPoint(mover.From), {18 * c, 6 * c}, RopeEnds);
+            GameObject* finish =
+                StandingOn("RopeFinish" + name, root,
+                           {to.x + layout.InlineBlockSize.x / 2, to.y + layout.InlineBlockSize.y - 4 * c},
+                           {14 * c, 6 * c}, RopeEnds);
+            GameObject* tail = Node("Tail", finish->transform(), {0.5f, 0}, {0.5f, 0}, {4 * c, 14 * c});
+            tail->rectTransform()->SetPivot({0.5f, 1});
+            tail->rectTransform()->SetAnchoredPosition(
+                {rope.Centre.x < to.x + layout.InlineBlockSize.x / 2 ? 5 * c : -5 * c, 0});
+            Fill(tail, TailColor);
             GameObject* middle = Node(("Rope" + name).c_str(), root, {0, 0}, {0, 0}, {6 * c, rope.Length});
             middle->rectTransform()->SetAnchoredPosition(rope.Centre);
             middle->transform()->SetLocalEulerAngles({0, 0, rope.Rotation});
