@@ -192,6 +192,17 @@ TEST_F(SnlBoardView, PortalsTakeTheColourPairsInTurnAndAnUnknownMoverDrawsNothin
         EXPECT_LT(hook->GetSiblingIndex(), root->Find("Rope2-6")->GetSiblingIndex());
         EXPECT_EQ(root->Find("RopeStart9-2"), nullptr) << "a portal has no rope parts";
     }
+    // The arrows start at the loop's alphas: none, the middle one, the top one.
+    settings.Arrows.AlphaMid = 0.3f;
+    settings.Arrows.AlphaMax = 0.7f;
+    Engine::RectTransform* faded = Root();
+    SnakesAndLaddersBoardView::Build(faded, board, settings);
+    const auto alpha = [&](const char* arrow) {
+        return faded->Find("PortalStart9-2")->Find(arrow)->GetComponent<Engine::Image>()->color().a;
+    };
+    EXPECT_FLOAT_EQ(alpha("Arrow1"), 0);
+    EXPECT_FLOAT_EQ(alpha("Arrow2"), 0.3f);
+    EXPECT_FLOAT_EQ(alpha("Arrow3"), 0.7f);
     settings.Portals.clear();
     Engine::RectTransform* untinted = Root();
     SnakesAndLaddersBoardView::Build(untinted, board, settings);

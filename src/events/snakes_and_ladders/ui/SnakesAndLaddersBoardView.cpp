@@ -127,9 +127,9 @@ void BuildBlocks(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
 
 // Three arrows over a portal's entrance, one loop step apart, the top one
 // appearing as the bottom one fades.
-void AddArrows(GameObject* entrance, Color color, float c) {
+void AddArrows(GameObject* entrance, Color color, float c,
+               SnakesAndLaddersScreenMoverPortalStart::ArrowSettings settings) {
     auto* start = entrance->AddComponent<SnakesAndLaddersScreenMoverPortalStart>();
-    SnakesAndLaddersScreenMoverPortalStart::ArrowSettings settings;
     settings.MoveDistance *= c;
     Engine::Handle<Engine::Graphic>* arrows[] = {&start->_arrow1, &start->_arrow2, &start->_arrow3};
     for (int i = 0; i < 3; ++i) {
@@ -143,7 +143,8 @@ void AddArrows(GameObject* entrance, Color color, float c) {
 
 void BuildMovers(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
                  const SnakesAndLaddersEventBoardData& board,
-                 const std::vector<SnakesAndLaddersBoardView::PortalColors>& colors) {
+                 const SnakesAndLaddersBoardView::Settings& settings) {
+    const std::vector<SnakesAndLaddersBoardView::PortalColors>& colors = settings.Portals;
     const float c = layout.Coefficient;
     std::size_t portals = 0;
     for (const auto& mover : board.Movers) {
@@ -157,7 +158,7 @@ void BuildMovers(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
             ++portals;
             GameObject* entrance = StandingOn("PortalStart" + name, root, layout.FloorPoint(mover.From),
                                               {60 * c, 16 * c}, pair.Light);
-            AddArrows(entrance, pair.Arrow, c);
+            AddArrows(entrance, pair.Arrow, c, settings.Arrows);
             StandingOn("PortalFinish" + name, root,
                        {to.x + layout.InlineBlockSize.x / 2, to.y + layout.InlineBlockSize.y},
                        {60 * c, 16 * c}, pair.Light);
@@ -268,7 +269,7 @@ SnakesAndLaddersBoardLayout SnakesAndLaddersBoardView::Build(RectTransform* root
     // Blocks, then what stands on them, front to back in drawing order.
     BuildBlocks(root, layout, settings.IsArabic);
     BuildDecor(root, layout, board);
-    BuildMovers(root, layout, board, settings.Portals);
+    BuildMovers(root, layout, board, settings);
     BuildGifts(root, layout, board);
     return layout;
 }
