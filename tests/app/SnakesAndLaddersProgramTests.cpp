@@ -966,6 +966,40 @@ TEST_F(SnakesAndLaddersProgram, ACachedBalanceTooLargeToPlanIsRefusedAndTheGameS
     })) << reports.size();
 }
 
+// A device with notifications on, a seeded race running: going to the
+// background plans the race's reminders with the texts of its language
+// file, the last day's among them.
+TEST_F(SnakesAndLaddersProgram, TheBackgroundPlansTheRacesRemindersWithItsTitlesAndBodies) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    Seed();
+    std::ofstream(data / "native" / "host.json") << R"({"notifications": true})";
+    ASSERT_EQ(Play("step 60\nnative CLApplicationStateChanged {\"state\":\"background\"}\nstep 2\n").ExitCode,
+              0);
+    std::ifstream in(data / "native" / "notifications.json");
+    const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(saved.is_object()) << "notifications.json";
+    // The race's reminders, the only event's: the start's (planned only
+    // while the day's hours allow) leads back to the race, the last day's
+    // leads nowhere in particular.
+    std::set<std::string> titles;
+    for (const nlohmann::json& reminder : saved.value("notifications", nlohmann::json::array())) {
+        if (reminder.value("channel", "") != "EventsCore") {
+            continue;
+        }
+        EXPECT_FALSE(reminder.value("title", "").empty()) << reminder.dump();
+        EXPECT_FALSE(reminder.value("body", "").empty()) << reminder.dump();
+        titles.insert(reminder.value("title", ""));
+        if (reminder.value("title", "") == "Last day of the board race") {
+            EXPECT_EQ(reminder.value("body", ""), "One day left to reach the last cell.");
+            EXPECT_EQ(reminder.value("intent", ""), "");
+        } else {
+            EXPECT_EQ(reminder.value("title", ""), "The board race is on") << reminder.dump();
+            EXPECT_EQ(reminder.value("intent", ""), "events_core:104:1");
+        }
+    }
+    EXPECT_TRUE(titles.contains("Last day of the board race")) << saved.dump();
+}
+
 // Without rewarded dice in the event a roll without dice opens the no-dice
 // popup, with the game's icon: its close button leaves the screen as it
 // was, its Play starts an ordinary game whose win earns dice.
@@ -999,6 +1033,24 @@ TEST_F(SnakesAndLaddersProgram, WithoutRewardedDiceARollWithoutDiceOpensTheNoDic
     ASSERT_NE(icon, nullptr) << "the game's icon, named by the module's settings file";
     EXPECT_TRUE(icon->value("active", true));
     EXPECT_TRUE(Sent("rewarded_popup_open").empty()) << "no advert offered";
+    // The popup's showing, its close and its Play, reported from the screen.
+    const auto shows = Sent("lo_screen");
+    EXPECT_EQ(std::ranges::count_if(shows,
+                                    [](const std::string& line) {
+                                        return line.find(R"("type":"ge_no_dice")") != std::string::npos &&
+                                               line.find(R"("placement":"ge_screen")") != std::string::npos;
+                                    }),
+              2)
+        << ::testing::PrintToString(shows);
+    const auto actions = Sent("lo_screen_action");
+    for (const char* action : {R"("action":"back")", R"("action":"play")"}) {
+        EXPECT_TRUE(std::ranges::any_of(actions,
+                                        [action](const std::string& line) {
+                                            return line.find(R"("type":"ge_no_dice")") != std::string::npos &&
+                                                   line.find(action) != std::string::npos;
+                                        }))
+            << action << " " << ::testing::PrintToString(actions);
+    }
     const nlohmann::json closed = Read("closed.json");
     EXPECT_EQ(Find(closed, popup + "Title"), nullptr);
     EXPECT_NE(Find(closed, Screen + "RollButton"), nullptr) << "the screen stays";

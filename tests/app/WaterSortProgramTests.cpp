@@ -706,6 +706,19 @@ TEST_F(WaterSortProgram, TheHeaderCountsDownToTheEventsEndAndHidesItOnceItHasPas
     EXPECT_EQ(Find(ended, Screen + "/Header/Timer"), nullptr);
 }
 
+// The event goes two days after its end: a screen still open on it closes
+// to the start screen, and the banner is gone.
+TEST_F(WaterSortProgram, AnEventThatGoesWhileItsScreenIsOpenClosesTheScreen) {
+    Seed();
+    Run("step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Tree("open.json") +
+        "clock +10d\nstep 120\n" + Tree("gone.json"));
+    ASSERT_NE(Find(Read("open.json"), Screen + "/Header/Title"), nullptr);
+    const nlohmann::json gone = Read("gone.json");
+    EXPECT_EQ(Find(gone, Screen + "/Header/Title"), nullptr) << "the screen closed";
+    EXPECT_NE(Find(gone, MainMenu + "Content/Buttons/Start/StartButton"), nullptr) << "the start screen";
+    EXPECT_EQ(Find(gone, Banner), nullptr);
+}
+
 // Turned into a short landscape window, the screen lays itself out again
 // from its height: every flask whole on the screen below the garden and
 // answering taps; turned back, the field stands as before.

@@ -180,7 +180,29 @@ TEST_F(SnlBoardView, PortalsTakeTheColourPairsInTurnAndAnUnknownMoverDrawsNothin
         EXPECT_EQ(root->Find("PortalStart3-7"), nullptr);
         EXPECT_EQ(root->Find("Rope3-7"), nullptr);
         EXPECT_NE(root->Find("Rope2-6"), nullptr);
+        // The rope's peg on the floor of its from-cell, its hook at the top of
+        // its to-cell with the one tail, both under the rope.
+        Engine::Transform* peg = root->Find("RopeStart2-6");
+        Engine::Transform* hook = root->Find("RopeFinish2-6");
+        ASSERT_NE(peg, nullptr);
+        ASSERT_NE(hook, nullptr);
+        EXPECT_NE(hook->Find("Tail"), nullptr);
+        EXPECT_FLOAT_EQ(peg->gameObject()->rectTransform()->anchoredPosition().y, layout.FloorPoint(2).y);
+        EXPECT_LT(peg->GetSiblingIndex(), root->Find("Rope2-6")->GetSiblingIndex());
+        EXPECT_LT(hook->GetSiblingIndex(), root->Find("Rope2-6")->GetSiblingIndex());
+        EXPECT_EQ(root->Find("RopeStart9-2"), nullptr) << "a portal has no rope parts";
     }
+    // The arrows start at the loop's alphas: none, the middle one, the top one.
+    settings.Arrows.AlphaMid = 0.3f;
+    settings.Arrows.AlphaMax = 0.7f;
+    Engine::RectTransform* faded = Root();
+    SnakesAndLaddersBoardView::Build(faded, board, settings);
+    const auto alpha = [&](const char* arrow) {
+        return faded->Find("PortalStart9-2")->Find(arrow)->GetComponent<Engine::Image>()->color().a;
+    };
+    EXPECT_FLOAT_EQ(alpha("Arrow1"), 0);
+    EXPECT_FLOAT_EQ(alpha("Arrow2"), 0.3f);
+    EXPECT_FLOAT_EQ(alpha("Arrow3"), 0.7f);
     settings.Portals.clear();
     Engine::RectTransform* untinted = Root();
     SnakesAndLaddersBoardView::Build(untinted, board, settings);

@@ -360,7 +360,11 @@ TEST(SnlEventAssets, ScreenSettingsKeepTheirDefaultsAndNameTheirFirstBadMember) 
     EXPECT_FLOAT_EQ(defaults->RollButtonSettings.AnimationRate, 60);
 
     const auto read = SnakesAndLaddersEventAssets::ReadScreenSettings(BytesOf(
-        {{"ScrollSettings", {{"PhoneWidthIndents", 20.5}, {"BlocksSettings", {{"DefaultBlockSize", 50}}}}},
+        {{"ScrollSettings",
+          {{"PhoneWidthIndents", 20.5},
+           {"BlocksSettings", {{"DefaultBlockSize", 50}}},
+           {"MoversSettings",
+            {{"PortalSettings", {{"_animationAlphaMid", 0.3}, {"_animationArrowFadeDuration3", 2}}}}}}},
          {"RollButtonSettings", {{"AnimationRate", 24}}},
          {"NoDiceSettings", {{"Content", "snl_no_dice"}}}}));
     ASSERT_TRUE(read) << read.Error().message;
@@ -369,6 +373,10 @@ TEST(SnlEventAssets, ScreenSettingsKeepTheirDefaultsAndNameTheirFirstBadMember) 
     EXPECT_FLOAT_EQ(read->ScrollSettings.BlocksSettings.DefaultBlockSize, 50);
     EXPECT_FLOAT_EQ(read->RollButtonSettings.AnimationRate, 24);
     EXPECT_EQ(read->NoDiceSettings.Content, "snl_no_dice");
+    const auto& portal = read->ScrollSettings.MoversSettings.PortalSettings;
+    EXPECT_FLOAT_EQ(portal.AnimationAlphaMid, 0.3f);
+    EXPECT_FLOAT_EQ(portal.AnimationArrowFadeDuration3, 2);
+    EXPECT_FLOAT_EQ(portal.AnimationMoveDistance, 12) << "a member left out";
 
     struct Bad {
         const char* Json;
@@ -382,6 +390,10 @@ TEST(SnlEventAssets, ScreenSettingsKeepTheirDefaultsAndNameTheirFirstBadMember) 
                  "ScrollSettings.BlocksSettings.DefaultBlockSize: expected a number"},
              Bad{"{\"ScrollSettings\": {\"BlocksSettings\": 4}}",
                  "ScrollSettings.BlocksSettings: expected an object"},
+             Bad{"{\"ScrollSettings\": {\"MoversSettings\": {\"PortalSettings\": "
+                 "{\"_animationMoveDuration\": "
+                 "\"1s\"}}}}",
+                 "ScrollSettings.MoversSettings.PortalSettings._animationMoveDuration: expected a number"},
              Bad{"{\"RollButtonSettings\": []}", "RollButtonSettings: expected an object"},
              Bad{"{\"NoDiceSettings\": {\"Content\": 3}}", "NoDiceSettings.Content: expected a text"},
          }) {

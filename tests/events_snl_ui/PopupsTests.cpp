@@ -16,9 +16,11 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupVc.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupScaler.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersTutorialSliderPage.h"
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/RecordingAnalytics.h"
 
+#include <any>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -233,6 +235,32 @@ TEST_F(SnlPopups, EachPopupReportsItsShowingAndEveryPress) {
         ASSERT_EQ(actions.size(), 1u);
         EXPECT_EQ(actions[0].Param("type"), c.Screen);
         EXPECT_EQ(actions[0].Param("action"), c.Action);
+    }
+}
+
+// The tutorial's icon page shows the icon it is handed as its data, and
+// hides its place without one.
+TEST_F(SnlPopups, TheTutorialsIconPageShowsTheIconItIsHanded) {
+    auto* parent = Engine::GameObject::Create("Slider");
+    const auto make = [&] {
+        return Engine::TemplateRegistry::Get("events_snl.tutorial_app_icon")
+            ->VariantFor({})
+            .Build(parent->transform())
+            ->GetComponent<SnakesAndLaddersTutorialSliderPage>();
+    };
+    const auto checks = Engine::Sprite::Placeholder();
+    const auto icon = Engine::Sprite::Create(checks->sharedTexture(), checks->rect());
+    SnakesAndLaddersTutorialSliderPage* shown = make();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->_icon.Get(), nullptr);
+    const float height = shown->ShowAndGetHeight(std::any(icon));
+    EXPECT_TRUE(shown->_icon->gameObject()->activeSelf());
+    EXPECT_EQ(shown->_icon->sprite(), icon.get());
+    EXPECT_GT(height, 150) << "the art block over the text";
+    for (const std::any& none : {std::any(), std::any(std::shared_ptr<Engine::Sprite>()), std::any(3)}) {
+        SnakesAndLaddersTutorialSliderPage* bare = make();
+        bare->ShowAndGetHeight(none);
+        EXPECT_FALSE(bare->_icon->gameObject()->activeSelf());
     }
 }
 

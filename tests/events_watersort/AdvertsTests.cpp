@@ -1,7 +1,9 @@
 #include "events/water_sort/adverts/SubControllerAdvertise.h"
+#include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/module/WaterSortController.h"
 #include "fakes/FakeConfigController.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -74,6 +76,38 @@ TEST_F(Adverts, TheTypeControllerAsksTheGamesAdvertsItWasHanded) {
     withoutAdverts.Advertise().ShowInterstitial();
     withoutAdverts.Advertise().ShowBanner({1080, 150});
     EXPECT_FALSE(withoutAdverts.Advertise().OverrideBannerRectSize()) << "no adverts: nothing shows";
+}
+
+// The module's settings file gives the switches' defaults, which hold while
+// the remote configuration lacks the keys; what does not read keeps them on.
+TEST_F(Adverts, TheSettingsFilesDefaultsHoldWithoutTheSwitches) {
+    struct Case {
+        const char* file;
+        Calls calls;
+    };
+    const std::vector<Case> cases = {
+        {R"({"BannerEnableDefaultValue": true, "InterstitialEnableDefaultValue": true})",
+         {"show 150", "interstitial"}},
+        {R"({"BannerEnableDefaultValue": false})", {"interstitial"}},
+        {R"({"InterstitialEnableDefaultValue": false, "BannerEnableDefaultValue": 0})", {"show 150"}},
+        {R"({"ClickSoundId": "UISecondaryButtonsPressed"})", {"show 150", "interstitial"}},
+        {"not json", {"show 150", "interstitial"}},
+        {"", {"show 150", "interstitial"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        game.Log.clear();
+        const std::string file = c.file;
+        WaterSortControllerInitializationData data{config, std::nullopt, true, nullptr};
+        data.Adverts = &game;
+        data.AdvertSettings = WaterSortEventAssets::ReadModuleSettings(
+                                  {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()})
+                                  .Adverts;
+        WaterSortController controller(std::move(data));
+        controller.Advertise().ShowBanner({1080, 150});
+        controller.Advertise().ShowInterstitial();
+        EXPECT_EQ(game.Log, c.calls);
+    }
 }
 
 TEST_F(Adverts, AShownBannerIsHiddenOnceEvenAfterTheSwitchTurnsOff) {

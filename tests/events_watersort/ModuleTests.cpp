@@ -1,10 +1,13 @@
 #include "ModuleFixtures.h"
 #include "events/framework/controller/EventsAdapters.h"
 #include "events/framework/controller/SubControllerClient.h"
+#include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/module/WaterSortController.h"
 #include "fakes/FakeConfigController.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 namespace {
@@ -178,6 +181,34 @@ TEST_F(Module, ATerminatedEventLeavesWithItsPackagesAndUpdates) {
     EXPECT_EQ(packages.Log, (std::vector<std::string>{"remove 1/70", "remove update 1/71"}));
     EXPECT_TRUE(controller->CommonData().CommonData().Data.CachedEvents.empty());
     EXPECT_EQ(controller->CommonData().FinishData().Data.FinishedEvents.size(), 1u);
+}
+
+// The module's settings file: the screen's opening fade, each member read
+// on its own, what does not read keeping its default.
+TEST(ModuleSettingsFile, TheOpeningFadeReadsMemberByMember) {
+    struct Case {
+        const char* file;
+        bool use;
+        const char* ease;
+        float duration;
+    };
+    const Case cases[] = {
+        {R"({"UseOpenFade": false, "OpenFadeEase": "OutSine", "OpenFadeDuration": 0.5})", false, "OutSine",
+         0.5f},
+        {R"({"OpenFadeDuration": 0})", true, "InOutQuad", 0},
+        {R"({"UseOpenFade": "no", "OpenFadeEase": 3, "OpenFadeDuration": -1})", true, "InOutQuad", 0.3f},
+        {"[1, 2]", true, "InOutQuad", 0.3f},
+        {"", true, "InOutQuad", 0.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string file = c.file;
+        const WaterSortModuleSettings settings = WaterSortEventAssets::ReadModuleSettings(
+            {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
+        EXPECT_EQ(settings.UseOpenFade, c.use);
+        EXPECT_EQ(settings.OpenFadeEase, c.ease);
+        EXPECT_FLOAT_EQ(settings.OpenFadeDuration, c.duration);
+    }
 }
 
 } // namespace

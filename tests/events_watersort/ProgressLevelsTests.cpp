@@ -2,6 +2,7 @@
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
 #include "engine/TemplateReference.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/bridges/SubControllerAwards.h"
@@ -716,6 +717,31 @@ TEST_F(WinScreenWallets, AWalletShowsTheMovesOfTheLastWonGameOnce) {
     event.Bundle->EnableRewardedForWalletWidget = false;
     EXPECT_FALSE(widgets.GetWalletsList(0)->front()->Data->RewardedEnable)
         << "the bundle may refuse the doubling";
+}
+
+// The wallet shows the picture of its event's moves where the module finds
+// one, and goes without where it does not.
+TEST_F(WinScreenWallets, AWalletShowsThePictureItsEventsAssetNames) {
+    const auto picture = Engine::Sprite::Create(Engine::Sprite::Placeholder()->sharedTexture(), {0, 0, 4, 4});
+    WaterSortFeatureWinScreenWidgets pictured{
+        processor,
+        [] { return 5u; },
+        [] { return std::optional(WaterSortFeatureWinScreenWidgets::WalletTemplates{}); },
+        {},
+        [&picture](IWaterSortEvent& ev) { return ev.EventId() == 7 ? picture : nullptr; }};
+    VaneUI::Widgets::VaneWidgetSetup rule;
+    rule.SetupMode = 1;
+    rule.ProviderMode = VaneUI::Widgets::WidgetProviderMode::ForceProgress;
+    pictured.SetupWidgetLogic({rule});
+    Add(7, WaterSortGeneralState::Active, 3.0f);
+    Add(8, WaterSortGeneralState::Active, 3.0f);
+    Win();
+    const auto wallets = pictured.GetWalletsList(0);
+    ASSERT_TRUE(wallets);
+    ASSERT_EQ(wallets->size(), 2u);
+    EXPECT_EQ((*wallets)[0]->Data->Icon, picture);
+    EXPECT_EQ((*wallets)[1]->Data->Icon, nullptr);
+    EXPECT_EQ(widgets.GetWalletsList(0)->front()->Data->Icon, nullptr) << "no picture without the module's";
 }
 
 TEST_F(WinScreenWallets, OnlyEventsThatMayShowTheirScreensGetAWallet) {

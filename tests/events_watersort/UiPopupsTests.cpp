@@ -517,7 +517,7 @@ TEST_F(WaterSortPopups, GetMoreMovesPlaysAGameForTheEventOrOpensTheStartScreenOn
     EXPECT_EQ(actions[2].Param("action"), "cancel");
 }
 
-TEST_F(WaterSortPopups, TheBodyIsMadeOnceAndShowsTheBundlesIconOnlyWhenAsked) {
+TEST_F(WaterSortPopups, TheBodyIsMadeOnceAndShowsTheBundlesIconOnlyWhenAskedElseTheModules) {
     ASSERT_TRUE(ui->OpenGetMoreMovesPopup(Ev()));
     WaterSortGetMoreMovesPopupController& popup = *manager.MoreMoves[0];
     ASSERT_NE(popup.Content(), nullptr);
@@ -547,6 +547,30 @@ TEST_F(WaterSortPopups, TheBodyIsMadeOnceAndShowsTheBundlesIconOnlyWhenAsked) {
     EXPECT_NE(manager.MoreMoves[1]->Content()->AppIconImage->sprite(), moduleIcon);
     packages.Resources.erase("icon.png");
     EXPECT_EQ(ui->GetPopupIcon(Ev()), nullptr) << "a missing picture keeps the module's";
+
+    // The module's icon, from its settings file, stands in wherever the
+    // bundle's is not asked for or not there.
+    const auto module = Engine::Sprite::Create(Engine::Sprite::Placeholder()->sharedTexture(), {0, 0, 8, 8});
+    ui->SetAppIconForPopups(module);
+    EXPECT_EQ(ui->GetPopupIcon(Ev()), module) << "the bundle's picture is missing";
+    ASSERT_TRUE(ui->OpenGetMoreMovesPopup(Ev()));
+    EXPECT_EQ(manager.MoreMoves[2]->Content()->AppIconImage->sprite(), module.get());
+    Ev().Bundle->UseCustomPopupIconFromBundle = false;
+    packages.Resources["icon.png"] = png;
+    EXPECT_EQ(ui->GetPopupIcon(Ev()), module) << "the bundle data does not ask for its own";
+    Ev().Bundle->UseCustomPopupIconFromBundle = true;
+    EXPECT_EQ(ui->GetPopupIcon(Ev())->rect().width, 2) << "the bundle's over the module's";
+
+    // The result screen wallet's picture, named by its own asset.
+    EXPECT_EQ(ui->GetWalletIcon(Ev()), nullptr) << "the bundle data names no wallet asset";
+    Ev().Bundle->WalletWidgetDataPath = "ws_wallet";
+    EXPECT_EQ(ui->GetWalletIcon(Ev()), nullptr) << "the asset is not there";
+    packages.Resources["ws_wallet"] = Bytes(R"({"CurrencyIcon": "icon.png"})");
+    const auto wallet = ui->GetWalletIcon(Ev());
+    ASSERT_NE(wallet, nullptr);
+    EXPECT_FLOAT_EQ(wallet->rect().width, 2);
+    packages.Resources["ws_wallet"] = Bytes(R"({"CurrencyIcon": "moves.png"})");
+    EXPECT_EQ(ui->GetWalletIcon(Ev()), nullptr) << "its picture is not there";
 }
 
 } // namespace

@@ -322,6 +322,21 @@ SnakesAndLaddersEventAssets::ReadScreenSettings(std::span<const std::uint8_t> js
                     blocks.Decimal("DefaultBlockTopSize", s.BlocksSettings.DefaultBlockTopSize);
                     blocks.Decimal("DefaultBlockStepY", s.BlocksSettings.DefaultBlockStepY);
                 });
+                nested(scroll, "ScrollSettings.", "MoversSettings", [&](Reader& movers) {
+                    nested(movers, "ScrollSettings.MoversSettings.", "PortalSettings", [&](Reader& portal) {
+                        auto& p = s.MoversSettings.PortalSettings;
+                        portal.Decimal("_animationAlphaMax", p.AnimationAlphaMax);
+                        portal.Decimal("_animationAlphaMid", p.AnimationAlphaMid);
+                        portal.Decimal("_animationMoveDistance", p.AnimationMoveDistance);
+                        portal.Decimal("_animationMoveDuration", p.AnimationMoveDuration);
+                        portal.Decimal("_animationArrowFadeDelay1", p.AnimationArrowFadeDelay1);
+                        portal.Decimal("_animationArrowFadeDuration1", p.AnimationArrowFadeDuration1);
+                        portal.Decimal("_animationArrowFadeDelay2", p.AnimationArrowFadeDelay2);
+                        portal.Decimal("_animationArrowFadeDuration2", p.AnimationArrowFadeDuration2);
+                        portal.Decimal("_animationArrowFadeDelay3", p.AnimationArrowFadeDelay3);
+                        portal.Decimal("_animationArrowFadeDuration3", p.AnimationArrowFadeDuration3);
+                    });
+                });
             });
             nested(r, "", "RollButtonSettings",
                    [&](Reader& roll) { roll.Decimal("AnimationRate", a.RollButtonSettings.AnimationRate); });

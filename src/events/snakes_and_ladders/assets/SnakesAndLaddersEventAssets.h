@@ -121,11 +121,31 @@ struct SnakesAndLaddersEventScreenBlocksSettings {
     float DefaultBlockStepY = 96;
     bool operator==(const SnakesAndLaddersEventScreenBlocksSettings&) const = default;
 };
+// The portals' arrow loop: alphas 0 to 1, the distance in board units
+// before scaling, times in seconds.
+struct SnakesAndLaddersEventScreenMoverPortalSettings {
+    float AnimationAlphaMax = 0.9f;
+    float AnimationAlphaMid = 0.6f;
+    float AnimationMoveDistance = 12;
+    float AnimationMoveDuration = 1;
+    float AnimationArrowFadeDelay1 = 0.4f;
+    float AnimationArrowFadeDuration1 = 0.6f;
+    float AnimationArrowFadeDelay2 = 0;
+    float AnimationArrowFadeDuration2 = 1;
+    float AnimationArrowFadeDelay3 = 0;
+    float AnimationArrowFadeDuration3 = 0.6f;
+    bool operator==(const SnakesAndLaddersEventScreenMoverPortalSettings&) const = default;
+};
+struct SnakesAndLaddersEventScreenMoversSettings {
+    SnakesAndLaddersEventScreenMoverPortalSettings PortalSettings;
+    bool operator==(const SnakesAndLaddersEventScreenMoversSettings&) const = default;
+};
 struct SnakesAndLaddersEventScreenScrollSettings {
     float MinHeightIndents = 30;
     float PhoneWidthIndents = 28;
     float TabletWidth = 400;
     SnakesAndLaddersEventScreenBlocksSettings BlocksSettings;
+    SnakesAndLaddersEventScreenMoversSettings MoversSettings;
     bool operator==(const SnakesAndLaddersEventScreenScrollSettings&) const = default;
 };
 struct SnakesAndLaddersEventScreenRollButtonSettings {

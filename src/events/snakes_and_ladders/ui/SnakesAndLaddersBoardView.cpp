@@ -37,6 +37,8 @@ constexpr Color Start = Color::FromBytes(0xF2, 0xC1, 0x4E);
 constexpr Color Cup = Color::FromBytes(0xE8, 0xA3, 0x17);
 constexpr Color Number = Color::FromBytes(0x1E, 0x4D, 0x2B);
 constexpr Color RopeColor = Color::FromBytes(0x8B, 0x5A, 0x2B);
+constexpr Color RopeEnds = Color::FromBytes(0x5E, 0x3B, 0x1B);
+constexpr Color TailColor = Color::FromBytes(0xD9, 0x4A, 0x3D);
 constexpr Color Gift = Color::FromBytes(0xE0, 0x4F, 0x5F);
 constexpr Color Column = Color::FromBytes(0xF4, 0xF6, 0xFA);
 constexpr Color Flame = Color::FromBytes(0xFF, 0x8C, 0x1A);
@@ -125,9 +127,9 @@ void BuildBlocks(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
 
 // Three arrows over a portal's entrance, one loop step apart, the top one
 // appearing as the bottom one fades.
-void AddArrows(GameObject* entrance, Color color, float c) {
+void AddArrows(GameObject* entrance, Color color, float c,
+               SnakesAndLaddersScreenMoverPortalStart::ArrowSettings settings) {
     auto* start = entrance->AddComponent<SnakesAndLaddersScreenMoverPortalStart>();
-    SnakesAndLaddersScreenMoverPortalStart::ArrowSettings settings;
     settings.MoveDistance *= c;
     Engine::Handle<Engine::Graphic>* arrows[] = {&start->_arrow1, &start->_arrow2, &start->_arrow3};
     for (int i = 0; i < 3; ++i) {
@@ -141,7 +143,8 @@ void AddArrows(GameObject* entrance, Color color, float c) {
 
 void BuildMovers(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
                  const SnakesAndLaddersEventBoardData& board,
-                 const std::vector<SnakesAndLaddersBoardView::PortalColors>& colors) {
+                 const SnakesAndLaddersBoardView::Settings& settings) {
+    const std::vector<SnakesAndLaddersBoardView::PortalColors>& colors = settings.Portals;
     const float c = layout.Coefficient;
     std::size_t portals = 0;
     for (const auto& mover : board.Movers) {
@@ -155,13 +158,25 @@ void BuildMovers(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
             ++portals;
             GameObject* entrance = StandingOn("PortalStart" + name, root, layout.FloorPoint(mover.From),
                                               {60 * c, 16 * c}, pair.Light);
-            AddArrows(entrance, pair.Arrow, c);
+            AddArrows(entrance, pair.Arrow, c, settings.Arrows);
             StandingOn("PortalFinish" + name, root,
                        {to.x + layout.InlineBlockSize.x / 2, to.y + layout.InlineBlockSize.y},
                        {60 * c, 16 * c}, pair.Light);
         } else if (mover.MoverType == SnakesAndLaddersMoverType::Rope) {
             const auto rope =
                 SnakesAndLaddersRopeGeometry::Of(from, to, layout.InlineBlockSize, layout.Floor, c);
+            // Its peg on the from-cell's floor and its hook at the to-cell's top,
+            // under the rope; the hook carries the rope's one tail, hanging down.
+            StandingOn("RopeStart" + name, root, layout.FloorPoint(mover.From), {18 * c, 6 * c}, RopeEnds);
+            GameObject* finish =
+                StandingOn("RopeFinish" + name, root,
+                           {to.x + layout.InlineBlockSize.x / 2, to.y + layout.InlineBlockSize.y - 4 * c},
+                           {14 * c, 6 * c}, RopeEnds);
+            GameObject* tail = Node("Tail", finish->transform(), {0.5f, 0}, {0.5f, 0}, {4 * c, 14 * c});
+            tail->rectTransform()->SetPivot({0.5f, 1});
+            tail->rectTransform()->SetAnchoredPosition(
+                {rope.Centre.x < to.x + layout.InlineBlockSize.x / 2 ? 5 * c : -5 * c, 0});
+            Fill(tail, TailColor);
             GameObject* middle = Node(("Rope" + name).c_str(), root, {0, 0}, {0, 0}, {6 * c, rope.Length});
             middle->rectTransform()->SetAnchoredPosition(rope.Centre);
             middle->transform()->SetLocalEulerAngles({0, 0, rope.Rotation});
@@ -254,7 +269,7 @@ SnakesAndLaddersBoardLayout SnakesAndLaddersBoardView::Build(RectTransform* root
     // Blocks, then what stands on them, front to back in drawing order.
     BuildBlocks(root, layout, settings.IsArabic);
     BuildDecor(root, layout, board);
-    BuildMovers(root, layout, board, settings.Portals);
+    BuildMovers(root, layout, board, settings);
     BuildGifts(root, layout, board);
     return layout;
 }

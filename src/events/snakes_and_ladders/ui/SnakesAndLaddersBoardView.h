@@ -3,6 +3,7 @@
 #include "engine/Color.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersEventData.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardLayout.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenMoverPortalStart.h"
 
 #include <vector>
 
@@ -27,6 +28,8 @@ struct SnakesAndLaddersBoardView {
         SnakesAndLaddersBoardLayout::Settings Blocks;
         // Empty: portals drawn untinted.
         std::vector<PortalColors> Portals;
+        // The portals' arrow loop, its distance before scaling.
+        SnakesAndLaddersScreenMoverPortalStart::ArrowSettings Arrows;
         bool IsArabic = false;
     };
     // The board's own look, with two portal colour pairs.

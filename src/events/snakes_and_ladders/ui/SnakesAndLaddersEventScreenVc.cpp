@@ -195,7 +195,13 @@ void SnakesAndLaddersEventScreenVc::BuildBoard(SnakesAndLaddersEvent& ev) {
     for (int i = board->childCount() - 1; i >= 0; --i) {
         Engine::Object::Destroy(board->GetChild(i)->gameObject());
     }
-    const SnakesAndLaddersBoardView::Settings look = SnakesAndLaddersBoardView::DefaultSettings();
+    SnakesAndLaddersBoardView::Settings look = SnakesAndLaddersBoardView::DefaultSettings();
+    const auto& portal = _settings.Scriptable.ScrollSettings.MoversSettings.PortalSettings;
+    look.Arrows = {portal.AnimationAlphaMax,        portal.AnimationAlphaMid,
+                   portal.AnimationMoveDistance,    portal.AnimationMoveDuration,
+                   portal.AnimationArrowFadeDelay1, portal.AnimationArrowFadeDuration1,
+                   portal.AnimationArrowFadeDelay2, portal.AnimationArrowFadeDuration2,
+                   portal.AnimationArrowFadeDelay3, portal.AnimationArrowFadeDuration3};
     _layout = SnakesAndLaddersBoardView::Build(board, *data->Board, look);
 }
 

@@ -1,10 +1,13 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersPopupPageTemplates.h"
 
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
 #include "events/framework/ui/popups/CommonRewardSliderPages.h"
 #include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "events/framework/ui/popups/CommonTextSlider.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersTutorialSliderPage.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersPopupPageTemplates {
 
@@ -25,6 +28,7 @@ constexpr Page TutorialPages[] = {
     {"events_snl.tutorial_dice", "um_snl_tutorial_dice", Die},
     {"events_snl.tutorial_race", "um_snl_tutorial_race", Race},
 };
+constexpr Page AppIconPage = {"events_snl.tutorial_app_icon", "um_snl_tutorial_app_icon", Board};
 // The popup shows one text on every reward page, whatever the page's key.
 constexpr Page RewardPages[] = {
     {"events_snl.reward_dice", "um_snl_reward_text", Die},
@@ -44,6 +48,18 @@ void Register() {
                     ->gameObject();
             });
     }
+    // The icon page: the game's icon in the middle of its art block.
+    Engine::TemplateRegistry::Register<SnakesAndLaddersTutorialSliderPage>(
+        AppIconPage.Name, [](Engine::Transform* parent) {
+            auto* page = Pages::TextPage<SnakesAndLaddersTutorialSliderPage>(
+                AppIconPage.Name, parent, AppIconPage.Key, Art, AppIconPage.Color);
+            Engine::RectTransform* icon =
+                Engine::GameObject::Create("AppIcon", page->transform()->Find("Art"))->rectTransform();
+            icon->SetSizeDelta({Art * 0.6f, Art * 0.6f});
+            page->_icon = icon->gameObject()->AddComponent<Engine::Image>();
+            icon->gameObject()->SetActive(false);
+            return page->gameObject();
+        });
     for (const Page& page : RewardPages) {
         Engine::TemplateRegistry::Register<Core::CommonRewardSliderPageCounted>(
             page.Name, [page](Engine::Transform* parent) {

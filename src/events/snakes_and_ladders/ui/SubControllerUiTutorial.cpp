@@ -4,6 +4,8 @@
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/snakes_and_ladders/ui/SubControllerUiSliderParts.h"
 
+#include <any>
+
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 bool SubControllerUi::OpenTutorial(SnakesAndLaddersEvent& ev, int index, bool animated) {
@@ -35,6 +37,8 @@ bool SubControllerUi::OpenTutorial(SnakesAndLaddersEvent& ev, int index, bool an
             found->Onboarding().ChangeTutorialSlide(static_cast<std::uint32_t>(page));
         }
     };
+    // Every page gets the popups' icon; the icon page shows it.
+    s.SpecificPagesObjects.assign(s.PagesTemplates.size(), std::any(GetAppIcon(ev)));
     s.StartIndex = index;
     return OpenSlider<Core::CommonTutorialPopupVc>(s, animated);
 }

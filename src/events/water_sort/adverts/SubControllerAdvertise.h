@@ -1,15 +1,10 @@
 #pragma once
 
 #include "events/water_sort/adverts/IWaterSortAdvertiseController.h"
+#include "events/water_sort/adverts/WaterSortAdvertSettings.h"
 #include "session/api/platform/IConfigController.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
-
-// The two switch defaults of the module's settings.
-struct WaterSortAdvertSettings {
-    bool BannerEnableDefaultValue = true;
-    bool InterstitialEnableDefaultValue = true;
-};
 
 // Lets the event's advert requests through to the game while the remote
 // switches "ws_banner_enabled" and "ws_inter_enabled" read exactly 1 (read

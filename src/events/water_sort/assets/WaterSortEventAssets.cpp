@@ -216,6 +216,32 @@ Base::Result<WaterSortAppIconData, WaterSortAssetFailure> ReadAppIcon(std::span<
     return OneText(bytes, "the app icon data", "AppIconForPopups", &WaterSortAppIconData::AppIconForPopups);
 }
 
+WaterSortModuleSettings ReadModuleSettings(std::span<const std::uint8_t> bytes) {
+    WaterSortModuleSettings settings;
+    const auto json = Parse(bytes);
+    if (!json) {
+        return settings;
+    }
+    // Each member on its own: one of another kind leaves the others read.
+    Flag(*json, "BannerEnableDefaultValue", settings.Adverts.BannerEnableDefaultValue);
+    Flag(*json, "InterstitialEnableDefaultValue", settings.Adverts.InterstitialEnableDefaultValue);
+    Flag(*json, "UseOpenFade", settings.UseOpenFade);
+    std::string ease;
+    if (Text(*json, "OpenFadeEase", ease) && !ease.empty()) {
+        settings.OpenFadeEase = ease;
+    }
+    if (const auto duration = json->find("OpenFadeDuration");
+        duration != json->end() && duration->is_number() && duration->get<double>() >= 0) {
+        settings.OpenFadeDuration = duration->get<float>();
+    }
+    return settings;
+}
+
+Base::Result<WaterSortWalletWidgetData, WaterSortAssetFailure>
+ReadWalletWidget(std::span<const std::uint8_t> bytes) {
+    return OneText(bytes, "the wallet widget data", "CurrencyIcon", &WaterSortWalletWidgetData::CurrencyIcon);
+}
+
 Base::Result<WaterSortMoreMovesContentData, WaterSortAssetFailure>
 ReadMoreMovesContent(std::span<const std::uint8_t> bytes) {
     return OneText(bytes, "the get-more-moves content", "View", &WaterSortMoreMovesContentData::View);

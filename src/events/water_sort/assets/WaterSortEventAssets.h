@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Result.h"
+#include "events/water_sort/adverts/WaterSortAdvertSettings.h"
 #include "events/water_sort/game/WaterSortFlaskColorsData.h"
 
 #include <cstdint>
@@ -97,6 +98,12 @@ struct WaterSortAppIconData {
     std::string AppIconForPopups;
 };
 
+// The result screen's wallet (`WalletWidgetDataPath`): its picture of the
+// moves, a picture of the bundle.
+struct WaterSortWalletWidgetData {
+    std::string CurrencyIcon;
+};
+
 // The get-more-moves popup's body (`MoreMovesPopupContentPath`): the name
 // of a registered view template; empty: the module's own.
 struct WaterSortMoreMovesContentData {
@@ -141,6 +148,17 @@ struct WaterSortEventScreenFlowerSettings {
     }
 };
 
+// The module's own settings file ("settings/WaterSortSettings.json" of the
+// game's assets): the advert switches' defaults and the event screen's
+// opening fade (its ease by name, "InOutQuad"; a duration in seconds, not
+// below 0).
+struct WaterSortModuleSettings {
+    WaterSortAdvertSettings Adverts;
+    bool UseOpenFade = true;
+    std::string OpenFadeEase = "InOutQuad";
+    float OpenFadeDuration = 0.3f;
+};
+
 namespace WaterSortEventAssets {
 // The message says what is wrong, for a content author.
 Base::Result<WaterSortEventBannerData, WaterSortAssetFailure>
@@ -156,8 +174,13 @@ ReadRewardPages(std::span<const std::uint8_t> json);
 Base::Result<WaterSortFinishContentData, WaterSortAssetFailure>
 ReadFinishContent(std::span<const std::uint8_t> json);
 Base::Result<WaterSortAppIconData, WaterSortAssetFailure> ReadAppIcon(std::span<const std::uint8_t> json);
+Base::Result<WaterSortWalletWidgetData, WaterSortAssetFailure>
+ReadWalletWidget(std::span<const std::uint8_t> json);
 Base::Result<WaterSortMoreMovesContentData, WaterSortAssetFailure>
 ReadMoreMovesContent(std::span<const std::uint8_t> json);
+// A file that does not read, or a member missing or of another kind,
+// keeps its default.
+WaterSortModuleSettings ReadModuleSettings(std::span<const std::uint8_t> json);
 // A missing or empty palette, a colour that is not 0 to 0xFFFFFF, or an
 // angle list that is empty or holds a negative or non-number entry fails;
 // an angle of 90° or more is held at 89° (`LayersAnglesClamped`).

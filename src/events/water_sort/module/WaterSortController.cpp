@@ -17,7 +17,8 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 
 WaterSortController::WaterSortController(WaterSortControllerInitializationData initializationData)
     : _initializationData(std::move(initializationData)),
-      _advertise(_initializationData.Adverts, _initializationData.ConfigController, {}),
+      _advertise(_initializationData.Adverts, _initializationData.ConfigController,
+                 _initializationData.AdvertSettings),
       _events(
           _commonData, [this](const auto& config, auto meta) { return MakeEvent(config, std::move(meta)); },
           [this](const auto& meta) { TerminateEvent(meta); }),

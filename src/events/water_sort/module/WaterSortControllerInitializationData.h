@@ -3,6 +3,7 @@
 #include "events/framework/common/ICommonEventBundles.h"
 #include "events/framework/common/ICommonEventPackages.h"
 #include "events/water_sort/adverts/IWaterSortAdvertiseController.h"
+#include "events/water_sort/adverts/WaterSortAdvertSettings.h"
 #include "events/water_sort/packages/IWaterSortEventRegistrations.h"
 #include "events/water_sort/sounds/SubControllerSounds.h"
 #include "session/api/platform/IConfigController.h"
@@ -36,6 +37,8 @@ struct WaterSortControllerInitializationData {
     // The game's adverts for the event's banner and interstitial; null: none
     // ever shows. Outlives the controller.
     IWaterSortAdvertiseController* Adverts = nullptr;
+    // The advert switches' defaults, from the module's settings file.
+    WaterSortAdvertSettings AdvertSettings{};
     // The game's rewarded-advert flow for moves; null: no moves for an
     // advert. Outlives the controller.
     Platform::IRewardedWrapper* Rewarded = nullptr;

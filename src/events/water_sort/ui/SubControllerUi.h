@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/tween/Ease.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
@@ -145,9 +146,21 @@ public:
     // The event's bundle asks for its own popup icon.
     bool IsUseCustomPopupIconFromBundle(const IWaterSortEvent* ev) const;
     // The bundle's popup icon when the bundle data asks for it and the
-    // picture is there; else null (the popup keeps the module's).
+    // picture is there; else the module's (`SetAppIconForPopups`), which
+    // may be null (the popup keeps its template's).
     std::shared_ptr<Engine::Sprite> GetPopupIcon(IWaterSortEvent& ev) const;
+    // The event screen's opening fade, from the module's settings file.
+    void SetOpenFade(bool use, Engine::Ease ease, float duration) {
+        _useOpenFade = use;
+        _openFadeEase = ease;
+        _openFadeDuration = duration;
+    }
+    // The module's popup icon, from its settings file.
+    void SetAppIconForPopups(std::shared_ptr<Engine::Sprite> icon) { _appIconForPopups = std::move(icon); }
     std::optional<WaterSortAppIconData> GetAppIconScriptableData(IWaterSortEvent& ev) const;
+    // The result screen wallet's picture of the moves from the resources
+    // package in use; null without the asset or the picture.
+    std::shared_ptr<Engine::Sprite> GetWalletIcon(IWaterSortEvent& ev) const;
     std::optional<WaterSortMoreMovesContentData> GetMoreMovesPopupContent(IWaterSortEvent& ev) const;
 
     // The views' helpers: the event by id (null: none), its text of `key`
@@ -201,6 +214,10 @@ private:
     WaterSortPopupTemplates _templates;
     std::shared_ptr<VaneUI::UiSceneSettings> _windows;
     bool _isOpenFromWinScreen = false;
+    std::shared_ptr<Engine::Sprite> _appIconForPopups;
+    bool _useOpenFade = true;
+    Engine::Ease _openFadeEase = Engine::Ease::InOutQuad;
+    float _openFadeDuration = 0.3f;
     std::unique_ptr<Core::CommonEventScreenOpeners<WaterSortEvent>> _openers;
 };
 

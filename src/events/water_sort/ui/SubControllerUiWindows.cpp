@@ -154,11 +154,20 @@ std::optional<WaterSortAppIconData> SubControllerUi::GetAppIconScriptableData(IW
 
 std::shared_ptr<Engine::Sprite> SubControllerUi::GetPopupIcon(IWaterSortEvent& ev) const {
     if (!IsUseCustomPopupIconFromBundle(&ev)) {
-        return nullptr;
+        return _appIconForPopups;
     }
+    // A bundle icon that is not there leaves the module's.
     const auto icon = GetAppIconScriptableData(ev);
     const auto pictures = Pictures(ev);
-    return icon && pictures ? pictures(icon->AppIconForPopups) : nullptr;
+    auto sprite = icon && pictures ? pictures(icon->AppIconForPopups) : nullptr;
+    return sprite ? sprite : _appIconForPopups;
+}
+
+std::shared_ptr<Engine::Sprite> SubControllerUi::GetWalletIcon(IWaterSortEvent& ev) const {
+    const auto wallet = ReadOptional(ResourceAsset(ev, &WaterSortEventBundleData::WalletWidgetDataPath),
+                                     &WaterSortEventAssets::ReadWalletWidget);
+    const auto pictures = wallet ? Pictures(ev) : nullptr;
+    return pictures ? pictures(wallet->CurrencyIcon) : nullptr;
 }
 
 std::optional<WaterSortMoreMovesContentData>
@@ -285,6 +294,9 @@ bool SubControllerUi::OpenEventScreenInternal(IWaterSortEvent& ev, const std::st
     data.Level = std::move(level);
     data.UseRewardedModule = ev.BundleData() && ev.BundleData()->UseRewardedModule;
     data.OnAnimationDone = std::move(onAnimationDone);
+    data.UseOpenFade = _useOpenFade;
+    data.OpenFadeEase = _openFadeEase;
+    data.OpenFadeDuration = _openFadeDuration;
     return manager->Open<WaterSortEventScreenController>(data, false) != nullptr;
 }
 

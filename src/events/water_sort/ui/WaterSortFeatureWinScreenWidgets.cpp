@@ -120,15 +120,19 @@ std::shared_ptr<WaterSortFeatureWinScreenWidgets> MakeWinScreenWidgets(WaterSort
                 PrototypeOf<VaneUI::Wallet::VaneRewardBadgeBehaviour>(ui->GetRewardBadgeTemplate())};
             return templates.Chips && templates.Badge ? std::optional(templates) : std::nullopt;
         },
-        std::move(cards));
+        std::move(cards),
+        [&controller](IWaterSortEvent& event) -> std::shared_ptr<Engine::Sprite> {
+            const auto* screens = dynamic_cast<const SubControllerUi*>(&controller.ProviderUi());
+            return screens ? screens->GetWalletIcon(event) : nullptr;
+        });
 }
 
 WaterSortFeatureWinScreenWidgets::WaterSortFeatureWinScreenWidgets(SubControllerProcessor& events,
                                                                    std::function<std::uint32_t()> systemId,
                                                                    TemplatesProvider templates,
-                                                                   CardParts cards)
+                                                                   CardParts cards, WalletIcon walletIcon)
     : _events(&events), _systemId(std::move(systemId)), _templates(std::move(templates)),
-      _cards(std::move(cards)) {}
+      _cards(std::move(cards)), _walletIcon(std::move(walletIcon)) {}
 
 std::optional<Core::WidgetDataPairs> WaterSortFeatureWinScreenWidgets::GetWidgetsList(std::int32_t gameMode) {
     if (_events->Events().empty()) {
@@ -245,7 +249,7 @@ std::optional<Core::WalletDataPairs> WaterSortFeatureWinScreenWidgets::GetWallet
         auto wallet = std::make_shared<VaneWalletData>(
             std::make_shared<const VaneUI::Widgets::VaneWidgetId>(
                 _systemId ? _systemId() : 0, WaterSortConstants::EventTypeId, event->EventId()),
-            nullptr, currency - income, income, rewarded,
+            _walletIcon ? _walletIcon(*event) : nullptr, currency - income, income, rewarded,
             [this, gameMode](const VaneWalletData& data) { WalletCollectReward(data, gameMode); },
             [this](const VaneWalletData& data) { return GetWalletAmount(data); }, WalletAnalytics());
         wallets.push_back(std::make_shared<VaneUI::Wallet::VaneWalletDataPair>(

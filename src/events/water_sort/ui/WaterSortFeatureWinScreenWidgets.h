@@ -58,9 +58,13 @@ public:
         std::function<void(IWaterSortEvent&)> Open;
     };
 
+    // The wallet's picture of the event's moves; null: the wallet's own.
+    using WalletIcon = std::function<std::shared_ptr<Engine::Sprite>(IWaterSortEvent&)>;
+
     // `events` outlives the feature; `systemId` is the framework's UI system id.
     WaterSortFeatureWinScreenWidgets(SubControllerProcessor& events, std::function<std::uint32_t()> systemId,
-                                     TemplatesProvider templates, CardParts cards = {});
+                                     TemplatesProvider templates, CardParts cards = {},
+                                     WalletIcon walletIcon = {});
 
     void SetupWidgetLogic(const Core::WidgetSetupList& setups) override { _setups = setups; }
     // None without events; otherwise a progress card per taking part event
@@ -89,6 +93,7 @@ private:
     std::function<std::uint32_t()> _systemId;
     TemplatesProvider _templates;
     CardParts _cards;
+    WalletIcon _walletIcon;
     Core::WidgetSetupList _setups;
 };
 

@@ -148,7 +148,7 @@ void WaterSortGetMoreMovesPopupController::SetImages() {
     if (!ev || !icon) {
         return;
     }
-    // Without the bundle's icon the body keeps the module's own.
+    // Without the bundle's or the module's icon the body keeps its template's.
     if (auto sprite = _data->Ui->GetPopupIcon(*ev)) {
         icon->SetSprite(std::move(sprite));
         icon->SetColor(Color::white());

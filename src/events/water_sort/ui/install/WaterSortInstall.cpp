@@ -1,8 +1,11 @@
 #include "events/water_sort/ui/install/WaterSortInstall.h"
 
+#include "base/EnumNames.h"
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
+#include "engine/image/TextureLoader.h"
 #include "events/framework/settings/EventModuleSettingsFile.h"
+#include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/module/WaterSortController.h"
 #include "events/water_sort/ui/SubControllerUi.h"
 #include "events/water_sort/ui/WaterSortBannerView.h"
@@ -19,9 +22,20 @@
 #include "session/api/platform/IRewardedWrapper.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 namespace Corvane::Tallyrun::Events::WaterSort {
 
 namespace {
+
+// The file's bytes; none when it cannot be read.
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // The rewarded adverts as the game binds them (in a service holder); null
 // without them: no moves for adverts.
@@ -59,13 +73,27 @@ EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context,
     // The context keeps the rewarded flow until the process ends.
     data.Rewarded = RewardedOf(context).get();
     data.Registrations = &module->Texts;
-    data.ClickSoundId =
-        Core::ReadEventModuleSettingsFile(deps.Assets / "settings" / "WaterSortSettings.json").ClickSoundId;
+    const std::filesystem::path settings = deps.Assets / "settings" / "WaterSortSettings.json";
+    const Core::EventModuleSettingsFile file = Core::ReadEventModuleSettingsFile(settings);
+    data.ClickSoundId = file.ClickSoundId;
+    const WaterSortModuleSettings own = WaterSortEventAssets::ReadModuleSettings(FileBytes(settings));
+    data.AdvertSettings = own.Adverts;
     module->Controller = std::make_unique<WaterSortController>(std::move(data));
     module->Texts.Bind(*module->Controller, deps.Assets);
     std::shared_ptr<WaterSortController> controller(module, module->Controller.get());
     controller->SetWinScreenWidgets(MakeWinScreenWidgets(*controller));
     const auto ui = std::make_shared<SubControllerUi>(*controller);
+    if (!file.AppIconForPopups.empty()) {
+        // No picture there: the popups go without the module's icon.
+        if (const auto icon =
+                Engine::TextureLoader::FromPngFile((deps.Assets / file.AppIconForPopups).string())) {
+            ui->SetAppIconForPopups(Engine::TextureLoader::SpriteOrPlaceholder(icon, "app_icon"));
+        }
+    }
+    // An ease the engine does not know keeps the screen's.
+    ui->SetOpenFade(own.UseOpenFade,
+                    Base::ParseEnum<Engine::Ease>(own.OpenFadeEase).value_or(Engine::Ease::InOutQuad),
+                    own.OpenFadeDuration);
     controller->SetUi(ui);
     controller->SetPopups(ui);
     RegisterGetMoreMovesPopup();

@@ -55,7 +55,7 @@ struct WaterSortEventScreenData {
     // The screen shows from under its overlay and hides under it again,
     // the module's fade.
     bool UseOpenFade = true;
-    Engine::Ease OpenFadeEase = Engine::Ease::OutSine;
+    Engine::Ease OpenFadeEase = Engine::Ease::InOutQuad;
     float OpenFadeDuration = 0.3f;
 };
 
