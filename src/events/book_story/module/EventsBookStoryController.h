@@ -96,7 +96,7 @@ private:
     BookStoryEvent::Deps EventDeps(IBookEventTrackers& trackers);
 
     InitializationData _data;
-    LoggingBookWindows _loggingWindows;
+    BookNoWindows _noWindows;
     IBookWindows& _windows;
     Base::Event<Platform::VaneSessionState> _noSessions;
     BookPackagesDoor _door;
