@@ -136,7 +136,7 @@ struct Run {
     Corvane::Base::Event<Corvane::Platform::VaneSessionState> sessions;
     FakePackagesDoor door;
     Assets assets;
-    LoggingBookWindows windows;
+    BookNoWindows windows;
     std::vector<Config> configs;
     std::unique_ptr<BookStorySavedData> saved;
     std::unique_ptr<SubControllerProcessor> processor;

@@ -271,7 +271,7 @@ void BM_ColdStartDispatch(benchmark::State& state) {
     DownloadedScorePoints(door);
     MemoryAssets assets;
     NoShows shows;
-    LoggingHolidayWindows windows;
+    HolidayNoWindows windows;
     std::vector<Events::Core::Records::MasterConfigEvent> configs;
     for (std::uint32_t id = 1; id <= static_cast<std::uint32_t>(state.range(0)); ++id) {
         configs.push_back(Entry(id));
@@ -316,7 +316,7 @@ void BM_AddProgress(benchmark::State& state) {
     }
     setup.door.Resources["4:40"]["segment0"] = *EventBalanceSerializer().TrySerialize(segment);
     NoTrackers trackers;
-    LoggingHolidayWindows windows;
+    HolidayNoWindows windows;
     PreparationEvent event(PreparationEvent::Deps{setup.saved, setup.door, setup.files, setup.shows, windows,
                                                   trackers, nullptr, nullptr, nullptr, nullptr, nullptr,
                                                   nullptr, nullptr},
@@ -369,7 +369,7 @@ void BM_GetNotifications(benchmark::State& state) {
     MemoryAssets assets;
     ShowableResources(assets);
     NoShows shows;
-    LoggingHolidayWindows windows;
+    HolidayNoWindows windows;
     std::vector<Events::Core::Records::MasterConfigEvent> configs;
     for (std::uint32_t id = 1; id <= static_cast<std::uint32_t>(state.range(0)); ++id) {
         configs.push_back(Entry(id));

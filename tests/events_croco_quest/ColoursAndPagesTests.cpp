@@ -2,6 +2,9 @@
 // action sheet, the card it offers, and the pages of its reward popup.
 #include "FakeFrameworkUi.h"
 #include "RaceFixtures.h"
+#include "engine/GameObject.h"
+#include "engine/image/Image.h"
+#include "events/croco_quest/ui/CrocoQuestEventBannerGradient.h"
 #include "events/croco_quest/ui/CrocoQuestRewardPages.h"
 #include "events/croco_quest/ui/CrocoQuestWidgetChoice.h"
 #include "events/croco_quest/ui/SubControllerUi.h"
@@ -10,6 +13,7 @@
 #include "events/framework/ui/themes/IEventThemesProvider.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 #include "fakes/FakeSupportDesk.h"
+#include "ui/elements/UIGradient.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -182,6 +186,40 @@ TEST_F(CrocoQuestColours, AnUnknownOrEndedEventHasNoColours) {
     EXPECT_EQ(ui.GetActionSheetData(7001), nullptr);
     EXPECT_EQ(ui.GetWinScreenData(7001), std::nullopt);
     EXPECT_TRUE(Sent("game_handled_exception", "message").empty());
+}
+
+// The banner's background takes the event's two colours, top to bottom,
+// and shows only when the theme has both.
+TEST_F(CrocoQuestColours, TheBannersBackgroundShowsTheThemesTwoColoursOrStaysOff) {
+    struct Case {
+        const char* Name;
+        std::set<std::string> Missing;
+        bool Shown;
+    };
+    for (const Case& c : {Case{"both", {}, true}, Case{"no top", {"um_ev_croco_banner_gradient_top"}, false},
+                          Case{"no bottom", {"um_ev_croco_banner_gradient_bottom"}, false}}) {
+        SCOPED_TRACE(c.Name);
+        StartWith(false, false, {});
+        // The banner's themes are the event's part 0.
+        themes.AddThemesProvider(106, 7001, 0, std::make_shared<KeyedTheme>(c.Missing));
+        Engine::GameObject* object = Engine::GameObject::Create("Background");
+        auto* image = object->AddComponent<Engine::Image>();
+        image->SetEnabled(false);
+        auto* gradient = object->AddComponent<UiElements::UIGradient>();
+        gradient->SetEnabled(false);
+        auto* background = object->AddComponent<CrocoQuestEventBannerGradient>();
+        background->_gradient = gradient;
+        background->Configure(*controller, 7001);
+        EXPECT_EQ(gradient->enabled(), c.Shown);
+        EXPECT_EQ(image->enabled(), c.Shown);
+        if (c.Shown) {
+            EXPECT_FLOAT_EQ(gradient->m_color1.r, KeyedTheme::Red("um_ev_croco_banner_gradient_top"));
+            EXPECT_FLOAT_EQ(gradient->m_color2.r, KeyedTheme::Red("um_ev_croco_banner_gradient_bottom"));
+        } else {
+            EXPECT_FLOAT_EQ(gradient->m_color1.r, 1) << "left as it was";
+        }
+        Engine::Object::DestroyImmediate(object);
+    }
 }
 
 TEST_F(CrocoQuestColours, AnEventOffersTheCardOfItsRacesSetupModeAndProgress) {

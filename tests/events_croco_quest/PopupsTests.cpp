@@ -18,6 +18,7 @@
 #include "events/croco_quest/ui/CrocoQuestEventScreenFader.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
+#include "events/croco_quest/ui/CrocoQuestFeaturePreWinScreenAnimation.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupScaler.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupVc.h"
 #include "events/croco_quest/ui/CrocoQuestPopupTemplates.h"
@@ -37,6 +38,7 @@
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "fakes/FakeSupportDesk.h"
+#include "fakes/FixedDeviceType.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
@@ -921,6 +923,90 @@ TEST_F(CrocoQuestScreenFlows, BackReturnsToTheResultScreenWhenOpenedFromItElseTo
         manager->Close(Corvane::Core::TypeKey::Of<CrocoQuestEventScreenVc>(), true);
         Settle();
         analytics->Clear();
+    }
+}
+
+// Before the result screen the race's unseen step plays on a screen with
+// nothing to press and no first-opening tutorial; it closes itself after
+// the step (a loss too, with no start screen) and then calls back. A
+// result already shown opens nothing, nor a module that did not ask for
+// the feature.
+TEST_F(CrocoQuestScreenFlows, APreWinScreenPlaysTheStepThenClosesItselfAndCallsBack) {
+    struct Case {
+        const char* Name;
+        bool Lost;
+    };
+    for (const Case& c : {Case{"a won level", false}, Case{"a lost level", true}}) {
+        SCOPED_TRACE(c.Name);
+        showPreWin = true;
+        preWin = std::make_shared<CrocoQuestFeaturePreWinScreenAnimation>(ui);
+        Begin();
+        ASSERT_EQ(controller->GetFeature<Core::IEventTypeFeaturePreWinScreenAnimation>(), preWin);
+        adapter.Log.clear();
+        if (c.Lost) {
+            Lose();
+        } else {
+            Win();
+        }
+        int done = 0;
+        ASSERT_TRUE(preWin->TryShowPreWinScreenAnimation([&done] { ++done; }));
+        engine.StepFrames(2, 0.05f);
+        auto* screen = Top<CrocoQuestEventScreenVc>();
+        ASSERT_NE(screen, nullptr);
+        for (const auto* button : {&screen->_play, &screen->_info, &screen->_back}) {
+            EXPECT_FALSE((*button)->gameObject()->activeSelf()) << "nothing to press";
+        }
+        engine.StepFrames(22, 0.05f);
+        EXPECT_TRUE(IsOpen<CrocoQuestEventScreenVc>()) << "landed, still shown";
+        EXPECT_EQ(done, 0);
+        engine.StepFrames(16, 0.05f);
+        Settle();
+        EXPECT_FALSE(IsOpen<CrocoQuestEventScreenVc>()) << "closed itself 0.8 s after the landing";
+        EXPECT_EQ(done, 1) << "called back once gone";
+        EXPECT_FALSE(IsOpen<Core::CommonTutorialPopupVc>()) << "no first-opening tutorial";
+        EXPECT_TRUE(adapter.Log.empty()) << "no start screen";
+        EXPECT_FALSE(preWin->TryShowPreWinScreenAnimation([&done] { ++done; })) << "the step was shown";
+    }
+    showPreWin = false;
+    Begin();
+    EXPECT_EQ(controller->GetFeature<Core::IEventTypeFeaturePreWinScreenAnimation>(), nullptr)
+        << "not asked for";
+}
+
+// The play button stands higher on a tablet, the water ending above it;
+// both rows keep the body's width less their sides.
+TEST_F(CrocoQuestRaceScreen, ThePlayButtonAndTheWaterFollowTheDeviceKind) {
+    struct Case {
+        const char* Name;
+        bool Tablet;
+        float PlayY;
+    };
+    for (const Case& c : {Case{"phone", false, 24}, Case{"tablet", true, 52}}) {
+        SCOPED_TRACE(c.Name);
+        GameObject* device = GameObject::Create("DeviceCanvas");
+        device->rectTransform()->SetSizeDelta({768, 1024});
+        device->AddComponent<Engine::Canvas>();
+        auto* deviceWindows = device->AddComponent<VaneUI::WindowsManager>();
+        deviceWindows->Initialize(std::shared_ptr<VaneUI::UiSceneSettingsBase>(scene_),
+                                  std::make_shared<Fakes::FixedDeviceType>(c.Tablet), nullptr);
+        deviceWindows->Open<StartScreen>();
+        adapter.Manager = deviceWindows;
+        Begin();
+        controller->CommonData().SetFlag(CrocoQuestCommonFlags::TutorialShown);
+        ASSERT_TRUE(ui.OpenEventScreen(7001, "g_event_banner_active"));
+        engine.StepFrames(2, 0.05f);
+        auto* screen = dynamic_cast<CrocoQuestEventScreenVc*>(deviceWindows->GetTop().get());
+        ASSERT_NE(screen, nullptr);
+        const RectTransform* play = screen->_play->rectTransform();
+        EXPECT_FLOAT_EQ(play->anchoredPosition().y, c.PlayY);
+        EXPECT_FLOAT_EQ(screen->_race->offsetMin().y, c.PlayY + play->sizeDelta().y + 6);
+        EXPECT_FLOAT_EQ(play->rect().width, 279);
+        EXPECT_FLOAT_EQ(
+            screen->_progress->transform()->parent()->parent()->gameObject()->rectTransform()->rect().width,
+            279);
+        controller.reset();
+        Engine::Object::DestroyImmediate(device);
+        adapter.Manager = manager;
     }
 }
 

@@ -98,7 +98,8 @@ CrocoRace::Start(std::vector<std::shared_ptr<const Core::Records::MasterConfigEv
     controller.reset();
     engine.StepFrames(1, 1.0e-3f);
     CrocoQuestControllerInitializationData data{Core::ReadEventModuleSettingsFile(settingsFile), config,
-                                                false, true, countedModes};
+                                                showPreWin, true, countedModes};
+    data.PreWinScreenAnimation = preWin;
     data.Packages = &door;
     data.Bundles = &bundles;
     data.Windows = &windows;

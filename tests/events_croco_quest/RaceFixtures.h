@@ -191,6 +191,9 @@ protected:
     Corvane::Tests::TempDirectory dir;
     // The next Start asks for the welcome popup's migration before it initialises.
     bool migrateWelcome = false;
+    // The next Start's pre-win-screen feature, registered when showPreWin.
+    std::shared_ptr<Core::IEventTypeFeaturePreWinScreenAnimation> preWin;
+    bool showPreWin = false;
     // The module's settings file the next Start reads; by default none.
     std::filesystem::path settingsFile = dir / "no-settings.json";
     Fakes::FakeConfigController config;

@@ -145,7 +145,7 @@ protected:
     }
 
     NoAssets assets;
-    LoggingShowRequests show;
+    HolidayNoShowRequests show;
     FakeWindows windows;
     FakeTrackers trackers;
     std::shared_ptr<FakeAwards> awards = std::make_shared<FakeAwards>();

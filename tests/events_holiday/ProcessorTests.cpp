@@ -80,8 +80,8 @@ protected:
     // The timers' object lives on it.
     Engine::Gamehost engine{Engine::DeviceProfile::ForWindow(100, 100, 160)};
     NoAssets assets;
-    LoggingShowRequests show;
-    LoggingHolidayWindows windows;
+    HolidayNoShowRequests show;
+    HolidayNoWindows windows;
     std::vector<std::uint32_t> terminated;
     std::unique_ptr<HolidaySavedData> store;
     std::unique_ptr<SubControllerProcessor> processor;

@@ -85,8 +85,8 @@ protected:
     }
 
     NoAssets assets;
-    LoggingShowRequests show;
-    LoggingHolidayWindows windows;
+    HolidayNoShowRequests show;
+    HolidayNoWindows windows;
     NoTrackers trackers;
     std::shared_ptr<FakeAwards> awards = std::make_shared<FakeAwards>();
     Core::SubControllerAwards awardsBridge;

@@ -6,6 +6,7 @@
 #include "core/api/ILocalizationController.h"
 #include "engine/Graphic.h"
 #include "engine/core/ScreenUtils.h"
+#include "engine/image/Image.h"
 #include "engine/image/RawImage.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/TextComponent.h"
@@ -167,7 +168,7 @@ TEST_F(PostcardScreenFlow, ACellTakesItsDifficultysColoursTheLastForOneUnlistedA
     EXPECT_EQ(face(1), hard.Main);
     EXPECT_EQ(slot(1), hard.Background);
     EXPECT_EQ(face(2), hard.Main) << "an unlisted difficulty takes the last entry";
-    Engine::Transform* ring = cells->Find("Cell3")->Find("Level");
+    Engine::Transform* ring = cells->Find("Cell3");
     EXPECT_EQ(ring->Find("Ring")->gameObject()->GetComponent<Engine::Graphic>()->color(), easy.Main);
     EXPECT_EQ(ring->Find("RingBack")->gameObject()->GetComponent<Engine::Graphic>()->color(),
               easy.ProgressBackground);
@@ -175,6 +176,49 @@ TEST_F(PostcardScreenFlow, ACellTakesItsDifficultysColoursTheLastForOneUnlistedA
     Press(cells->Find("Cell1")->Find("Level")->gameObject()->GetComponent<Engine::Button>());
     EXPECT_EQ(face(0), easy.Main) << "let go, its own difficulty again";
     EXPECT_EQ(face(1), chosen.Main);
+}
+
+// A begun level's ring is a radial fill round its face, which shrinks
+// inside it: an almost finished level keeps a gap. The selected face
+// pulses down to 0.8 of its scale and back, 0.6 s each way, until let go.
+TEST_F(PostcardScreenFlow, ABegunCellsRingFillsRoundItsSmallerFaceAndTheSelectedFacePulses) {
+    adjust = [&](PostcardEventScreenData& data) {
+        data.Stages[0][1].Progress = 0.5f;
+        data.Stages[0][2].Progress = 0.98f;
+    };
+    auto* screen = Show({0, 0}, 0);
+    ASSERT_NE(screen, nullptr);
+    Engine::Transform* cells = screen->_strip->Find("Postcard0")->Find("Cells");
+    const auto scale = [&](int cell) {
+        return cells->Find("Cell" + std::to_string(cell))->Find("Level")->localScale().x;
+    };
+    struct Case {
+        int Cell;
+        float Fill;
+    };
+    for (const Case& c : {Case{1, 0.5f}, Case{2, 0.975f}}) {
+        SCOPED_TRACE(c.Cell);
+        Engine::Transform* ring = cells->Find("Cell" + std::to_string(c.Cell))->Find("Ring");
+        ASSERT_NE(ring, nullptr);
+        const auto* bar = ring->gameObject()->GetComponent<Engine::Image>();
+        EXPECT_EQ(bar->type(), Engine::Image::Type::Filled);
+        EXPECT_EQ(bar->fillMethod(), Engine::Image::FillMethod::Radial360);
+        EXPECT_FLOAT_EQ(bar->fillAmount(), c.Fill);
+        EXPECT_FLOAT_EQ(scale(c.Cell), 0.7f) << "inside its ring";
+    }
+    EXPECT_EQ(cells->Find("Cell3")->Find("Ring"), nullptr) << "not begun: no ring";
+    ASSERT_EQ(screen->SelectedCell(), std::optional<std::size_t>(0));
+    EXPECT_FLOAT_EQ(scale(0), 0.9f);
+    Seconds(0.6F);
+    EXPECT_NEAR(scale(0), 0.72f, 0.01f) << "down to 0.8 of its scale";
+    Seconds(0.6F);
+    EXPECT_NEAR(scale(0), 0.9f, 0.01f) << "and back";
+    Seconds(0.3F);
+    Press(cells->Find("Cell1")->Find("Level")->gameObject()->GetComponent<Engine::Button>());
+    EXPECT_FLOAT_EQ(scale(0), 0.9f) << "let go: its own scale";
+    Seconds(0.3F);
+    EXPECT_FLOAT_EQ(scale(0), 0.9f);
+    EXPECT_LT(scale(1), 0.7f) << "the new one pulses from its ring's scale";
 }
 
 TEST_F(PostcardScreenFlow,

@@ -9,8 +9,8 @@ class BookStoryEvent;
 
 // Every screen request of the book core: the banner, the pending-popup pass,
 // closing the module's popups, the game's start screen and which event the
-// book screen shows. The module's screens answer; until then
-// LoggingBookWindows does. Main thread.
+// book screen shows. The module's screens answer; a host that gives it none
+// (a test, a tool) gets BookNoWindows. Main thread.
 class IBookWindows {
 public:
     virtual ~IBookWindows() = default;
@@ -25,17 +25,16 @@ public:
     virtual std::optional<std::uint32_t> OpenedEventId() const = 0;
 };
 
-// Until the module has screens: opens nothing, holds no event open, one log
-// line per request.
-class LoggingBookWindows final : public IBookWindows {
+// No screens: nothing opens, no event is held open.
+class BookNoWindows final : public IBookWindows {
 public:
-    void RequestShowBanner(BookStoryEvent& event) override;
-    void RequestHideBanner(std::uint32_t eventId) override;
-    void OnShowBanner(BookStoryEvent& event) override;
-    void OnHideBanner(BookStoryEvent& event) override;
-    void RequestShowPopup(BookStoryEvent& event) override;
-    void ClosePopups() override;
-    void OpenStartScreen() override;
+    void RequestShowBanner(BookStoryEvent&) override {}
+    void RequestHideBanner(std::uint32_t) override {}
+    void OnShowBanner(BookStoryEvent&) override {}
+    void OnHideBanner(BookStoryEvent&) override {}
+    void RequestShowPopup(BookStoryEvent&) override {}
+    void ClosePopups() override {}
+    void OpenStartScreen() override {}
     std::optional<std::uint32_t> OpenedEventId() const override { return std::nullopt; }
 };
 

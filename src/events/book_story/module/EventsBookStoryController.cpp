@@ -24,7 +24,7 @@ ControllerInstance& Slot() {
 EventsBookStoryController::EventsBookStoryController(InitializationData data)
     : _data(std::move(data)), _windows(_data.Windows   ? *_data.Windows
                                        : _data.Screens ? static_cast<IBookWindows&>(*_data.Screens)
-                                                       : _loggingWindows),
+                                                       : _noWindows),
       _saved(_data.Storage, _data.SessionStateChanged ? *_data.SessionStateChanged : _noSessions),
       _processor({_saved, _door, [this](IBookEventTrackers& trackers) { return EventDeps(trackers); },
                   [this] { return CoreInitializationData().Timers; }, _windows}),

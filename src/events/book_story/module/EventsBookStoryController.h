@@ -26,7 +26,7 @@ namespace Corvane::Tallyrun::Events::BookStory {
 // The book story module as the events framework sees it: type 103, "book",
 // "1.7.4". It owns the module's saved data, its processor and levels
 // provider. Without its screens (`Screens` null) the banner
-// and screen providers answer nothing and the windows are a logging stand-in.
+// and screen providers answer nothing and no window opens (BookNoWindows).
 // Instance() is the controller of the current runtime while it lives. The
 // game keeps one in its project context for the whole run. Main thread.
 class EventsBookStoryController final : public Core::EventTypeControllerBase {
@@ -96,7 +96,7 @@ private:
     BookStoryEvent::Deps EventDeps(IBookEventTrackers& trackers);
 
     InitializationData _data;
-    LoggingBookWindows _loggingWindows;
+    BookNoWindows _noWindows;
     IBookWindows& _windows;
     Base::Event<Platform::VaneSessionState> _noSessions;
     BookPackagesDoor _door;

@@ -87,6 +87,9 @@ bool CrocoQuestController::OnInitialize() {
     if (_initializationData.Deeplink) {
         AddFeature<Core::IEventTypeFeatureDeeplink>(_initializationData.Deeplink);
     }
+    if (_initializationData.ShowPreWinAnimation && _initializationData.PreWinScreenAnimation) {
+        AddFeature<Core::IEventTypeFeaturePreWinScreenAnimation>(_initializationData.PreWinScreenAnimation);
+    }
     // Events taken out of play last session are filed for good now; a
     // downloaded update is removed as an update, or it would stay on disk.
     const auto trash = _commonData.TerminateEvents();

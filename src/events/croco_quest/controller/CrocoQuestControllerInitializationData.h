@@ -28,7 +28,7 @@ struct CrocoQuestControllerInitializationData {
     CrocoQuestSettings Settings;
     // Reads the remote switch "events_croco_quest_enabled".
     Platform::IConfigController& ConfigController;
-    // Registers the pre-win-screen animation (it comes with the screens).
+    // Registers PreWinScreenAnimation (it comes with the screens).
     bool ShowPreWinAnimation = false;
     bool IsEnabledByDefault = true;
     // Game modes whose games race the events without a sequence; none or
@@ -44,7 +44,7 @@ struct CrocoQuestControllerInitializationData {
     std::shared_ptr<Core::IEventSounds> Sounds = Core::PlaybackSounds();
     // The folder the events' sound clips and theme sprites are named from.
     std::filesystem::path Assets{};
-    // Null: a stand-in that logs each call and opens nothing.
+    // Null: nothing opens (CrocoNoWindows).
     ICrocoWindows* Windows = nullptr;
     // The framework's banner and UI questions; null: no banner, title,
     // popup or screen.
@@ -54,6 +54,8 @@ struct CrocoQuestControllerInitializationData {
     std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> WinScreenWidgets{};
     // Registered after the notifications; null: links open nothing.
     std::shared_ptr<Core::IEventTypeFeatureDeeplink> Deeplink{};
+    // Registered last, with ShowPreWinAnimation; null: none.
+    std::shared_ptr<Core::IEventTypeFeaturePreWinScreenAnimation> PreWinScreenAnimation{};
     // Null: seeded from the clock.
     IRaceRandom* Random = nullptr;
 };

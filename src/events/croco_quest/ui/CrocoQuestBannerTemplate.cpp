@@ -7,9 +7,11 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/croco_quest/ui/CrocoQuestEventBanner.h"
+#include "events/croco_quest/ui/CrocoQuestEventBannerGradient.h"
 #include "events/framework/ui/banners/EventBannerKit.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
+#include "ui/elements/UIGradient.h"
 #include "ui/helpers/TemplateParts.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
@@ -46,6 +48,14 @@ GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller
     // Each view: its title on the left, its countdown under it.
     GameObject* active = Node("Active", root->transform(), {0, 0}, {1, 1});
     banner->_stateActive = active;
+    // Over the board's own colour only once the event's theme gives both
+    // of its colours.
+    Engine::Image* background = Fill(active, Color::white());
+    background->SetEnabled(false);
+    auto* gradient = active->AddComponent<UiElements::UIGradient>();
+    gradient->SetEnabled(false);
+    banner->_background = active->AddComponent<CrocoQuestEventBannerGradient>();
+    banner->_background->_gradient = gradient;
     banner->_localizedTitle =
         EventText(Node("Title", active->transform(), {0, 0.4f}, {0.62f, 0.9f}, {-12, 0}),
                   "um_croco_banner_title", s.Title, TextAlignmentOptions::Left);

@@ -10,6 +10,7 @@
 #include "events/croco_quest/controller/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
+#include "events/croco_quest/ui/CrocoQuestEventBannerGradient.h"
 #include "events/framework/api/IEventBannerHolder.h"
 #include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/records/DateTimeExt.h"
@@ -43,6 +44,7 @@ void CrocoQuestEventBanner::DescribeCopy(Engine::CopyDescription<CrocoQuestEvent
     d.Base<Core::EventBannerBase>()
         .Reference(&T::_rt)
         .Reference(&T::_stateActive)
+        .Reference(&T::_background)
         .Reference(&T::_statePause)
         .Reference(&T::_localizedTitle)
         .Reference(&T::_localizedPauseTitle)
@@ -79,6 +81,9 @@ void CrocoQuestEventBanner::Configure(IEventBannerHolder& holder, std::uint32_t 
                                   "um_croco_timer_h", "um_croco_timer_m", "um_croco_timer_s",
                                   std::make_shared<Core::TimerFormatter>(texts));
         }
+    }
+    if (CrocoQuestEventBannerGradient* background = _background.Get(); background && controller) {
+        background->Configure(*controller, eventId);
     }
     UpdateButtonSize();
     SetState();

@@ -24,6 +24,7 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 class CrocoQuestController;
 class CrocoQuestEvent;
+class CrocoQuestEventBannerGradient;
 
 // The croco quest's card in the main menu's banner strip, in one of two
 // views: active (the title and a countdown to the event's end) while the
@@ -41,6 +42,8 @@ public:
 
     Engine::Handle<Engine::RectTransform> _rt;
     Engine::Handle<Engine::GameObject> _stateActive;
+    // The active view's background in the event's theme colours.
+    Engine::Handle<CrocoQuestEventBannerGradient> _background;
     Engine::Handle<Engine::GameObject> _statePause;
     Engine::Handle<Core::CommonEventsLocalizedTextText> _localizedTitle;
     Engine::Handle<Core::CommonEventsLocalizedTextText> _localizedPauseTitle;

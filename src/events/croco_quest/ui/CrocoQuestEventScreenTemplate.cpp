@@ -9,6 +9,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/croco_quest/controller/CrocoQuestController.h"
+#include "events/croco_quest/ui/CrocoQuestEventScreenElementWidthConfigurator.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenFader.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
@@ -67,9 +68,19 @@ GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller
     };
     std::tie(screen->_levelsLabel, screen->_progress) = column("Levels", 0, 0.5f);
     std::tie(screen->_playersLabel, screen->_players) = column("Players", 0.5f, 1);
+    const auto fitted = [body = frame.Body](RectTransform* row, float most) {
+        auto* configurator = row->gameObject()->AddComponent<CrocoQuestEventScreenElementWidthConfigurator>();
+        configurator->_parent = body;
+        configurator->_content = row;
+        configurator->_maxSize = most;
+        configurator->_minOffset = 24;
+        return configurator;
+    };
+    screen->_progressWidth = fitted(progress, 320);
 
-    // The water between the texts and the play button; the picture is drawn
-    // into it on the show.
+    // The water between the texts and the play button (its bottom follows
+    // the button, higher on a tablet); the picture is drawn into it on the
+    // show.
     GameObject* race = UI::TemplateParts::Node("Race", frame.Body, {0, 0}, {1, 1}, {-24, -240}, {0, -40});
     P::Rounded(race->rectTransform(), Engine::Color::FromBytes(0x3F, 0xA7, 0xD6));
     screen->_race = race->rectTransform();
@@ -77,6 +88,7 @@ GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller
     const auto play = P::Button("Play", frame.Body, {279, 50}, {0, 24}, P::ButtonFill(), P::ButtonText());
     screen->_play = play.Button;
     screen->_playLabel = play.Label;
+    screen->_playWidth = fitted(play.Button->rectTransform(), 279);
     screen->_back = P::Cross(frame.Body);
     // The tutorial's "i", in the corner opposite the cross.
     const auto info =
@@ -84,6 +96,9 @@ GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller
     info.Button->rectTransform()->SetPivot({0.5f, 0.5f});
     info.Label->SetText("i");
     screen->_info = info.Button;
+    // A pre-win screen closes itself: nothing to press.
+    screen->_hiddenOnPreWin = {play.Button->gameObject(), info.Button->gameObject(),
+                               screen->_back->gameObject()};
 
     // Over everything, off until a screen that fades opens.
     GameObject* fade = UI::TemplateParts::Node("Fader", root->transform(), {0, 0}, {1, 1});

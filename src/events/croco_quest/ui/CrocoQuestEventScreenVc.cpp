@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/race/CrocoQuestRaceRules.h"
+#include "events/croco_quest/ui/CrocoQuestEventScreenElementWidthConfigurator.h"
 #include "events/croco_quest/ui/anim/CrocoQuestAnimationRunner.h"
 #include "events/croco_quest/ui/anim/CrocoQuestGamehostEventsInvoker.h"
 #include "events/croco_quest/ui/picture/CrocoQuestPictureStep.h"
@@ -41,7 +42,10 @@ void CrocoQuestEventScreenVc::DescribeCopy(Engine::CopyDescription<CrocoQuestEve
         .Reference(&T::_back)
         .Reference(&T::_info)
         .Reference(&T::_race)
-        .Reference(&T::_fader);
+        .Reference(&T::_fader)
+        .Reference(&T::_hiddenOnPreWin)
+        .Reference(&T::_progressWidth)
+        .Reference(&T::_playWidth);
 }
 
 void CrocoQuestEventScreenVc::Open(const CrocoQuestEventScreenSettings& settings) {
@@ -59,6 +63,30 @@ void CrocoQuestEventScreenVc::Open(const CrocoQuestEventScreenSettings& settings
     // The cover is the close: the popup's hide would end the window as soon
     // as its shrink is over, before the cover had run.
     _hideAnimation = fader && settings.WithFade ? nullptr : _popupHide;
+    // The window may be shown again for an ordinary opening.
+    for (const auto& hidden : _hiddenOnPreWin) {
+        if (Engine::GameObject* object = hidden.Get()) {
+            object->SetActive(!settings.IsPreWinScreen);
+        }
+    }
+}
+
+void CrocoQuestEventScreenVc::LayOut() {
+    const VaneUI::IWindowsManager* windows = Manager();
+    Engine::Button* play = _play.Get();
+    if (play) {
+        Engine::RectTransform* button = play->rectTransform();
+        const float y = windows && windows->IsTablet() ? PlayTabletY : PlayPhoneY;
+        button->SetAnchoredPosition({button->anchoredPosition().x, y});
+        if (Engine::RectTransform* race = _race.Get()) {
+            race->SetOffsetMin({race->offsetMin().x, y + button->sizeDelta().y + RaceAbovePlay});
+        }
+    }
+    for (const auto* row : {&_progressWidth, &_playWidth}) {
+        if (CrocoQuestEventScreenElementWidthConfigurator* configurator = row->Get()) {
+            configurator->Configure();
+        }
+    }
 }
 
 void CrocoQuestEventScreenVc::InitShowHideAnimations() {
@@ -98,9 +126,10 @@ void CrocoQuestEventScreenVc::ShowLogic(std::function<void()> onComplete) {
         SetText(_players, _settings->Players);
         SetText(_playersLabel, _settings->PlayersLabel);
         SetText(_playLabel, _settings->PlayText);
-        if (Engine::Button* play = _play.Get()) {
+        if (Engine::Button* play = _play.Get(); play && !_settings->IsPreWinScreen) {
             play->gameObject()->SetActive(_settings->OffersPlay);
         }
+        LayOut();
         const bool step = DrawRace();
         if (Core::CommonUiTimer* timer = _timer.Get()) {
             if (_settings->Finish) {
@@ -123,7 +152,7 @@ void CrocoQuestEventScreenVc::ShowLogic(std::function<void()> onComplete) {
 }
 
 void CrocoQuestEventScreenVc::ScheduleFirstTutorial() {
-    if (!_settings->TutorialDue || !_settings->OpenTutorial) {
+    if (_settings->IsPreWinScreen || !_settings->TutorialDue || !_settings->OpenTutorial) {
         return;
     }
     _waitingForTutorial = true;
@@ -364,6 +393,13 @@ void CrocoQuestEventScreenVc::OnMoveCompleted() {
 
 void CrocoQuestEventScreenVc::OnAnimationsDone() {
     SetButtonsOn(true);
+    if (_settings && _settings->IsPreWinScreen) {
+        _waitingAsPreWin = true;
+        if (Manager()) {
+            Manager()->Close<CrocoQuestEventScreenVc>(false);
+        }
+        return;
+    }
     if (_settings && _settings->Step && _settings->Step->UserFailed && _settings->OpenStartScreen) {
         // A copy: opening the start screen closes this one.
         const auto open = _settings->OpenStartScreen;
@@ -426,6 +462,7 @@ void CrocoQuestEventScreenVc::HideLogic(std::function<void()> onComplete) {
 }
 
 void CrocoQuestEventScreenVc::OnHidden() {
+    EndPreWin();
     _jump.Kill();
     _chestPulsed.Reset();
     if (Core::CommonUiTimer* timer = _timer.Get()) {
@@ -440,10 +477,29 @@ void CrocoQuestEventScreenVc::OnOrientationChanged(VaneUI::VaneScreenOrientation
         return;
     }
     _rotation = StartCoroutine(Engine::RoutineDelays::AfterFrames(3, [this, orientation] {
+        LayOut();
         if (Engine::RectTransform* area = _race.Get()) {
             CrocoQuestRacePicture::Fit(*area, orientation == VaneUI::VaneScreenOrientation::Landscape);
         }
     }));
+}
+
+void CrocoQuestEventScreenVc::OnDestroy() {
+    Core::CommonEventCorePopupVcBase::OnDestroy();
+    EndPreWin();
+}
+
+void CrocoQuestEventScreenVc::EndPreWin() {
+    if (!_waitingAsPreWin || !_settings) {
+        return;
+    }
+    _waitingAsPreWin = false;
+    // Once: a copy, the settings may go with the callback's work.
+    const auto callback = std::move(_settings->PreWinScreenCallback);
+    _settings->PreWinScreenCallback = {};
+    if (callback) {
+        callback();
+    }
 }
 
 void CrocoQuestEventScreenVc::OnSubscribe() {

@@ -34,6 +34,7 @@ class SubControllerLocalization;
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
+class CrocoQuestEventScreenElementWidthConfigurator;
 class IRaceRandom;
 
 // A result not yet shown: the step from the drawn standing to the next
@@ -114,6 +115,11 @@ struct CrocoQuestEventScreenSettings {
     int SortingIndex = 0;
     // Opens out of and closes into the fader's cover.
     bool WithFade = false;
+    // Shown before the result screen to play the step: no tutorial, its
+    // pre-win objects hidden, and it closes itself once the step is over.
+    bool IsPreWinScreen = false;
+    // Runs once a pre-win screen that closed itself is hidden.
+    std::function<void()> PreWinScreenCallback;
 };
 
 // The event's screen: the title, the countdown to the event's end, the
@@ -144,6 +150,10 @@ public:
     Engine::Handle<Engine::Button> _info;
     Engine::Handle<Engine::RectTransform> _race;
     Engine::Handle<Shared::EventScreenFader> _fader;
+    // Off on a pre-win screen, which takes no presses.
+    std::vector<Engine::Handle<Engine::GameObject>> _hiddenOnPreWin;
+    Engine::Handle<CrocoQuestEventScreenElementWidthConfigurator> _progressWidth;
+    Engine::Handle<CrocoQuestEventScreenElementWidthConfigurator> _playWidth;
 
     std::string ScreenId() const override { return "croco_quest_event_screen"; }
     void Open(const CrocoQuestEventScreenSettings& settings) override;
@@ -167,6 +177,11 @@ public:
     static constexpr float AfterStepSeconds = 0.8f;
     // The first opening's tutorial comes this long after the show.
     static constexpr float TutorialDelaySeconds = 0.5f;
+    // The play button's bottom above the screen's, on a phone and on a
+    // tablet; the water ends RaceAbovePlay over its top.
+    static constexpr float PlayPhoneY = 24;
+    static constexpr float PlayTabletY = 52;
+    static constexpr float RaceAbovePlay = 6;
     // While a step runs play and info take no presses.
     bool AreButtonsOn() const;
 
@@ -176,14 +191,20 @@ protected:
     void ShowLogic(std::function<void()> onComplete) override;
     // What the hide's own steps throw is reported; the hide still completes.
     void HideLogic(std::function<void()> onComplete) override;
+    // A pre-win screen that closed itself runs its callback once hidden
+    // (or destroyed, were that first).
     void OnHidden() override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
     // The picture is fitted again three frames later (the layout has run);
     // a running step goes on.
     void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
+    void OnDestroy() override;
 
 private:
+    // The play button where the device kind puts it, the water above it,
+    // and the rows' widths.
+    void LayOut();
     void OnPlay();
     void OnBack();
     void OnInfo();
@@ -201,6 +222,7 @@ private:
     void OnAnimationsDone();
     void PulseFinish(std::function<void()> onDone);
     void SetButtonsOn(bool on);
+    void EndPreWin();
     // Runs `then` after `seconds` on this screen's routines: a gone screen
     // runs nothing.
     void After(float seconds, std::function<void()> then);
@@ -220,6 +242,7 @@ private:
     Engine::Coroutine _rotation;
     bool _waitingForTutorial = false;
     bool _tutorialClosed = false;
+    bool _waitingAsPreWin = false;
     VaneUI::IHideAnimation* _popupHide = nullptr;
 };
 

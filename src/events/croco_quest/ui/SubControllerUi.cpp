@@ -164,6 +164,7 @@ bool SubControllerUi::TryOpenEventScreen(CrocoQuestEvent& ev, bool fromWinScreen
         ui->SetCurrent(Constants::Module::EventTypeId, ev.EventId());
     }
     _isOpenFromWinScreen = fromWinScreen;
+    _isPreWinScreen = false;
     return Opener(ev).TryOpen(
         [this](CrocoQuestEvent& shown, const std::string& where) {
             return OpenEventScreenInternal(shown, where);
@@ -366,7 +367,20 @@ void SubControllerUi::BindScreenActions(CrocoQuestEventScreenSettings& settings,
     };
 }
 
-bool SubControllerUi::OpenEventScreenInternal(CrocoQuestEvent& ev, const std::string& placement) {
+bool SubControllerUi::TryOpenEventScreenFromPreWin(CrocoQuestEvent& ev, std::function<void()> onDone) {
+    if (!_controller || !ev.IsCanShowFullUi()) {
+        return false;
+    }
+    if (Core::SubControllerUi* ui = _controller->Services().Ui) {
+        ui->SetCurrent(Constants::Module::EventTypeId, ev.EventId());
+    }
+    _isOpenFromWinScreen = false;
+    _isPreWinScreen = true;
+    return OpenEventScreenInternal(ev, "ge_screen", std::move(onDone));
+}
+
+bool SubControllerUi::OpenEventScreenInternal(CrocoQuestEvent& ev, const std::string& placement,
+                                              std::function<void()> onAnimationDone) {
     Core::SubControllerUi* ui = _controller->Services().Ui;
     VaneUI::IWindowsManager* windows = ui ? ui->GetWindowsManager() : nullptr;
     if (!windows) {
@@ -387,6 +401,8 @@ bool SubControllerUi::OpenEventScreenInternal(CrocoQuestEvent& ev, const std::st
     }
     settings.MinimalFailedCountPerMove = scroll->MinimalFailedCountPerMove;
     BindScreenActions(settings, ev);
+    settings.IsPreWinScreen = _isPreWinScreen;
+    settings.PreWinScreenCallback = std::move(onAnimationDone);
     if (windows->Open<CrocoQuestEventScreenVc>(settings, false) == nullptr) {
         return false;
     }

@@ -70,6 +70,10 @@ public:
         return TryOpenEventScreen(ev, false, "g_event_banner_active");
     }
     void CloseEventScreen();
+    // The event's screen before the result screen, playing its unseen step
+    // and closing itself; `onDone` runs once it is hidden. False, with
+    // nothing open, for an event that may not show its full interface.
+    bool TryOpenEventScreenFromPreWin(CrocoQuestEvent& ev, std::function<void()> onDone);
 
     // The popups of an event that may show its full interface, over every
     // other window (the framework's sorting index plus 1). Not animated,
@@ -107,9 +111,12 @@ public:
     std::string GetAmountLocalized(std::uint32_t eventId, std::uint32_t amount) const;
     // Whether this opening was asked for from the win screen.
     bool IsOpenFromWinScreen() const { return _isOpenFromWinScreen; }
+    // Whether this opening plays the step before the result screen.
+    bool IsPreWinScreen() const { return _isPreWinScreen; }
 
 private:
-    bool OpenEventScreenInternal(CrocoQuestEvent& ev, const std::string& placement);
+    bool OpenEventScreenInternal(CrocoQuestEvent& ev, const std::string& placement,
+                                 std::function<void()> onAnimationDone = {});
     // The event's screen settings, or none (reported once per event) when
     // they break a limit the screen relies on.
     std::optional<CrocoQuestScreenScrollSettings> ScreenLayout(CrocoQuestEvent& ev);
@@ -153,6 +160,7 @@ private:
     std::map<std::string, Engine::TemplateReference> _tutorialPages;
     Engine::TemplateReference _finishContent;
     bool _isOpenFromWinScreen = false;
+    bool _isPreWinScreen = false;
     // Events whose race screen showed the won race's rewards popup this run:
     // the start screen's turn then finishes them without showing it again.
     std::set<std::uint32_t> _finishShownOnScreen;

@@ -10,7 +10,8 @@ class PreparationEvent;
 
 // Every screen request of the holiday core: the banner, the pending-popup
 // pass, the promo, finish and avatar reward popups. The module's screens
-// answer; until then LoggingHolidayWindows does. Main thread.
+// answer; a host that gives it none (a test, a tool) gets HolidayNoWindows.
+// Main thread.
 class IHolidayWindows {
 public:
     virtual ~IHolidayWindows() = default;
@@ -30,20 +31,22 @@ public:
     virtual bool TryOpenRewardAvatarPopup(PreparationEvent& event, std::string_view placement) = 0;
 };
 
-// Until the module has screens: opens nothing, one log line per request.
-class LoggingHolidayWindows final : public IHolidayWindows {
+// No screens: nothing opens and nothing shows.
+class HolidayNoWindows final : public IHolidayWindows {
 public:
-    void RequestShowBanner(PreparationEvent& event) override;
-    void RequestHideBanner(std::uint32_t eventId) override;
-    void OnShowBanner(PreparationEvent& event) override;
-    void OnHideBanner(PreparationEvent& event) override;
-    void RequestShowPopup(PreparationEvent& event) override;
-    bool OpenPromoPopup(PreparationEvent& event, std::string_view placement, std::function<void()> onOpen,
-                        std::function<void()> onClosed) override;
-    void ClosePromoPopup() override;
-    bool OpenFinishWinPopup(PreparationEvent& event, std::function<void()> onClosed) override;
-    bool OpenFinishLosePopup(PreparationEvent& event, std::function<void()> onClosed) override;
-    bool TryOpenRewardAvatarPopup(PreparationEvent& event, std::string_view placement) override;
+    void RequestShowBanner(PreparationEvent&) override {}
+    void RequestHideBanner(std::uint32_t) override {}
+    void OnShowBanner(PreparationEvent&) override {}
+    void OnHideBanner(PreparationEvent&) override {}
+    void RequestShowPopup(PreparationEvent&) override {}
+    bool OpenPromoPopup(PreparationEvent&, std::string_view, std::function<void()>,
+                        std::function<void()>) override {
+        return false;
+    }
+    void ClosePromoPopup() override {}
+    bool OpenFinishWinPopup(PreparationEvent&, std::function<void()>) override { return false; }
+    bool OpenFinishLosePopup(PreparationEvent&, std::function<void()>) override { return false; }
+    bool TryOpenRewardAvatarPopup(PreparationEvent&, std::string_view) override { return false; }
 };
 
 } // namespace Corvane::Tallyrun::Events::Preparation

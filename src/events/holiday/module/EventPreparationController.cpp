@@ -74,14 +74,12 @@ struct EventPreparationController::Parts {
 
     HolidaySavedData Saved;
     PreparationProviders Providers;
-    LoggingShowRequests LoggedShow;
-    LoggingHolidayWindows LoggedWindows;
-    // The screens, when the game made some; the logging stand-ins otherwise.
+    HolidayNoShowRequests NoShow;
+    HolidayNoWindows NoWindows;
+    // The screens, when the host made some; nothing shows otherwise.
     std::unique_ptr<IHolidayScreens> Screens;
-    IHolidayShowRequests& Show() {
-        return Screens ? static_cast<IHolidayShowRequests&>(*Screens) : LoggedShow;
-    }
-    IHolidayWindows& Windows() { return Screens ? static_cast<IHolidayWindows&>(*Screens) : LoggedWindows; }
+    IHolidayShowRequests& Show() { return Screens ? static_cast<IHolidayShowRequests&>(*Screens) : NoShow; }
+    IHolidayWindows& Windows() { return Screens ? static_cast<IHolidayWindows&>(*Screens) : NoWindows; }
     Core::CommonEventSoundsControllerParted Sounds;
     std::shared_ptr<Core::IEventSounds> Playback;
     // Ids of each registered set, marked.

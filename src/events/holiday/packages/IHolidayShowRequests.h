@@ -14,11 +14,11 @@ public:
     virtual void ShowPopup(std::uint32_t eventId) = 0;
 };
 
-// Until the module has screens: one log line per request.
-class LoggingShowRequests final : public IHolidayShowRequests {
+// No screens: nothing to show.
+class HolidayNoShowRequests final : public IHolidayShowRequests {
 public:
-    void ShowBanner(std::uint32_t eventId) override;
-    void ShowPopup(std::uint32_t eventId) override;
+    void ShowBanner(std::uint32_t) override {}
+    void ShowPopup(std::uint32_t) override {}
 };
 
 } // namespace Corvane::Tallyrun::Events::Preparation

@@ -55,7 +55,7 @@ struct PostcardControllerInitializationData {
     std::function<std::unique_ptr<IPostcardEventRegistrations>(const Core::EventInitializationData&,
                                                                PostcardController&)>
         MakeRegistrations{};
-    // Null: a stand-in that logs each call and opens nothing.
+    // Null: nothing opens (PostcardNoWindows).
     IPostcardWindows* Windows = nullptr;
     // The framework's UI questions; null: no title, popup or screen.
     Core::IEventTypeProviderUi* Ui = nullptr;

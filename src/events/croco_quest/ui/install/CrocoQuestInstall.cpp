@@ -7,6 +7,7 @@
 #include "events/croco_quest/ui/CrocoQuestBannerTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestEventScreenTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestFeatureDeeplink.h"
+#include "events/croco_quest/ui/CrocoQuestFeaturePreWinScreenAnimation.h"
 #include "events/croco_quest/ui/CrocoQuestFeatureWinScreenWidgets.h"
 #include "events/croco_quest/ui/CrocoQuestPopupTemplates.h"
 #include "events/croco_quest/ui/CrocoQuestRewardPagesTemplate.h"
@@ -74,6 +75,9 @@ EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context,
     data.Ui = &module->Screens.Ui();
     data.WinScreenWidgets = std::make_shared<CrocoQuestFeatureWinScreenWidgets>(module->Screens);
     data.Deeplink = std::make_shared<CrocoQuestFeatureDeeplink>(module->Screens.Ui());
+    // The game shows no pre-win screen (ShowPreWinAnimation false above).
+    data.PreWinScreenAnimation =
+        std::make_shared<CrocoQuestFeaturePreWinScreenAnimation>(module->Screens.Ui());
     module->Controller = std::make_unique<CrocoQuestController>(std::move(data));
     module->Screens.Bind(*module->Controller);
     std::shared_ptr<CrocoQuestController> controller(module, module->Controller.get());

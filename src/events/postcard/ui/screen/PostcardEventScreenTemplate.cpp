@@ -4,7 +4,9 @@
 #include "engine/GameObject.h"
 #include "engine/GraphicRaycaster.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/Texture2D.h"
 #include "engine/image/Image.h"
 #include "engine/image/RawImage.h"
 #include "engine/render/RectMask2D.h"
@@ -19,7 +21,9 @@
 #include "ui/elements/UIGradient.h"
 #include "ui/helpers/TemplateParts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace Corvane::Tallyrun::Events::Postcard {
@@ -39,6 +43,32 @@ constexpr Color Playable = Color::FromBytes(0xFF, 0xB3, 0x2E);
 constexpr Color Finished = Color::FromBytes(0x6A, 0xB0, 0x4C);
 constexpr Color LockedPicture = Color::FromBytes(0x8A, 0x80, 0x88);
 constexpr Color RevealedCell = Color::FromBytes(0x6A, 0xB0, 0x4C, 0x50);
+// A cell's face: its scale in its slot, smaller inside a begun level's
+// ring, whose fill starts at the top (radial origin 2) and runs clockwise.
+constexpr float IconUnlockedScale = 0.9f;
+constexpr float IconInProgressScale = 0.7f;
+constexpr int RingOrigin = 2;
+constexpr int RingSpriteSize = 96;
+constexpr float RingThickness = 9;
+
+// A white band between two radii, each edge smoothed over a pixel.
+std::shared_ptr<Engine::Sprite> RingSprite(int size, float thickness) {
+    const float outer = static_cast<float>(size) / 2;
+    const float inner = outer - thickness;
+    const auto texture = Engine::Texture2D::Create(size, size, Engine::TextureFormat::RGBA32, 1, false);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float r =
+                std::hypot(static_cast<float>(x) + 0.5f - outer, static_cast<float>(y) + 0.5f - outer);
+            texture->SetPixel(
+                x, y, {1, 1, 1, std::clamp(outer - r, 0.0f, 1.0f) * std::clamp(r - inner, 0.0f, 1.0f)});
+        }
+    }
+    texture->Apply();
+    const auto side = static_cast<float>(size);
+    return Engine::Sprite::Create(texture, {0, 0, side, side});
+}
+
 // Where a postcard's cells and picture lie on its face.
 constexpr Engine::Vector2 CellsMin{0.06f, 0.04f};
 constexpr Engine::Vector2 CellsMax{0.94f, 0.86f};
@@ -193,6 +223,8 @@ void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
     // Over a picture a won cell lets it through.
     const bool overPicture = card->Find("Picture") != nullptr;
     const std::size_t count = cells.size();
+    // One ring picture for every begun cell of the postcard.
+    std::shared_ptr<Engine::Sprite> ring;
     const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count)))));
     const int rows = std::max(1, static_cast<int>((count + columns - 1) / columns));
     for (std::size_t index = 0; index < count; ++index) {
@@ -213,6 +245,27 @@ void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
             Fill(slot, colours.Background);
             Decorate(slot->transform(), cell.BackgroundId);
         }
+        // A level begun shows how far in a ring round its face, which
+        // shrinks inside it.
+        const bool begun = !complete && !locked && cell.Progress > 1e-6F;
+        if (begun) {
+            if (!ring) {
+                ring = RingSprite(RingSpriteSize, RingThickness);
+            }
+            const auto round = [&ring, slot](const char* part, Color colour) {
+                Engine::Image* image = Fill(Node(part, slot->transform(), {0, 0}, {1, 1}), colour);
+                image->SetSprite(ring);
+                image->SetPreserveAspect(true);
+                return image;
+            };
+            round("RingBack", colours.ProgressBackground);
+            Engine::Image* bar = round("Ring", colours.Main);
+            bar->SetType(Engine::Image::Type::Filled);
+            bar->SetFillMethod(Engine::Image::FillMethod::Radial360);
+            bar->SetFillOrigin(RingOrigin);
+            bar->SetFillClockwise(true);
+            bar->SetFillAmount(PostcardViewerRules::RingFill(cell.Progress));
+        }
         Engine::TextComponent* label = nullptr;
         Engine::Button* button =
             TextButton(complete ? "Complete"
@@ -220,7 +273,8 @@ void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
                                 : "Level",
                        slot->transform(), {0, 0}, {1, 1}, complete ? Finished : colours.Main,
                        complete ? "\xE2\x9C\x93" : std::to_string(index + 1), 24, &label);
-        button->transform()->SetLocalScale({0.9f, 0.9f, 1});
+        const float scale = begun ? IconInProgressScale : IconUnlockedScale;
+        button->transform()->SetLocalScale({scale, scale, 1});
         if (label && !complete) {
             label->SetColor(PostcardViewerRules::InkOn(colours.Main));
         }
@@ -232,13 +286,8 @@ void PostcardEventScreenVc::BuildCells(Engine::RectTransform* card,
                 face->SetColor(RevealedCell);
             }
         }
-        if (!complete && !locked && cell.Progress > 1e-6F) {
-            const float fill = PostcardViewerRules::RingFill(cell.Progress);
-            Fill(Node("RingBack", button->transform(), {0.1f, 0.06f}, {0.9f, 0.14f}),
-                 colours.ProgressBackground);
-            Fill(Node("Ring", button->transform(), {0.1f, 0.06f}, {0.1f + 0.8f * fill, 0.14f}), colours.Main);
-        }
         _cellButtons.emplace_back(button);
+        _cellScales.push_back(scale);
         _cellDifficulties.push_back(cell.Difficulty);
     }
 }

@@ -189,7 +189,8 @@ void PostcardEventScreenVc::SendSelected() {
     const PostcardEventScreenData::Cell& cell = _data.Stages[static_cast<std::size_t>(playable)][*_selected];
     Engine::Button* button = _cellButtons[*_selected].Get();
     Engine::RectTransform* target = button ? button->rectTransform() : nullptr;
-    Engine::Transform* ring = target ? target->Find("Ring") : nullptr;
+    Engine::Transform* slot = target ? target->parent() : nullptr;
+    Engine::Transform* ring = slot ? slot->Find("Ring") : nullptr;
     const bool isNew = cell.Progress <= 1e-6F;
     Engine::RectTransform* postcard = static_cast<std::size_t>(playable) < _postcards.size()
                                           ? _postcards[static_cast<std::size_t>(playable)].Get()
@@ -257,8 +258,10 @@ void PostcardEventScreenVc::BuildCards() {
         Engine::Object::DestroyImmediate(strip->GetChild(child)->gameObject());
     }
     _postcards.clear();
+    _selectionPulse.Kill();
     _cellButtons.clear();
     _cellDifficulties.clear();
+    _cellScales.clear();
     _selected.reset();
     _playable = -1;
     std::vector<PostcardViewerRules::StageCount> counts;
@@ -397,8 +400,18 @@ void PostcardEventScreenVc::SelectCell(std::optional<std::size_t> cell) {
         if (!button) {
             return;
         }
-        button->transform()->SetLocalScale(selected ? Engine::Vector3{1.02F, 1.02F, 1}
-                                                    : Engine::Vector3{0.9F, 0.9F, 1});
+        // The selected face pulses down and back from its own scale.
+        _selectionPulse.Kill();
+        const float scale = *index < _cellScales.size() ? _cellScales[*index] : 1;
+        button->transform()->SetLocalScale({scale, scale, 1});
+        if (selected) {
+            _selectionPulse = Engine::Tweens::LocalScale(button->transform(), scale * SelectedAnimationScale,
+                                                         SelectedAnimationDuration)
+                                  .SetEase(Engine::Ease::InOutCubic)
+                                  .SetLoops(-1, Engine::LoopType::Yoyo)
+                                  .SetIgnoreTimeScale()
+                                  .SetLink(button->gameObject());
+        }
         // The selected cell takes the colours of its own difficulty setting.
         const std::uint32_t difficulty =
             selected ? _data.SelectedItemDifficult
@@ -410,6 +423,14 @@ void PostcardEventScreenVc::SelectCell(std::optional<std::size_t> cell) {
         }
         if (auto* label = button->gameObject()->GetComponentInChildren<Engine::TextComponent>()) {
             label->SetColor(PostcardViewerRules::InkOn(colours.Main));
+        }
+        Engine::Transform* slot = button->transform()->parent();
+        for (const auto& [part, colour] :
+             {std::pair{"Ring", colours.Main}, {"RingBack", colours.ProgressBackground}}) {
+            Engine::Transform* found = slot ? slot->Find(part) : nullptr;
+            if (auto* ring = found ? found->gameObject()->GetComponent<Engine::Graphic>() : nullptr) {
+                ring->SetColor(colour);
+            }
         }
     };
     mark(_selected, false);
@@ -652,6 +673,7 @@ void PostcardEventScreenVc::Back() {
 }
 
 void PostcardEventScreenVc::OnDestroy() {
+    _selectionPulse.Kill();
     if (PostcardParticleMakerNew* particles = _particleMaker.Get()) {
         Engine::Object::Destroy(particles->gameObject());
     }

@@ -3,6 +3,7 @@
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
 #include "engine/Object.h"
+#include "engine/tween/Tween.h"
 #include "events/postcard/records/PostcardEventData.h"
 #include "events/postcard/ui/screen/PostcardScreenLayout.h"
 #include "events/postcard/ui/viewer/PostcardViewerRules.h"
@@ -192,6 +193,10 @@ public:
     // complete or locked.
     int PlayableIndex() const { return _playable; }
     std::optional<std::size_t> SelectedCell() const { return _selected; }
+    // The selected cell's face pulses to this share of its scale and back,
+    // each way over SelectedAnimationDuration seconds, until deselected.
+    static constexpr float SelectedAnimationScale = 0.8F;
+    static constexpr float SelectedAnimationDuration = 0.6F;
     bool IsBound() const { return !_clicks.empty(); }
     // Made at the first win the screen plays; it goes with the screen.
     PostcardParticleMakerNew* ParticleMaker() const { return _particleMaker.Get(); }
@@ -268,6 +273,9 @@ private:
     std::vector<Engine::Handle<Engine::RectTransform>> _postcards;
     std::vector<Engine::Handle<Engine::Button>> _cellButtons;
     std::vector<std::uint32_t> _cellDifficulties;
+    // Each cell face's own scale, the selected one's pulse running from it.
+    std::vector<float> _cellScales;
+    Engine::Tween _selectionPulse;
     std::vector<Base::Subscription> _clicks;
     Engine::Handle<PostcardParticleMakerNew> _particleMaker;
 };
