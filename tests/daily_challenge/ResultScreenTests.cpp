@@ -187,6 +187,33 @@ TEST_F(ResultScreenTest, TheLoseTitleShowsTheReachedPercentHeldWithinZeroToAHund
     }
 }
 
+// A won day's line names its month and day: the screen's own day, else the
+// day the module last asked for; a lost day has no line.
+TEST_F(ResultScreenTest, TheWonDaysLineNamesItsMonthAndDay) {
+    _texts->SetText("dc_complete_no_reward", "Challenge of {0} complete");
+    _texts->SetText("month_03_day", "March {0}");
+    _texts->SetText("month_11_day", "November {0}");
+    _root->LastRequestedLevelDate = Date(2024, 11, 2);
+    const struct {
+        const char* Name;
+        Core::DateTime Month;
+        const char* Line;
+    } cases[] = {{"the screen's day", Date(2024, 3, 7), "Challenge of March 7 complete"},
+                 {"the day last asked for", Core::DateTime::MinValue(), "Challenge of November 2 complete"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto settings = Counting(1);
+        settings.Month = c.Month;
+        const auto screen = Open<DailyChallengeWinScreenTallyrun>(settings);
+        ASSERT_TRUE(screen->_description.Get());
+        EXPECT_EQ(screen->_description.Get()->text(), c.Line);
+        _windows->CloseAll();
+        Step(20);
+    }
+    const auto lost = Open<DailyChallengeLoseScreenTallyrun>(Counting(0.5f));
+    EXPECT_EQ(lost->_description.Get(), nullptr);
+}
+
 TEST_F(ResultScreenTest, EachWayOutRunsItsActionOnceAndTheBackKeyLeavesAsTheScreensOwnWay) {
     struct Case {
         const char* Name;
