@@ -3,14 +3,19 @@
 #include "daily_challenge/ui/components/DailyChallengePopoverLayoutController.h"
 #include "daily_challenge/ui/components/DailyChallengeSmallComponents.h"
 #include "daily_challenge/ui/components/DailyChallengeUiUtils.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/VertexHelper.h"
+#include "engine/core/ScreenUtils.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
+#include "ui/elements/UIGradient.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -193,6 +198,38 @@ TEST(CalendarComponents, TheRectangleCopierLaysItsTargetOutAsItsSource) {
     EXPECT_EQ(to->sizeDelta(), from->sizeDelta());
     Engine::Object::DestroyImmediate(source);
     Engine::Object::DestroyImmediate(target);
+}
+
+// A themed gradient whose keys the theme lacks keeps its colours; the
+// resolution-dependent object keeps its designed height in pixels.
+TEST(CalendarComponents, AGradientWithoutItsThemeKeysKeepsItsColoursAndAHeightKeepsItsPixels) {
+    Engine::HeadlessHarness harness(Engine::DeviceProfile::ForWindow(750, 1334, 320));
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    auto* scaler = canvas->AddComponent<Engine::CanvasScaler>();
+    scaler->SetReferenceResolution({375, 667});
+    Engine::GameObject* shaded = Engine::GameObject::Create("Shaded", canvas->transform());
+    shaded->AddComponent<Engine::Graphic>();
+    Engine::GameObject* child = Engine::GameObject::Create("Gradient", shaded->transform());
+    auto* gradient = child->AddComponent<UiElements::UIGradient>();
+    gradient->SetColors(Color::white(), Color::black());
+    shaded->SetActive(false);
+    auto* themed = shaded->AddComponent<DailyThemedGradient>();
+    themed->_key1 = "no_such_key";
+    themed->_key2 = "nor_this";
+    shaded->SetActive(true);
+    EXPECT_EQ(themed->_uiGradient.Get(), gradient) << "found among its children";
+    EXPECT_EQ(gradient->m_color1, Color::white());
+    EXPECT_EQ(gradient->m_color2, Color::black());
+
+    Engine::GameObject* bar = Engine::GameObject::Create("Bar", canvas->transform());
+    bar->rectTransform()->SetSizeDelta({100, 100});
+    bar->AddComponent<DailyChallengeResolutionDependedObject>();
+    harness.Step();
+    const float scale = Utils::ScreenUtils::GetScaleForExpandMode(*scaler);
+    ASSERT_GT(scale, 1);
+    EXPECT_NEAR(bar->rectTransform()->rect().height, 100 / scale, 1e-3);
+    Engine::Object::DestroyImmediate(canvas);
 }
 
 } // namespace
