@@ -15,6 +15,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "fakes/FakePlayerAvatars.h"
@@ -1067,6 +1068,34 @@ TEST_F(LeaderboardsScreenWithUi, TheCalibrationScreenClosesWhenItsTournamentGoes
     EXPECT_EQ(closes(), 1) << "once gone, later updates are not its affair";
     EXPECT_EQ(backs(), before + 1);
     Engine::Object::DestroyImmediate(object);
+}
+
+// A page asking for particles on a row moves the screen's particles there
+// and plays them; their scale and gravity follow a reference scale.
+TEST_F(LeaderboardsScreenLogic, ARowsParticlesPlayWhereItStandsAndTheirScaleFollowsAReference) {
+    Make(1, 5);
+    Open();
+    Engine::GameObject* holder = Engine::GameObject::Create("Particles", View->transform());
+    holder->transform()->SetLocalScale({2, 2, 2});
+    Engine::GameObject* effect = Engine::GameObject::Create("Effect", holder->transform());
+    effect->transform()->SetLocalScale({1.5f, 1.5f, 1.5f});
+    auto* particles = effect->AddComponent<Engine::ParticleSystem>();
+    particles->main().playOnAwake = false;
+    particles->Stop();
+    View->_particles = particles;
+    Engine::GameObject* row = Engine::GameObject::Create("Row", View->transform());
+    row->transform()->SetPosition({40, 120, 0});
+    View->OpenPage()->OnParticles.Invoke(row->transform());
+    EXPECT_TRUE(particles->isPlaying());
+    EXPECT_EQ(holder->transform()->position(), (Engine::Vector3{40, 120, 0}));
+
+    const float lossy = effect->transform()->lossyScale().x;
+    View->SetParticleGravityModifierMultiplier(0.5f);
+    EXPECT_NEAR(particles->main().gravityModifier, lossy * 1.5f / 0.5f, 1e-4);
+    View->SetParticleScale(0.5f);
+    EXPECT_NEAR(effect->transform()->localScale().x, lossy * 1.5f / 0.5f, 1e-4);
+    View->SetParticleScale(0);
+    EXPECT_NEAR(effect->transform()->localScale().x, lossy * 1.5f / 0.5f, 1e-4) << "no reference, no change";
 }
 
 } // namespace
