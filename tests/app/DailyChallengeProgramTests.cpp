@@ -183,6 +183,7 @@ TEST_F(DailyChallengeProgram, AWonDayShowsItsWinScreenWhoseBackKeyLeadsToTheCale
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto win = Read("win.json");
     EXPECT_EQ(TextAt(win, WinScreen + "Title"), "Day complete!") << win.dump();
+    EXPECT_EQ(TextAt(win, WinScreen + "Description"), "Challenge of March 7 complete") << "the day's line";
     EXPECT_EQ(TextAt(win, WinScreen + "Buttons/ContinueButton/Label"), "Continue");
     EXPECT_TRUE(Shows(win, "CelebrationPortrait")) << "a won day's confetti";
     EXPECT_FALSE(Shows(win, LoseScreen));

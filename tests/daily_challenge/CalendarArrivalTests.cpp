@@ -82,12 +82,17 @@ TEST(MaskStrips, TheFourStripsCoverAllButTheHoleAndVanishOnceItPassesTheScreen) 
 TEST_F(CalendarArrivalTest, WithoutAWinThereIsNoFlightAndTheWindowTakesInputAFrameOn) {
     Start();
     Open(false, StarCorners, 0);
+    const auto pinned = [this] {
+        return _harness.host().requestedOrientation() != Engine::ScreenOrientation::AutoRotation;
+    };
+    EXPECT_TRUE(pinned()) << "the screen keeps its orientation while the window arrives";
     EXPECT_FALSE(Window().IsSubscribed());
     Frames(1);
     EXPECT_TRUE(Window().IsSubscribed());
     EXPECT_EQ(Window().FlyingStar(), nullptr) << "nothing made for a flight";
     Frames(1);
     EXPECT_FALSE(Window().IsArrivalRunning());
+    EXPECT_FALSE(pinned()) << "and turns again once it has arrived";
 }
 
 TEST_F(CalendarArrivalTest, AWonDayWithoutCornersDrawsCompleteAtOnce) {

@@ -47,6 +47,8 @@ protected:
         DailyChallengeInitializationData data =
             CalendarRootData(_fixture, _awards, _sender, [this] { return _internet; });
         data.Settings.UseCustomCvr = customPacks;
+        // A tablet's game: the window pins its orientation while it arrives.
+        data.EnabledAutorotation = true;
         if (!serviceLink)
             data.Endpoint.reset();
         _root->Initialize(std::move(data), _root);

@@ -111,6 +111,7 @@ TEST_P(ResultScreenPictures, DrawsAsReviewed) {
     auto& windows = static_cast<VaneUI::IWindowsManager&>(*_windows);
     if (GetParam().Win) {
         settings.Progress = 1;
+        settings.Month = Date(2024, 3, 7);
         const auto data = [](int id) {
             return std::make_shared<VaneUI::Widgets::VaneAbstractWidgetControllerData>(
                 std::make_shared<VaneUI::Widgets::VaneWidgetId>(1, 2, id), nullptr);

@@ -67,6 +67,8 @@ protected:
             CalendarRootData(_fixture, _awards, _sender, [] { return true; });
         _texts->SetText("dc_lose_screen_title", "{0}% reached");
         data.LocalizationController = _texts;
+        // A tablet's game: the screen pins its orientation while it animates.
+        data.EnabledAutorotation = true;
         _root->Initialize(std::move(data), _root);
         DailyChallengeResultScreenTemplate::Register();
         auto scene = std::make_shared<VaneUI::UiSceneSettings>();
@@ -187,6 +189,33 @@ TEST_F(ResultScreenTest, TheLoseTitleShowsTheReachedPercentHeldWithinZeroToAHund
     }
 }
 
+// A won day's line names its month and day: the screen's own day, else the
+// day the module last asked for; a lost day has no line.
+TEST_F(ResultScreenTest, TheWonDaysLineNamesItsMonthAndDay) {
+    _texts->SetText("dc_complete_no_reward", "Challenge of {0} complete");
+    _texts->SetText("month_03_day", "March {0}");
+    _texts->SetText("month_11_day", "November {0}");
+    _root->LastRequestedLevelDate = Date(2024, 11, 2);
+    const struct {
+        const char* Name;
+        Core::DateTime Month;
+        const char* Line;
+    } cases[] = {{"the screen's day", Date(2024, 3, 7), "Challenge of March 7 complete"},
+                 {"the day last asked for", Core::DateTime::MinValue(), "Challenge of November 2 complete"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto settings = Counting(1);
+        settings.Month = c.Month;
+        const auto screen = Open<DailyChallengeWinScreenTallyrun>(settings);
+        ASSERT_TRUE(screen->_description.Get());
+        EXPECT_EQ(screen->_description.Get()->text(), c.Line);
+        _windows->CloseAll();
+        Step(20);
+    }
+    const auto lost = Open<DailyChallengeLoseScreenTallyrun>(Counting(0.5f));
+    EXPECT_EQ(lost->_description.Get(), nullptr);
+}
+
 TEST_F(ResultScreenTest, EachWayOutRunsItsActionOnceAndTheBackKeyLeavesAsTheScreensOwnWay) {
     struct Case {
         const char* Name;
@@ -283,18 +312,24 @@ TEST_F(ResultScreenTest, NothingLeavesWhileTheCardsComeInAndTheAnimationComplete
     auto settings = Counting(1);
     settings.Widgets = {Pair(10, Card("A")), Pair(20, Card("B"))};
     const auto screen = Open<DailyChallengeWinScreenTallyrun>(settings, 10);
+    const auto pinned = [this] {
+        return _harness.host().requestedOrientation() != Engine::ScreenOrientation::AutoRotation;
+    };
+    EXPECT_TRUE(pinned()) << "the screen keeps its orientation while the cards come in";
     EXPECT_TRUE(screen->IsWidgetAnimationInProgress());
     screen->_continueButton.Get()->onClick().Invoke();
     EXPECT_FALSE(_windows->OnEscape()) << "the screen takes the back key only once they are in";
     EXPECT_EQ(_left, "") << "the cards are still coming in at 0.5 s";
     Step(30);
     EXPECT_FALSE(screen->IsWidgetAnimationInProgress());
+    EXPECT_FALSE(pinned()) << "and turns again once they are in";
     EXPECT_EQ(_animationsComplete, 1);
     EXPECT_EQ(Alpha(*screen, 0), 1);
     EXPECT_EQ(_cardLog->Calls, (std::vector<std::string>{"A(Clone) subscribe", "B(Clone) subscribe"}));
     screen->_continueButton.Get()->onClick().Invoke();
     Step(20);
     EXPECT_EQ(_left, "calendar ");
+    EXPECT_TRUE(pinned()) << "leaving, it stays until the calendar has arrived";
 }
 
 TEST_F(ResultScreenTest, ContinueFadesTheCardsAndRaysOutAndTheScreenGoesAtEightTenthsOfASecond) {

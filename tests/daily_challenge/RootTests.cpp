@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Tallyrun::DailyChallenge::Testing {
@@ -211,6 +212,33 @@ TEST_F(RootTest, BeforeStartUpTheQueriesAnswerTheirDefaults) {
     root.RestartLevelFromLoseScreen();
     root.ForceUpdateContentForMonth(Date(2024, 3, 1));
     EXPECT_TRUE(_sender->Starts.empty());
+}
+
+// The windows pin the screen's orientation while they animate: only once
+// started, and only where the game lets the module turn the screen.
+TEST_F(RootTest, AutorotationIsPinnedAndFreedOnlyOnceStartedAndWhereTheGameAllowsIt) {
+    const auto requested = [&] {
+        _root->DisableAutorotation();
+        const Engine::ScreenOrientation pinned = _host.requestedOrientation();
+        _root->EnableAutorotation();
+        return std::pair(pinned, _host.requestedOrientation());
+    };
+    using Engine::ScreenOrientation;
+    _host.SetOrientation(ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(requested(), std::pair(ScreenOrientation::LandscapeLeft, ScreenOrientation::LandscapeLeft))
+        << "not started: nothing changes";
+    DailyChallengeInitializationData data = Data();
+    data.EnabledAutorotation = true;
+    Start(std::move(data));
+    const ScreenOrientation current = _host.screen().orientation();
+    EXPECT_EQ(requested(), std::pair(current, ScreenOrientation::AutoRotation));
+
+    _root = std::make_shared<DailyChallengeController>();
+    DailyChallengeContext::Clear();
+    Start();
+    _host.SetOrientation(ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(requested(), std::pair(ScreenOrientation::LandscapeLeft, ScreenOrientation::LandscapeLeft))
+        << "a phone's screen stays as the game set it";
 }
 
 TEST_F(RootTest, TheDateCheckRaisesOncePerChangedDay) {

@@ -1,12 +1,18 @@
 // The calendar's arithmetic: a month page's layout against hand
 // computations, the day a page selects, how a day cell draws its day, the
 // month moves, and the layout values' variants and file.
+#include "core/runtime/Runtime.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarMoves.h"
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayState.h"
 #include "daily_challenge/ui/layout/DailyChallengeCalendarUiSettings.h"
 #include "daily_challenge/ui/month/DailyChallengeMonthLayout.h"
+#include "engine/DeviceProfile.h"
+#include "engine/HeadlessHarness.h"
+#include "engine/core/ScreenUtils.h"
+#include "fakes/FixedDeviceType.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -206,21 +212,36 @@ TEST(CalendarMoves, TargetsArrowsAndPositions) {
 
 TEST(CalendarLayoutValues, TheVariantFollowsTheDevice) {
     const SerializedValue<float> width{-40, 490, 526};
-    EXPECT_EQ(width.ValueFor(false, false), -40);
-    EXPECT_EQ(width.ValueFor(false, true), -40) << "a phone turned sideways keeps its value";
-    EXPECT_EQ(width.ValueFor(true, false), 490);
-    EXPECT_EQ(width.ValueFor(true, true), 526) << "a turned tablet reads the landscape value";
+    const struct {
+        const char* Name;
+        Utils::TypeOfMobileDevice Type;
+        int Width, Height;
+        float Expected;
+    } cases[] = {
+        {"phone", Utils::TypeOfMobileDevice::Phone, 375, 667, -40},
+        {"a phone turned sideways keeps its value", Utils::TypeOfMobileDevice::Phone, 667, 375, -40},
+        {"tablet upright", Utils::TypeOfMobileDevice::Tablet, 834, 1194, 490},
+        {"a turned tablet reads the landscape value", Utils::TypeOfMobileDevice::Tablet, 1194, 834, 526},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // A device of its own: the kind is decided once per runtime.
+        const Core::InstalledRuntime device;
+        Engine::HeadlessHarness screen(Engine::DeviceProfile::ForWindow(c.Width, c.Height, 160));
+        Utils::ScreenUtils::SetDeviceTypeDetector(std::make_shared<Fakes::FixedDeviceKind>(c.Type));
+        EXPECT_EQ(width.Value(), c.Expected);
+    }
 }
 
 TEST(CalendarLayoutValues, TheFileOverridesWhatItNames) {
     const auto read = DailyChallengeCalendarUiSettings::Parse(
         R"({"buttonWidth": {"tabletLandscape": 600}, "monthLayout": {"phone": {"cellSize": 40}}})");
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->ButtonWidth.Phone, -40);
-    EXPECT_EQ(read->ButtonWidth.TabletLandscape, 600);
-    EXPECT_EQ(read->MonthLayout.Phone.CellSize, 40);
-    EXPECT_EQ(read->MonthLayout.Phone.MinCalendarHeight, 382);
-    EXPECT_EQ(read->MonthLayout.TabletPortrait, DailyChallengeMonthLayoutSettings{});
+    EXPECT_EQ(read->ButtonWidth.PhoneValue(), -40);
+    EXPECT_EQ(read->ButtonWidth.TabletLandscapeValue(), 600);
+    EXPECT_EQ(read->MonthLayout.PhoneValue().CellSize, 40);
+    EXPECT_EQ(read->MonthLayout.PhoneValue().MinCalendarHeight, 382);
+    EXPECT_EQ(read->MonthLayout.TabletPortraitValue(), DailyChallengeMonthLayoutSettings{});
 
     EXPECT_EQ(DailyChallengeCalendarUiSettings::Parse("[1]").Error().reason,
               DailyChallengeCalendarUiSettings::ReadFailure::Unreadable);
@@ -230,14 +251,14 @@ TEST(CalendarLayoutValues, TheFileOverridesWhatItNames) {
 
 TEST(CalendarLayoutValues, TheShippedFileHasTheDesignedValues) {
     const auto settings = DailyChallengeCalendarUiSettings::Load(TALLYRUN_BUILD_ASSETS);
-    EXPECT_EQ(settings.ButtonWidth.Phone, -40);
-    EXPECT_EQ(settings.ButtonWidth.TabletPortrait, 490);
-    EXPECT_EQ(settings.ButtonWidth.TabletLandscape, 526);
-    EXPECT_EQ(settings.MonthLayout.TabletPortrait.ContentWidth, 490);
-    EXPECT_EQ(settings.MonthLayout.TabletLandscape.ContentWidth, 526);
-    EXPECT_FLOAT_EQ(settings.MonthLayout.Phone.CupRatio, 0.34f);
-    EXPECT_EQ(settings.MonthLayout.Phone.MinCalendarHeight, 382);
-    EXPECT_EQ(settings.MonthLayout.Phone.CellSize, 34);
+    EXPECT_EQ(settings.ButtonWidth.PhoneValue(), -40);
+    EXPECT_EQ(settings.ButtonWidth.TabletPortraitValue(), 490);
+    EXPECT_EQ(settings.ButtonWidth.TabletLandscapeValue(), 526);
+    EXPECT_EQ(settings.MonthLayout.TabletPortraitValue().ContentWidth, 490);
+    EXPECT_EQ(settings.MonthLayout.TabletLandscapeValue().ContentWidth, 526);
+    EXPECT_FLOAT_EQ(settings.MonthLayout.PhoneValue().CupRatio, 0.34f);
+    EXPECT_EQ(settings.MonthLayout.PhoneValue().MinCalendarHeight, 382);
+    EXPECT_EQ(settings.MonthLayout.PhoneValue().CellSize, 34);
 }
 
 } // namespace

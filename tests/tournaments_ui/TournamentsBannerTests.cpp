@@ -8,8 +8,10 @@
 #include "tournaments/ui/banner/TournamentBannerTimerSizeFitter.h"
 #include "tournaments/ui/banner/TournamentsBannerRules.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 
 namespace Corvane::Tallyrun::Tournaments::Testing {
 namespace {
@@ -118,6 +120,28 @@ TEST(TournamentsBannerState, TheBannerShowsARunningTournamentAndAStubOfAFinished
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StepFor(c.Shows, c.Current, c.HasView), c.Step) << c.Name;
+    }
+}
+
+// The banner's score line: hidden without the settings' key, whatever
+// waits; while games wait for the server, the waiting line with the score
+// they will make.
+TEST(TournamentsBannerState, AnEmptyScoreKeyHidesTheScoreLineAndAWaitingScoreShowsWithItsGames) {
+    using TournamentsBannerRules::ScoreLine;
+    const struct {
+        const char* Name;
+        std::string Key;
+        std::int32_t Pending;
+        std::optional<ScoreLine> Line;
+    } cases[] = {
+        {"the settings' line", "tournaments_banner_score", 0, ScoreLine{"tournaments_banner_score", 1500}},
+        {"games waiting", "tournaments_banner_score", 9, ScoreLine{"waiting", 1509}},
+        {"no key: no line", "", 0, std::nullopt},
+        {"no key, games waiting: still none", "", 9, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(TournamentsBannerRules::ScoreLineFor(c.Key, "waiting", 1500, c.Pending), c.Line);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "fakes/FakePlayerAvatars.h"
@@ -38,8 +39,10 @@
 #include "tournaments/ui/leaderboard/TournamentUsersInfoDataList.h"
 #include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
 #include "tournaments/ui/screens/LeaderboardView.h"
+#include "tournaments/ui/screens/TournamentsCalibrationScreenController.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsScreenController.h"
 #include "tournaments/ui/screens/TournamentsLeaderboardsTemplates.h"
+#include "tournaments/ui/screens/TournamentsScreenTemplates.h"
 #include "tournaments/ui/widget/TournamentsWidgetController.h"
 #include "tournaments/ui/widget/TournamentsWidgetRules.h"
 #include "tournaments/ui/widget/TournamentsWidgetTemplate.h"
@@ -1028,6 +1031,71 @@ TEST_F(LeaderboardsScreenWithUi, TheTournamentGoneWhileOpenSendsCloseAndGoesBack
     const auto actions = Analytics->EventsNamed("tournaments_screen_action");
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions[0].Param("action").value_or(""), "close");
+}
+
+// The calibration screen goes with its tournament: an update after which the
+// module has no current tournament reports the close and goes back once.
+TEST_F(LeaderboardsScreenWithUi, TheCalibrationScreenClosesWhenItsTournamentGoes) {
+    TournamentsScreenTemplates::Register();
+    Make(1, 5, 40, 3);
+    Start();
+    Engine::GameObject* object =
+        Engine::Instantiate(TournamentsCalibrationScreenController::TemplateName, Canvas->transform(), {});
+    auto* screen = object->GetComponent<TournamentsCalibrationScreenController>();
+    screen->Init(Manager, nullptr, nullptr);
+    TournamentsScreenArgs args;
+    args.Settings.Tournament = Event.get();
+    args.Settings.Placement = "main_menu";
+    args.Services = &Services;
+    screen->Open(args);
+    screen->Show(false);
+    screen->Subscribe();
+    Harness.Step();
+    const auto closes = [this] {
+        int count = 0;
+        for (const auto& e : Analytics->EventsNamed("tournaments_screen_action")) {
+            count += e.Param("action") == "close" ? 1 : 0;
+        }
+        return count;
+    };
+    const auto backs = [this] { return std::count(Manager->Calls.begin(), Manager->Calls.end(), "Back"); };
+    ASSERT_EQ(closes(), 0);
+    const auto before = backs();
+    Root.TournamentUpdated.Invoke();
+    EXPECT_EQ(closes(), 1);
+    EXPECT_EQ(backs(), before + 1);
+    Root.TournamentUpdated.Invoke();
+    EXPECT_EQ(closes(), 1) << "once gone, later updates are not its affair";
+    EXPECT_EQ(backs(), before + 1);
+    Engine::Object::DestroyImmediate(object);
+}
+
+// A page asking for particles on a row moves the screen's particles there
+// and plays them; their scale and gravity follow a reference scale.
+TEST_F(LeaderboardsScreenLogic, ARowsParticlesPlayWhereItStandsAndTheirScaleFollowsAReference) {
+    Make(1, 5);
+    Open();
+    Engine::GameObject* holder = Engine::GameObject::Create("Particles", View->transform());
+    holder->transform()->SetLocalScale({2, 2, 2});
+    Engine::GameObject* effect = Engine::GameObject::Create("Effect", holder->transform());
+    effect->transform()->SetLocalScale({1.5f, 1.5f, 1.5f});
+    auto* particles = effect->AddComponent<Engine::ParticleSystem>();
+    particles->main().playOnAwake = false;
+    particles->Stop();
+    View->_particles = particles;
+    Engine::GameObject* row = Engine::GameObject::Create("Row", View->transform());
+    row->transform()->SetPosition({40, 120, 0});
+    View->OpenPage()->OnParticles.Invoke(row->transform());
+    EXPECT_TRUE(particles->isPlaying());
+    EXPECT_EQ(holder->transform()->position(), (Engine::Vector3{40, 120, 0}));
+
+    const float lossy = effect->transform()->lossyScale().x;
+    View->SetParticleGravityModifierMultiplier(0.5f);
+    EXPECT_NEAR(particles->main().gravityModifier, lossy * 1.5f / 0.5f, 1e-4);
+    View->SetParticleScale(0.5f);
+    EXPECT_NEAR(effect->transform()->localScale().x, lossy * 1.5f / 0.5f, 1e-4);
+    View->SetParticleScale(0);
+    EXPECT_NEAR(effect->transform()->localScale().x, lossy * 1.5f / 0.5f, 1e-4) << "no reference, no change";
 }
 
 } // namespace

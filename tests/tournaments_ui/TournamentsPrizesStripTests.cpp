@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
+#include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "tournaments/ui/leaderboard/LeaderboardPrizesElement.h"
 #include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
@@ -127,6 +128,31 @@ TEST_F(PrizesStripTest, TheChangeAnimationBringsBronzeSilverAndGoldBackInTurnAnd
         EXPECT_FALSE(Flaring(0)) << c.Name << ": flare over by 1.88 s";
         EXPECT_FALSE(sequence.IsActive()) << c.Name;
     }
+}
+
+// The names share the smallest size auto-fitting gives any of them, but the
+// player's place keeps its largest: a long name shrinks its neighbours, not
+// the player's pointer.
+TEST_F(PrizesStripTest, ThePlayersPlaceKeepsTheLargestNameSizeAndTheOthersShareTheSmallestFit) {
+    const auto name = [this](int place) {
+        return Strip->Place(place)->Root()->Find("Name")->GetComponent<Engine::TextComponent>();
+    };
+    for (int i = 0; i < 3; ++i) {
+        Engine::TextComponent* text = name(i);
+        text->SetFont(Engine::DefaultFonts::Sans());
+        text->rectTransform()->SetSizeDelta({90, 40});
+        text->SetFontSizeMin(6);
+        text->SetFontSizeMax(20);
+        text->SetFontSize(20);
+    }
+    Strip->SetLeaderboard(Board({"kenji", "Bartholomew Featherstonehaugh", "ana"}, 0));
+    EXPECT_EQ(name(0)->fontSize(), 20) << "the player's place";
+    const float shared = name(1)->fontSize();
+    EXPECT_LT(shared, 20) << "the long name shrank";
+    EXPECT_GE(shared, 6);
+    EXPECT_EQ(name(2)->fontSize(), shared) << "and a short one takes its size";
+    EXPECT_FALSE(name(1)->enableAutoSizing());
+    EXPECT_FALSE(name(2)->enableAutoSizing());
 }
 
 } // namespace

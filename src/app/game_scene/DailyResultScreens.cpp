@@ -73,6 +73,7 @@ bool Open(VaneUI::IWindowsManager& windows, bool isWin,
     if (const auto daily =
             std::dynamic_pointer_cast<DC::DcGameData>(profile ? profile->CurrentGameData() : nullptr)) {
         day = daily->DateTime();
+        settings.Month = *day;
     }
     settings.OnRetry = [day] {
         const auto root = FindService<DC::DailyChallengeController>();

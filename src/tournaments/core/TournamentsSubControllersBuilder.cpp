@@ -114,6 +114,9 @@ BuildTournamentsSubControllers(TournamentsBackendController::Services services,
         parts.AppInfo = std::make_unique<AppInfoProvider>(*root.Settings(), data, version);
         parts.Stats = std::make_unique<TournamentsStatsEventsController>();
         parts.Clock = std::make_unique<TimeStampController>();
+        // The backend comes before the awards, event, avatar, UI and link
+        // controllers: their services point at its events. No constructor
+        // here has an effect the others would see in another order.
         parts.Backend =
             std::make_unique<TournamentsBackendController>(root, data, *root.PersistentData(), services);
         if (makeLoader) {

@@ -24,14 +24,14 @@ void DeviceSpecificComponent::DescribeCopy(Engine::CopyDescription<DeviceSpecifi
     d.Base<Engine::Behaviour>();
 }
 
-void DeviceSpecificComponent::SetupWindowManager() {
-    _manager = Core::DI::ProjectContext::IsProjectContext()
-                   ? Core::DI::ProjectContext::TryGetInstance<VaneUI::IWindowsManager>()
-                   : nullptr;
+std::shared_ptr<VaneUI::IWindowsManager> DeviceSpecificComponent::FindWindowManager() const {
+    return Core::DI::ProjectContext::IsProjectContext()
+               ? Core::DI::ProjectContext::TryGetInstance<VaneUI::IWindowsManager>()
+               : nullptr;
 }
 
 void DeviceSpecificComponent::Awake() {
-    SetupWindowManager();
+    _manager = FindWindowManager();
     if (_manager) {
         _orientationSubscription = _manager->OrientationChanged().Subscribe(
             [this](VaneUI::VaneScreenOrientation orientation) { OnOrientationChanged(orientation); });

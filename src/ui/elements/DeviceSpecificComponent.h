@@ -21,7 +21,9 @@ public:
 
 protected:
     virtual void OnAwake() {}
-    virtual void SetupWindowManager();
+    // The manager whose orientation changes it follows: by default the one
+    // bound in the project context.
+    virtual std::shared_ptr<VaneUI::IWindowsManager> FindWindowManager() const;
     virtual void OnOrientationChanged(VaneUI::VaneScreenOrientation) {}
 
     void Awake() override;

@@ -28,6 +28,9 @@ public:
         }
         return _phoneValue;
     }
+    const T& PhoneValue() const { return _phoneValue; }
+    const T& TabletPortraitValue() const { return _tabletPortraitValue; }
+    const T& TabletLandscapeValue() const { return _tabletLandscapeValue; }
 
 private:
     T _phoneValue{};

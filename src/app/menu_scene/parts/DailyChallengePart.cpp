@@ -73,7 +73,10 @@ void BindDailyChallenge(MenuSceneServices& s) {
     }
     const std::weak_ptr<DC::DailyChallengeController> weakRoot = root;
     const std::weak_ptr<Menus::MenuServices> menu = s.Menu;
-    s.OpenDailyChallengeCalendar = [adapter = MakeAdapter(s), weakRoot,
+    const std::shared_ptr<DC::DailyChallengeAdapterUi> adapter = MakeAdapter(s);
+    // The module's layout components follow this scene's windows manager.
+    root->SetAdapterUi(adapter);
+    s.OpenDailyChallengeCalendar = [adapter, weakRoot,
                                     menu](DC::DailyChallengeCalendarOpener::OpenRequest request) {
         const auto module = weakRoot.lock();
         VaneUI::IWindowsManager* manager = adapter->GetWindowsManager();

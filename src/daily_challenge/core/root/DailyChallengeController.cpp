@@ -21,6 +21,7 @@
 #include "daily_challenge/core/root/DailyChallengeContext.h"
 #include "daily_challenge/core/root/DailyChallengeCupsProvider.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
+#include "engine/Screen.h"
 
 #include <exception>
 #include <system_error>
@@ -243,6 +244,18 @@ void DailyChallengeController::RestartLevelFromLoseScreen() {
 void DailyChallengeController::ForceUpdateContentForMonth(const Core::DateTime& date) {
     if (_isInitialized) {
         _resourceManager->ForceUpdateContentForMonth(date);
+    }
+}
+
+void DailyChallengeController::DisableAutorotation() const {
+    if (_isInitialized && _data.EnabledAutorotation) {
+        Engine::Screen::SetOrientation(Engine::Screen::orientation());
+    }
+}
+
+void DailyChallengeController::EnableAutorotation() const {
+    if (_isInitialized && _data.EnabledAutorotation) {
+        Engine::Screen::SetOrientation(Engine::ScreenOrientation::AutoRotation);
     }
 }
 

@@ -49,6 +49,7 @@ class DailyChallengeCalendarDataController;
 class DailyChallengeCupsProvider;
 class DailyChallengeDataController;
 class DailyChallengeDataProvider;
+class IDailyChallengeAdapterUi;
 class DailyChallengeNotificationController;
 class DailyChallengeResourceManager;
 class DailyChallengeResourcesProvider;
@@ -127,6 +128,10 @@ public:
     DailyChallengeAwardsManager* Cups() const { return _cups.get(); }
     DailyChallengeCupsProvider* CupsProvider() const { return _cupsProvider.get(); }
     bool UseCustomImageForDays() const { return _data.Settings.UseCustomImagesForDays; }
+    // The game's side of the module's windows: the scene that shows them
+    // sets it as it binds them (null until then, and where none does).
+    const std::shared_ptr<IDailyChallengeAdapterUi>& AdapterUi() const { return _adapterUi; }
+    void SetAdapterUi(std::shared_ptr<IDailyChallengeAdapterUi> adapter) { _adapterUi = std::move(adapter); }
 
     LoadingState GetPackLoadingState() const;
     float GetProgressForDay(const Core::DateTime& date) const;
@@ -138,6 +143,10 @@ public:
     int GetAvailableDays() const;
     void RestartLevelFromLoseScreen();
     void ForceUpdateContentForMonth(const Core::DateTime& date);
+    // While an animation runs the screen keeps its orientation; only when
+    // initialised and the game lets the module turn the screen (tablets).
+    void DisableAutorotation() const;
+    void EnableAutorotation() const;
 
     // Before any root exists: deletes the content records and the packs the
     // cache record names, keeping the day progress ("ModuleData").
@@ -155,6 +164,7 @@ private:
     void OnCupRetry();
 
     DailyChallengeInitializationData _data;
+    std::shared_ptr<IDailyChallengeAdapterUi> _adapterUi;
     std::unique_ptr<DailyChallengeDataProvider> _provider;
     std::shared_ptr<DailyChallengeDataController> _dataController;
     std::shared_ptr<DailyChallengeCalendarDataController> _calendar;

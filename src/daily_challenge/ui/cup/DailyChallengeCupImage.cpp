@@ -38,6 +38,7 @@ void DailyChallengeCupImage::DescribeCopy(Engine::CopyDescription<DailyChallenge
         .Reference(&C::_cupPlaceholder)
         .Reference(&C::_cupPlaceholderLoader)
         .Reference(&C::_offlineIcon)
+        .Reference(&C::_cupRectTransformComponent)
         .Field(&C::_cupDefaultHeight)
         .Field(&C::_fitsSmallPhones)
         .Field(&C::_skipFadeAnimations);
@@ -296,6 +297,10 @@ void DailyChallengeCupImage::OnEnable() {
     if (_cups && !_catalog.Active()) {
         _catalog = _cups->CatalogUpdated().Subscribe([this](bool success) { OnCatalogUpdated(success); });
     }
+    if (SerializedRectTransformComponent* layout = _cupRectTransformComponent.Get()) {
+        layout->Initialize();
+        layout->Apply();
+    }
     ApplySmallPhoneRule();
 }
 
@@ -325,7 +330,7 @@ void DailyChallengeCupImage::OnRectTransformDimensionsChange() {
 
 void DailyChallengeCupImage::ApplySmallPhoneRule() {
     Engine::Image* image = _image.Get();
-    if (!_fitsSmallPhones || !image)
+    if ((!_fitsSmallPhones && !_cupRectTransformComponent.Get()) || !image)
         return;
     Engine::RectTransform* rect = image->gameObject()->rectTransform();
     if (rect->rect().height < _cupDefaultHeight && !Utils::ScreenUtils::IsTablet())

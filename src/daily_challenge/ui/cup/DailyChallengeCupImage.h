@@ -5,6 +5,7 @@
 #include "base/Subscription.h"
 #include "core/runtime/DateTime.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
+#include "daily_challenge/ui/layout/DailyChallengeLayoutComponents.h"
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
 #include "engine/CopyDescription.h"
@@ -49,7 +50,11 @@ public:
     Engine::Handle<Engine::Image> _cupPlaceholder;
     Engine::Handle<Engine::Image> _cupPlaceholderLoader;
     Engine::Handle<Engine::Image> _offlineIcon;
-    // Below this height a phone lets the picture fill its anchors.
+    // Optional: the picture's rectangle per device and orientation, set
+    // again each time the cup is enabled.
+    Engine::Handle<SerializedRectTransformComponent> _cupRectTransformComponent;
+    // Below this height a phone lets the picture fill its anchors (with a
+    // rectangle component, or when asked for without one).
     float _cupDefaultHeight = 130;
     bool _fitsSmallPhones = false;
     bool _skipFadeAnimations = false;

@@ -34,24 +34,25 @@ void Read(const Json& object, DailyChallengeMonthLayoutSettings& s) {
     Read(object, "daysShortHeight", s.DaysShortHeight);
 }
 
+// What the file names replaces that variant; the others keep theirs.
 template <typename T> void ReadVariants(const Json& root, const char* key, SerializedValue<T>& value) {
     const auto it = root.find(key);
     if (it == root.end()) {
         return;
     }
     const Json& variants = *it;
-    const std::pair<const char*, T*> slots[] = {{"phone", &value.Phone},
-                                                {"tabletPortrait", &value.TabletPortrait},
-                                                {"tabletLandscape", &value.TabletLandscape}};
-    for (const auto& [name, slot] : slots) {
-        if (const auto v = variants.find(name); v != variants.end()) {
+    T read[] = {value.PhoneValue(), value.TabletPortraitValue(), value.TabletLandscapeValue()};
+    const char* names[] = {"phone", "tabletPortrait", "tabletLandscape"};
+    for (std::size_t i = 0; i < std::size(read); ++i) {
+        if (const auto v = variants.find(names[i]); v != variants.end()) {
             if constexpr (std::is_same_v<T, float>) {
-                *slot = v->template get<float>();
+                read[i] = v->template get<float>();
             } else {
-                Read(*v, *slot);
+                Read(*v, read[i]);
             }
         }
     }
+    value = SerializedValue<T>(read[0], read[1], read[2]);
 }
 
 } // namespace

@@ -1,26 +1,21 @@
 #pragma once
 
-#include "engine/core/ScreenUtils.h"
+#include "ui/elements/DeviceSpecificValue.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
 // A layout value with one variant for phones (either orientation), one for
-// upright tablets and one for tablets held sideways. The device is read at
-// every access, so a turned tablet's next read gives the other variant.
-template <typename T> struct SerializedValue {
-    T Phone{};
-    T TabletPortrait{};
-    T TabletLandscape{};
-
-    const T& ValueFor(bool isTablet, bool isLandscape) const {
-        if (!isTablet) {
-            return Phone;
-        }
-        return isLandscape ? TabletLandscape : TabletPortrait;
-    }
-    const T& Value() const {
-        return ValueFor(Utils::ScreenUtils::IsTablet(), Utils::ScreenUtils::IsLandscape());
-    }
-};
+// upright tablets and one for tablets held sideways, the UI kit's: the
+// device is read at every access, so a turned tablet's next read gives the
+// other variant.
+template <typename T> using SerializedValue = UiElements::DeviceSpecificValue<T>;
+using SerializedFloat = UiElements::DeviceSpecificFloat;
+using SerializedInt = UiElements::DeviceSpecificInt;
+using SerializedVector2 = UiElements::DeviceSpecificVector2;
+// The three that apply themselves to an engine layout object, and the grid's.
+using SerializedLayoutElementSettings = UiElements::DeviceSpecificLayoutElementSettings;
+using SerializedLayoutGroupSettings = UiElements::DeviceSpecificLayoutGroupSettings;
+using SerializedRectTransform = UiElements::DeviceSpecificRectTransform;
+using SerializedGridLayoutSettings = UiElements::DeviceSpecificGridLayoutSettings;
 
 } // namespace Corvane::Tallyrun::DailyChallenge

@@ -1,5 +1,6 @@
 #include "daily_challenge/ui/result/DailyChallengeResultScreen.h"
 
+#include "base/Exceptions.h"
 #include "base/Format.h"
 #include "core/api/ILocalizationController.h"
 #include "daily_challenge/api/ITallyrunDailyChallengeAppStateSender.h"
@@ -69,6 +70,7 @@ void DailyChallengeResultScreen::DescribeCopy(Engine::CopyDescription<DailyChall
     using S = DailyChallengeResultScreen;
     d.Base<VaneUI::AbstractWindowViewController>()
         .Reference(&S::_title)
+        .Reference(&S::_description)
         .Reference(&S::_continueButton)
         .Reference(&S::_retryButton)
         .Reference(&S::_backButton)
@@ -112,8 +114,7 @@ void DailyChallengeResultScreen::Open(const DailyChallengeResultScreenSettings& 
     _extension = std::make_unique<DailyChallengeResultScreenExtension>(_settings.Game);
     _extension->OnButtonsInteractable = [this](bool interactable) { SetButtonsInteractable(interactable); };
     SetButtonsInteractable(false);
-    if (Engine::TextComponent* title = _title.Get())
-        title->SetText(TitleText());
+    ShowTexts();
     // A reopened screen may be on another device's orientation than at its
     // initialisation.
     UpdateFlaresScale();
@@ -166,6 +167,36 @@ std::string DailyChallengeResultScreen::TitleText() const {
     return texts ? UI::StringExtensions::FixArabic(*texts, title, false) : title;
 }
 
+std::string DailyChallengeResultScreen::DescriptionText() const {
+    if (!IsWin())
+        return {};
+    Core::DateTime day = _settings.Month;
+    if (day == Core::DateTime::MinValue()) {
+        const auto root = DailyChallengeContext::GetInstance<DailyChallengeController>();
+        day = root ? root->LastRequestedLevelDate : day;
+    }
+    if (day == Core::DateTime::MinValue())
+        return {};
+    const std::string dayKey =
+        "month_" + std::string(day.Month() < 10 ? "0" : "") + std::to_string(day.Month()) + "_day";
+    std::string line;
+    try {
+        line = Base::Format(Text("dc_complete_no_reward"), Base::Format(Text(dayKey), day.Day()));
+    } catch (const Base::FormatException&) {
+        // A broken translation shows as it is.
+        line = Text("dc_complete_no_reward");
+    }
+    const auto texts = Texts();
+    return texts ? UI::StringExtensions::FixArabic(*texts, line, false) : line;
+}
+
+void DailyChallengeResultScreen::ShowTexts() {
+    if (Engine::TextComponent* title = _title.Get())
+        title->SetText(TitleText());
+    if (Engine::TextComponent* description = _description.Get())
+        description->SetText(DescriptionText());
+}
+
 std::array<Engine::Vector2, 2> DailyChallengeResultScreen::GetStarRectTransformCorners() const {
     const Engine::RectTransform* star = _progressBarRect.Get();
     return star ? DailyChallengeUiUtils::ViewportCorners(*star) : std::array<Engine::Vector2, 2>{};
@@ -173,8 +204,7 @@ std::array<Engine::Vector2, 2> DailyChallengeResultScreen::GetStarRectTransformC
 
 void DailyChallengeResultScreen::ApplyLocalization(const std::string& languageCode) {
     AbstractWindowViewController::ApplyLocalization(languageCode);
-    if (Engine::TextComponent* title = _title.Get())
-        title->SetText(TitleText());
+    ShowTexts();
 }
 
 void DailyChallengeResultScreen::OnInit() {
@@ -385,6 +415,8 @@ void DailyChallengeResultScreen::LeaveToCalendar(std::optional<LoseScreenAction>
         [this] {
             // The calendar opens once the screen has hidden (OnHidden): the
             // game leaves the scene there, which would cut the hide short.
+            // The screen keeps its orientation until the calendar has arrived.
+            PinOrientation(true);
             _isOkButtonClicked = true;
             _starCorners = GetStarRectTransformCorners();
             if (!Manager() || !Manager()->Close(ViewType(), false))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Subscription.h"
+#include "core/runtime/DateTime.h"
 #include "daily_challenge/core/DailyChallengeAnalytics.h"
 #include "daily_challenge/ui/components/DailyChallengeParticles.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreenExtension.h"
@@ -46,6 +47,9 @@ struct DailyChallengeResultScreenSettings {
     // The day's progress when it ended, 0 .. 1: the bar's fill, and the lose
     // title's percentage.
     float Progress = 0;
+    // The day the screen is about, whose month and day the won day's line
+    // names; unset: the day the module last asked the game to start.
+    Core::DateTime Month = Core::DateTime::MinValue();
     bool NeedShowRays = true;
     // Continue fades the cards and the rays out before the screen goes.
     bool NeedHideAnimation = true;
@@ -113,6 +117,9 @@ public:
     virtual bool IsWin() const = 0;
     // The title's text as shown, for a lost day with its percentage.
     std::string TitleText() const;
+    // A won day's line under the title ("dc_complete_no_reward" naming its
+    // month and day); empty on a lost day.
+    std::string DescriptionText() const;
     // The viewport corners (bottom-left, top-right) of the bar's star.
     std::array<Engine::Vector2, 2> GetStarRectTransformCorners() const;
     // The cards' object names in the shown order, for the reports.
@@ -123,6 +130,8 @@ public:
     const DailyChallengeResultScreenExtension* Extension() const { return _extension.get(); }
 
     Engine::Handle<Engine::TextComponent> _title;
+    // The won day's line; the lose screen has none.
+    Engine::Handle<Engine::TextComponent> _description;
     Engine::Handle<Engine::Button> _continueButton;
     Engine::Handle<Engine::Button> _retryButton;
     Engine::Handle<Engine::Button> _backButton;
@@ -202,6 +211,9 @@ private:
     void UpdateScrollEffects();
     void KillAllSequences();
     void WidgetAnimationsDone();
+    void ShowTexts();
+    // The screen keeps its orientation while the cards come in and as it leaves.
+    static void PinOrientation(bool pinned);
     void SetButtonsInteractable(bool interactable);
     // The cards whose rectangles lie in the list's viewport, by name.
     std::vector<std::string> WidgetsInSight() const;

@@ -204,6 +204,15 @@ template <typename Screen> GameObject* Build(Engine::Transform* parent, const ch
                                               Engine::TextAlignmentOptions::Center);
     screen->_title.Get()->SetFontStyle(Engine::FontStyles::Bold);
     UI::TemplateParts::MirroredBack(screen->_title.Get());
+    if (screen->IsWin()) {
+        // The won day's line, between the title and the list.
+        GameObject* description =
+            Node("Description", root->transform(), {0, 1}, {1, 1}, {-48, 24}, {0, -102});
+        screen->_description =
+            UI::TemplateParts::Label(description, 17, Themed("text_calendar_month_info", Palette::Ink),
+                                     Engine::TextAlignmentOptions::Center);
+        UI::TemplateParts::MirroredBack(screen->_description.Get());
+    }
     AddList(screen, root);
 
     GameObject* buttons = Node("Buttons", root->transform(), {0.5f, 0}, {0.5f, 0}, {300, 56}, {0, 56});
@@ -218,6 +227,8 @@ template <typename Screen> GameObject* Build(Engine::Transform* parent, const ch
             AddButton(buttons, "RetryButton", "dc_lose_screen_retry", blue, {0.52f, 0}, {1, 1});
     }
     screen->_hiddenElements = {background, screen->_title.Get()};
+    if (Engine::TextComponent* description = screen->_description.Get())
+        screen->_hiddenElements.push_back(description);
     screen->_particleSystemPortraitTemplate = [](Engine::Transform* at) {
         return UiElements::CelebrationConfetti::Build(at, false);
     };

@@ -1,6 +1,8 @@
 // The daily result screens' cards: made from the game's entries, placed by
 // priority with their spacers, faded in one after the other, then each
 // card's own animation in turn.
+#include "daily_challenge/core/root/DailyChallengeContext.h"
+#include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/ui/DailyChallengeUtils.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreen.h"
 #include "daily_challenge/ui/result/DailyChallengeResultScreenMath.h"
@@ -172,6 +174,7 @@ void DailyChallengeResultScreen::OnWidgetStateChanged() {
 
 void DailyChallengeResultScreen::ShowWidgetsAnimation(std::function<void()> onSubscribe,
                                                       std::function<void()> onFinallyDone) {
+    PinOrientation(true);
     DailyChallengeUtils::SafeKill(_widgetShowSequence, false);
     Engine::Sequence sequence = T::NewSequence();
     float at = M::FirstWidgetDelay;
@@ -206,6 +209,7 @@ void DailyChallengeResultScreen::ShowWidgetsAnimation(std::function<void()> onSu
                     onSubscribe();
                 if (onFinallyDone)
                     onFinallyDone();
+                PinOrientation(false);
                 WidgetAnimationsDone();
             });
     }
@@ -217,6 +221,7 @@ void DailyChallengeResultScreen::ShowWidgetsAnimation(std::function<void()> onSu
 void DailyChallengeResultScreen::PlayWidgetsIsolatedAnimations(std::function<void()> onFinallyDone) {
     if (_animatedWidgets.empty()) {
         WidgetAnimationsDone();
+        PinOrientation(false);
         if (onFinallyDone)
             onFinallyDone();
         return;
@@ -264,6 +269,12 @@ void DailyChallengeResultScreen::ScrollToWidget(DailyChallengeWidgetAdapterBase&
             onComplete();
     });
     _scrollTween = tween;
+}
+
+void DailyChallengeResultScreen::PinOrientation(bool pinned) {
+    if (const auto root = DailyChallengeContext::GetInstance<DailyChallengeController>()) {
+        pinned ? root->DisableAutorotation() : root->EnableAutorotation();
+    }
 }
 
 void DailyChallengeResultScreen::WidgetAnimationsDone() {

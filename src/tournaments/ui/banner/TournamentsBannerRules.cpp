@@ -19,4 +19,15 @@ BannerStep StepFor(bool shows, const std::optional<TournamentFacts>& current, bo
     return {BannerState::Hidden, false, ViewRelease::Now};
 }
 
+std::optional<ScoreLine> ScoreLineFor(const std::string& bannerDescKey, const std::string& waitingKey,
+                                      std::int32_t score, std::int32_t pending) {
+    if (bannerDescKey.empty()) {
+        return std::nullopt;
+    }
+    if (pending > 0) {
+        return ScoreLine{waitingKey, score + pending};
+    }
+    return ScoreLine{bannerDescKey, score};
+}
+
 } // namespace Corvane::Tallyrun::Tournaments::TournamentsBannerRules

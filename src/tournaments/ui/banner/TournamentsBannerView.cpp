@@ -13,6 +13,7 @@
 #include "tournaments/core/TournamentsController.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/ui/banner/TournamentBannerTimerSizeFitter.h"
+#include "tournaments/ui/banner/TournamentsBannerRules.h"
 #include "tournaments/ui/screens/TournamentsScreenServices.h"
 
 #include <algorithm>
@@ -71,17 +72,18 @@ void BannerView::UpdateDescription() {
         return;
     }
     const TournamentsSettings* settings = _services->Root->Settings();
-    if (!settings || settings->BannerDescKey.empty() || !_services->Localization) {
+    const auto line =
+        settings && _services->Localization
+            ? TournamentsBannerRules::ScoreLineFor(settings->BannerDescKey, WaitingScoreKey, current->Score,
+                                                   current->Data.Progress().PendingScore)
+            : std::nullopt;
+    if (!line) {
         EnableAdditionalDescription(false);
         text->SetText("");
         return;
     }
     EnableAdditionalDescription(true);
-    // Games the server has not counted yet show in the score as waiting.
-    const bool waiting = current->Data.Progress().PendingScore > 0;
-    text->SetText(ScoreLine(*_services->Localization,
-                            waiting ? std::string(WaitingScoreKey) : settings->BannerDescKey,
-                            waiting ? current->LocalTotalScore() : current->Score));
+    text->SetText(ScoreLine(*_services->Localization, line->Key, line->Score));
 }
 
 std::string BannerView::ScoreLine(const Localization::LocalizationControllerBase& texts,

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/particles/ParticleSystem.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/themes/ThemeManager.h"
 #include "tournaments/content/ShapedText.h"
@@ -123,6 +124,8 @@ void Screen::InitLeaderboard(int index) {
         _pages.emplace_back(page);
         _animatingWatch.push_back(
             page->OnAnimatingStateChanged.Subscribe([this] { PinOrientationWhileAnimating(); }));
+        _particleRequests.push_back(
+            page->OnParticles.Subscribe([this](Engine::Transform* row) { OnParticlesRequired(row); }));
         PlacePages();
     }
     LeaderboardView* page = _pages[i].Get();
@@ -210,6 +213,51 @@ void Screen::OnTabClicked(int index) {
     _leaderboardsType = index != 0 ? A::PopupType::tr_screen_best_tab : A::PopupType::tr_screen_sum_tab;
     OpenAnalytics();
     PlayClick();
+}
+
+void Screen::ConfigureParticles() {
+    Engine::ParticleSystem* particles = _particles.Get();
+    TournamentsController* root = Root();
+    if (!particles || !root || !root->Settings()) {
+        return;
+    }
+    // Above the screen's own canvas when the module sorts its screens.
+    if (const std::int32_t order = root->Settings()->ScreenSortingOrder; order >= 0) {
+        particles->renderer().sortingOrder = order + 1;
+    }
+}
+
+void Screen::OnParticlesRequired(Engine::Transform* target) {
+    Engine::ParticleSystem* particles = _particles.Get();
+    if (!particles || !target) {
+        return;
+    }
+    if (Engine::Transform* parent = particles->transform()->parent()) {
+        parent->SetPosition(target->position());
+    }
+    particles->Play();
+}
+
+float Screen::ParticleScaleOver(float reference) const {
+    const Engine::ParticleSystem* particles = _particles.Get();
+    if (!particles || reference == 0) {
+        return 0;
+    }
+    const Engine::Transform* own = particles->transform();
+    return own->lossyScale().x * own->localScale().x / reference;
+}
+
+void Screen::SetParticleScale(float reference) {
+    if (Engine::ParticleSystem* particles = _particles.Get(); particles && reference != 0) {
+        const float s = ParticleScaleOver(reference);
+        particles->transform()->SetLocalScale({s, s, s});
+    }
+}
+
+void Screen::SetParticleGravityModifierMultiplier(float reference) {
+    if (Engine::ParticleSystem* particles = _particles.Get(); particles && reference != 0) {
+        particles->main().gravityModifier = ParticleScaleOver(reference);
+    }
 }
 
 void Screen::OnPageSwiped(int page) {

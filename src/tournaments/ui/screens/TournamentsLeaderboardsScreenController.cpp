@@ -56,6 +56,7 @@ void Screen::DescribeCopy(Engine::CopyDescription<Screen>& d) {
         .Reference(&Screen::_bottomRt)
         .Reference(&Screen::_prizesContainer)
         .Reference(&Screen::_modalBackgroundBackButton)
+        .Reference(&Screen::_particles)
         .Field(&Screen::_ranksInfo)
         .Field(&Screen::_layout);
 }
@@ -125,6 +126,7 @@ void Screen::ShowLogic(std::function<void()> onComplete) {
         _pageSwiped = snap->OnPageSwiped().Subscribe([this](int page) { OnPageSwiped(page); });
     }
     InitPrizes();
+    ConfigureParticles();
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
     tournament.Data.SetVisitedLeaderboards(true, static_cast<std::int32_t>(tournament.Leaderboards.size()));
     ConfigureView(tournament);
@@ -352,6 +354,7 @@ void Screen::OnDestroy() {
     // owner quits): nothing is asked of it unless still held.
     ReleaseModule();
     _animatingWatch.clear();
+    _particleRequests.clear();
     _animationWaits.clear();
     _clicks.clear();
     _tournamentUpdated.Reset();

@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "base/Subscription.h"
 #include "engine/Object.h"
+#include "engine/particles/ParticleSystem.h"
 #include "tournaments/core/TournamentsEnums.h"
 #include "tournaments/screens/ITournamentsUiWindows.h"
 #include "tournaments/stats/TournamentsAnalytics.h"
@@ -20,6 +21,7 @@
 #include <vector>
 
 namespace Corvane::Engine {
+class Transform;
 class Button;
 class Canvas;
 class RectTransform;
@@ -88,6 +90,8 @@ public:
     Engine::Handle<UI::TournamentsLeaderboardsPrizesContainer> _prizesContainer;
     // The modal sheet's full-screen button behind it; null on the full screen.
     Engine::Handle<Engine::Button> _modalBackgroundBackButton;
+    // Played on a row that moves up when there is no strip; may be null.
+    Engine::Handle<Engine::ParticleSystem> _particles;
     std::vector<RankInfo> _ranksInfo;
     LeaderboardsLayoutConfiguratorConfig _layout;
 
@@ -104,6 +108,10 @@ public:
     void OnPageSwiped(int page);
     // The request's answer: a failure shows the fail popup and closes.
     void OnRequestAnswered(bool success);
+    // The particles' scale and gravity against a reference scale: the
+    // particle object's lossy scale times its own, over `reference`.
+    void SetParticleScale(float reference);
+    void SetParticleGravityModifierMultiplier(float reference);
 
     bool HasSegmentedControls() const { return _hasSegmentedControls; }
     int LastTab() const { return _lastTab; }
@@ -174,6 +182,10 @@ private:
     Events::TournamentEvent* _tournament = nullptr;
     TournamentsAnalytics::PopupType _leaderboardsType = TournamentsAnalytics::PopupType::tr_screen;
     ActionAfterRequest _action = ActionAfterRequest::None;
+    void ConfigureParticles();
+    // Moves the particles' parent to `target` and plays them.
+    void OnParticlesRequired(Engine::Transform* target);
+    float ParticleScaleOver(float reference) const;
     std::vector<Engine::Handle<LeaderboardView>> _pages;
     int _lastTab = -1;
     bool _hasSegmentedControls = false;
@@ -184,6 +196,7 @@ private:
     std::vector<Base::Subscription> _animationWaits;
     // Each page's animating changes, for the orientation pin.
     std::vector<Base::Subscription> _animatingWatch;
+    std::vector<Base::Subscription> _particleRequests;
     bool _orientationPinned = false;
     // The page width the boards were last placed at.
     float _pagesWidth = -1;

@@ -64,6 +64,9 @@ DailyChallengeCalendarMonthBehaviour* DailyChallengeCalendarWindow::PageAt(int i
 
 void DailyChallengeCalendarWindow::PlayShow(std::function<void()> showLogic,
                                             std::function<void()> onComplete) {
+    // The screen keeps its orientation until the arrival is over.
+    if (_root)
+        _root->DisableAutorotation();
     if (Engine::Image* fade = _fadeImage.Get()) {
         T::KillTarget(fade);
         if (_settings.StarCorners) {
@@ -130,6 +133,8 @@ Engine::Routine DailyChallengeCalendarWindow::UpdateDataAndShowAnimations(Core::
         onComplete();
     _dueMonths.clear();
     co_yield Engine::WaitForEndOfFrame{};
+    if (_root)
+        _root->EnableAutorotation();
 }
 
 void DailyChallengeCalendarWindow::CreateAnimationObjects() {
