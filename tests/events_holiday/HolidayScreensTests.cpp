@@ -57,10 +57,16 @@
 #include "events/holiday/ui/widget/HolidayWidgetTemplates.h"
 #include "events/holiday/ui/widget/PreparationEventFeatureWinScreenWidgets.h"
 #include "fakes/FakeWindowsManager.h"
+#include "l10n/L10nTestSupport.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "l10n/LocalizationTextFileProvider.h"
 #include "session/api/GameType.h"
 #include "ui/elements/UIGradient.h"
 #include "ui/windows/widgets/VaneAbstractWidgetContent.h"
 #include "ui/windows/widgets/VaneBaseWidgetController.h"
+#include "ui/windows/widgets/VanePromoWidgetContent.h"
+#include "ui/windows/widgets/VaneWidgetButton.h"
+#include "ui/windows/widgets/WidgetTemplates.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -1266,6 +1272,72 @@ TEST_F(HolidayViewsRun, WinScreenCardsFollowTheGamesSetupsAndAClickOpensTheScree
     data->ButtonData->Click(*data);
     windows = kept;
     EXPECT_EQ(adapters->StartScreens, 1);
+}
+
+// A setup that offers the promo card before any progress: the framework's
+// standard card around the kit's promo body, in the event's texts and the
+// look its Resources data names, shown as the result screen shows it; its
+// button opens the event's screen over the result screen.
+TEST_F(HolidayViewsRun, APromoCardWearsTheEventsLookAndItsButtonOpensTheScreen) {
+    Engine::TemplateRegistry::Register<VaneUI::Widgets::VaneBaseWidgetController>(
+        "holiday_test_card", [](Engine::Transform* parent) {
+            return VaneUI::Widgets::WidgetTemplates::StandardCard(parent)->gameObject();
+        });
+    Engine::TemplateRegistry::Register<VaneUI::Widgets::VanePromoWidgetContent>(
+        "holiday_test_promo", [](Engine::Transform* parent) {
+            return VaneUI::Widgets::WidgetTemplates::PromoContent(parent)->gameObject();
+        });
+    settings->Ui()->BaseWidgetTemplate = "holiday_test_card";
+    settings->Ui()->PromoWidgetContentTemplate = "holiday_test_promo";
+    auto files = std::make_shared<Localization::LocalizationTextFileProvider>(
+        Localization::Testing::FilesOf({Localization::Testing::JsonFile(
+            "en", {{"general", "app"}}, true, false, {Localization::Testing::Lang("en")})}),
+        nullptr, nullptr, nullptr);
+    files->Initialize();
+    appTexts = std::make_shared<Localization::LocalizationControllerBase>(files);
+    appTexts->Initialize();
+    InstallWith(0);
+    StartWithViews();
+    const auto feature = holiday->GetFeature<Core::IEventTypeFeatureWinScreenWidgets>();
+    VaneUI::Widgets::VaneWidgetSetup setup;
+    setup.SetupMode = 3;
+    setup.GameModeForProgressWidget = std::vector<std::int32_t>{0};
+    setup.GameModeForPromoWidget = std::vector<std::int32_t>{0};
+    setup.ProviderMode = VaneUI::Widgets::WidgetProviderMode::CheckEventProgress;
+    feature->SetupWidgetLogic({setup});
+    EXPECT_TRUE(feature->GetWidgetsList(1)->empty()) << "a game the setup does not name";
+    const auto list = feature->GetWidgetsList(0);
+    ASSERT_TRUE(list && list->size() == 1U);
+    const auto pair = list->front();
+
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    views.push_back(canvas);
+    canvas->rectTransform()->SetSizeDelta({375, 667});
+    canvas->AddComponent<Engine::Canvas>();
+    Engine::GameObject* copy =
+        Engine::Object::Instantiate(pair->WidgetTemplate->gameObject(), canvas->transform());
+    auto* card = copy->GetComponent<VaneUI::Widgets::VaneBaseWidgetController>();
+    ASSERT_NE(card, nullptr);
+    analytics->Clear();
+    card->Initialize(pair->Data);
+    card->Subscribe();
+    card->Show();
+    auto* body = dynamic_cast<VaneUI::Widgets::VanePromoWidgetContent*>(card->Content());
+    ASSERT_NE(body, nullptr) << "the kit's promo body";
+    EXPECT_EQ(body->Title->text(), "Winter Holiday");
+    EXPECT_EQ(body->Text->text(), "Decorate the winter town before the holiday ends!");
+    EXPECT_EQ(body->Title->color(), Engine::Color(1, 0.84f, 0.3f, 1)) << "the look's title colour";
+    ASSERT_NE(body->Image->sprite(), nullptr) << "the look's picture";
+    EXPECT_NE(body->Background->sprite(), nullptr);
+    EXPECT_EQ(card->Button->Text->text(), "Open");
+    EXPECT_EQ(Sent("lo_widget", "type"), (std::vector<std::string>{"promo"}));
+
+    analytics->Clear();
+    card->Button->Button->onClick().Invoke();
+    EXPECT_EQ(Sent("lo_widget_action", "type"), (std::vector<std::string>{"promo"}));
+    EXPECT_EQ(Sent("lo_widget_action", "action"), (std::vector<std::string>{"open"}));
+    ASSERT_EQ(windows->Screens.size(), 1U) << "the button opened the event's screen";
+    EXPECT_TRUE(windows->Screens[0].ReturnToWinScreen);
 }
 
 // The game's avatars with special ones on: claims and choices as lines.

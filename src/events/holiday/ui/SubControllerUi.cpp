@@ -132,6 +132,13 @@ SubControllerUi::WidgetTemplates SubControllerUi::GetWidgetTemplates(Preparation
             content ? content->GetComponent<VaneUI::Widgets::VaneAbstractWidgetContent>() : nullptr};
 }
 
+std::optional<EventPreparationPromoWidgetScriptable>
+SubControllerUi::GetPromoWidgetScriptable(PreparationEvent& event) {
+    const auto data = ConfigListsResources(event) ? event.Packages().GetResourcesData() : std::nullopt;
+    return data ? event.Packages().GetPromoWidgetScriptable(data->WinScreenPromoWidgetScriptablePath)
+                : std::nullopt;
+}
+
 bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {
     SubControllerProcessor* processor = _controller->Processor();
     if (!processor || IsFinishOrTutorialOnTop(true)) {
