@@ -31,6 +31,7 @@
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
+#include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 #include "events/holiday/ui/EventPreparationBanner.h"
 #include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/HolidayTemplates.h"
@@ -38,6 +39,8 @@
 #include "events/holiday/ui/field/EventPreparationItemsContainer.h"
 #include "events/holiday/ui/popups/EventPreparationAwardsPopupContent.h"
 #include "events/holiday/ui/popups/EventPreparationPromoContent.h"
+#include "events/holiday/ui/popups/EventPreparationPromoWithGradientBackground.h"
+#include "events/holiday/ui/popups/EventPreparationPromoWithGradientContent.h"
 #include "events/holiday/ui/popups/EventPreparationTutorialSliderPageWithAppIcon.h"
 #include "events/holiday/ui/screen/ButtonWithThemedSelectionStates.h"
 #include "events/holiday/ui/screen/EventPreparationGiftBoxAnimation.h"
@@ -1338,6 +1341,109 @@ TEST_F(HolidayViewsRun, APromoCardWearsTheEventsLookAndItsButtonOpensTheScreen) 
     EXPECT_EQ(Sent("lo_widget_action", "action"), (std::vector<std::string>{"open"}));
     ASSERT_EQ(windows->Screens.size(), 1U) << "the button opened the event's screen";
     EXPECT_TRUE(windows->Screens[0].ReturnToWinScreen);
+}
+
+// The gradient promo takes the middle and the background its content type
+// names, each the holiday's own unless the data's path names a registered
+// view; the middle colours its picture from the event's Resources themes,
+// the background binds its looks to the event.
+TEST_F(HolidayViewsRun, TheGradientPromoTakesTheContentsItsTypeNamesInTheEventsColours) {
+    struct Case {
+        int contentType;
+        bool content, background;
+        const char* contentPath;
+    };
+    Engine::TemplateRegistry::Register<EventPreparationPromoWithGradientContent>(
+        "NamedGradientContent", [](Engine::Transform* parent) {
+            Engine::GameObject* made = Engine::GameObject::Create("Named", parent);
+            made->AddComponent<EventPreparationPromoWithGradientContent>()->_height = 90;
+            return made;
+        });
+    for (const Case& c : {Case{0, false, false, "GradientContent"}, Case{1, true, false, "GradientContent"},
+                          Case{2, false, true, "GradientContent"}, Case{3, true, true, "GradientContent"},
+                          Case{1, true, false, "NamedGradientContent"}}) {
+        SCOPED_TRACE(testing::Message() << c.contentType << " " << c.contentPath);
+        std::filesystem::remove_all(dir / "persistent");
+        std::filesystem::remove_all(dir / "CorvaneData");
+        windows->GradientPromos.clear();
+        InstallWith(4, nullptr, nullptr, [&](const std::filesystem::path& copy) {
+            Rewrite(copy / "resources" / "EventPreparationData.json", [&](nlohmann::json& data) {
+                data["promoPopupWithGradientContentType"] = c.contentType;
+                data["PromoWithGradientContentPath"] = c.contentPath;
+                data["PromoWithGradientBackgroundPath"] = "GradientBackground";
+            });
+            for (const char* name :
+                 {"GradientContent.json", "NamedGradientContent.json", "GradientBackground.json"}) {
+                std::ofstream(copy / "resources" / name) << "{}";
+            }
+            std::ofstream(copy / "resources" / "EventPreparation_ThemesProvider.json") << R"({"Themes": [
+                {"Key": "Light", "IsDefault": true, "Setting": {"Setting": "um_holiday", "Colors": {
+                    "um_event_preparation_promopopup_top": "#FF0000"}}}]})";
+        });
+        StartWithViews();
+        ASSERT_TRUE(Pass());
+        ASSERT_EQ(windows->GradientPromos.size(), 1U);
+        const auto& s = windows->GradientPromos[0];
+        ASSERT_EQ(s.PopupContentTemplate != nullptr, c.content);
+        ASSERT_EQ(s.PopupBackgroundTemplate != nullptr, c.background);
+        if (c.content) {
+            Engine::GameObject* copy = Engine::Object::Instantiate(s.PopupContentTemplate->gameObject());
+            views.push_back(copy);
+            auto* content = copy->GetComponent<EventPreparationPromoWithGradientContent>();
+            ASSERT_NE(content, nullptr);
+            content->SetEventId(9001);
+            const bool named = std::string(c.contentPath) == "NamedGradientContent";
+            EXPECT_EQ(content->ShowAndGetHeight(), named ? 90.0f : 220.0f);
+            if (!named) {
+                EXPECT_EQ(content->_background->color(), Engine::Color(1, 0, 0, 1))
+                    << "the theme's top colour";
+            }
+        }
+        if (c.background) {
+            Engine::GameObject* copy = Engine::Object::Instantiate(s.PopupBackgroundTemplate->gameObject());
+            views.push_back(copy);
+            auto* background = copy->GetComponent<EventPreparationPromoWithGradientBackground>();
+            ASSERT_NE(background, nullptr);
+            background->SetEventId(9001);
+            background->Show();
+            // Bound to the event: a theme change colours its looks.
+            ASSERT_NE(background->_themedColorList.Get(), nullptr);
+            EXPECT_TRUE(background->_themedColorList->IsInitialized());
+            EXPECT_TRUE(background->_themedColorList->enabled());
+        }
+    }
+}
+
+// After the end the lose popup carries the holiday's time-up middle; a
+// Resources package without the lose content object opens no popup.
+TEST_F(HolidayViewsRun, TheLosePopupCarriesTheTimeUpContentOnlyWhenThePackageHoldsIt) {
+    for (const bool present : {true, false}) {
+        SCOPED_TRACE(present);
+        std::filesystem::remove_all(dir / "persistent");
+        std::filesystem::remove_all(dir / "CorvaneData");
+        windows->Finishes.clear();
+        Corvane::Core::CTime::SetUtcNow(Core::Records::DateTimeExt::FromUnixTimestamp(1'798'070'400 + 3600));
+        InstallWith(0, nullptr, nullptr, [present](const std::filesystem::path& copy) {
+            if (!present) {
+                std::filesystem::remove(copy / "resources" / "FinishContentLosePath.json");
+            }
+        });
+        StartWithViews();
+        Event().Data().SetIsBannerShown(true);
+        Event().Data().SetIsPromoPopupShown(true);
+        Event().Data().Save();
+        Corvane::Core::CTime::SetUtcNow(
+            Core::Records::DateTimeExt::FromUnixTimestamp(1'798'070'400 + 8 * 86400));
+        StartWithViews();
+        analytics->Clear();
+        EXPECT_EQ(Pass(), present);
+        ASSERT_EQ(windows->Finishes.size(), present ? 1U : 0U);
+        if (present) {
+            const auto* content = windows->Finishes[0].PopupContentTemplate;
+            ASSERT_NE(content, nullptr);
+            EXPECT_EQ(content->gameObject()->name(), "EventPreparationTimeUpContent");
+        }
+    }
 }
 
 // The game's avatars with special ones on: claims and choices as lines.

@@ -143,6 +143,12 @@ public:
         VaneUI::Widgets::VaneAbstractWidgetContent* Content = nullptr;
     };
     WidgetTemplates GetWidgetTemplates(PreparationEvent& event);
+    // The view of a popup content the Resources data's `path` names: that
+    // name when a view is registered under it, else the holiday's own
+    // `own`; none when the package lacks the object (reported, the package
+    // removed).
+    static std::optional<std::string> ContentView(PreparationEvent& event, const std::string& path,
+                                                  const char* own);
     // The promo card's look the Resources data names; none without a
     // Resources package in the config, its data or the object (whose absence
     // is reported and removes the package, as every named object's).
