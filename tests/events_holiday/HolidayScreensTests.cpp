@@ -45,6 +45,7 @@
 #include "events/holiday/ui/screen/ButtonWithThemedSelectionStates.h"
 #include "events/holiday/ui/screen/EventPreparationGiftBoxAnimation.h"
 #include "events/holiday/ui/screen/EventPreparationScreenAnimation.h"
+#include "events/holiday/ui/screen/EventPreparationScreenAppearAnimation.h"
 #include "events/holiday/ui/screen/EventPreparationScreenBottomContent.h"
 #include "events/holiday/ui/screen/EventPreparationScreenController.h"
 #include "events/holiday/ui/screen/EventPreparationScreenStrategy.h"
@@ -1859,7 +1860,8 @@ protected:
         holiday->SavedData()->Common().SetIsTutorialPopUpShown(true);
         holiday->SavedData()->Common().Save();
     }
-    EventPreparationScreenController& Open(bool returnToWinScreen = false) {
+    EventPreparationScreenController& Open(bool returnToWinScreen = false,
+                                           std::function<void()> onShown = nullptr) {
         if (!screens->ProviderUi().OpenEventScreen(9001, "banner", returnToWinScreen) ||
             windows->Screens.empty()) {
             throw std::runtime_error("the screen did not open");
@@ -1875,7 +1877,8 @@ protected:
         }
         screen->Init(windows, nullptr, nullptr);
         screen->Open(windows->Screens.back());
-        screen->Show(false);
+        // With a completion the screen shows as the windows show it, animated.
+        screen->Show(onShown != nullptr, onShown);
         screen->Subscribe();
         host->StepFrames(2, 1.0f / 60);
         return *screen;
@@ -2108,6 +2111,31 @@ TEST_F(HolidayEventScreen, TheFirstOpeningShowsTheTutorialBeforeItsOwnSequence) 
     path = dynamic_cast<EventPreparationScreenAnimationNewItems*>(screen.Strategy()->Animation());
     ASSERT_NE(path, nullptr);
     EXPECT_TRUE(path->IsPlaying());
+}
+
+// The screen appears from under a cover that fades out in 0.3 s; the show
+// completes once it is gone, and only then do the windows wire its buttons.
+TEST_F(HolidayEventScreen, TheScreenAppearsFromUnderACoverThatFadesOutBeforeTheShowCompletes) {
+    InstallThreeStages();
+    TutorialSeen();
+    bool shown = false;
+    EventPreparationScreenController& screen = Open(false, [&] { shown = true; });
+    auto* appear = screen.GetComponent<EventPreparationScreenAppearAnimation>();
+    ASSERT_NE(appear, nullptr);
+    Engine::Image* cover = appear->_animationImage.Get();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->gameObject()->activeInHierarchy());
+    EXPECT_EQ(cover->transform()->GetSiblingIndex(), cover->transform()->parent()->childCount() - 1)
+        << "over everything";
+    EXPECT_GT(cover->color().a, 0.9f);
+    host->StepFrames(7, 1.0f / 60);
+    EXPECT_GT(cover->color().a, 0.1f);
+    EXPECT_LT(cover->color().a, 0.9f);
+    EXPECT_FALSE(shown);
+    host->StepFrames(12, 1.0f / 60);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(cover->gameObject()->activeSelf());
+    EXPECT_FALSE(appear->IsPlaying());
 }
 
 TEST_F(HolidayEventScreen, ProgressZeroNeverPlayedShowsTheTapHintAfterTwoSeconds) {
