@@ -141,7 +141,10 @@ TEST_F(BookProgram, AnActiveEventTheConfigDropsDisappearsAtTheNextStart) {
 // banner opens the completed book.
 TEST_F(BookProgram, ThePromoAndTheBannerOpenTheBookScreenWhosePlayRunsTheBooksLevelsToTheEnd) {
     Install();
-    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    // The book's card on the result screens brings the rate-us prompt at its
+    // fifth; it is off here.
+    std::ofstream(data / "native" / "remote_config.json")
+        << R"({"runtime_debug_menu": 1, "rate_us_enabled": 0})";
     std::string script = "step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Play", 60) +
                          PastTutorial() + Tree("screen.json");
     for (int level = 1; level <= 6; ++level) {
@@ -198,6 +201,21 @@ TEST_F(BookProgram, ThePromoAndTheBannerOpenTheBookScreenWhosePlayRunsTheBooksLe
     EXPECT_EQ(Find(back, "WindowsCanvas/CommonRewardPopup(Clone)"), nullptr) << "the rewards came once";
     EXPECT_NE(Find(Read("again.json"), Screen), nullptr) << "the banner's play opened the book's screen";
     EXPECT_EQ(Reports("lo_banner_click", "lo_type").size(), 1U);
+}
+
+// A won book level brings the result screen with the book's card: its
+// progress after the first of the chapter's six levels.
+TEST_F(BookProgram, AWonBookLevelShowsTheBooksCardOnTheResultScreen) {
+    Install();
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    const auto outcome = Play("step 60\n" + Press(Promo + "Buttons/Play", 60) + PastTutorial() +
+                              Press(Screen + "/MainButton", 400) + Press(Win, 600) + Tree("won.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const std::string tree = Read("won.json").dump();
+    const auto card = tree.find("BookWinScreenWidget");
+    ASSERT_NE(card, std::string::npos) << "the result screen shows the book's card\n" << outcome.Out;
+    EXPECT_NE(tree.substr(card).find("\"1/6\""), std::string::npos)
+        << "the first of six levels: " << tree.substr(card, 3000);
 }
 
 // A book of two chapters: the banner opens it at its first page; the page

@@ -106,8 +106,8 @@ protected:
     }
     // The screen's first opening, whose tutorial the player reads, and back.
     void OpenTheScreenPastItsTutorial() {
-        const auto opened =
-            Play("step 30\n" + Press(Banner) + Press(Tutorial + "Next", 120) + Press(Screen + "/BackButton"));
+        const auto opened = Play("step 30\n" + Press(Banner, 60) + Press(Tutorial + "Next", 120) +
+                                 Press(Screen + "/BackButton"));
         ASSERT_EQ(opened.ExitCode, 0) << opened.Err;
     }
     // Seven matches on a 3-row first-session board win both stages of the
@@ -202,7 +202,7 @@ TEST_F(HolidayProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {
 // and whose back leads to the menu again.
 TEST_F(HolidayProgram, TheBannerOpensTheEventScreenWhosePlayAndBackButtonsWork) {
     InstallPastThePromo();
-    const auto backed = Play("step 60\n" + Tree("menu.json") + Shot("menu.png") + Press(Banner) +
+    const auto backed = Play("step 60\n" + Tree("menu.json") + Shot("menu.png") + Press(Banner, 60) +
                              Tree("first.json") + Press(Tutorial + "Next", 120) + Tree("screen.json") +
                              Press(Screen + "/HelpButton") + Tree("help.json") + Press(Tutorial + "Next") +
                              Press(Screen + "/BackButton") + Tree("back.json"));
@@ -244,7 +244,7 @@ TEST_F(HolidayProgram, AWonLevelFromTheEventScreenReturnsToIt) {
     InstallPastThePromo(TALLYRUN_TEST_DATA "/events/holiday/levels");
     RemoteConfig(R"({"runtime_debug_menu": 1})");
     const auto outcome =
-        Play("step 60\n" + Press(Banner) + Press(Tutorial + "Next", 120) + Press(ScreenPlay, 400) +
+        Play("step 60\n" + Press(Banner, 60) + Press(Tutorial + "Next", 120) + Press(ScreenPlay, 400) +
              Press(Win, 600) + Tree("result.json") + Press(WinScreenMain, 120) + Tree("returned.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json result = Read("result.json");
@@ -434,13 +434,13 @@ TEST_F(HolidayProgram, AStageWonInAGamePlaysItsGiftAndDecorationWhenTheScreenOpe
     InstallPastThePromo();
     const std::string panel = Screen + "/BottomContent/Steps/Viewport/Content";
     const auto opened =
-        Play("step 30\n" + Press(Banner) + Press(Tutorial + "Next", 120) + Tree("before.json") +
+        Play("step 30\n" + Press(Banner, 60) + Press(Tutorial + "Next", 120) + Tree("before.json") +
              Shot("screen_opening.png") + Press(Screen + "/BackButton"));
     ASSERT_EQ(opened.ExitCode, 0) << opened.Err;
     EXPECT_NE(Read("before.json").dump().find("\"0/3\""), std::string::npos) << "the first stage under way";
     const auto played =
         Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
-             TapPair(2) + TapPair(4) + TapPair(6) + "key escape\nstep 60\n" + Press(Banner, 55) +
+             TapPair(2) + TapPair(4) + TapPair(6) + "key escape\nstep 60\n" + Press(Banner, 73) +
              Shot("screen_flight.png") + "step 400\n" + Tree("after.json") + Shot("screen_after.png"));
     ASSERT_EQ(played.ExitCode, 0) << played.Err;
     EXPECT_EQ(Holiday("lo_stage_finish"), (std::vector<std::string>{"holiday 1 "}));
@@ -499,7 +499,7 @@ TEST_F(HolidayProgram, TheMatchThatCompletesAStageShowsTheBubbleAndCardInTheGame
 // The screen on a tablet in landscape shows the field's side pictures.
 TEST_F(HolidayProgram, TheScreenOnATabletShowsTheFieldsSides) {
     InstallPastThePromo();
-    const std::string script = "step 30\n" + Press(Banner) + Press(Tutorial + "Next", 120) +
+    const std::string script = "step 30\n" + Press(Banner, 60) + Press(Tutorial + "Next", 120) +
                                Tree("screen.json") + Shot("screen.png");
     const auto tablet = Play(script, 1024, 768);
     ASSERT_EQ(tablet.ExitCode, 0) << tablet.Err;
@@ -581,7 +581,7 @@ TEST_F(HolidayProgram, OnATabletTheScreenFliesTheGiftOfAStageWonInTheGame) {
         Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
              TapPair(2) + TapPair(4) + TapPair(6) + "key escape\nstep 60\n");
     ASSERT_EQ(played.ExitCode, 0) << played.Err;
-    const auto tablet = Play("step 30\n" + Press(Banner, 55) + Shot("screen_flight.png"), 1024, 768);
+    const auto tablet = Play("step 30\n" + Press(Banner, 73) + Shot("screen_flight.png"), 1024, 768);
     ASSERT_EQ(tablet.ExitCode, 0) << tablet.Err;
     Corvane::Testing::ExpectPngMatchesGolden(Picture("screen_flight.png"),
                                              "tallyrun_holiday_screen_flight_tablet.png", 8, 60);

@@ -52,7 +52,7 @@ std::vector<CheckCase> CheckCases() {
     cases.push_back({"null last level", nullLast, false, "level_6_null,last_level_open_chapter_false"});
     cases.push_back(
         {"levels after the last chapter", WithLevels(".ppppc."), false, "last_level_open_chapter_false"});
-    cases.push_back({"no levels", WithLevels(""), false, "levels_null"});
+    cases.push_back({"no levels", WithLevels(""), false, "levels_empty"});
     return cases;
 }
 

@@ -9,8 +9,10 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/TextComponent.h"
 #include "events/book_story/ui/BookWinScreenCard.h"
+#include "events/framework/settings/EventCoreSettingsUiScriptable.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
 #include "ui/windows/widgets/VaneBaseWidgetController.h"
+#include "ui/windows/widgets/VanePromoWidgetContent.h"
 #include "ui/windows/widgets/VaneWidgetButton.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
 #include "ui/windows/widgets/WidgetTemplates.h"
@@ -157,6 +159,57 @@ TEST_F(BookWinScreenCardTest, TheCardsButtonOpensTheBookFromTheWidget) {
     const auto steps = analytics->EventsNamed("lo_onboarding");
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.front().Param("step"), "1.2");
+}
+
+// A setup that offers the promo card before any progress: the framework's
+// standard card around the kit's promo body, in the book's texts and the
+// look its Resources data names, shown as the result screen shows it; its
+// button opens the book over the result screen.
+TEST_F(BookWinScreenCardTest, APromoCardWearsTheBooksLookAndItsButtonOpensTheBook) {
+    Engine::TemplateRegistry::Register<VaneUI::Widgets::VanePromoWidgetContent>(
+        "Test/BookPromo", [](Engine::Transform* parent) {
+            return VaneUI::Widgets::WidgetTemplates::PromoContent(parent)->gameObject();
+        });
+    auto settingsUi = std::make_shared<Core::Settings::EventCoreSettingsUiScriptable>();
+    settingsUi->BaseWidgetTemplate = TestCard;
+    settingsUi->PromoWidgetContentTemplate = "Test/BookPromo";
+    events.Ui().Initialize(nullptr, settingsUi, startScreens, desk, &uiWindows);
+    SetStoryTexts({{"um_book_title", "The lighthouse"},
+                   {"um_book_story_text_1", "A light came on."},
+                   {"um_book_progress_mask", "{0}/{1}"},
+                   {"um_book_completed_text", "The end"},
+                   {"um_book_promo_widget_text", "Light the lighthouse, one piece at a time!"},
+                   {"um_book_to_event", "Read on"}});
+    VaneWidgetSetup setup = CardRules(0);
+    setup.GameModeForPromoWidget = std::vector<std::int32_t>{0};
+    Cards().SetupWidgetLogic({setup});
+    assets.Files["path_WinScreenPromoWidgetScriptablePath"] =
+        R"({"Sprite": "promo_picture", "TitleColor": "#FFD54DFF", "TextColor": "#FFFFFFCC"})";
+    EXPECT_THAT(*Cards().GetWidgetsList(4), testing::IsEmpty()) << "a game the setup does not name";
+    const auto list = Cards().GetWidgetsList(0);
+    ASSERT_TRUE(list && list->size() == 1u);
+    const auto data = std::dynamic_pointer_cast<VaneBaseWidgetData>(list->front()->Data);
+    ASSERT_NE(data, nullptr);
+    analytics->Clear();
+    auto* card = ShownCard(data);
+    ASSERT_NE(card, nullptr);
+    auto* body = dynamic_cast<VaneUI::Widgets::VanePromoWidgetContent*>(card->Content());
+    ASSERT_NE(body, nullptr) << "the kit's promo body";
+    EXPECT_EQ(body->Title->text(), "The lighthouse");
+    EXPECT_EQ(body->Text->text(), "Light the lighthouse, one piece at a time!");
+    EXPECT_EQ(body->Title->color(), Engine::Color(1, 213 / 255.0f, 77 / 255.0f, 1)) << "the look's colour";
+    EXPECT_EQ(card->Button->Text->text(), "Read on");
+    const auto shown = analytics->EventsNamed("lo_widget");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front().Param("type"), "promo");
+
+    analytics->Clear();
+    data->ButtonData->Click(*data);
+    ASSERT_EQ(windows->Screens.size(), 1u) << "the button opened the book";
+    EXPECT_TRUE(windows->Screens.front().IsOpenedFromWidget);
+    const auto actions = analytics->EventsNamed("lo_widget_action");
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions.front().Param("type"), "promo");
 }
 
 TEST_F(BookWinScreenCardTest, TheBodyShowsTheStateBeforeTheWinThenMovesOn) {

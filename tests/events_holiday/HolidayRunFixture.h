@@ -28,6 +28,7 @@
 #include "fakes/FakeVaneAppController.h"
 #include "fakes/FakeVaneUtils.h"
 #include "fakes/RecordingAnalytics.h"
+#include "l10n/LocalizationControllerBase.h"
 #include "net/CNetwork.h"
 #include "net/ServerSettings.h"
 #include "platform/api/NoAbTests.h"
@@ -139,6 +140,7 @@ protected:
                       *Corvane::Utils::RoutineManager::Instance()},
                      {});
         m.Awards = awards;
+        m.Localization = appTexts;
         m.WidgetSetup =
             std::make_shared<std::map<std::uint32_t, std::shared_ptr<const Core::WidgetSetupList>>>();
         InitializeFramework(std::move(m));
@@ -187,6 +189,8 @@ protected:
     std::shared_ptr<Corvane::Awards::AwardsManager> awards;
     std::unique_ptr<LocalDataStorage::LocalStorage> storage;
     std::shared_ptr<EventPreparationController> holiday;
+    // The app's texts the framework reads event texts through; none: no text.
+    std::shared_ptr<Localization::LocalizationControllerBase> appTexts;
     // The module's settings at the next Start.
     EventPreparationSettings moduleSettings;
     std::unique_ptr<Core::EventsController> events;

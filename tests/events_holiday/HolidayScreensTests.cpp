@@ -31,6 +31,7 @@
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
+#include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 #include "events/holiday/ui/EventPreparationBanner.h"
 #include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/HolidayTemplates.h"
@@ -38,10 +39,13 @@
 #include "events/holiday/ui/field/EventPreparationItemsContainer.h"
 #include "events/holiday/ui/popups/EventPreparationAwardsPopupContent.h"
 #include "events/holiday/ui/popups/EventPreparationPromoContent.h"
+#include "events/holiday/ui/popups/EventPreparationPromoWithGradientBackground.h"
+#include "events/holiday/ui/popups/EventPreparationPromoWithGradientContent.h"
 #include "events/holiday/ui/popups/EventPreparationTutorialSliderPageWithAppIcon.h"
 #include "events/holiday/ui/screen/ButtonWithThemedSelectionStates.h"
 #include "events/holiday/ui/screen/EventPreparationGiftBoxAnimation.h"
 #include "events/holiday/ui/screen/EventPreparationScreenAnimation.h"
+#include "events/holiday/ui/screen/EventPreparationScreenAppearAnimation.h"
 #include "events/holiday/ui/screen/EventPreparationScreenBottomContent.h"
 #include "events/holiday/ui/screen/EventPreparationScreenController.h"
 #include "events/holiday/ui/screen/EventPreparationScreenStrategy.h"
@@ -57,10 +61,16 @@
 #include "events/holiday/ui/widget/HolidayWidgetTemplates.h"
 #include "events/holiday/ui/widget/PreparationEventFeatureWinScreenWidgets.h"
 #include "fakes/FakeWindowsManager.h"
+#include "l10n/L10nTestSupport.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "l10n/LocalizationTextFileProvider.h"
 #include "session/api/GameType.h"
 #include "ui/elements/UIGradient.h"
 #include "ui/windows/widgets/VaneAbstractWidgetContent.h"
 #include "ui/windows/widgets/VaneBaseWidgetController.h"
+#include "ui/windows/widgets/VanePromoWidgetContent.h"
+#include "ui/windows/widgets/VaneWidgetButton.h"
+#include "ui/windows/widgets/WidgetTemplates.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -1268,6 +1278,175 @@ TEST_F(HolidayViewsRun, WinScreenCardsFollowTheGamesSetupsAndAClickOpensTheScree
     EXPECT_EQ(adapters->StartScreens, 1);
 }
 
+// A setup that offers the promo card before any progress: the framework's
+// standard card around the kit's promo body, in the event's texts and the
+// look its Resources data names, shown as the result screen shows it; its
+// button opens the event's screen over the result screen.
+TEST_F(HolidayViewsRun, APromoCardWearsTheEventsLookAndItsButtonOpensTheScreen) {
+    Engine::TemplateRegistry::Register<VaneUI::Widgets::VaneBaseWidgetController>(
+        "holiday_test_card", [](Engine::Transform* parent) {
+            return VaneUI::Widgets::WidgetTemplates::StandardCard(parent)->gameObject();
+        });
+    Engine::TemplateRegistry::Register<VaneUI::Widgets::VanePromoWidgetContent>(
+        "holiday_test_promo", [](Engine::Transform* parent) {
+            return VaneUI::Widgets::WidgetTemplates::PromoContent(parent)->gameObject();
+        });
+    settings->Ui()->BaseWidgetTemplate = "holiday_test_card";
+    settings->Ui()->PromoWidgetContentTemplate = "holiday_test_promo";
+    auto files = std::make_shared<Localization::LocalizationTextFileProvider>(
+        Localization::Testing::FilesOf({Localization::Testing::JsonFile(
+            "en", {{"general", "app"}}, true, false, {Localization::Testing::Lang("en")})}),
+        nullptr, nullptr, nullptr);
+    files->Initialize();
+    appTexts = std::make_shared<Localization::LocalizationControllerBase>(files);
+    appTexts->Initialize();
+    InstallWith(0);
+    StartWithViews();
+    const auto feature = holiday->GetFeature<Core::IEventTypeFeatureWinScreenWidgets>();
+    VaneUI::Widgets::VaneWidgetSetup setup;
+    setup.SetupMode = 3;
+    setup.GameModeForProgressWidget = std::vector<std::int32_t>{0};
+    setup.GameModeForPromoWidget = std::vector<std::int32_t>{0};
+    setup.ProviderMode = VaneUI::Widgets::WidgetProviderMode::CheckEventProgress;
+    feature->SetupWidgetLogic({setup});
+    EXPECT_TRUE(feature->GetWidgetsList(1)->empty()) << "a game the setup does not name";
+    const auto list = feature->GetWidgetsList(0);
+    ASSERT_TRUE(list && list->size() == 1U);
+    const auto pair = list->front();
+
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    views.push_back(canvas);
+    canvas->rectTransform()->SetSizeDelta({375, 667});
+    canvas->AddComponent<Engine::Canvas>();
+    Engine::GameObject* copy =
+        Engine::Object::Instantiate(pair->WidgetTemplate->gameObject(), canvas->transform());
+    auto* card = copy->GetComponent<VaneUI::Widgets::VaneBaseWidgetController>();
+    ASSERT_NE(card, nullptr);
+    analytics->Clear();
+    card->Initialize(pair->Data);
+    card->Subscribe();
+    card->Show();
+    auto* body = dynamic_cast<VaneUI::Widgets::VanePromoWidgetContent*>(card->Content());
+    ASSERT_NE(body, nullptr) << "the kit's promo body";
+    EXPECT_EQ(body->Title->text(), "Winter Holiday");
+    EXPECT_EQ(body->Text->text(), "Decorate the winter town before the holiday ends!");
+    EXPECT_EQ(body->Title->color(), Engine::Color(1, 0.84f, 0.3f, 1)) << "the look's title colour";
+    ASSERT_NE(body->Image->sprite(), nullptr) << "the look's picture";
+    EXPECT_NE(body->Background->sprite(), nullptr);
+    EXPECT_EQ(card->Button->Text->text(), "Open");
+    EXPECT_EQ(Sent("lo_widget", "type"), (std::vector<std::string>{"promo"}));
+
+    analytics->Clear();
+    card->Button->Button->onClick().Invoke();
+    EXPECT_EQ(Sent("lo_widget_action", "type"), (std::vector<std::string>{"promo"}));
+    EXPECT_EQ(Sent("lo_widget_action", "action"), (std::vector<std::string>{"open"}));
+    ASSERT_EQ(windows->Screens.size(), 1U) << "the button opened the event's screen";
+    EXPECT_TRUE(windows->Screens[0].ReturnToWinScreen);
+}
+
+// The gradient promo takes the middle and the background its content type
+// names, each the holiday's own unless the data's path names a registered
+// view; the middle colours its picture from the event's Resources themes,
+// the background binds its looks to the event.
+TEST_F(HolidayViewsRun, TheGradientPromoTakesTheContentsItsTypeNamesInTheEventsColours) {
+    struct Case {
+        int contentType;
+        bool content, background;
+        const char* contentPath;
+    };
+    Engine::TemplateRegistry::Register<EventPreparationPromoWithGradientContent>(
+        "NamedGradientContent", [](Engine::Transform* parent) {
+            Engine::GameObject* made = Engine::GameObject::Create("Named", parent);
+            made->AddComponent<EventPreparationPromoWithGradientContent>()->_height = 90;
+            return made;
+        });
+    for (const Case& c : {Case{0, false, false, "GradientContent"}, Case{1, true, false, "GradientContent"},
+                          Case{2, false, true, "GradientContent"}, Case{3, true, true, "GradientContent"},
+                          Case{1, true, false, "NamedGradientContent"}}) {
+        SCOPED_TRACE(testing::Message() << c.contentType << " " << c.contentPath);
+        std::filesystem::remove_all(dir / "persistent");
+        std::filesystem::remove_all(dir / "CorvaneData");
+        windows->GradientPromos.clear();
+        InstallWith(4, nullptr, nullptr, [&](const std::filesystem::path& copy) {
+            Rewrite(copy / "resources" / "EventPreparationData.json", [&](nlohmann::json& data) {
+                data["promoPopupWithGradientContentType"] = c.contentType;
+                data["PromoWithGradientContentPath"] = c.contentPath;
+                data["PromoWithGradientBackgroundPath"] = "GradientBackground";
+            });
+            for (const char* name :
+                 {"GradientContent.json", "NamedGradientContent.json", "GradientBackground.json"}) {
+                std::ofstream(copy / "resources" / name) << "{}";
+            }
+            std::ofstream(copy / "resources" / "EventPreparation_ThemesProvider.json") << R"({"Themes": [
+                {"Key": "Light", "IsDefault": true, "Setting": {"Setting": "um_holiday", "Colors": {
+                    "um_event_preparation_promopopup_top": "#FF0000"}}}]})";
+        });
+        StartWithViews();
+        ASSERT_TRUE(Pass());
+        ASSERT_EQ(windows->GradientPromos.size(), 1U);
+        const auto& s = windows->GradientPromos[0];
+        ASSERT_EQ(s.PopupContentTemplate != nullptr, c.content);
+        ASSERT_EQ(s.PopupBackgroundTemplate != nullptr, c.background);
+        if (c.content) {
+            Engine::GameObject* copy = Engine::Object::Instantiate(s.PopupContentTemplate->gameObject());
+            views.push_back(copy);
+            auto* content = copy->GetComponent<EventPreparationPromoWithGradientContent>();
+            ASSERT_NE(content, nullptr);
+            content->SetEventId(9001);
+            const bool named = std::string(c.contentPath) == "NamedGradientContent";
+            EXPECT_EQ(content->ShowAndGetHeight(), named ? 90.0f : 220.0f);
+            if (!named) {
+                EXPECT_EQ(content->_background->color(), Engine::Color(1, 0, 0, 1))
+                    << "the theme's top colour";
+            }
+        }
+        if (c.background) {
+            Engine::GameObject* copy = Engine::Object::Instantiate(s.PopupBackgroundTemplate->gameObject());
+            views.push_back(copy);
+            auto* background = copy->GetComponent<EventPreparationPromoWithGradientBackground>();
+            ASSERT_NE(background, nullptr);
+            background->SetEventId(9001);
+            background->Show();
+            // Bound to the event: a theme change colours its looks.
+            ASSERT_NE(background->_themedColorList.Get(), nullptr);
+            EXPECT_TRUE(background->_themedColorList->IsInitialized());
+            EXPECT_TRUE(background->_themedColorList->enabled());
+        }
+    }
+}
+
+// After the end the lose popup carries the holiday's time-up middle; a
+// Resources package without the lose content object opens no popup.
+TEST_F(HolidayViewsRun, TheLosePopupCarriesTheTimeUpContentOnlyWhenThePackageHoldsIt) {
+    for (const bool present : {true, false}) {
+        SCOPED_TRACE(present);
+        std::filesystem::remove_all(dir / "persistent");
+        std::filesystem::remove_all(dir / "CorvaneData");
+        windows->Finishes.clear();
+        Corvane::Core::CTime::SetUtcNow(Core::Records::DateTimeExt::FromUnixTimestamp(1'798'070'400 + 3600));
+        InstallWith(0, nullptr, nullptr, [present](const std::filesystem::path& copy) {
+            if (!present) {
+                std::filesystem::remove(copy / "resources" / "FinishContentLosePath.json");
+            }
+        });
+        StartWithViews();
+        Event().Data().SetIsBannerShown(true);
+        Event().Data().SetIsPromoPopupShown(true);
+        Event().Data().Save();
+        Corvane::Core::CTime::SetUtcNow(
+            Core::Records::DateTimeExt::FromUnixTimestamp(1'798'070'400 + 8 * 86400));
+        StartWithViews();
+        analytics->Clear();
+        EXPECT_EQ(Pass(), present);
+        ASSERT_EQ(windows->Finishes.size(), present ? 1U : 0U);
+        if (present) {
+            const auto* content = windows->Finishes[0].PopupContentTemplate;
+            ASSERT_NE(content, nullptr);
+            EXPECT_EQ(content->gameObject()->name(), "EventPreparationTimeUpContent");
+        }
+    }
+}
+
 // The game's avatars with special ones on: claims and choices as lines.
 class SpecialAvatars final : public Avatars::IAvatarsController {
 public:
@@ -1681,7 +1860,8 @@ protected:
         holiday->SavedData()->Common().SetIsTutorialPopUpShown(true);
         holiday->SavedData()->Common().Save();
     }
-    EventPreparationScreenController& Open(bool returnToWinScreen = false) {
+    EventPreparationScreenController& Open(bool returnToWinScreen = false,
+                                           std::function<void()> onShown = nullptr) {
         if (!screens->ProviderUi().OpenEventScreen(9001, "banner", returnToWinScreen) ||
             windows->Screens.empty()) {
             throw std::runtime_error("the screen did not open");
@@ -1697,7 +1877,8 @@ protected:
         }
         screen->Init(windows, nullptr, nullptr);
         screen->Open(windows->Screens.back());
-        screen->Show(false);
+        // With a completion the screen shows as the windows show it, animated.
+        screen->Show(onShown != nullptr, onShown);
         screen->Subscribe();
         host->StepFrames(2, 1.0f / 60);
         return *screen;
@@ -1930,6 +2111,31 @@ TEST_F(HolidayEventScreen, TheFirstOpeningShowsTheTutorialBeforeItsOwnSequence) 
     path = dynamic_cast<EventPreparationScreenAnimationNewItems*>(screen.Strategy()->Animation());
     ASSERT_NE(path, nullptr);
     EXPECT_TRUE(path->IsPlaying());
+}
+
+// The screen appears from under a cover that fades out in 0.3 s; the show
+// completes once it is gone, and only then do the windows wire its buttons.
+TEST_F(HolidayEventScreen, TheScreenAppearsFromUnderACoverThatFadesOutBeforeTheShowCompletes) {
+    InstallThreeStages();
+    TutorialSeen();
+    bool shown = false;
+    EventPreparationScreenController& screen = Open(false, [&] { shown = true; });
+    auto* appear = screen.GetComponent<EventPreparationScreenAppearAnimation>();
+    ASSERT_NE(appear, nullptr);
+    Engine::Image* cover = appear->_animationImage.Get();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->gameObject()->activeInHierarchy());
+    EXPECT_EQ(cover->transform()->GetSiblingIndex(), cover->transform()->parent()->childCount() - 1)
+        << "over everything";
+    EXPECT_GT(cover->color().a, 0.9f);
+    host->StepFrames(7, 1.0f / 60);
+    EXPECT_GT(cover->color().a, 0.1f);
+    EXPECT_LT(cover->color().a, 0.9f);
+    EXPECT_FALSE(shown);
+    host->StepFrames(12, 1.0f / 60);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(cover->gameObject()->activeSelf());
+    EXPECT_FALSE(appear->IsPlaying());
 }
 
 TEST_F(HolidayEventScreen, ProgressZeroNeverPlayedShowsTheTapHintAfterTwoSeconds) {

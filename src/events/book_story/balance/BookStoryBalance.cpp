@@ -43,7 +43,8 @@ void CheckRewards(const SegmentBalance& segment, std::string& tokens) {
 void CheckLevels(const SegmentBalance& segment, bool checkChaptersCount, std::int32_t chapters,
                  bool canLevelIdBeNullOrEmpty, std::string& tokens) {
     if (segment.Levels.empty()) {
-        tokens += "levels_null,"; // a file reads an empty array back as null
+        // The record's array is never null: a missing one reads as empty.
+        tokens += "levels_empty,";
         return;
     }
     std::uint32_t levels = 0;

@@ -1,5 +1,6 @@
 #include "events/book_story/ui/BookWinScreenWidgets.h"
 
+#include "engine/ColorUtility.h"
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
@@ -7,6 +8,7 @@
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/module/EventsBookStoryController.h"
+#include "events/book_story/packages/EventsBookStoryData.h"
 #include "events/book_story/ui/BookPopupContents.h"
 #include "events/book_story/ui/BookScreens.h"
 #include "events/book_story/ui/BookWinScreenCard.h"
@@ -16,6 +18,7 @@
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
+#include "ui/windows/widgets/VanePromoWidgetContent.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
 #include "ui/windows/widgets/WidgetSelectionHelper.h"
 
@@ -39,6 +42,8 @@ template <typename T> T* PrototypeOf(const std::string& name) {
 std::string NamedTemplate(PackagesController& packages, const std::string& path) {
     return BookPopupContents::NamedTemplate(packages, path).value_or("");
 }
+
+constexpr float PromoHeight = 66;
 
 std::int32_t PositionOf(const VaneAbstractWidgetControllerData& data) {
     return data.AnalyticsData ? data.AnalyticsData->WidgetPosition : 0;
@@ -82,11 +87,18 @@ std::optional<Core::WidgetDataPairs> BookWinScreenWidgets::GetWidgetsList(std::i
             continue;
         }
         const bool hasProgress = ev->Progress().ProgressPercent() > 0;
-        if (WidgetSelectionHelper::GetWidgetType(&*setup, gameMode, hasProgress) !=
-            WidgetSelectionHelper::WidgetType::Progress) {
-            continue;
+        std::shared_ptr<VaneWidgetDataPair> pair;
+        switch (WidgetSelectionHelper::GetWidgetType(&*setup, gameMode, hasProgress)) {
+        case WidgetSelectionHelper::WidgetType::Progress:
+            pair = GetProgressWidgetDataPair(*ev);
+            break;
+        case WidgetSelectionHelper::WidgetType::Promo:
+            pair = GetPromoWidgetDataPair(*ev);
+            break;
+        default:
+            break;
         }
-        if (auto pair = GetProgressWidgetDataPair(*ev)) {
+        if (pair) {
             cards.push_back(std::move(pair));
         }
     }
@@ -124,9 +136,55 @@ std::shared_ptr<VaneWidgetDataPair> BookWinScreenWidgets::GetProgressWidgetDataP
             return controller && !alive.expired() ? controller->Processor().GetEvent(eventId) : nullptr;
         },
         _screens.Text(ev, "um_book_progress_mask"), _screens.Text(ev, "um_book_completed_text"));
-    std::shared_ptr<VaneWidgetTimerData> timer;
     Core::SubControllerLocalization* texts = _screens.Texts();
     content->RightToLeft = texts && texts->IsArabic();
+    return Pair(ev, WidgetType::progress, card, body, std::move(content));
+}
+
+std::shared_ptr<VaneWidgetDataPair> BookWinScreenWidgets::GetPromoWidgetDataPair(BookStoryEvent& ev) {
+    Core::SubControllerUi* framework = _screens.Ui().FrameworkUi();
+    const auto data = ev.Packages().GetResourcesData();
+    if (!framework || !data) {
+        return nullptr;
+    }
+    const auto named = [](const std::shared_ptr<const Engine::ViewTemplate>& view) {
+        return view ? view->Name : std::string();
+    };
+    auto* card = PrototypeOf<AbstractWidgetController>(named(framework->GetBaseWidgetTemplate()));
+    auto* body = PrototypeOf<VanePromoWidgetContent>(named(framework->GetPromoWidgetContentTemplate()));
+    const auto look = card && body ? ev.Packages()
+                                         .GetObject<EventsBookStoryPromoWidget>(
+                                             PackageType::Resources, data->WinScreenPromoWidgetScriptablePath)
+                                         .Object
+                                   : nullptr;
+    if (!look) {
+        return nullptr;
+    }
+    const std::uint32_t eventId = ev.EventId();
+    auto id = std::make_shared<const VaneWidgetId>(framework->GetSystemId(), Constants::EventTypeId, eventId);
+    // The picture mirrors in right-to-left languages.
+    auto content = std::make_shared<VanePromoWidgetContentData>(id, PromoHeight, false);
+    content->Title = _screens.Text(ev, "um_book_title");
+    content->Text = _screens.Text(ev, "um_book_promo_widget_text");
+    content->Sprite = SubControllerUi::ResourcesPicture(ev.Packages(), look->Sprite);
+    content->Background = SubControllerUi::ResourcesPicture(ev.Packages(), look->Background);
+    content->TitleColor =
+        Engine::ColorUtility::TryParseHtmlString(look->TitleColor).value_or(content->TitleColor);
+    content->TextColor =
+        Engine::ColorUtility::TryParseHtmlString(look->TextColor).value_or(content->TextColor);
+    Core::SubControllerLocalization* texts = _screens.Texts();
+    if (Localization::LocalizationControllerBase* app = texts ? texts->App() : nullptr) {
+        content->Localization = app->shared_from_this();
+    }
+    return Pair(ev, WidgetType::promo, card, body, std::move(content));
+}
+
+std::shared_ptr<VaneWidgetDataPair>
+BookWinScreenWidgets::Pair(BookStoryEvent& ev, WidgetType type, AbstractWidgetController* card,
+                           VaneAbstractWidgetContent* body,
+                           std::shared_ptr<VaneAbstractWidgetContentData> content) {
+    std::shared_ptr<VaneWidgetTimerData> timer;
+    Core::SubControllerLocalization* texts = _screens.Texts();
     if (Localization::LocalizationControllerBase* app = texts ? texts->App() : nullptr) {
         timer = std::make_shared<VaneWidgetTimerData>(
             Core::Records::DateTimeExt::FromUnixTimestamp(ev.Progress().FinishTime()),
@@ -134,11 +192,12 @@ std::shared_ptr<VaneWidgetDataPair> BookWinScreenWidgets::GetProgressWidgetDataP
     }
     auto button = std::make_shared<VaneWidgetButtonData>(
         _screens.Text(ev, "um_book_to_event"),
-        [this](const VaneAbstractWidgetControllerData& clicked) { OnClickProgressWidget(clicked); });
+        [this, type](const VaneAbstractWidgetControllerData& clicked) { OnClickWidget(clicked, type); });
     auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
-    analytics->WidgetShow = [this](const VaneAbstractWidgetControllerData& shown) {
-        OnProgressWidgetShow(shown);
+    analytics->WidgetShow = [this, type](const VaneAbstractWidgetControllerData& shown) {
+        OnWidgetShow(shown, type);
     };
+    auto id = content->Id;
     return std::make_shared<VaneWidgetDataPair>(VaneWidgetDataPair{
         card,
         std::make_shared<VaneBaseWidgetData>(id, VaneWidgetContentDataPair{body, std::move(content)},
@@ -149,20 +208,19 @@ BookStoryEvent* BookWinScreenWidgets::Find(const VaneAbstractWidgetControllerDat
     return data.Id ? _screens.Event(data.Id->ItemId()) : nullptr;
 }
 
-void BookWinScreenWidgets::OnProgressWidgetShow(const VaneAbstractWidgetControllerData& data) {
+void BookWinScreenWidgets::OnWidgetShow(const VaneAbstractWidgetControllerData& data, WidgetType type) {
     if (BookStoryEvent* ev = Find(data)) {
-        EventsBookStoryAnalytics::WidgetShow(*ev, EventsBookStoryAnalytics::WidgetType::progress,
-                                             PositionOf(data));
+        EventsBookStoryAnalytics::WidgetShow(*ev, type, PositionOf(data));
     }
 }
 
-void BookWinScreenWidgets::OnClickProgressWidget(const VaneAbstractWidgetControllerData& data) {
+void BookWinScreenWidgets::OnClickWidget(const VaneAbstractWidgetControllerData& data, WidgetType type) {
     BookStoryEvent* ev = Find(data);
     if (!ev) {
         return;
     }
-    EventsBookStoryAnalytics::WidgetAction(*ev, EventsBookStoryAnalytics::WidgetType::progress,
-                                           Core::Analytics::WidgetActionType::open, PositionOf(data));
+    EventsBookStoryAnalytics::WidgetAction(*ev, type, Core::Analytics::WidgetActionType::open,
+                                           PositionOf(data));
     ev->Onboarding().WidgetClick();
     _screens.PlayClickSound();
     // The book's screen stands over the result screen, and its back returns

@@ -28,16 +28,6 @@ namespace {
 
 using PackageType = Core::Records::EventPackageType;
 
-// A chapter's picture from the Resources package; a book without it shows
-// the chapter's name on a plain panel instead.
-std::shared_ptr<Engine::Sprite> PictureSprite(PackagesController& packages, const std::string& name) {
-    const auto bytes = name.empty() ? std::nullopt : packages.GetAssetBytes(PackageType::Resources, name);
-    if (!bytes) {
-        return nullptr;
-    }
-    return Engine::TextureLoader::SpriteFromPngBytes(*bytes);
-}
-
 using Reason = Core::PackageCallbackReason;
 void ReportInvalid(const std::optional<Core::Records::MasterConfigEventPackage>& package,
                    std::uint32_t eventId, std::string_view subject, const std::string& error) {
@@ -96,6 +86,12 @@ void SubControllerUi::PlayClickSound() {
     if (_controller) {
         _controller->Sounds().PlayClickSound();
     }
+}
+
+std::shared_ptr<Engine::Sprite> SubControllerUi::ResourcesPicture(PackagesController& packages,
+                                                                  const std::string& name) {
+    const auto bytes = name.empty() ? std::nullopt : packages.GetAssetBytes(PackageType::Resources, name);
+    return bytes ? Engine::TextureLoader::SpriteFromPngBytes(*bytes) : nullptr;
 }
 
 std::optional<std::string> SubControllerUi::GetEventTitle(std::uint32_t eventId) {
@@ -226,7 +222,9 @@ bool SubControllerUi::OpenEventScreenInternal(std::uint32_t eventId, const std::
     screen.EventId = eventId;
     screen.StoryPictures = pictures.Object->Sprites;
     for (const std::string& name : screen.StoryPictures) {
-        screen.StoryPictureSprites.push_back(PictureSprite(packages, name));
+        // A book without a chapter's picture shows the chapter's name on a
+        // plain panel instead.
+        screen.StoryPictureSprites.push_back(ResourcesPicture(packages, name));
     }
     screen.Placement = placement;
     screen.IsOpenedFromBanner = isOpenedFromBanner;

@@ -16,6 +16,9 @@
 #include <utility>
 #include <vector>
 
+namespace Corvane::Engine {
+class Sprite;
+}
 namespace Corvane::VaneUI {
 class IWindowsManager;
 class UiSceneSettings;
@@ -29,6 +32,7 @@ namespace Corvane::Tallyrun::Events::BookStory {
 
 class BookStoryEvent;
 class EventsBookStoryController;
+class PackagesController;
 struct EventsBookStoryScreenUiSettings;
 
 // The book's door to the player's windows: the framework's UI questions for
@@ -93,6 +97,10 @@ public:
     // A colour of the event's Resources theme (then its own root theme).
     std::optional<Engine::Color> ThemeColor(std::uint32_t eventId, std::string_view key) const;
     Core::SubControllerLocalization* Texts() const;
+    // A picture of the event's Resources package by name; null when it is
+    // not there or does not decode.
+    static std::shared_ptr<Engine::Sprite> ResourcesPicture(PackagesController& packages,
+                                                            const std::string& name);
     VaneUI::IWindowsManager* Windows() const;
     // Null before Bind and without the framework's windows.
     Core::SubControllerUi* FrameworkUi() const;

@@ -397,6 +397,12 @@ std::optional<EventPreparationFieldSettings> PackagesController::GetFieldSetting
                                                                   FieldSettingsJson::ReadFieldSettings);
 }
 
+std::optional<EventPreparationPromoWidgetScriptable>
+PackagesController::GetPromoWidgetScriptable(const std::string& name) {
+    const auto json = GetObject(PackageType::Resources, name);
+    return json ? std::optional(PackageObjectsJson::ReadPromoWidget(*json)) : std::nullopt;
+}
+
 std::optional<EventPreparationFieldTabletSettings> PackagesController::GetFieldTabletSettings() {
     return GetObjectWithValidation<EventPreparationFieldTabletSettings>(
         PackageType::Resources, "EventPreparationFieldTabletSettings", FieldSettingsJson::ReadTabletSettings);

@@ -7,6 +7,7 @@
 #include "events/holiday/balance/BalanceController.h"
 #include "events/holiday/packages/EventPreparationBannerData.h"
 #include "events/holiday/packages/EventPreparationData.h"
+#include "events/holiday/packages/EventPreparationPromoWidgetScriptable.h"
 #include "events/holiday/packages/IHolidayPackageAssets.h"
 #include "events/holiday/packages/IHolidayShowRequests.h"
 
@@ -62,6 +63,9 @@ public:
     // A picture of the downloaded package by its name; null when it is
     // missing or does not decode.
     std::shared_ptr<Engine::Sprite> GetSprite(PackageType type, const std::string& name);
+    // The promo card's look at `name` of the Resources package; none when
+    // missing (reported and the package removed, as GetObject).
+    std::optional<EventPreparationPromoWidgetScriptable> GetPromoWidgetScriptable(const std::string& name);
     // None until the segment balance is prepared, or when the index object
     // or a name it needs is missing or invalid.
     std::optional<EventPreparationBannerData> GetBannerData();

@@ -6,12 +6,15 @@
 #include "engine/text/TextComponent.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
+#include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/HolidayTemplates.h"
 #include "events/holiday/ui/popups/EventPreparationAwardsPopupContent.h"
 #include "events/holiday/ui/popups/EventPreparationFinishPopupContent.h"
 #include "events/holiday/ui/popups/EventPreparationPromoContent.h"
+#include "events/holiday/ui/popups/EventPreparationPromoWithGradientBackground.h"
+#include "events/holiday/ui/popups/EventPreparationPromoWithGradientContent.h"
 #include "ui/elements/UIGradient.h"
 #include "ui/helpers/TemplateParts.h"
 
@@ -43,6 +46,42 @@ GameObject* BuildPromoContent(std::function<Core::SubControllerThemes*()> themes
     auto* gradient = picture->AddComponent<UiElements::UIGradient>();
     gradient->SetColors(Night, Night);
     content->_gradient = gradient;
+    return root;
+}
+
+// The gradient promo's middle: a winter picture whose sky takes the event's
+// promo top colour.
+GameObject* BuildPromoWithGradientContent(std::function<Core::SubControllerThemes*()> themes,
+                                          Transform* parent) {
+    GameObject* root = GameObject::Create("EventPreparationPromoWithGradientContent", parent);
+    root->rectTransform()->Stretch();
+    auto* content = root->AddComponent<EventPreparationPromoWithGradientContent>();
+    content->_rt = root->rectTransform();
+    content->_themes = std::move(themes);
+    content->_backgroundColorKeyTop = "um_event_preparation_promopopup_top";
+    GameObject* sky = Node("Background", root->transform(), {0.08f, 0.04f}, {0.92f, 0.96f});
+    content->_background = Fill(sky, Night);
+    GameObject* tree = Node("Tree", sky->transform(), {0.5f, 0.1f}, {0.5f, 0.1f}, {72, 110}, {0, 55});
+    Fill(tree, Color::FromBytes(0x2E, 0x8B, 0x57));
+    Fill(Node("Star", tree->transform(), {0.5f, 1}, {0.5f, 1}, {18, 18}, {0, 6}), Lights);
+    return root;
+}
+
+// Behind the gradient promo: falling snow in the event's snow colour.
+GameObject* BuildPromoWithGradientBackground(Transform* parent) {
+    GameObject* root = GameObject::Create("EventPreparationPromoWithGradientBackground", parent);
+    root->rectTransform()->SetSizeDelta({320, 0});
+    auto* background = root->AddComponent<EventPreparationPromoWithGradientBackground>();
+    background->_rt = root->rectTransform();
+    auto* looks = root->AddComponent<Core::CommonEventsThemedColorList>();
+    background->_themedColorList = looks;
+    constexpr Engine::Vector2 Flakes[] = {{0.1f, 0.9f},  {0.3f, 0.75f}, {0.55f, 0.88f}, {0.8f, 0.7f},
+                                          {0.2f, 0.35f}, {0.7f, 0.3f},  {0.9f, 0.5f},   {0.45f, 0.15f}};
+    for (const Engine::Vector2 at : Flakes) {
+        GameObject* flake = Node("Flake", root->transform(), at, at, {8, 8});
+        looks->Add(std::make_shared<Localization::ThemedColorData>(
+            Localization::ThemedColorData{Fill(flake, Snow), true, "um_event_preparation_promopopup_snow"}));
+    }
     return root;
 }
 
@@ -112,6 +151,11 @@ void RegisterPopupContents(std::weak_ptr<EventPreparationController> controller,
     };
     Engine::TemplateRegistry::Register<EventPreparationPromoContent>(
         PromoContent, [themes](Transform* parent) { return BuildPromoContent(themes, parent); });
+    Engine::TemplateRegistry::Register<EventPreparationPromoWithGradientContent>(
+        PromoWithGradientContent,
+        [themes](Transform* parent) { return BuildPromoWithGradientContent(themes, parent); });
+    Engine::TemplateRegistry::Register<EventPreparationPromoWithGradientBackground>(
+        PromoWithGradientBackground, BuildPromoWithGradientBackground);
     const auto awards = [controller]() -> const Core::SubControllerAwards* {
         const auto held = controller.lock();
         return held ? held->Framework().Awards : nullptr;

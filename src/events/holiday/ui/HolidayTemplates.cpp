@@ -10,6 +10,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
+#include "events/framework/ui/popups/CommonPromoPopupWithGradientSettings.h"
 #include "events/framework/ui/popups/CommonTextSlider.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
@@ -108,6 +109,10 @@ template <typename T> const T* ContentPrototype(const char* view) {
 template const Core::CommonPromoPopupContent* ContentPrototype<Core::CommonPromoPopupContent>(const char*);
 template const Core::CommonFinishPopupContent* ContentPrototype<Core::CommonFinishPopupContent>(const char*);
 template const Core::CommonTutorialSliderPage* ContentPrototype<Core::CommonTutorialSliderPage>(const char*);
+template const Core::CommonPromoPopupWithGradientContent*
+ContentPrototype<Core::CommonPromoPopupWithGradientContent>(const char*);
+template const Core::CommonPromoPopupWithGradientBackground*
+ContentPrototype<Core::CommonPromoPopupWithGradientBackground>(const char*);
 
 void Register(const EventPreparationBanner::Module& module) {
     using Engine::DeviceKind;

@@ -26,9 +26,12 @@ inline constexpr Engine::Color Snow = Engine::Color::FromBytes(0xF4, 0xF6, 0xFA)
 
 inline constexpr const char* BannerPhone = "EventPreparation/BannerPhone";
 inline constexpr const char* BannerTablet = "EventPreparation/BannerTablet";
-// The popups' middles: the default promo's, the finish-win popup's and the
-// time-up popup's.
+// The popups' middles: the default promo's, the gradient promo's middle and
+// background, the finish-win popup's and the time-up popup's. A Resources
+// data path naming a registered view takes that view instead.
 inline constexpr const char* PromoContent = "EventPreparation/PromoContent";
+inline constexpr const char* PromoWithGradientContent = "EventPreparation/PromoWithGradientContent";
+inline constexpr const char* PromoWithGradientBackground = "EventPreparation/PromoWithGradientBackground";
 inline constexpr const char* FinishContentWin = "EventPreparation/FinishContentWin";
 inline constexpr const char* FinishContentTimeUp = "EventPreparation/FinishContentTimeUp";
 // A tutorial page with the app icon of the event's popups.

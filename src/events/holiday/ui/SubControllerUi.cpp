@@ -132,6 +132,21 @@ SubControllerUi::WidgetTemplates SubControllerUi::GetWidgetTemplates(Preparation
             content ? content->GetComponent<VaneUI::Widgets::VaneAbstractWidgetContent>() : nullptr};
 }
 
+std::optional<std::string> SubControllerUi::ContentView(PreparationEvent& event, const std::string& path,
+                                                        const char* own) {
+    if (!event.Packages().HasObject(PackageType::Resources, path)) {
+        return std::nullopt;
+    }
+    return Engine::TemplateRegistry::Find(path) ? path : std::string(own);
+}
+
+std::optional<EventPreparationPromoWidgetScriptable>
+SubControllerUi::GetPromoWidgetScriptable(PreparationEvent& event) {
+    const auto data = ConfigListsResources(event) ? event.Packages().GetResourcesData() : std::nullopt;
+    return data ? event.Packages().GetPromoWidgetScriptable(data->WinScreenPromoWidgetScriptablePath)
+                : std::nullopt;
+}
+
 bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {
     SubControllerProcessor* processor = _controller->Processor();
     if (!processor || IsFinishOrTutorialOnTop(true)) {
@@ -191,9 +206,14 @@ bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, std::string_view p
                           data->PromoPopupType == PromoType::WithGradientAndCloseButton;
     bool opened = false;
     if (!gradient) {
+        const auto view = ContentView(event, data->PromoContentPath, HolidayTemplates::PromoContent);
+        if (!view) {
+            RemoveSets(event);
+            return false;
+        }
         Core::CommonPromoPopupSettings s;
         s.PopupContentTemplate =
-            HolidayTemplates::ContentPrototype<Core::CommonPromoPopupContent>(HolidayTemplates::PromoContent);
+            HolidayTemplates::ContentPrototype<Core::CommonPromoPopupContent>(view->c_str());
         s.ScreenId = PromoScreenId;
         s.EventType = PreparationEvent::EventTypeId;
         s.LocalizedTitle = Text(event, "um_holiday_title");
@@ -218,6 +238,24 @@ bool SubControllerUi::OpenPromoPopup(PreparationEvent& event, std::string_view p
         opened = windows->Open<Core::CommonPromoPopupVc, Core::CommonPromoPopupSettings>(s, true) != nullptr;
     } else {
         Core::CommonPromoPopupWithGradientSettings s;
+        // A named part the package lacks is left out (reported, the package
+        // removed).
+        if (data->NeedsPromoWithGradientContent()) {
+            const auto view = ContentView(event, data->PromoWithGradientContentPath,
+                                          HolidayTemplates::PromoWithGradientContent);
+            s.PopupContentTemplate =
+                view ? HolidayTemplates::ContentPrototype<Core::CommonPromoPopupWithGradientContent>(
+                           view->c_str())
+                     : nullptr;
+        }
+        if (data->NeedsPromoWithGradientBackground()) {
+            const auto view = ContentView(event, data->PromoWithGradientBackgroundPath,
+                                          HolidayTemplates::PromoWithGradientBackground);
+            s.PopupBackgroundTemplate =
+                view ? HolidayTemplates::ContentPrototype<Core::CommonPromoPopupWithGradientBackground>(
+                           view->c_str())
+                     : nullptr;
+        }
         s.ScreenId = PromoScreenId;
         s.LocalizedTitle = Text(event, "um_holiday_title");
         s.LocalizedText = Text(event, "um_holiday_promo_popup_text");
@@ -412,13 +450,19 @@ bool SubControllerUi::OpenFinish(PreparationEvent& event, bool isWin, std::funct
             std::ranges::min_element(awards, {}, [](const auto& award) { return award.Value; });
         _firstAwardId = lowest == awards.end() ? 0 : lowest->AwardId;
     }
+    const auto data = event.Packages().GetResourcesData();
+    const auto view =
+        isWin ? ContentView(event, data->FinishContentWinPath, HolidayTemplates::FinishContentWin)
+              : ContentView(event, data->FinishContentLosePath, HolidayTemplates::FinishContentTimeUp);
+    if (!view) {
+        RemoveSets(event);
+        return false;
+    }
     Core::CommonFinishPopupSettings s;
-    if (isWin && _firstAwardId != 0) {
-        s.PopupContentTemplate = HolidayTemplates::ContentPrototype<Core::CommonFinishPopupContent>(
-            HolidayTemplates::FinishContentWin);
-    } else if (!isWin) {
-        s.PopupContentTemplate = HolidayTemplates::ContentPrototype<Core::CommonFinishPopupContent>(
-            HolidayTemplates::FinishContentTimeUp);
+    // The win's award content shows an award; an event without one shows none.
+    if (!isWin || _firstAwardId != 0) {
+        s.PopupContentTemplate =
+            HolidayTemplates::ContentPrototype<Core::CommonFinishPopupContent>(view->c_str());
     }
     s.LocalizedTitle = Text(event, isWin ? "um_holiday_finish_title" : "um_holiday_title");
     s.LocalizedText = Text(event, isWin ? "um_holiday_finish_text" : "um_holiday_completed_time_is_up");

@@ -10,6 +10,7 @@
 #include "events/framework/packages/PackagesDownloader.h"
 #include "events/holiday/EventPreparationFieldSettings.h"
 #include "events/holiday/EventPreparationSpritesSettings.h"
+#include "events/holiday/packages/EventPreparationPromoWidgetScriptable.h"
 #include "ui/elements/gradients/VaneGradientPoint.h"
 
 #include <cstddef>
@@ -142,6 +143,16 @@ public:
         VaneUI::Widgets::VaneAbstractWidgetContent* Content = nullptr;
     };
     WidgetTemplates GetWidgetTemplates(PreparationEvent& event);
+    // The view of a popup content the Resources data's `path` names: that
+    // name when a view is registered under it, else the holiday's own
+    // `own`; none when the package lacks the object (reported, the package
+    // removed).
+    static std::optional<std::string> ContentView(PreparationEvent& event, const std::string& path,
+                                                  const char* own);
+    // The promo card's look the Resources data names; none without a
+    // Resources package in the config, its data or the object (whose absence
+    // is reported and removes the package, as every named object's).
+    std::optional<EventPreparationPromoWidgetScriptable> GetPromoWidgetScriptable(PreparationEvent& event);
 
     // The app icon of the event's popups: the Resources package's own when
     // its data asks for it and its sprite object is there, else the

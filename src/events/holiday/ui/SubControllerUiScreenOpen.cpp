@@ -2,6 +2,7 @@
 // link open it: its settings out of the event's Resources package.
 #include "core/log/Logging.h"
 #include "engine/RectTransform.h"
+#include "engine/TemplateRegistry.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
 #include "events/holiday/event/PreparationEvent.h"
@@ -77,8 +78,12 @@ bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, const std::string& 
     s.FieldSettings = content->Field;
     s.ItemsSpritesSettings = content->SpriteGroups;
     s.ItemSprite = ItemSprites(eventId, content->SpriteGroups);
-    s.FinishWinContent = HolidayTemplates::ContentPrototype<Core::CommonFinishPopupContent>(
-        HolidayTemplates::FinishContentWin);
+    // The screen's content check found the finish content's object.
+    const auto data = packages.GetResourcesData();
+    const std::string finish = data && Engine::TemplateRegistry::Find(data->FinishContentWinPath)
+                                   ? data->FinishContentWinPath
+                                   : HolidayTemplates::FinishContentWin;
+    s.FinishWinContent = HolidayTemplates::ContentPrototype<Core::CommonFinishPopupContent>(finish.c_str());
     if (const auto* page = HolidayTemplates::ContentPrototype<Core::CommonTutorialSliderPage>(
             HolidayTemplates::TutorialPageWithAppIcon)) {
         s.TutorialPages.push_back(page);

@@ -5,9 +5,9 @@
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/book_story/ui/BookScreens.h"
 #include "events/book_story/ui/BookStoryTemplates.h"
+#include "session/api/GameType.h"
 #include "session/api/platform/IConfigController.h"
 #include "storage/store/LocalStorage.h"
-#include "ui/windows/widgets/VaneWidgetSetup.h"
 
 namespace Corvane::Tallyrun::Events::BookStory {
 
@@ -41,14 +41,17 @@ EventModuleInstalled InstallBookStory(::Corvane::Core::ContextBase& context,
     module->Screens.Bind(*module->Controller);
     const std::weak_ptr<BookScreens> screens(std::shared_ptr<BookScreens>(module, &module->Screens));
     BookStoryTemplates::Register([screens] { return screens.lock(); });
-    // The win screen's card rules: one for the any-level books, naming no
-    // game type, so the game offers no book card.
-    VaneUI::Widgets::VaneWidgetSetup cards;
-    cards.SetupMode = 1;
-    cards.GameModeForProgressWidget = std::vector<std::int32_t>{};
-    cards.GameModeForPromoWidget = std::vector<std::int32_t>{};
-    cards.ProviderMode = VaneUI::Widgets::WidgetProviderMode::CheckEventProgress;
-    return {std::shared_ptr<EventsBookStoryController>(module, module->Controller.get()), {cards}};
+    // The win screen's card rules: the book's progress card after a book
+    // level and the other games the holiday counts, the default game among
+    // them, so that a player in a book sees it on the result screen.
+    using Gameplay::GameType;
+    const std::vector<std::int32_t> cardGames = {static_cast<std::int32_t>(GameType::Default),
+                                                 static_cast<std::int32_t>(GameType::PreparationForHoliday),
+                                                 static_cast<std::int32_t>(GameType::BookStory),
+                                                 static_cast<std::int32_t>(GameType::Daily),
+                                                 static_cast<std::int32_t>(GameType::Postcard)};
+    return {std::shared_ptr<EventsBookStoryController>(module, module->Controller.get()),
+            BookWinScreenWidgets::GameSetups(cardGames)};
 }
 
 } // namespace Corvane::Tallyrun::Events::BookStory

@@ -35,7 +35,7 @@ public:
 };
 
 // A picture the module draws behind the whole gradient body. The popup
-// never calls Show or AfterHide.
+// tells it its event and shows it once placed; it never calls AfterHide.
 class CommonPromoPopupWithGradientBackground : public Engine::Behaviour {
 public:
     static void DescribeCopy(Engine::CopyDescription<CommonPromoPopupWithGradientBackground>& d) {

@@ -73,6 +73,9 @@ void CommonPromoPopupWithGradientVc::ShowLogic(std::function<void()> onComplete)
             rt->SetAnchorMin({0.5f, 0});
             rt->SetAnchorMax({0.5f, 1});
             rt->SetSizeDelta({width, 0});
+            // Told its event, it may take the event's looks.
+            background->SetEventId(s.AnalyticsEventMeta.EventId);
+            background->Show();
         }
         ShowPromoButtons({_buttonPlayText.Get(), _buttonOk.Get(), _buttonOkText.Get(), _buttonClose.Get()},
                          s.LocalizedPlayButton, s.LocalizedOkButton, s.NeedCloseButton);

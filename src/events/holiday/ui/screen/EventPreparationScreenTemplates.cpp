@@ -25,6 +25,7 @@
 #include "events/holiday/ui/field/EventPreparationItemsContainer.h"
 #include "events/holiday/ui/screen/ButtonWithThemedSelectionStates.h"
 #include "events/holiday/ui/screen/EventPreparationGiftBoxAnimation.h"
+#include "events/holiday/ui/screen/EventPreparationScreenAppearAnimation.h"
 #include "events/holiday/ui/screen/EventPreparationScreenBottomContent.h"
 #include "events/holiday/ui/screen/EventPreparationScreenController.h"
 #include "events/holiday/ui/screen/EventPreparationScreenView.h"
@@ -330,6 +331,10 @@ GameObject* BuildScreen(Transform* parent) {
     hand->SetActive(false);
     view->_tutorialHand = handAnimation;
     view->_selectedItemMaterial = Material::Create(Material::MultiplyThenOverlayShader);
+    // Last, over everything: the appear fade's cover, which lets taps through.
+    GameObject* cover = Node("AppearCover", t, {0, 0}, {1, 1});
+    root->AddComponent<EventPreparationScreenAppearAnimation>()->_animationImage = Fill(cover, Night);
+    cover->SetActive(false);
     return root;
 }
 

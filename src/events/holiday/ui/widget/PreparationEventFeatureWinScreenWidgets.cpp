@@ -1,5 +1,8 @@
 #include "events/holiday/ui/widget/PreparationEventFeatureWinScreenWidgets.h"
 
+#include "engine/GameObject.h"
+#include "engine/TemplateReference.h"
+#include "engine/TemplateRegistry.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
@@ -8,8 +11,11 @@
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/processor/SubControllerProcessor.h"
 #include "events/holiday/ui/SubControllerUi.h"
+#include "events/holiday/ui/field/EventPreparationEffectsHelper.h"
 #include "events/holiday/ui/widget/EventPreparationWidgetContentData.h"
 #include "l10n/LocalizationControllerBase.h"
+#include "ui/windows/widgets/AbstractWidgetController.h"
+#include "ui/windows/widgets/VanePromoWidgetContent.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 #include "ui/windows/widgets/WidgetSelectionHelper.h"
 
@@ -37,6 +43,16 @@ std::int32_t SetupModeOf(LevelsMode mode) {
 }
 
 constexpr const char* WidgetPlacement = "widget";
+constexpr float PromoHeight = 66;
+
+template <typename T> T* PrototypeOf(const std::shared_ptr<const Engine::ViewTemplate>& view) {
+    if (!view || view->Name.empty() || !Engine::TemplateRegistry::Find(view->Name)) {
+        return nullptr;
+    }
+    Engine::GameObject* prototype =
+        Engine::TemplateReference::ByName(view->Name).Prototype(Engine::TemplateTarget{});
+    return prototype ? prototype->GetComponent<T>() : nullptr;
+}
 
 } // namespace
 
@@ -82,15 +98,62 @@ PreparationEventFeatureWinScreenWidgets::GetWidgetsList(std::int32_t gameMode) {
             !packages.TryAddThemesSettings(Core::Records::EventPackageType::Resources)) {
             continue;
         }
-        if (WidgetSelectionHelper::GetWidgetType(&*setup, gameMode, event->Progress() > 0) !=
-            WidgetKind::Progress) {
-            continue;
+        std::shared_ptr<VaneWidgetDataPair> card;
+        switch (WidgetSelectionHelper::GetWidgetType(&*setup, gameMode, event->Progress() > 0)) {
+        case WidgetKind::Progress:
+            card = GetProgressWidgetDataPair(*event);
+            break;
+        case WidgetKind::Promo:
+            card = GetPromoWidgetDataPair(*event);
+            break;
+        default:
+            break;
         }
-        if (auto card = GetProgressWidgetDataPair(*event)) {
+        if (card) {
             cards.push_back(std::move(card));
         }
     }
     return cards;
+}
+
+std::string PreparationEventFeatureWinScreenWidgets::Text(std::uint32_t eventId, const char* key) const {
+    Core::SubControllerLocalization* texts = _controller->Framework().Localization;
+    return (texts ? texts->GetTranslation(key, PreparationEvent::EventTypeId, eventId, true, false)
+                  : std::nullopt)
+        .value_or(std::string());
+}
+
+std::shared_ptr<VaneWidgetDataPair>
+PreparationEventFeatureWinScreenWidgets::Pair(PreparationEvent& event, WidgetType type,
+                                              AbstractWidgetController* card, VaneAbstractWidgetContent* body,
+                                              std::shared_ptr<VaneAbstractWidgetContentData> content) {
+    Core::SubControllerUi* framework = _controller->Framework().Ui;
+    if (!card || !body || !framework) {
+        return nullptr;
+    }
+    const std::uint32_t eventId = event.EventId();
+    std::shared_ptr<VaneWidgetTimerData> timer;
+    if (Localization::LocalizationControllerBase* app = framework->Localization().App()) {
+        timer = std::make_shared<VaneWidgetTimerData>(
+            Core::Records::DateTimeExt::FromUnixTimestamp(event.Data().FinishTime()),
+            app->shared_from_this());
+    }
+    const bool promo = type == WidgetType::promo;
+    auto button = std::make_shared<VaneWidgetButtonData>(
+        std::function<std::string()>(
+            [this, eventId] { return Text(eventId, "um_holiday_widget_button_text"); }),
+        [this, promo](const VaneAbstractWidgetControllerData& data) {
+            promo ? OnClickPromoWidget(data) : OnClickProgressWidget(data);
+        });
+    auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
+    analytics->WidgetShow = [this, promo](const VaneAbstractWidgetControllerData& data) {
+        promo ? OnPromoWidgetShow(data) : OnProgressWidgetShow(data);
+    };
+    auto id = content->Id;
+    auto data =
+        std::make_shared<VaneBaseWidgetData>(id, VaneWidgetContentDataPair{body, std::move(content)},
+                                             std::move(timer), std::move(button), std::move(analytics));
+    return std::make_shared<VaneWidgetDataPair>(VaneWidgetDataPair{card, std::move(data)});
 }
 
 std::shared_ptr<VaneWidgetDataPair>
@@ -103,64 +166,101 @@ PreparationEventFeatureWinScreenWidgets::GetProgressWidgetDataPair(PreparationEv
     const std::uint32_t eventId = event.EventId();
     auto id = std::make_shared<const VaneWidgetId>(framework->GetSystemId(), PreparationEvent::EventTypeId,
                                                    eventId);
-    std::shared_ptr<VaneWidgetTimerData> timer;
-    if (Localization::LocalizationControllerBase* app = framework->Localization().App()) {
-        timer = std::make_shared<VaneWidgetTimerData>(
-            Core::Records::DateTimeExt::FromUnixTimestamp(event.Data().FinishTime()),
-            app->shared_from_this());
-    }
-    auto button = std::make_shared<VaneWidgetButtonData>(
-        std::function<std::string()>([this, eventId] {
-            constexpr const char* key = "um_holiday_widget_button_text";
-            Core::SubControllerLocalization* texts = _controller->Framework().Localization;
-            return (texts ? texts->GetTranslation(key, PreparationEvent::EventTypeId, eventId, true, false)
-                          : std::nullopt)
-                .value_or(std::string());
-        }),
-        [this](const VaneAbstractWidgetControllerData& data) { OnClickProgressWidget(data); });
-    auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
-    analytics->WidgetShow = [this](const VaneAbstractWidgetControllerData& data) {
-        OnProgressWidgetShow(data);
-    };
     auto content = std::make_shared<EventPreparationWidgetContentData>(id, eventId);
     content->Ev = [controller = _controller, eventId]() -> PreparationEvent* {
         SubControllerProcessor* processor = controller->Processor();
         return processor ? processor->GetEvent(eventId) : nullptr;
     };
     content->Texts = _controller->Framework().Localization;
-    auto data = std::make_shared<VaneBaseWidgetData>(
-        id, VaneWidgetContentDataPair{templates.Content, std::move(content)}, std::move(timer),
-        std::move(button), std::move(analytics));
-    return std::make_shared<VaneWidgetDataPair>(VaneWidgetDataPair{templates.Card, std::move(data)});
+    return Pair(event, WidgetType::progress, templates.Card, templates.Content, std::move(content));
 }
 
-PreparationEvent*
-PreparationEventFeatureWinScreenWidgets::Find(const VaneAbstractWidgetControllerData& data) const {
+std::shared_ptr<VaneWidgetDataPair>
+PreparationEventFeatureWinScreenWidgets::GetPromoWidgetDataPair(PreparationEvent& event) {
+    Core::SubControllerUi* framework = _controller->Framework().Ui;
+    auto* card =
+        framework ? PrototypeOf<AbstractWidgetController>(framework->GetBaseWidgetTemplate()) : nullptr;
+    auto* body =
+        framework ? PrototypeOf<VanePromoWidgetContent>(framework->GetPromoWidgetContentTemplate()) : nullptr;
+    if (!card || !body) {
+        return nullptr;
+    }
+    const auto look = _ui->GetPromoWidgetScriptable(event);
+    if (!look) {
+        return nullptr;
+    }
+    const std::uint32_t eventId = event.EventId();
+    auto id = std::make_shared<const VaneWidgetId>(framework->GetSystemId(), PreparationEvent::EventTypeId,
+                                                   eventId);
+    // The picture mirrors in right-to-left languages.
+    auto content = std::make_shared<VanePromoWidgetContentData>(id, PromoHeight, false);
+    content->Title = Text(eventId, "um_holiday_title");
+    content->Text = Text(eventId, "um_holiday_promo_widget_description_2");
+    content->TitleColor = EventPreparationEffectsHelper::ToColor(look->TitleColor);
+    content->TextColor = EventPreparationEffectsHelper::ToColor(look->TextColor);
+    content->Sprite = event.Packages().GetSprite(Core::Records::EventPackageType::Resources, look->Sprite);
+    content->Background =
+        event.Packages().GetSprite(Core::Records::EventPackageType::Resources, look->Background);
+    if (Localization::LocalizationControllerBase* app = framework->Localization().App()) {
+        content->Localization = app->shared_from_this();
+    }
+    return Pair(event, WidgetType::promo, card, body, std::move(content));
+}
+
+PreparationEvent* PreparationEventFeatureWinScreenWidgets::Find(const VaneAbstractWidgetControllerData& data,
+                                                                WidgetType type) const {
     SubControllerProcessor* processor = _controller->Processor();
     PreparationEvent* event = processor && data.Id ? processor->GetEvent(data.Id->ItemId()) : nullptr;
-    return event && event->IsLevelsModeSet() ? event : nullptr;
+    return event && (type == WidgetType::promo || event->IsLevelsModeSet()) ? event : nullptr;
 }
 
 void PreparationEventFeatureWinScreenWidgets::OnProgressWidgetShow(
     const VaneAbstractWidgetControllerData& data) {
-    if (PreparationEvent* event = Find(data)) {
-        EventPreparationAnalytics::WidgetShow(*event, EventPreparationAnalytics::WidgetType::progress,
+    if (PreparationEvent* event = Find(data, WidgetType::progress)) {
+        OnWidgetShow(data, WidgetType::progress, *event);
+    }
+}
+
+void PreparationEventFeatureWinScreenWidgets::OnPromoWidgetShow(
+    const VaneAbstractWidgetControllerData& data) {
+    if (PreparationEvent* event = Find(data, WidgetType::promo)) {
+        OnWidgetShow(data, WidgetType::promo, *event);
+    }
+}
+
+void PreparationEventFeatureWinScreenWidgets::OnWidgetShow(const VaneAbstractWidgetControllerData& data,
+                                                           WidgetType type, PreparationEvent& event) {
+    if (dynamic_cast<const VaneBaseWidgetData*>(&data)) {
+        EventPreparationAnalytics::WidgetShow(event, type,
                                               data.AnalyticsData ? data.AnalyticsData->WidgetPosition : 0);
     }
 }
 
 void PreparationEventFeatureWinScreenWidgets::OnClickProgressWidget(
     const VaneAbstractWidgetControllerData& data) {
-    PreparationEvent* event = Find(data);
-    if (!event || !dynamic_cast<const VaneBaseWidgetData*>(&data)) {
+    if (PreparationEvent* event = Find(data, WidgetType::progress)) {
+        OnClickWidget(data, WidgetType::progress, *event);
+    }
+}
+
+void PreparationEventFeatureWinScreenWidgets::OnClickPromoWidget(
+    const VaneAbstractWidgetControllerData& data) {
+    if (PreparationEvent* event = Find(data, WidgetType::promo)) {
+        OnClickWidget(data, WidgetType::promo, *event);
+    }
+}
+
+void PreparationEventFeatureWinScreenWidgets::OnClickWidget(const VaneAbstractWidgetControllerData& data,
+                                                            WidgetType type, PreparationEvent& event) {
+    if (!dynamic_cast<const VaneBaseWidgetData*>(&data)) {
         return;
     }
-    const std::uint32_t eventId = event->EventId();
+    const std::uint32_t eventId = event.EventId();
     _controller->PlayClickSound(eventId);
-    EventPreparationAnalytics::WidgetAction(*event, EventPreparationAnalytics::WidgetType::progress,
+    EventPreparationAnalytics::WidgetAction(event, type,
                                             data.AnalyticsData ? data.AnalyticsData->WidgetPosition : 0);
-    auto& saved = event->Data();
-    EventPreparationAnalytics::MakeOnboarding(*event, saved.OnboardingValue(), [&saved](std::uint32_t value) {
+    auto& saved = event.Data();
+    EventPreparationAnalytics::MakeOnboarding(event, saved.OnboardingValue(), [&saved](std::uint32_t value) {
         saved.SetOnboardingValue(value);
         saved.Save();
     }).WidgetClick();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/CopyDescription.h"
+#include "engine/Object.h"
+#include "events/framework/ui/popups/CommonPromoPopupWithGradientSettings.h"
+
+namespace Corvane::Tallyrun::Events::Core {
+class CommonEventsThemedColorList;
+}
+
+namespace Corvane::Tallyrun::Events::Preparation {
+
+// The picture behind the gradient promo popup: its looks, when it has a
+// list of them, take the event's theme colours as it shows.
+class EventPreparationPromoWithGradientBackground final
+    : public Core::CommonPromoPopupWithGradientBackground {
+public:
+    static void DescribeCopy(Engine::CopyDescription<EventPreparationPromoWithGradientBackground>& d);
+
+    Engine::Handle<Core::CommonEventsThemedColorList> _themedColorList;
+
+    void Show() override;
+};
+
+} // namespace Corvane::Tallyrun::Events::Preparation

@@ -1,0 +1,50 @@
+#include "events/holiday/ui/popups/EventPreparationPromoWithGradientContent.h"
+
+#include "engine/RectTransform.h"
+#include "engine/image/Image.h"
+#include "events/framework/records/MasterConfig.h"
+#include "events/framework/ui/themes/SubControllerThemes.h"
+#include "events/framework/ui/widgets/CommonEventsThemedLists.h"
+#include "events/holiday/event/PreparationEvent.h"
+#include "events/holiday/ui/popups/EventPreparationPromoWithGradientBackground.h"
+
+namespace Corvane::Tallyrun::Events::Preparation {
+
+void EventPreparationPromoWithGradientContent::DescribeCopy(
+    Engine::CopyDescription<EventPreparationPromoWithGradientContent>& d) {
+    d.Base<Core::CommonPromoPopupWithGradientContent>()
+        .Field(&EventPreparationPromoWithGradientContent::_height)
+        .Reference(&EventPreparationPromoWithGradientContent::_background)
+        .Field(&EventPreparationPromoWithGradientContent::_backgroundColorKeyTop)
+        .Field(&EventPreparationPromoWithGradientContent::_themes);
+}
+
+float EventPreparationPromoWithGradientContent::ShowAndGetHeight() {
+    const Core::SubControllerThemes* themes = _themes ? _themes() : nullptr;
+    Engine::Image* background = _background.Get();
+    if (themes && background) {
+        const auto color =
+            themes->GetColor(PreparationEvent::EventTypeId, EventId,
+                             static_cast<std::uint32_t>(Core::Records::EventPackageType::Resources),
+                             _backgroundColorKeyTop, false, false);
+        if (color) {
+            background->SetColor(*color);
+        }
+    }
+    return _height;
+}
+
+void EventPreparationPromoWithGradientBackground::DescribeCopy(
+    Engine::CopyDescription<EventPreparationPromoWithGradientBackground>& d) {
+    d.Base<Core::CommonPromoPopupWithGradientBackground>().Reference(
+        &EventPreparationPromoWithGradientBackground::_themedColorList);
+}
+
+void EventPreparationPromoWithGradientBackground::Show() {
+    if (Core::CommonEventsThemedColorList* looks = _themedColorList.Get()) {
+        looks->Initialize(PreparationEvent::EventTypeId, EventId);
+        looks->SetEnabled(true);
+    }
+}
+
+} // namespace Corvane::Tallyrun::Events::Preparation
