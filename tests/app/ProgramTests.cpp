@@ -1290,7 +1290,8 @@ TEST(Program, ATabletInLandscapeShowsTheMainMenuWithTheBestScore) {
 
 // In Arabic the game window's best-score header reads right to left: its
 // text is shaped for the left-to-right renderer, as the other labels are,
-// and its number is written in the language's Hindu digits.
+// and its number and the stage number are written in the language's Hindu
+// digits.
 TEST(Program, InArabicTheBestScoreHeaderReadsRightToLeft) {
     const Corvane::Tests::TempDirectory dir;
     const fs::path data = dir.Path() / "d";
@@ -1327,6 +1328,11 @@ TEST(Program, InArabicTheBestScoreHeaderReadsRightToLeft) {
     EXPECT_EQ(best.find_first_of("0123456789"), std::string::npos) << best;
     EXPECT_NE(best.find("\u0661"), std::string::npos) << best;
     EXPECT_NE(best.find("\u0662\u0665\u0660"), std::string::npos) << best;
+    // The stage number beside it is written in the same digits.
+    EXPECT_EQ(TextAt(ReadJson(tree),
+                     "WindowsCanvas/GameWindowView(Clone)/TopContainerScore/ScoresAndStage/Stage/"
+                     "StageNumberBox/StageNumber"),
+              "\u0661");
     Corvane::Testing::ExpectPngMatchesGolden(shot.string(), "tallyrun_game_best_score_ar.png", 8, 200);
 }
 

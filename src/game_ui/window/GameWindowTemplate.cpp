@@ -313,6 +313,7 @@ GameObject* Build(Transform* parent, const Sprites& sprites) {
     m.StageLeftTitleText = ArabicFixer(m.StageLeftTitle);
     m.StageLeftNumber = Label("StageNumber", Box("StageNumberBox", stage, {0.5f, 0}, {100, NumberHeight}), 26,
                               Ink, TextAlignmentOptions::Baseline);
+    m.StageLeftNumberText = ArabicFixer(m.StageLeftNumber);
     m.ScoreContainer = Box("ScoreContainer", m.ScoresAndStageContainer, {0.5f, 0.5f}, {150, HeaderHeight});
     UI::TemplateParts::ShowKey(
         UI::TemplateParts::ShrinksToFit(

@@ -83,6 +83,7 @@ void GameWindowView::DescribeCopy(Engine::CopyDescription<GameWindowView>& d) {
         .Reference(Member(&Members::StageLeftTitle))
         .Reference(Member(&Members::StageLeftTitleText))
         .Reference(Member(&Members::StageLeftNumber))
+        .Reference(Member(&Members::StageLeftNumberText))
         .Reference(Member(&Members::GameTitle))
         .Reference(Member(&Members::Trophy))
         .Reference(Member(&Members::BestScoreGroup))
@@ -189,7 +190,8 @@ bool ApproximatelyEqual(float a, float b) {
 void GameWindowView::Init() {
     AbstractWindowView::Init();
     _services = GameWindowServices::Find();
-    for (UI::TextWithArabicFixer* fixer : {_m.BestScoreRightNumberText, _m.StageLeftTitleText}) {
+    for (UI::TextWithArabicFixer* fixer :
+         {_m.BestScoreRightNumberText, _m.StageLeftTitleText, _m.StageLeftNumberText}) {
         if (fixer) {
             fixer->SetLocalizationController(_services->Localization);
         }
@@ -343,7 +345,7 @@ void GameWindowView::SetTargetProgress(float progress) {
 
 void GameWindowView::SetStage(const std::string& title, const std::string& number, bool show) {
     SetText(_m.StageLeftTitleText, _m.StageLeftTitle, title, true);
-    SetText(_m.StageLeftNumber, number);
+    SetText(_m.StageLeftNumberText, _m.StageLeftNumber, number, false);
     SetActive(_m.StageLeftTitle, show);
     SetActive(_m.StageLeftNumber, show);
 }

@@ -68,6 +68,7 @@ struct GameWindowViewMembers {
     Engine::TextComponent* StageLeftTitle = nullptr;
     UI::TextWithArabicFixer* StageLeftTitleText = nullptr;
     Engine::TextComponent* StageLeftNumber = nullptr;
+    UI::TextWithArabicFixer* StageLeftNumberText = nullptr;
     Engine::TextComponent* GameTitle = nullptr;
     Engine::GameObject* Trophy = nullptr;
     Engine::CanvasGroup* BestScoreGroup = nullptr;
