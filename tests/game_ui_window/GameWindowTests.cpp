@@ -184,8 +184,9 @@ TEST(GameWindowFieldClear, InArabicTheStageTitlesAreShaped) {
     f.Seconds(3);
 }
 
-// The view's own fixers shape what it is handed: the stage title and the
-// right panel's number (in the language's digits), in Arabic only.
+// The view's own fixers shape what it is handed: the stage title, and the
+// stage's and the right panel's numbers (in the language's digits), in
+// Arabic only.
 TEST(GameWindowView, TheStageTitleAndTheRightNumberAreShapedByTheViewInArabic) {
     for (const bool arabic : {true, false}) {
         SCOPED_TRACE(arabic ? "ar" : "en");
@@ -204,7 +205,7 @@ TEST(GameWindowView, TheStageTitleAndTheRightNumberAreShapedByTheViewInArabic) {
                   arabic ? Localization::ArabicSupport::Fix("المرحلة", false, true) : "المرحلة");
         // The language writes Hindu digits, and the fixer follows it.
         EXPECT_EQ(parts.BestScoreRightNumber->text(), arabic ? "\u0662\u0665\u0660" : "250");
-        EXPECT_EQ(parts.StageLeftNumber->text(), "4");
+        EXPECT_EQ(parts.StageLeftNumber->text(), arabic ? "\u0664" : "4");
     }
 }
 
