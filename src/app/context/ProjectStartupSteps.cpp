@@ -7,7 +7,7 @@
 #include "app/global_parameters/install/GlobalParametersInstall.h"
 #include "app/notifications/install/NotificationsInstall.h"
 #include "app/scenes/IMenuSceneWindows.h"
-#include "core/api/NoHaptics.h"
+#include "core/api/MockHapticProvider.h"
 #include "core/async/TimeProvider.h"
 #include "core/async/VaneQueueManager.h"
 #include "core/log/CLog.h"
@@ -271,7 +271,7 @@ void SleepTimeout(ProjectStartup& s) {
 }
 
 void Haptics(ProjectStartup& s) {
-    auto haptics = std::make_shared<Haptic::NoHaptics>();
+    auto haptics = std::make_shared<Haptic::MockHapticProvider>();
     haptics->SetEnabled(s.UserProfile->Profile().IsVibration);
     s.Context.Bind<Haptic::IHapticProvider>(haptics);
 }

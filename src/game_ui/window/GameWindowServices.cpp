@@ -2,7 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "base/NullObject.h"
-#include "core/api/NoHaptics.h"
+#include "core/api/MockHapticProvider.h"
 #include "core/data/RequiredArgument.h"
 #include "core/di/ProjectContext.h"
 #include "economy/api/NoGameWindowBoosters.h"
@@ -50,7 +50,7 @@ std::shared_ptr<const GameWindowServices> GameWindowServices::Find() {
     DefaultTo<Platform::NoGameAnalytics>(services->Analytics);
     DefaultTo<Platform::NoRewardedAdverts>(services->Rewarded);
     DefaultTo<Platform::NoBannerAdverts>(services->Banner);
-    DefaultTo<Haptic::NoHaptics>(services->Haptics);
+    DefaultTo<Haptic::MockHapticProvider>(services->Haptics);
     DefaultTo<Sound::NoSounds>(services->Sounds);
     DefaultTo<NoScreenImprovements>(services->Improvements);
     DefaultTo<Boosters::NoGameWindowBoosters>(services->Boosters);

@@ -1,8 +1,8 @@
 #include "session/controller/GameControllerServices.h"
 
 #include "base/NullObject.h"
+#include "core/api/MockHapticProvider.h"
 #include "core/api/NoGameErrors.h"
-#include "core/api/NoHaptics.h"
 #include "economy/api/CoinsFacadeDummy.h"
 #include "economy/api/NoBoosterAnimation.h"
 #include "economy/api/NoExtendedParams.h"
@@ -65,7 +65,7 @@ void FillOptionalDefaults(GameControllerServices& services) {
     DefaultTo(services.StartPlacement, [] { return std::optional<GameStartPlacement>(); });
     DefaultTo<Platform::NoOnboardingAnalytics>(services.OnboardingAnalytics);
     DefaultTo<Sound::NoSounds>(services.Sounds);
-    DefaultTo<Haptic::NoHaptics>(services.Haptics);
+    DefaultTo<Haptic::MockHapticProvider>(services.Haptics);
     DefaultTo<GameUi::NoEmojiData>(services.EmojiDataProvider);
     DefaultTo<GameUi::NoEmojiPopups>(services.EmojiPopupController);
     DefaultTo<Ads::InterstitialClock>(services.InterstitialClock);

@@ -2,7 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "base/NullObject.h"
-#include "core/api/NoHaptics.h"
+#include "core/api/MockHapticProvider.h"
 #include "economy/api/NoExtendedParams.h"
 #include "economy/api/NoHammerBooster.h"
 #include "session/api/BoardInputCommands.h"
@@ -30,7 +30,7 @@ GameSelectionController::GameSelectionController(std::shared_ptr<RuntimeGameData
     }
     Base::DefaultTo<Boosters::NoHammerBooster>(_services.HammerBoosterController);
     Base::DefaultTo<Platform::NoOnboardingAnalytics>(_services.OnboardingAnalytics);
-    Base::DefaultTo<Haptic::NoHaptics>(_services.HapticProvider);
+    Base::DefaultTo<Haptic::MockHapticProvider>(_services.HapticProvider);
     Base::DefaultTo<Sound::NoSounds>(_services.Sounds);
     Base::DefaultTo<Economy::NoExtendedParams>(_services.ExtendedParamsProvider);
     auto& receiver = *_services.SignalsToGameplayReceiver;

@@ -1,5 +1,5 @@
 #include "RuntimeTestSupport.h"
-#include "core/api/NoHaptics.h"
+#include "core/api/MockHapticProvider.h"
 #include "core/async/TimeProvider.h"
 #include "core/di/ProjectContext.h"
 #include "core/runtime/CTime.h"
@@ -135,7 +135,7 @@ TEST(Haptics, TheDeviceProviderPlaysItsPatternsOnlyWhileEnabled) {
 
     EXPECT_FALSE(
         Haptic::DeviceHapticProvider(std::make_shared<Haptic::DesktopDeviceHaptics>()).IsHapticSupported());
-    EXPECT_FALSE(Haptic::NoHaptics().IsHapticSupported());
+    EXPECT_FALSE(Haptic::MockHapticProvider().IsHapticSupported());
     EXPECT_THROW(Haptic::DeviceHapticProvider(nullptr), Base::ArgumentNullException);
 }
 

@@ -5,9 +5,9 @@
 
 namespace Corvane::Tallyrun::Haptic {
 
-// No haptics: unsupported, it never vibrates. The desktop binds it, and a
+// The only haptics provider the game binds: unsupported, it never vibrates. The desktop binds it, and a
 // services struct given no provider gets it.
-class NoHaptics final : public virtual Core::Bindable, public IHapticProvider {
+class MockHapticProvider final : public virtual Core::Bindable, public IHapticProvider {
 public:
     bool IsHapticSupported() const override { return false; }
     void SetEnabled(bool) override {}
