@@ -26,8 +26,9 @@ namespace {
 // runs on, so it is left out of the pictures.
 const Corvane::Testing::PngRegion BannerDate{27, 473, 108, 40};
 // The result screen's picture of the board's first two rows, while the
-// card's gift flies (the list scrolled to the card) and at rest.
-const Corvane::Testing::PngRegion ResultBoardRows{58, 100, 258, 64};
+// card's gift flies (the list scrolled to the card) and at rest. The rows'
+// crossed digits reach a few pixels below them as they fade.
+const Corvane::Testing::PngRegion ResultBoardRows{58, 100, 258, 70};
 const Corvane::Testing::PngRegion RestingResultBoardRows{58, 154, 258, 60};
 
 const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
