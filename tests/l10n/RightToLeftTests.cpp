@@ -63,6 +63,30 @@ TEST(ArabicFix, LamAlefAndHinduDigits) {
     EXPECT_NE(ArabicSupport::Fix("اليوم 25", false, false).find("25"), std::string::npos);
 }
 
+// A text shown in a mirrored layout reads as its own letters go: an
+// untranslated English line keeps its punctuation at its end, an Arabic one
+// is a right-to-left paragraph whose closing mark is drawn at the left.
+TEST(ArabicFix, ALineWithoutArabicLettersKeepsItsOrder) {
+    struct Case {
+        const char* Name;
+        const char* Text;
+        const char* Drawn; // left to right, Western digits kept
+    };
+    const Case cases[] = {
+        {"an exclamation", "Match numbers to light up the town!", "Match numbers to light up the town!"},
+        {"a name and a number", "Player 2", "Player 2"},
+        {"a question in brackets", "Ready (again)?", "Ready (again)?"},
+        {"digits only", "12 / 34", "34 / 12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(ArabicSupport::Fix(c.Text, false, false), c.Drawn);
+    }
+    const std::string arabic = ArabicSupport::Fix("مرحبا!", false, false);
+    EXPECT_TRUE(arabic.starts_with("!")) << arabic;
+    EXPECT_TRUE(HasPresentationForms(arabic));
+}
+
 TEST(ArabicFix, MixedTextLeavesCasedWordsAlone) {
     const std::string fixed = ArabicSupport::Fix("Tallyrun مرحبا Board", false);
     EXPECT_TRUE(fixed.starts_with("Tallyrun ")) << fixed;

@@ -121,7 +121,17 @@ std::u32string ShapeLine(const std::u32string& line, const Options& o, std::vect
     std::vector<FriBidiArabicProp> props(str.size());
     fribidi_get_bidi_types(str.data(), len, types.data());
     fribidi_get_bracket_types(str.data(), len, types.data(), brackets.data());
-    FriBidiParType base = FRIBIDI_PAR_RTL;
+    // A line with Latin letters and no right-to-left one (an untranslated
+    // text, a player's name) reads left to right, so its closing "!" or "."
+    // stays at its end; any other line is a right-to-left paragraph.
+    const auto isLetter = [](FriBidiCharType t, bool rtl) {
+        return FRIBIDI_IS_LETTER(t) != 0 && FRIBIDI_IS_STRONG(t) != 0 && (FRIBIDI_IS_RTL(t) != 0) == rtl;
+    };
+    const bool rightToLeftLetter =
+        std::any_of(types.begin(), types.end(), [&](FriBidiCharType t) { return isLetter(t, true); });
+    const bool leftToRightLetter =
+        std::any_of(types.begin(), types.end(), [&](FriBidiCharType t) { return isLetter(t, false); });
+    FriBidiParType base = leftToRightLetter && !rightToLeftLetter ? FRIBIDI_PAR_LTR : FRIBIDI_PAR_RTL;
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &base, levels.data()) == 0) {
         map.resize(line.size());
         for (std::size_t i = 0; i < map.size(); ++i) {

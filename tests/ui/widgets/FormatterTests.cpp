@@ -82,6 +82,16 @@ TEST_F(CountdownText, RightToLeftPutsTheSecondUnitFirst) {
     EXPECT_NE(expected.find("\xD9\xA7"), std::string::npos) << "Hindu seven";
 }
 
+// An event without Arabic unit words falls back to English ones: each unit
+// keeps its Latin suffix after its number while the units still read from
+// the right, the days first.
+TEST_F(CountdownText, RightToLeftKeepsALatinSuffixAfterItsNumber) {
+    _localization->SetLanguage("ar");
+    auto formatter = Formatter();
+    EXPECT_EQ(formatter.Format(TimeSpan::FromDays(1) + TimeSpan::FromHours(23)),
+              Localization::ArabicSupport::Fix("23") + "h " + Localization::ArabicSupport::Fix("1") + "d");
+}
+
 TEST_F(CountdownText, LanguageChangeIsReadAtReset) {
     auto formatter = Formatter();
     EXPECT_EQ(formatter.Format(TimeSpan::FromMinutes(2)), "2m 00s");

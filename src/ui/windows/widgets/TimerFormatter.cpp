@@ -1,8 +1,12 @@
 #include "ui/windows/widgets/TimerFormatter.h"
 
 #include "base/Format.h"
+#include "base/Utf8.h"
 #include "core/api/ILocalizationController.h"
+#include "engine/text/ArabicShaper.h"
 #include "l10n/ArabicSupport.h"
+
+#include <algorithm>
 
 namespace Corvane::VaneUI::Widgets {
 
@@ -19,6 +23,17 @@ Pair Split(Core::TimeSpan span) {
     return {Period::Minutes, span.Minutes(), span.Seconds()};
 }
 
+namespace {
+
+// Whether `suffix` is written in a right-to-left script; an untranslated
+// "d" or "h" is not.
+bool ReadsRightToLeft(const std::string& suffix) {
+    const std::u32string points = Base::Utf8::ToCodePoints(suffix);
+    return std::any_of(points.begin(), points.end(), Engine::ArabicShaper::IsRightToLeft);
+}
+
+} // namespace
+
 std::string Compose(const Pair& pair, const Suffixes& suffixes, bool rtl, bool hindu) {
     const auto& [firstText, secondText] = pair.Unit == Period::Days ? std::pair{&suffixes.Day, &suffixes.Hour}
                                           : pair.Unit == Period::Hours
@@ -27,11 +42,15 @@ std::string Compose(const Pair& pair, const Suffixes& suffixes, bool rtl, bool h
     if (!rtl) {
         return Base::Format("{0}{1} {2:00}{3}", pair.First, *firstText, pair.Second, *secondText);
     }
-    if (hindu) {
-        return *secondText + Localization::ArabicSupport::Fix(Base::Format("{0:00}", pair.Second)) + " " +
-               *firstText + Localization::ArabicSupport::Fix(Base::Format("{0}", pair.First));
-    }
-    return Base::Format("{0}{1:00} {2}{3}", *secondText, pair.Second, *firstText, pair.First);
+    // Drawn left to right, so the leading unit goes last; within a unit a
+    // right-to-left suffix stands left of its number and a Latin one right
+    // of it, as a bidirectional text would lay them out.
+    const auto unit = [hindu](const std::string& number, const std::string& suffix) {
+        const std::string digits = hindu ? Localization::ArabicSupport::Fix(number) : number;
+        return ReadsRightToLeft(suffix) ? suffix + digits : digits + suffix;
+    };
+    return unit(Base::Format("{0:00}", pair.Second), *secondText) + " " +
+           unit(Base::Format("{0}", pair.First), *firstText);
 }
 
 void State::Reset(Suffixes suffixes, bool rtl, bool hindu) {
