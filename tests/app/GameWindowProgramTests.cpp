@@ -68,6 +68,19 @@ TEST_P(DigitsStrip, StandsBelowTheBoardAreaInTheFourthGame) {
     EXPECT_FALSE(BoxOf(*area).Overlaps(panel)) << "the board area reaches under the strip";
     EXPECT_FALSE(BoxOf(*toolbar).Overlaps(panel)) << "the strip covers the toolbar";
     EXPECT_GT(panel.Y, BoxOf(*toolbar).Y) << "the strip stands above the toolbar";
+    // Under the board's cells, a margin in from their edges (the cells' own
+    // spacing aside): a tablet's board is narrower than its area.
+    double left = 1e9, right = -1e9;
+    for (const auto& entry : tree) {
+        if (entry.value("path", "").starts_with(Cells + "[")) {
+            const Box cell = BoxOf(entry);
+            left = std::min(left, cell.X);
+            right = std::max(right, cell.X + cell.Width);
+        }
+    }
+    ASSERT_LT(left, right) << "the board has cells";
+    EXPECT_NEAR(panel.X, left + 12, 3) << "the strip's left edge";
+    EXPECT_NEAR(panel.X + panel.Width, right - 12, 3) << "the strip's right edge";
 }
 
 // What a shown object draws: its rect, cut by the masks above it.

@@ -628,6 +628,25 @@ void GameWindowView::UpdateBoardPos() {
 
 void GameWindowView::PlaceBoard() {
     _services->BoardScroll->PlaceBoardOver(*_m.BoardSize);
+    FitDigitsPanelToBoard();
+}
+
+void GameWindowView::FitDigitsPanelToBoard() {
+    if (!_m.DigitsPanel || !_m.BoardSize) {
+        return;
+    }
+    // The strip stands under the board's cells, which a tablet centres in an
+    // area wider than they are; never wider than the area.
+    const auto span = _services->BoardScroll->CellsSpanIn(*_m.BoardSize);
+    if (!span) {
+        return;
+    }
+    const Engine::Rect area = _m.BoardSize->rect();
+    Engine::RectTransform* panel = _m.DigitsPanel->rectTransform();
+    const float left = std::max(0.0f, span->Left - area.xMin()) + DigitsPanelView::SideMargin;
+    const float right = std::max(0.0f, area.xMax() - span->Right) + DigitsPanelView::SideMargin;
+    panel->SetOffsetMin({left, panel->offsetMin().y});
+    panel->SetOffsetMax({-right, panel->offsetMax().y});
 }
 
 void GameWindowView::AdsBannerManagerOnHeightUpdated(float height) {

@@ -265,6 +265,7 @@ public:
     static constexpr float DebugMenuGap = 4;
     // The board's scroll view over the board area (BoardSize, not null).
     void PlaceBoard();
+    void FitDigitsPanelToBoard();
     void ConfigureModeView(const GameWindowView& oldView);
     // The buttons' actions; empty ones are not wired.
     using VaneUI::AbstractWindowView::Subscribe;

@@ -2,6 +2,8 @@
 
 #include "base/Event.h"
 
+#include <optional>
+
 namespace Corvane::Engine {
 class RectTransform;
 }
@@ -23,6 +25,16 @@ public:
     // The board's window onto its cells takes the height of `area` on the
     // screen: `area` may live on another canvas, of other units.
     virtual void PlaceBoardOver(const Engine::RectTransform& area) { (void)area; }
+    // The left and right edges of the board's cells in the local units of
+    // `area` (on any canvas); none while the board is not laid out.
+    struct Span {
+        float Left = 0;
+        float Right = 0;
+    };
+    virtual std::optional<Span> CellsSpanIn(const Engine::RectTransform& area) const {
+        (void)area;
+        return std::nullopt;
+    }
 };
 
 } // namespace Corvane::Tallyrun::GameUi

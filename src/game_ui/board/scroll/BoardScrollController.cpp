@@ -159,6 +159,19 @@ void BoardScrollController::PlaceBoardOver(const Engine::RectTransform& area) {
     SetBoardTopInset(parent->rect().yMax() - top, std::max(0.0f, top - bottom));
 }
 
+std::optional<IBoardScrollController::Span>
+BoardScrollController::CellsSpanIn(const Engine::RectTransform& area) const {
+    const Engine::RectTransform* cells = _views.ScrollCellsContent;
+    if (!_board || !cells || cells->rect().width <= 0) {
+        return std::nullopt;
+    }
+    // A mirrored board turns its corners over: the span is taken either way.
+    const auto corners = cells->GetWorldCorners();
+    const float a = area.InverseTransformPoint(corners[0]).x;
+    const float b = area.InverseTransformPoint(corners[3]).x;
+    return Span{std::min(a, b), std::max(a, b)};
+}
+
 void BoardScrollController::UpdateRowsWindowSize() {
     if (!_board) {
         return;

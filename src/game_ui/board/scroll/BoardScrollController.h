@@ -77,6 +77,7 @@ public:
     // units tall.
     void SetBoardTopInset(float top, float size);
     void PlaceBoardOver(const Engine::RectTransform& area) override;
+    std::optional<Span> CellsSpanIn(const Engine::RectTransform& area) const override;
 
     // Animated, to a normalised position (y 1 is the top); nothing while the
     // scroll view is disabled or hidden.

@@ -70,7 +70,7 @@ DigitsPanelView* Build(RectTransform* area) {
     panel->SetAnchorMin({0, 0});
     panel->SetAnchorMax({1, 0});
     panel->SetPivot({0.5f, 0});
-    panel->SetSizeDelta({-24, DigitsPanelView::Height});
+    panel->SetSizeDelta({-2 * DigitsPanelView::SideMargin, DigitsPanelView::Height});
     // Below the board area, in the room it gives up while the panel shows.
     panel->SetAnchoredPosition({0, -(DigitsPanelView::Height + DigitsPanelView::Margin)});
     auto* background = panel->gameObject()->AddComponent<Engine::Graphic>();

@@ -71,6 +71,8 @@ public:
     // row scrolls under it.
     static constexpr float Height = 30;
     static constexpr float Margin = 6;
+    // Between the strip and the board's edges on either side.
+    static constexpr float SideMargin = 12;
     static constexpr float BoardRoom = Height + 2 * Margin;
 
     static void DescribeCopy(Engine::CopyDescription<DigitsPanelView>& d);
