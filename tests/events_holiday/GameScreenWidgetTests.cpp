@@ -114,7 +114,7 @@ protected:
         std::vector<Engine::GameObject*> blocks;
         for (int i = 0; body && i < body->transform()->childCount(); ++i) {
             Engine::GameObject* child = body->transform()->GetChild(i)->gameObject();
-            if (child->name() == "Progress")
+            if (child->name().rfind("Progress", 0) == 0)
                 blocks.push_back(child);
         }
         return blocks;

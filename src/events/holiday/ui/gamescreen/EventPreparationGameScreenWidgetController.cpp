@@ -256,13 +256,11 @@ void EventPreparationGameScreenWidgetController::MakeViews(IHolidayEventParts& e
     _message.Root->SetActive(false);
 }
 
-EventPreparationGameScreenWidgetController::Progress
-EventPreparationGameScreenWidgetController::MakeProgress(RectTransform& body,
-                                                         Core::CommonEventsThemedColorList& looks) {
+EventPreparationGameScreenWidgetController::Progress EventPreparationGameScreenWidgetController::MakeProgress(
+    RectTransform& body, Core::CommonEventsThemedColorList& looks, const char* name) {
     Progress block;
     constexpr float left = 2 * CardMargin + CardIconSize;
-    block.Root =
-        Box("Progress", &body, {0, 0}, {1, 1}, {left / 2 - CardMargin / 2, 0}, {-(left + CardMargin), 0});
+    block.Root = Box(name, &body, {0, 0}, {1, 1}, {left / 2 - CardMargin / 2, 0}, {-(left + CardMargin), 0});
     block.Title = Label(Box("Title", block.Root, {0, 1}, {1, 1}, {0, -20}, {0, 22}), 16, 1);
     block.Text = Label(Box("Text", block.Root, {0, 1}, {1, 1}, {0, -42}, {0, 20}), 13, 0.8f);
     block.TitleAlpha = block.Title->color().a;
@@ -306,7 +304,7 @@ void EventPreparationGameScreenWidgetController::MakeCard(IHolidayEventParts& ev
     Icon(_card.Icon, icon);
     // The block and its copy for the cross-fade: the copy holds the stage
     // just completed while the block turns to the next one.
-    _card.Block = MakeProgress(*_card.Body, *_card.Looks);
+    _card.Block = MakeProgress(*_card.Body, *_card.Looks, "Progress");
     // Its right edge at the body's left edge: out of sight before it runs
     // and, one card and one stripe further, after.
     _card.Shine = Box("Shine", _card.Body, {0, 0}, {0, 1}, {0, 0}, {ShineWidth, 0});
@@ -560,7 +558,7 @@ EventPreparationGameScreenWidgetController::CardHideSequence(IHolidayEventParts&
                                                              const Stages::StageData& stage) {
     // The copy takes the completed stage's texts and full bar and fades
     // out, while the block turns to the next stage and fades in.
-    const Progress copy = MakeProgress(*_card.Body, *_card.Looks);
+    const Progress copy = MakeProgress(*_card.Body, *_card.Looks, "Progress(Clone)");
     copy.Root->gameObject()->SetActive(false);
     copy.Title->SetText(_card.Block.Title->text());
     copy.Text->SetText(_card.Block.Text->text());

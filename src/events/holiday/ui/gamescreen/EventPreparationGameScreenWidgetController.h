@@ -131,7 +131,8 @@ private:
     void MakeMessage(IHolidayEventParts& event,
                      const EventPreparationGameScreenWidgetStages::StageData& stage,
                      const std::shared_ptr<Engine::Sprite>& icon);
-    Progress MakeProgress(Engine::RectTransform& body, Core::CommonEventsThemedColorList& looks);
+    Progress MakeProgress(Engine::RectTransform& body, Core::CommonEventsThemedColorList& looks,
+                          const char* name);
     void DestroyViews();
     Engine::Sequence ShowSequence();
     Engine::Sequence EndSequence(IHolidayEventParts& event,
