@@ -26,6 +26,11 @@ With --postcards FOLDER it draws the postcard event sample's two pictures
 
   python3 scripts/make-sprites.py --postcards tests/data/events/postcard/two_cards/resources
   python3 scripts/make-sprites.py --postcards assets/gallery/postcards
+
+With --holiday FOLDER it draws the holiday event sample's game-screen widget
+icon (96 x 96, a gift on transparent):
+
+  python3 scripts/make-sprites.py --holiday tests/data/events/holiday/scorepoints/resources
 """
 import math
 import struct
@@ -415,20 +420,23 @@ def coverage(d):
 
 
 def scene(size, layers):
-    """A square picture of opaque layers painted in order: a layer is a
-    colour (r, g, b) and a shape (a signed distance in the 128 x 128 design
-    square, None for the whole picture)."""
+    """A square picture of layers painted in order over transparency: a
+    layer is a colour (r, g, b) and a shape (a signed distance in the 128 x
+    128 design square, None for the whole picture, which makes it opaque);
+    the alpha is the layers' union."""
     scale = size / 128.0
     rows = []
     for y in range(size):
         row = []
         for x in range(size):
             px, py = (x + 0.5) / scale, (y + 0.5) / scale
-            colour = [0.0, 0.0, 0.0]
+            colour, alpha = [0.0, 0.0, 0.0], 0.0
             for rgb, shape in layers:
                 a = 1.0 if shape is None else coverage(shape(px, py) * scale)
                 colour = [c * (1 - a) + n * a for c, n in zip(colour, rgb)]
-            row += [int(round(c)) for c in colour] + [255]
+                alpha = alpha + a * (1 - alpha)
+            shown = [c / alpha if alpha > 0 else 0 for c in colour]
+            row += [min(255, int(round(c))) for c in shown] + [int(round(alpha * 255))]
         rows.append(row)
     return rows
 
@@ -457,6 +465,23 @@ def sea_postcard():
     ])
 
 
+def gift_icon():
+    """A red gift with a gold ribbon and bow."""
+    return scene(96, [
+        ((255, 200, 60), lambda px, py: circle(px, py, 48, 26, 13)),
+        ((255, 200, 60), lambda px, py: circle(px, py, 80, 26, 13)),
+        ((200, 40, 60), lambda px, py: box(px, py, 64, 84, 42, 34, 8)),
+        ((170, 30, 50), lambda px, py: box(px, py, 64, 50, 50, 12, 6)),
+        ((255, 210, 70), lambda px, py: box(px, py, 64, 80, 8, 44, 2)),
+    ])
+
+
+# The holiday sample's widget icon.
+HOLIDAY = {
+    "widget_icon.png": gift_icon,
+}
+
+
 # The postcard event's sample pictures, one a postcard (its stage index in
 # the name), for tests/data/events/postcard/two_cards/resources.
 POSTCARDS = {
@@ -468,6 +493,8 @@ POSTCARDS = {
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--postcards":
         folder, table = Path(sys.argv[2]), POSTCARDS
+    elif len(sys.argv) == 3 and sys.argv[1] == "--holiday":
+        folder, table = Path(sys.argv[2]), HOLIDAY
     else:
         folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "assets" / "sprites"
         table = SPRITES

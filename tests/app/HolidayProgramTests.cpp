@@ -478,7 +478,7 @@ TEST_F(HolidayProgram, TheMatchThatCompletesAStageShowsTheBubbleAndCardInTheGame
     EXPECT_NE(Find(Read("bubble.json"), widget + "HolidayGameScreenMessage"), nullptr) << played.Err;
     const nlohmann::json card = Read("card.json");
     ASSERT_NE(Find(card, widget + "HolidayGameScreenCard"), nullptr);
-    const nlohmann::json* fill = Find(card, widget + "HolidayGameScreenCard/Bar/Fill");
+    const nlohmann::json* fill = Find(card, widget + "HolidayGameScreenCard/Body/Progress/Bar/Fill");
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ(fill->at("rect").value("width", 0.0), 180.0) << "the completed stage's bar is full";
     // The texts come from the event's Resources texts.
@@ -488,8 +488,8 @@ TEST_F(HolidayProgram, TheMatchThatCompletesAStageShowsTheBubbleAndCardInTheGame
     };
     EXPECT_EQ(text(Read("bubble.json"), widget + "HolidayGameScreenMessage/Title"),
               "<alpha=#CC>+<alpha=#FF>3<alpha=#CC> points");
-    EXPECT_EQ(text(card, widget + "HolidayGameScreenCard/Title"), "3/3");
-    EXPECT_EQ(text(card, widget + "HolidayGameScreenCard/Text"), "Gifts 0 of 2");
+    EXPECT_EQ(text(card, widget + "HolidayGameScreenCard/Body/Progress/Title"), "3/3");
+    EXPECT_EQ(text(card, widget + "HolidayGameScreenCard/Body/Progress/Text"), "Gifts 0 of 2");
     for (const char* shot : {"widget_bubble", "widget_card"}) {
         Corvane::Testing::ExpectPngMatchesGolden(Picture((std::string(shot) + ".png").c_str()),
                                                  std::string("tallyrun_holiday_") + shot + "_phone.png", 8,

@@ -1,13 +1,21 @@
 #include "HolidayEventFake.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
+#include "engine/image/Image.h"
+#include "engine/image/TextureLoader.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/text/TextComponent.h"
 #include "events/holiday/EventDataController.h"
 #include "events/holiday/HolidayBalance.h"
 #include "events/holiday/ui/gamescreen/EventPreparationGameScreenWidgetController.h"
+#include "events/holiday/ui/steps/EventPreparationRadialProgressBar.h"
+#include "support/GoldenImage.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -47,6 +55,7 @@ protected:
         services.IsArabic = [this] { return arabic; };
         services.UseHindu = [this] { return hindu; };
         services.ReportShow = [this](IHolidayEventParts&) { ++shows; };
+        services.Icon = [this](IHolidayEventParts&) { return icon; };
         widget = std::make_unique<Widget>(services, *container);
         widget->Initialize(*container, {0, 0, 0});
     }
@@ -61,11 +70,67 @@ protected:
         }
         return nullptr;
     }
-    std::string TitleOf(const char* view) const {
+    // The object at `path` ("a/b/c") below the view, or null.
+    Engine::GameObject* Below(const char* view, const std::string& path) const {
         Engine::GameObject* made = Find(view);
-        Engine::Transform* title = made ? made->transform()->Find("Title") : nullptr;
-        auto* text = title ? title->gameObject()->GetComponent<Engine::TextComponent>() : nullptr;
+        Engine::Transform* at = made ? made->transform() : nullptr;
+        std::size_t from = 0;
+        while (at && from <= path.size()) {
+            const std::size_t slash = std::min(path.find('/', from), path.size());
+            at = at->Find(path.substr(from, slash - from));
+            from = slash + 1;
+        }
+        return at ? at->gameObject() : nullptr;
+    }
+    std::string TextOf(const char* view, const std::string& path) const {
+        Engine::GameObject* object = Below(view, path);
+        auto* text = object ? object->GetComponent<Engine::TextComponent>() : nullptr;
         return text ? text->text() : "<none>";
+    }
+    std::string TitleOf(const char* view) const {
+        return TextOf(view, std::string(view) == "HolidayGameScreenCard" ? "Body/Progress/Title" : "Title");
+    }
+    // Frames until `seconds` have passed since the last Restart.
+    void At(float seconds) {
+        while (elapsed + 0.5f / 60 < seconds) {
+            h.Step(1, 1.0f / 60);
+            elapsed += 1.0f / 60;
+        }
+    }
+    // The first stage not yet shown again, and the clock at its start.
+    void Restart() {
+        widget->StopAnimation();
+        event.Data().SetLastAwardedOnWidgetEventProgress(-1);
+        ASSERT_TRUE(widget->TryStartAnimation({}));
+        elapsed = 0;
+    }
+    template <typename T> T* Part(const char* view, const std::string& path) const {
+        Engine::GameObject* object = Below(view, path);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    // The card's progress blocks, and the titles of those shown.
+    std::vector<Engine::GameObject*> ProgressBlocks() const {
+        Engine::GameObject* body = Below("HolidayGameScreenCard", "Body");
+        std::vector<Engine::GameObject*> blocks;
+        for (int i = 0; body && i < body->transform()->childCount(); ++i) {
+            Engine::GameObject* child = body->transform()->GetChild(i)->gameObject();
+            if (child->name().rfind("Progress", 0) == 0)
+                blocks.push_back(child);
+        }
+        return blocks;
+    }
+    int Blocks() const { return static_cast<int>(ProgressBlocks().size()); }
+    std::vector<std::string> ShownTitles() const {
+        std::vector<std::string> titles;
+        for (Engine::GameObject* block : ProgressBlocks()) {
+            if (block->activeSelf())
+                titles.push_back(block->transform()
+                                     ->Find("Title")
+                                     ->gameObject()
+                                     ->GetComponent<Engine::TextComponent>()
+                                     ->text());
+        }
+        return titles;
     }
     // Frames until `done` or `limit` seconds.
     float Until(const std::function<bool()>& done, float limit = 20) {
@@ -85,6 +150,11 @@ protected:
     bool hindu = false;
     bool missingTexts = false;
     int shows = 0;
+    float elapsed = 0;
+    std::shared_ptr<Engine::Sprite> icon = Engine::TextureLoader::SpriteOrPlaceholder(
+        Engine::TextureLoader::FromPngFile(TALLYRUN_TEST_DATA
+                                           "/events/holiday/scorepoints/resources/widget_icon.png"),
+        "widget_icon");
     std::unique_ptr<Widget> widget;
 };
 
@@ -113,6 +183,103 @@ TEST_F(HolidayGameScreenWidget, OneStartPlaysBothStagesInTurnAndCallsBackOnceAft
     EXPECT_EQ(Find("HolidayGameScreenMessage"), nullptr);
     EXPECT_EQ(Find("HolidayGameScreenCard"), nullptr);
     EXPECT_FALSE(widget->TryStartAnimation([&] { ++completes; })) << "nothing left to show";
+}
+
+// The bubble's 1.4 s show (confetti at 0.1 s, the ring filling from 0.4 s
+// to 1.4 s), the card's drop, then the icon's flight with the check mark, the
+// bubble's shrinking hide and the card's cross-fade to the next stage.
+TEST_F(HolidayGameScreenWidget, TheBubbleFillsItsRingBurstsConfettiAndHandsItsIconToTheCard) {
+    ASSERT_NE(icon, nullptr);
+    Restart();
+    const char* bubble = "HolidayGameScreenMessage";
+    const char* card = "HolidayGameScreenCard";
+    EXPECT_EQ(Part<Engine::Image>(bubble, "Icon")->sprite(), icon.get()) << "the event's icon in the bubble";
+    EXPECT_EQ(Part<Engine::Image>(card, "Body/Icon")->sprite(), icon.get()) << "and in the card";
+    auto* ring = Part<EventPreparationRadialProgressBar>(bubble, "Ring");
+    auto* confetti = Part<Engine::ParticleSystem>(bubble, "Confetti");
+    ASSERT_NE(ring, nullptr);
+    ASSERT_NE(confetti, nullptr);
+    At(0.05f);
+    EXPECT_EQ(confetti->particleCount(), 0);
+    EXPECT_LT(Find(bubble)->transform()->localScale().x, 1.0f) << "the bubble grows from half its size";
+    At(0.2f);
+    EXPECT_EQ(confetti->particleCount(), Widget::ConfettiCount);
+    EXPECT_FLOAT_EQ(ring->FillAmount(), 0) << "the ring waits for the bubble";
+    At(0.9f);
+    EXPECT_NEAR(ring->FillAmount(), 0.5f, 0.05f) << "a linear fill over one second";
+    At(1.5f);
+    EXPECT_FLOAT_EQ(ring->FillAmount(), 1) << "full, with no gap";
+    EXPECT_FALSE(Find(card)->activeSelf()) << "the card drops after a pause";
+    // It drops from 130 above its place, overshoots and settles.
+    float highest = -1000, lowest = 1000;
+    while (elapsed < 2.2f) {
+        At(elapsed + 1.0f / 60);
+        if (Find(card)->activeSelf()) {
+            highest = std::max(highest, Find(card)->rectTransform()->anchoredPosition().y);
+            lowest = std::min(lowest, Find(card)->rectTransform()->anchoredPosition().y);
+        }
+    }
+    EXPECT_GT(highest, 60.0f);
+    EXPECT_LT(lowest, -1.0f);
+    EXPECT_NEAR(Find(card)->rectTransform()->anchoredPosition().y, 0, 0.5f) << "at its place";
+    EXPECT_TRUE(Below(bubble, "Icon")->activeSelf());
+    At(2.75f);
+    EXPECT_FALSE(Below(bubble, "Icon")->activeSelf()) << "the icon landed in the card";
+    for (const auto& [stroke, height] :
+         {std::pair{"Checkmark/Part1", 10.0f}, std::pair{"Checkmark/Part2", 20.0f}}) {
+        ASSERT_NE(Below(bubble, stroke), nullptr);
+        EXPECT_TRUE(Below(bubble, stroke)->activeSelf()) << stroke;
+        EXPECT_FLOAT_EQ(Below(bubble, stroke)->rectTransform()->sizeDelta().y, height) << stroke;
+    }
+    EXPECT_FLOAT_EQ(Part<Engine::CanvasGroup>(bubble, "Ring")->alpha(), 0) << "the ring faded for the mark";
+    At(3.5f);
+    EXPECT_FLOAT_EQ(Find(bubble)->GetComponent<Engine::CanvasGroup>()->alpha(), 0);
+    EXPECT_FLOAT_EQ(Find(bubble)->transform()->localScale().x, 0.5f)
+        << "the bubble shrinks to half as it hides";
+    EXPECT_EQ(ShownTitles(), (std::vector<std::string>{"3/3"}));
+    At(3.85f);
+    EXPECT_EQ(ShownTitles(), (std::vector<std::string>{"3/3"}))
+        << "the completed stage's copy fades out while the block waits";
+    At(4.3f);
+    EXPECT_EQ(ShownTitles(), (std::vector<std::string>{"0/4"})) << "the block fades in with the next stage";
+    EXPECT_FLOAT_EQ(Below(card, "Body/Progress/Bar/Fill")->rectTransform()->sizeDelta().x, 0);
+    At(4.7f);
+    EXPECT_EQ(Blocks(), 1) << "the copy is gone";
+    EXPECT_NEAR(Part<Engine::TextComponent>(card, "Body/Progress/Title")->color().a, 1, 0.01f);
+    At(5.7f);
+    EXPECT_GT(Find(card)->rectTransform()->anchoredPosition().y, 100.0f) << "the card leaves upwards";
+}
+
+// The bubble filling its ring amid confetti, the bubble with its check mark
+// over the card at rest, and the card's cross-fade to the next stage, over a
+// game-like backdrop on a phone, on a tablet each way and in Arabic.
+TEST_F(HolidayGameScreenWidget, ItsLookAtEachMomentOnPhonesTabletsAndInArabic) {
+    struct Variant {
+        const char* Suffix;
+        int Width, Height;
+        bool Arabic;
+    };
+    const Variant variants[] = {{"phone", 375, 667, false},
+                                {"tablet_portrait", 768, 1024, false},
+                                {"tablet_landscape", 1024, 768, false},
+                                {"phone_ar", 375, 667, true}};
+    const std::pair<const char*, float> moments[] = {{"filling", 0.9f}, {"rest", 2.9f}, {"swap", 3.85f}};
+    auto* backdrop = Engine::GameObject::Create("Backdrop", container)->AddComponent<Engine::Image>();
+    backdrop->rectTransform()->Stretch();
+    backdrop->SetColor(Engine::Color::FromBytes(0xE8, 0xEC, 0xF4));
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.Suffix);
+        h.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(v.Width, v.Height, 160));
+        container->SetSizeDelta({static_cast<float>(v.Width), static_cast<float>(v.Height)});
+        arabic = hindu = v.Arabic;
+        Restart();
+        for (const auto& [moment, seconds] : moments) {
+            At(seconds);
+            Corvane::Testing::ExpectMatchesGolden(
+                h.target(), std::string("holiday_game_screen_widget_") + moment + "_" + v.Suffix + ".png", 8,
+                150);
+        }
+    }
 }
 
 TEST_F(HolidayGameScreenWidget, NothingStartsWithoutAStageTheSettingsOrWhileInactiveAndNothingCallsBack) {

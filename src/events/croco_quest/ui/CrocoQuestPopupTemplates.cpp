@@ -11,6 +11,7 @@
 #include "events/croco_quest/ui/CrocoQuestFinishPopupContent.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupScaler.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupVc.h"
+#include "events/croco_quest/ui/CrocoQuestRewardedPopupContent.h"
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupScaler.h"
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupVc.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
@@ -134,6 +135,35 @@ GameObject* BuildFinishContent(Engine::Transform* parent) {
     return root;
 }
 
+// The crocodile on the water, the description under it; the offer's popup
+// stretches it across and gives it the height it asks.
+GameObject* BuildRewardedContent(Engine::Transform* parent) {
+    constexpr float Gap = 16;
+    constexpr float PictureHeight = 120;
+    GameObject* root = GameObject::Create("CrocoQuestRewardedContent", parent);
+    auto* content = root->AddComponent<CrocoQuestRewardedPopupContent>();
+    // Across its parent from the start, so the description wraps at the
+    // width it is shown at when the popup asks its height.
+    RectTransform* rt = root->rectTransform();
+    rt->SetAnchorMin({0, 1});
+    rt->SetAnchorMax({1, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({0, 3 * Gap + PictureHeight + 40});
+    RectTransform* picture = P::TopBlock("Crocodile", root->transform(), PictureHeight, 0);
+    picture->SetAnchoredPosition({0, -Gap});
+    content->_image = picture->gameObject()->AddComponent<Engine::Image>();
+    content->_image->SetColor(Croco);
+    RectTransform* description = P::TopBlock("Description", root->transform(), 40, 0);
+    description->SetAnchoredPosition({0, -(2 * Gap + PictureHeight)});
+    const Core::CommonTextTextFontPair text =
+        P::Text(description, 16, P::TextColor(), ProjectFontStyle::BodyDefault);
+    content->_descriptionText = text.Text;
+    content->_descriptionLocalized = text.Font;
+    content->_descriptionRt = description;
+    content->_additionalHeight = 3 * Gap + PictureHeight;
+    return root;
+}
+
 } // namespace
 
 void CrocoQuestFinishPopupContent::DescribeCopy(Engine::CopyDescription<CrocoQuestFinishPopupContent>& d) {
@@ -149,6 +179,8 @@ void RegisterPopups(std::function<CrocoQuestController*()> controller) {
         [controller](Engine::Transform* parent) { return BuildWelcome(controller, parent); });
     Engine::TemplateRegistry::Register<CrocoQuestFinishPopupContent>(FinishContentTemplateName,
                                                                      &BuildFinishContent);
+    Engine::TemplateRegistry::Register<CrocoQuestRewardedPopupContent>(
+        CrocoQuestRewardedPopupContent::TemplateName, &BuildRewardedContent);
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

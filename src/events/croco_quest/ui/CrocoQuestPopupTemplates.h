@@ -12,9 +12,9 @@ inline constexpr const char* WelcomePopupTemplateName = "g_event_welcome";
 // The lose popup's content: the race's picture.
 inline constexpr const char* FinishContentTemplateName = "CrocoQuest/FinishContent";
 
-// Registers both popups' templates and the lose popup's content; each popup
-// made asks `controller` (null before the module exists) for the
-// framework's UI.
+// Registers both popups' templates, the lose popup's content and the
+// game-over offer's content; each popup made asks `controller` (null before
+// the module exists) for the framework's UI.
 void RegisterPopups(std::function<CrocoQuestController*()> controller);
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

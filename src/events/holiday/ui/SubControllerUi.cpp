@@ -113,6 +113,17 @@ std::shared_ptr<Engine::Sprite> SubControllerUi::GetAppIcon(PreparationEvent& ev
     return _appIconForPopups;
 }
 
+std::shared_ptr<Engine::Sprite> SubControllerUi::GetWidgetIcon(PreparationEvent& event) {
+    if (!ConfigListsResources(event)) {
+        return nullptr;
+    }
+    const auto data = event.Packages().GetResourcesData();
+    if (!data || data->WidgetIconScriptablePath.empty()) {
+        return nullptr;
+    }
+    return event.Packages().GetSpriteObject(PackageType::Resources, data->WidgetIconScriptablePath);
+}
+
 SubControllerUi::WidgetTemplates SubControllerUi::GetWidgetTemplates(PreparationEvent& event) {
     const auto data = ConfigListsResources(event) ? event.Packages().GetResourcesData() : std::nullopt;
     if (!data) {

@@ -158,6 +158,10 @@ public:
     // its data asks for it and its sprite object is there, else the
     // module's; null without a Resources package in the event's config.
     std::shared_ptr<Engine::Sprite> GetAppIcon(PreparationEvent& event);
+    // The game-screen widget's icon: the sprite of the Resources package's
+    // object at `WidgetIconScriptablePath`; null when the data names none or
+    // the event's config lists no Resources package.
+    std::shared_ptr<Engine::Sprite> GetWidgetIcon(PreparationEvent& event);
     // The module's app icon for popups (the game's, given at installation).
     void SetAppIconForPopups(std::shared_ptr<Engine::Sprite> icon) { _appIconForPopups = std::move(icon); }
 

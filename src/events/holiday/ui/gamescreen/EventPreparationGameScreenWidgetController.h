@@ -6,17 +6,27 @@
 #include "game_ui/window/api/IGameScreenWidget.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Corvane::Engine {
 class CanvasGroup;
 class GameObject;
+class Image;
+class ParticleSystem;
 class RectTransform;
+class Sprite;
 class TextComponent;
 } // namespace Corvane::Engine
+namespace Corvane::Tallyrun::Events::Core {
+class CommonEventsThemedColorList;
+}
 
 namespace Corvane::Tallyrun::Events::Preparation {
+
+class EventPreparationCheckmarkAnimation;
+class EventPreparationRadialProgressBar;
 
 // The holiday's widget on the game screen: for each reward stage a
 // score-points event completed since the widget last showed one, a bubble
@@ -40,6 +50,8 @@ public:
         std::function<bool()> UseHindu;
         // Reports the widget's show for the event.
         std::function<void(IHolidayEventParts&)> ReportShow;
+        // The event's widget icon; none keeps the views' own disc.
+        std::function<std::shared_ptr<Engine::Sprite>(IHolidayEventParts&)> Icon;
     };
 
     // `contentParent`, where the card is made, outlives the controller.
@@ -70,30 +82,72 @@ public:
     std::string GetContentProgressText(IHolidayEventParts& event, std::int32_t points, std::int32_t target);
     std::string GetContentItemsText(IHolidayEventParts& event, std::int32_t count, std::int32_t target);
 
+    // The card's theme keys (the event's colours over the views' own).
+    static constexpr const char* CardBackgroundKey = "um_event_preparation_widget_background";
+    static constexpr const char* CardTextKey = "um_event_preparation_widget_text";
+    static constexpr const char* BarBackgroundKey = "um_event_preparation_widget_progress_background";
+    static constexpr const char* BarFillKey = "um_event_preparation_widget_progress_fill";
+    static constexpr const char* MessageBackgroundKey = "um_event_preparation_widget_message_background";
+    static constexpr const char* RingKey = "um_event_preparation_widget_message_ring";
+    static constexpr int ConfettiCount = 50;
+
 private:
+    // The card's title, description and bar, which cross-fade to the next
+    // stage's.
+    struct Progress {
+        Engine::RectTransform* Root = nullptr;
+        Engine::TextComponent* Title = nullptr;
+        Engine::TextComponent* Text = nullptr;
+        Engine::RectTransform* Bar = nullptr;
+        Engine::CanvasGroup* BarGroup = nullptr;
+        Engine::RectTransform* Fill = nullptr;
+        float TitleAlpha = 1;
+        float TextAlpha = 1;
+    };
     struct Card {
         Engine::GameObject* Root = nullptr;
         Engine::CanvasGroup* Group = nullptr;
+        Engine::RectTransform* Body = nullptr;
         Engine::RectTransform* Icon = nullptr;
-        Engine::TextComponent* Title = nullptr;
-        Engine::TextComponent* Text = nullptr;
-        Engine::RectTransform* Fill = nullptr;
+        Progress Block;
         Engine::RectTransform* Shine = nullptr;
+        Core::CommonEventsThemedColorList* Looks = nullptr;
     };
     struct Message {
         Engine::GameObject* Root = nullptr;
         Engine::CanvasGroup* Group = nullptr;
         Engine::RectTransform* Icon = nullptr;
         Engine::TextComponent* Title = nullptr;
-        Engine::GameObject* Check = nullptr;
+        EventPreparationRadialProgressBar* Ring = nullptr;
+        Engine::CanvasGroup* RingGroup = nullptr;
+        EventPreparationCheckmarkAnimation* Check = nullptr;
+        Engine::ParticleSystem* Confetti = nullptr;
+        Core::CommonEventsThemedColorList* Looks = nullptr;
     };
 
     void MakeViews(IHolidayEventParts& event, const EventPreparationGameScreenWidgetStages::StageData& stage);
+    void MakeCard(IHolidayEventParts& event, const EventPreparationGameScreenWidgetStages::StageData& stage,
+                  const std::shared_ptr<Engine::Sprite>& icon);
+    void MakeMessage(IHolidayEventParts& event,
+                     const EventPreparationGameScreenWidgetStages::StageData& stage,
+                     const std::shared_ptr<Engine::Sprite>& icon);
+    Progress MakeProgress(Engine::RectTransform& body, Core::CommonEventsThemedColorList& looks,
+                          const char* name);
     void DestroyViews();
     Engine::Sequence ShowSequence();
     Engine::Sequence EndSequence(IHolidayEventParts& event,
                                  EventPreparationGameScreenWidgetStages::StageData stage);
-    void SetBar(std::int32_t points, std::int32_t target);
+    Engine::Sequence MessageShowSequence();
+    Engine::Sequence MessageMoveIconSequence();
+    Engine::Sequence MessageHideSequence();
+    Engine::Sequence CardShowSequence();
+    Engine::Sequence CardBounceSequence();
+    Engine::Sequence CardShineSequence();
+    Engine::Sequence CardHideSequence(IHolidayEventParts& event,
+                                      const EventPreparationGameScreenWidgetStages::StageData& stage);
+    static Engine::Sequence ProgressShowSequence(const Progress& block);
+    static Engine::Sequence ProgressHideSequence(const Progress& block);
+    static void SetBar(const Progress& block, std::int32_t points, std::int32_t target);
     std::string Text(IHolidayEventParts& event, const char* key) const;
     bool IsArabic() const;
     std::string Shaped(const std::string& text) const;

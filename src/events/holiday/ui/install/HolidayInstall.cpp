@@ -81,6 +81,13 @@ GameScreenWidgets(std::weak_ptr<EventPreparationController> module) {
             EventPreparationAnalytics::WidgetShow(event,
                                                   EventPreparationAnalytics::WidgetType::dynamic_progress, 0);
         };
+        services.Icon = [module, processor](IHolidayEventParts& event) -> std::shared_ptr<Engine::Sprite> {
+            const auto controller = module.lock();
+            SubControllerProcessor* found = processor();
+            PreparationEvent* live = found ? found->GetEvent(event.EventId()) : nullptr;
+            auto* screens = controller ? dynamic_cast<HolidayScreens*>(controller->Screens()) : nullptr;
+            return live && screens ? screens->Ui().GetWidgetIcon(*live) : nullptr;
+        };
         return std::make_unique<EventPreparationGameScreenWidgetController>(std::move(services), container);
     });
 }
