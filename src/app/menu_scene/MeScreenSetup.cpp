@@ -99,8 +99,9 @@ Menus::AboutLinks AboutLinks(const std::filesystem::path& assets) {
 }
 
 // Where the device opens no screens of its own, an entry that asks for one
-// says so in the toast over every window: the texts the web page of the mini
-// game is shown with when the device cannot show it.
+// says so in the toast over every window: the help centre and the privacy
+// pages come from the game's servers, which are not there, whatever the
+// network.
 std::function<void()>
 ScreenUnavailableToast(const std::filesystem::path& assets,
                        std::shared_ptr<const Localization::ILocalizationController> texts) {
@@ -109,8 +110,8 @@ ScreenUnavailableToast(const std::filesystem::path& assets,
         return {};
     }
     return [show = SaveFailureToast::Shower(assets), texts = std::move(texts)] {
-        show(texts->GetValueByKey(MiniGame::MiniGameController::NoInternetHeaderKey),
-             texts->GetValueByKey(MiniGame::MiniGameController::NoInternetBodyKey));
+        show(texts->GetValueByKey("server_content_unavailable_title"),
+             texts->GetValueByKey("server_content_unavailable_text"));
     };
 }
 
