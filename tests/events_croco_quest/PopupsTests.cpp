@@ -347,10 +347,10 @@ TEST_F(CrocoQuestPopups, AWonRacesRewardPagesDrawTheAwardAndTheCoinsWithTheGames
     Settle();
     auto* reward = Top<Core::CommonRewardPopupVc>();
     ASSERT_NE(reward, nullptr);
-    const auto awards =
+    const auto awardPages =
         reward->gameObject()->GetComponentsInChildren<Core::CommonRewardSliderPageAward>(true);
-    ASSERT_FALSE(awards.empty());
-    for (const Core::CommonRewardSliderPageAward* page : awards) {
+    ASSERT_FALSE(awardPages.empty());
+    for (const Core::CommonRewardSliderPageAward* page : awardPages) {
         SCOPED_TRACE(page->gameObject()->name());
         EXPECT_TRUE(page->_isShowPlaceholder);
         ASSERT_NE(page->_awardImage->sharedSprite(), nullptr) << "not an empty page";

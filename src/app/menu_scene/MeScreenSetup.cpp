@@ -7,6 +7,7 @@
 #include "core/json/LimitedJson.h"
 #include "core/log/EngineConsole.h"
 #include "engine/Application.h"
+#include "engine/image/TextureLoader.h"
 #include "game_ui/board/tutorial/TutorialManager.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "menus/me/MiniGameController.h"
@@ -109,7 +110,11 @@ ScreenUnavailableToast(const std::filesystem::path& assets,
     if (!device || device->OpensScreens() || !texts) {
         return {};
     }
-    return [show = SaveFailureToast::Shower(assets), texts = std::move(texts)] {
+    // An information sign, not the no-network one: nothing is wrong with the network.
+    const std::string info = "menu/me_about.png";
+    auto icon = Engine::TextureLoader::SpriteOrPlaceholder(
+        Engine::TextureLoader::FromPngFile((assets / "sprites" / info).string()), info);
+    return [show = SaveFailureToast::Shower(assets, std::move(icon)), texts = std::move(texts)] {
         show(texts->GetValueByKey("server_content_unavailable_title"),
              texts->GetValueByKey("server_content_unavailable_text"));
     };
