@@ -7,7 +7,7 @@ the add step; the best score's trophy (64 x 64, tinted the same way); and the
 onboarding hand (64 x 64, white with a dark outline, so that it shows on the
 white buttons and board alike), its fingertip at (22, 3) from the top left;
 the coins counter's coin, the loader's spinner and the sparkles' star (64 x
-64, tinted); and the
+64, tinted); the events' dice and moves prizes (64 x 64, tinted); and the
 splash screen's icon (256 x 256: the game's nine-cell mark on a rounded
 square, in its own colours). Into awards/: the ranked trophies' four crowns
 (64 x 64, gold, silver, bronze and white, outlined darker), the cells'
@@ -209,6 +209,21 @@ def medal(x, y):
     return min(disc, straps)
 
 
+def dice(x, y):
+    # A die showing five, its pips cut out so the tile shows through.
+    pips = min(circle(x, y, cx, cy, 11) for cx, cy in ((36, 36), (92, 36), (64, 64), (36, 92), (92, 92)))
+    return max(box(x, y, 64, 64, 56, 56, 18), -pips)
+
+
+def moves(x, y):
+    # Two footprints, one ahead of the other: steps to take.
+    def foot(cx, cy):
+        sole = smooth_union(circle(x, y, cx, cy - 6, 18), capsule(x, y, cx, cy, cx - 2, cy + 18, 13), 10)
+        toes = min(circle(x, y, cx + dx, cy - 34 + abs(dx) / 3, 7) for dx in (-13, 0, 13))
+        return min(sole, toes)
+    return min(foot(38, 86), foot(90, 50))
+
+
 # The menu's icons (64 x 64, white on transparent, tinted): the Me list's
 # entries, its chevron and back arrow, the game window's store bag, and the
 # tab bar's tabs.
@@ -373,6 +388,8 @@ SPRITES = {
     "booster_hint.png": lambda: icon(64, bulb),
     "booster_hammer.png": lambda: icon(64, hammer),
     "booster_add.png": lambda: icon(64, plus),
+    "prize_dice.png": lambda: icon(64, dice),
+    "prize_moves.png": lambda: icon(64, moves),
     "best_score_trophy.png": lambda: icon(64, trophy),
     "onboarding_hand.png": lambda: outlined(64, hand, 7, (255, 255, 255), (30, 36, 51)),
     "coin.png": lambda: icon(64, coin),

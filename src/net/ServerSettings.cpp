@@ -37,4 +37,9 @@ std::shared_ptr<BaseServerLink> GetLinkObject(const std::string& moduleName) {
     return Published() ? Published()->GetLinkObject(moduleName) : nullptr;
 }
 
+bool HasLink(const std::string& moduleName) {
+    const std::optional<std::string> link = GetLink(moduleName);
+    return link && !link->empty();
+}
+
 } // namespace Corvane::Net::ServerSettings

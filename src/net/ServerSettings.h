@@ -22,6 +22,10 @@ std::optional<std::string> GetLink(const std::string& moduleName);
 std::int32_t GetTimeout(const std::string& moduleName);
 std::optional<std::vector<std::int32_t>> GetRequestDelays(const std::string& moduleName);
 std::shared_ptr<BaseServerLink> GetLinkObject(const std::string& moduleName);
+// Whether the module has a server at all (a link that is not empty). A
+// feature without one shows that its content is not available here rather
+// than that the player is offline.
+bool HasLink(const std::string& moduleName);
 
 // The module's link as its own type; null when there is none. A link of
 // another type is a settings error: InvalidCastException.

@@ -7,6 +7,7 @@
 #include "app_run/SavedProfiles.h"
 #include "avatars/protocol/AvatarsCatalogModels.h"
 #include "avatars/protocol/AvatarsDataModel.h"
+#include "fakes/FakeWebServices.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "support/GoldenImage.h"
 #include "support/Program.h"
@@ -196,14 +197,38 @@ TEST_F(AvatarsProgram, OnATabletTheCollectionIsAPageOfTheMeScreen) {
                                              300);
 }
 
-TEST_F(AvatarsProgram, OfflineWithoutASavedSpecialCatalogTheSpecialTabIsTheRetryRow) {
-    Prepare(false);
-    Run("step 10\npress " + MeTab + "\nstep 60\npress " + AvatarsEntry + "\nstep 120\npress " +
-        SpecialSegment + "\nstep 60\n" + Tree("retry.json"));
-    const nlohmann::json retry = ReadJson(dir.Path() / "retry.json");
-    const std::string row = Collection + "Viewer/Pages/SpecialTab/List/Content/RetryRow(Clone)/";
-    EXPECT_TRUE(Shown(retry, row + "Offline/Retry"));
-    EXPECT_FALSE(Shown(retry, row + "Loading"));
+// Without a saved special catalog the Special tab is the retry row. With no
+// catalog server set it says the avatars are not available here and offers
+// no retry; with one set and the device offline it says so and retries.
+TEST_F(AvatarsProgram, WithoutASavedSpecialCatalogTheSpecialTabSaysWhyTheAvatarsAreMissing) {
+    const struct {
+        const char* Name;
+        bool Server;
+        const char* Text;
+    } cases[] = {
+        {"no server", false, "This content comes from the game's server and is not available here."},
+        {"a server, offline", true, "No connection. Check your internet and try again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(data);
+        Prepare(false);
+        Corvane::Tests::FakeWebServices server;
+        if (c.Server) {
+            fs::create_directories(data / "native");
+            std::ofstream(data / "native" / "server_settings.json")
+                << R"({"links": [{"moduleName": "avatars_catalog", "link": ")" << server.Url("/catalog")
+                << R"("}]})";
+            std::ofstream(data / "native" / "host.json") << R"({"network_reachable": false})";
+        }
+        Run("step 10\npress " + MeTab + "\nstep 60\npress " + AvatarsEntry + "\nstep 120\npress " +
+            SpecialSegment + "\nstep 60\n" + Tree("retry.json"));
+        const nlohmann::json retry = ReadJson(dir.Path() / "retry.json");
+        const std::string row = Collection + "Viewer/Pages/SpecialTab/List/Content/RetryRow(Clone)/";
+        EXPECT_EQ(TextAt(retry, row + "Offline/Text"), c.Text);
+        EXPECT_EQ(Shown(retry, row + "Offline/Retry"), c.Server) << "a retry only where a server is set";
+        EXPECT_FALSE(Shown(retry, row + "Loading"));
+    }
 }
 
 // Whether the glyphs of the text at `path` are drawn within its box, which

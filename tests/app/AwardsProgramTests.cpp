@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,9 +63,15 @@ const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Butt
 const std::string MeEntries = "WindowsCanvas/MeWindow(Clone)/Controls/Viewport/Content/";
 const std::string Screen = "WindowsCanvas/AwardsScreen(Clone)";
 const std::string Content = Screen + "/Content/";
-// The cups' page opens first; offline its list is the retry row.
+// The cups' page opens first; offline its list is the retry row, and the
+// events' page's too.
 const std::string CupsRetry =
     Content + "Viewer/Pages/Challenges/List/Content/awards_retry_row(Clone)/Content/Block/";
+const std::string EventsRetry =
+    Content + "Viewer/Pages/Events/List/Content/awards_retry_row(Clone)/Content/Block/";
+const std::string EventsTab = Content + "Segmented/Panel/Items/Item(Clone)[1]";
+const std::string Unavailable = "Not available here";
+const std::string UnavailableText = "This content comes from the game's server and is not available here.";
 const std::string MePage = "WindowsCanvas/MeWindow(Clone)/Page/Inner/AwardsMePage(Clone)/Inner/";
 
 using Corvane::Tallyrun::Testing::Find;
@@ -99,7 +106,8 @@ std::vector<std::string> AwardsEvents(const fs::path& log) {
     return events;
 }
 
-// A player past the tutorial, with no server links: the awards are offline.
+// A player past the tutorial, with no server links: the awards are not
+// available here.
 class AwardsScreenProgram : public Corvane::Tallyrun::Testing::PlayerProgram {
 protected:
     void SetUp() override { Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent"); }
@@ -140,8 +148,9 @@ TEST_F(AwardsScreenProgram, TheMeTabsAwardsEntryOpensOnTheCupsTabAndEscapeSlides
     ASSERT_NE(body, nullptr);
     EXPECT_EQ((*viewer)["rect"]["height"].get<double>(), (*body)["rect"]["height"].get<double>() - 44)
         << "the viewer stands below the selector";
-    EXPECT_EQ(TextAt(screen, CupsRetry + "Title"), "You're offline") << "no server is set";
-    EXPECT_EQ(TextAt(screen, CupsRetry + "RetryButton/Label"), "Try again");
+    EXPECT_EQ(TextAt(screen, CupsRetry + "Title"), Unavailable) << "no server is set: not offline";
+    EXPECT_EQ(TextAt(screen, CupsRetry + "Description"), UnavailableText);
+    EXPECT_EQ(Find(screen, CupsRetry + "RetryButton"), nullptr) << "nothing to try again";
     EXPECT_EQ(TextAt(screen, Screen + "/Header/DoneButton/Label"), "Done") << "no open data: the done button";
     EXPECT_EQ(Find(screen, Screen + "/Header/BackButton"), nullptr);
     Corvane::Testing::ExpectPngMatchesGolden(Picture("screen.png"), "tallyrun_awards_screen_phone.png", 8,
@@ -157,7 +166,7 @@ TEST_F(AwardsScreenProgram, TheMeTabsAwardsEntryOpensOnTheCupsTabAndEscapeSlides
         ASSERT_NE(header, nullptr) << "still sliding";
         EXPECT_LT((*header)["rect"]["y"].get<double>(), last);
         last = (*header)["rect"]["y"].get<double>();
-        EXPECT_EQ(TextAt(closing, CupsRetry + "Title"), "You're offline");
+        EXPECT_EQ(TextAt(closing, CupsRetry + "Title"), Unavailable);
     }
     const nlohmann::json closed = Read("closed.json");
     EXPECT_FALSE(AnyUnder(closed, Screen));
@@ -166,14 +175,53 @@ TEST_F(AwardsScreenProgram, TheMeTabsAwardsEntryOpensOnTheCupsTabAndEscapeSlides
               (std::vector<std::string>{"g_awards_open", "g_awards_action back"}));
 }
 
-TEST_F(AwardsScreenProgram, OfflineTheRetryRowSaysThereIsNoNetworkAndTheDoneButtonClosesAlike) {
-    WriteHost(R"({"network_reachable": false})");
+// Both tabs say why their awards are missing: with no server set that they
+// are not available here, whatever the network; with one set and the
+// device offline, that the player is offline, with a retry.
+TEST_F(AwardsScreenProgram, BothTabsSayTheAwardsAreNotAvailableWithoutAServerAndOfflineWithOne) {
+    const struct {
+        const char* Name;
+        bool Server;
+        bool Reachable;
+        std::string Title;
+        bool Retry;
+    } cases[] = {
+        {"no server, network up", false, true, Unavailable, false},
+        {"no server, network down", false, false, Unavailable, false},
+        {"a server, network down", true, false, "You're offline", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(data / "native");
+        FakeWebServices server;
+        if (c.Server) {
+            fs::create_directories(data / "native");
+            std::ofstream(data / "native" / "server_settings.json")
+                << R"({"links": [{"moduleName": "awards.profile", "link": ")" << server.Url("/profile")
+                << R"("},)"
+                << R"({"moduleName": "awards.catalog", "link": ")" << server.Url("/catalog") << R"("}]})";
+        }
+        if (!c.Reachable)
+            WriteHost(R"({"network_reachable": false})");
+        const std::string open = OpenAwards();
+        Run(open + Tree("cups.json") + "press " + EventsTab + "\nstep 60\n" + Tree("events.json"));
+        for (const auto& [tree, row] :
+             {std::pair{"cups.json", CupsRetry}, std::pair{"events.json", EventsRetry}}) {
+            SCOPED_TRACE(tree);
+            const nlohmann::json shown = Read(tree);
+            EXPECT_EQ(TextAt(shown, row + "Title"), c.Title);
+            EXPECT_EQ(Find(shown, row + "RetryButton") != nullptr, c.Retry);
+        }
+    }
+}
+
+TEST_F(AwardsScreenProgram, TheDoneButtonClosesTheScreenAsTheBackKeyDoes) {
     const std::string open = OpenAwards();
     Run(open + Tree("screen.json") + "press " + Screen + "/Header/DoneButton\nstep 2\n" +
         Tree("closing.json") + "step 60\n" + Tree("closed.json"));
     const nlohmann::json screen = Read("screen.json");
-    EXPECT_EQ(TextAt(screen, CupsRetry + "Title"), "You're offline");
-    EXPECT_EQ(TextAt(Read("closing.json"), CupsRetry + "Title"), "You're offline")
+    EXPECT_EQ(TextAt(screen, CupsRetry + "Title"), Unavailable);
+    EXPECT_EQ(TextAt(Read("closing.json"), CupsRetry + "Title"), Unavailable)
         << "its rows slide away with it";
     EXPECT_FALSE(AnyUnder(Read("closed.json"), Screen));
     EXPECT_EQ(AwardsEvents(data / "native" / "analytics.log"),
@@ -208,7 +256,7 @@ TEST_F(AwardsScreenProgram, OnATabletTheAwardsPageStandsBesideTheMeList) {
     EXPECT_EQ(
         TextAt(page,
                MePage + "Viewer/Lists/Challenges/List/Content/awards_retry_row(Clone)/Content/Block/Title"),
-        "You're offline")
+        Unavailable)
         << "no server is set";
     EXPECT_FALSE(AnyUnder(page, Screen)) << "a page, not the screen";
     EXPECT_TRUE(AnyUnder(page, MePage + "Segmented")) << "cups and events: the selector";

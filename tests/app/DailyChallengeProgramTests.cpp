@@ -15,6 +15,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -607,6 +608,19 @@ TEST_F(DailyChallengeProgram, WinningAMonthsLastDayOpensItsCupWindowWhoseCollect
     EXPECT_EQ(TextAt(cup, cupWindow + "Texts/Title"), "Cup won!") << cup.dump();
     EXPECT_EQ(TextAt(cup, cupWindow + "Texts/Description"),
               "You played every day of March 2024. This cup is yours!");
+    // No awards server is set, so no picture can come: the award kit's drawn
+    // cup stands in the placeholder, without the offline sign's cross, and
+    // no toast says the player is offline.
+    bool drawnCup = false;
+    for (const auto& entry : cup) {
+        const std::string path = entry.value("path", "");
+        if (!path.starts_with(cupWindow))
+            continue;
+        drawnCup = drawnCup || path.ends_with("/Placeholder/OfflineIcon");
+        EXPECT_FALSE(path.ends_with("/OfflineIcon/Cross")) << "an offline sign";
+        EXPECT_NE(entry.value("text", ""), "No internet") << path;
+    }
+    EXPECT_TRUE(drawnCup) << "the drawn cup shows";
     const auto collected = Read("collected.json");
     EXPECT_FALSE(Shows(collected, cupWindow)) << "collect closed it";
     EXPECT_TRUE(Shows(collected, "WindowsCanvas/DailyChallengeTutorial(Clone)/"))
@@ -616,6 +630,12 @@ TEST_F(DailyChallengeProgram, WinningAMonthsLastDayOpensItsCupWindowWhoseCollect
     std::ifstream log(Log());
     const std::string analytics((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(analytics.find("\"dc_calendar_cupGot\""), std::string::npos) << analytics;
+    std::istringstream lines(analytics);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("\"dc_error\"") != std::string::npos) {
+            EXPECT_EQ(line.find("\"cup\""), std::string::npos) << "no server is no cup error: " << line;
+        }
+    }
     EXPECT_NE(Corvane::Tests::RunProgram(
                   TALLYRUN_DC_TOOL,
                   {"dump", (data / "persistent/save/ops/com.corvane.dailychallenge/ModuleData").string()})

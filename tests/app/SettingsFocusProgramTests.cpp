@@ -45,9 +45,9 @@ TEST_F(SettingsFocusProgram, TheSettingsWindowKeepsItsEntriesThroughAFocusLossAn
     }
 }
 
-// Each press shows the toast over the window with the device-cannot-show
-// texts; the settings window stays under it. In Arabic the card reads from
-// the right, its icon at the right end as in the game's windows.
+// Each press shows the toast over the window saying the page is not
+// available here (not that the player is offline); the settings window stays under it. In Arabic the card
+// reads from the right, its icon at the right end as in the game's windows.
 TEST_F(SettingsFocusProgram, TheEntriesForTheDevicesOwnScreensSayTheyAreNotOnThisDevice) {
     struct Case {
         const char* row;
@@ -89,8 +89,10 @@ TEST_F(SettingsFocusProgram, TheEntriesForTheDevicesOwnScreensSayTheyAreNotOnThi
             EXPECT_EQ(texts.size(), 2u);
             EXPECT_GT(icon, title) << "the card mirrors";
         } else {
-            EXPECT_EQ(texts, (std::vector<std::string>{"No internet connection",
-                                                       "Check your connection and try again."}));
+            EXPECT_EQ(texts, (std::vector<std::string>{
+                                 "Not available here",
+                                 "This content comes from the game's server and is not available here."}))
+                << "no server is set: not a connection fault";
             EXPECT_LT(icon, title);
         }
         EXPECT_TRUE(Shown(Read("after.json"), Rows + c.row));

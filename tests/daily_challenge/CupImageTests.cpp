@@ -56,6 +56,9 @@ public:
     }
     void UpdateAwardsCatalog() override { ++CatalogRequests; }
     Base::Event<bool>& CatalogUpdated() override { return Catalog; }
+    std::shared_ptr<Engine::Sprite> CupWithoutServer() const override { return DrawnCup; }
+    // Set: no server could bring the pictures.
+    std::shared_ptr<Engine::Sprite> DrawnCup;
 
     // Answers request `index` with a new picture of its month.
     std::shared_ptr<Engine::Sprite> Answer(std::size_t index) {
@@ -201,6 +204,28 @@ TEST_F(CupImage, TheNetworkDroppingWhileLoadingAsksForTheOfflineToastOnce) {
     EXPECT_FLOAT_EQ(_cup->_offlineIcon.Get()->color().a, 1);
     Seconds(10);
     EXPECT_EQ(_toastLog.size(), 1u);
+}
+
+// With no server to bring the pictures, whatever the network, the cup shows
+// the award kit's drawn cup in the offline sign's place, without its cross,
+// and never asks for a toast.
+TEST_F(CupImage, WithoutAServerTheDrawnCupShowsAndNoToastIsAsked) {
+    auto texture = Engine::Texture2D::Create(8, 8, Engine::TextureFormat::RGBA32, 1, false);
+    _cups.DrawnCup = Engine::Sprite::Create(texture, {0, 0, 8, 8});
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        _online = online;
+        _cup->LoadCupSprite(online ? January : February);
+        Seconds(1);
+        _cups.Fail(_cups.Requests.size() - 1, true);
+        Seconds(10);
+        EXPECT_TRUE(Offline().activeSelf());
+        EXPECT_EQ(_cup->_offlineIcon.Get()->sharedSprite(), _cups.DrawnCup);
+        EXPECT_FLOAT_EQ(_cup->_offlineIcon.Get()->color().a, 1);
+        EXPECT_FALSE(Offline().transform()->Find("Cross")->gameObject()->activeSelf()) << "no cross";
+        EXPECT_FALSE(Loader().activeSelf()) << "nothing to wait for";
+        EXPECT_TRUE(_toastLog.empty());
+    }
 }
 
 TEST_F(CupImage, FiveLoaderPassesWithoutThePictureAskForTheErrorToastAndShowTheOfflineIcon) {

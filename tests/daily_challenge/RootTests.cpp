@@ -463,8 +463,11 @@ TEST_F(CupsTest, PicturesWaitForTheAwardsModuleThenForTheCurrentMonthsContent) {
     EXPECT_FALSE(cups.IsWaitingForContent()) << "March's pictures were asked for";
 }
 
+// With a content server set; the port answers nothing.
 TEST_F(CupsTest, APictureFailsKnownOnlyWhenTheMonthNamesACup) {
-    DailyChallengeController& root = Start();
+    DailyChallengeInitializationData data = Data();
+    data.Endpoint = "http://127.0.0.1:9/";
+    DailyChallengeController& root = Start(std::move(data));
     Content(root, 2024, 2, 0);
     Content(root, 2024, 4, 55);
     std::vector<bool> failures;
@@ -486,6 +489,16 @@ TEST_F(CupsTest, APictureFailsKnownOnlyWhenTheMonthNamesACup) {
         << "no content, cup 0, a cup the catalogue lacks";
     EXPECT_FALSE(loaded);
     EXPECT_EQ(Analytics().EventsNamed("dc_error").size(), 1u) << "only a month without content is reported";
+}
+
+TEST_F(CupsTest, WithoutAContentServerAMonthWithoutContentFailsUnreported) {
+    DailyChallengeController& root = Start();
+    std::vector<bool> failures;
+    root.CupsProvider()->LoadCupSprite(
+        Date(2024, 3, 1), [](const std::shared_ptr<Engine::Sprite>&, const Core::DateTime&) {},
+        [&](bool known) { failures.push_back(known); }, Awards::AwardResourceType::Thumbnail);
+    EXPECT_EQ(failures, std::vector<bool>{false});
+    EXPECT_TRUE(Analytics().EventsNamed("dc_error").empty()) << "no server is no error";
 }
 
 TEST_F(CupsTest, AClaimIsLockedUntilTheMonthIsCompleteAndNoneWithoutAMonth) {

@@ -10,8 +10,10 @@
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
+#include "engine/Sprite.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/croco_quest/race/CrocoQuestRaceRules.h"
@@ -34,6 +36,7 @@
 #include "events/framework/ui/popups/CommonFinishPopupTemplates.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
+#include "events/framework/ui/popups/CommonRewardSliderPages.h"
 #include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
@@ -86,7 +89,7 @@ protected:
         });
         RegisterEventScreen([this] { return controller.get(); });
         RegisterPopups([this] { return controller.get(); });
-        RegisterRewardPages();
+        RegisterRewardPages(std::filesystem::path(TALLYRUN_SOURCE_DIR) / "assets");
         auto scene = std::make_shared<VaneUI::UiSceneSettings>();
         for (const char* name : {"croco_test_start", EventScreenTemplateName, PausePopupTemplateName,
                                  WelcomePopupTemplateName}) {
@@ -328,6 +331,39 @@ TEST_F(CrocoQuestPopups, AWonRaceOffersItsRewardPopupOnceFromTheStartOrTheResult
         ui.CloseFinishPopup();
         Settle();
         EXPECT_EQ(closed, 1);
+    }
+}
+
+// Offline, with no awards door, the won race's reward popup still shows its
+// prizes: the award page the award kit's drawn award (not an empty page, not
+// a no-connection sign) and the Coins page the game's coin.
+TEST_F(CrocoQuestPopups, AWonRacesRewardPagesDrawTheAwardAndTheCoinsWithTheGamesPictures) {
+    Begin();
+    Event()->OnBannerShown();
+    for (int won = 0; won < 3; ++won) {
+        Win();
+    }
+    ASSERT_TRUE(ui.TryShowPopup({}));
+    Settle();
+    auto* reward = Top<Core::CommonRewardPopupVc>();
+    ASSERT_NE(reward, nullptr);
+    const auto awardPages =
+        reward->gameObject()->GetComponentsInChildren<Core::CommonRewardSliderPageAward>(true);
+    ASSERT_FALSE(awardPages.empty());
+    for (const Core::CommonRewardSliderPageAward* page : awardPages) {
+        SCOPED_TRACE(page->gameObject()->name());
+        EXPECT_TRUE(page->_isShowPlaceholder);
+        ASSERT_NE(page->_awardImage->sharedSprite(), nullptr) << "not an empty page";
+        EXPECT_EQ(page->_awardImage->sharedSprite()->name(), "awards/trophy_placeholder.png");
+    }
+    const auto counted =
+        reward->gameObject()->GetComponentsInChildren<Core::CommonRewardSliderPageCounted>(true);
+    ASSERT_FALSE(counted.empty());
+    for (const Core::CommonRewardSliderPageCounted* page : counted) {
+        SCOPED_TRACE(page->gameObject()->name());
+        const Engine::Transform* icon = page->transform()->Find("Art")->Find("Icon");
+        ASSERT_NE(icon, nullptr) << "the prize's icon, not a flat square";
+        EXPECT_EQ(icon->gameObject()->GetComponent<Engine::Image>()->sharedSprite()->name(), "coin.png");
     }
 }
 

@@ -11,7 +11,9 @@
 #include "engine/text/TextComponent.h"
 #include "events/framework/bridges/SubControllerAwards.h"
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
+#include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "events/framework/ui/widgets/CommonPaginator.h"
 #include "fakes/FakeWindowsManager.h"
@@ -128,6 +130,60 @@ TEST_F(RewardPagesTest, AFailedLoadShowsNoConnectionAndALaterPictureReplacesIt) 
     service->Requests[0].OnSprite(cup);
     EXPECT_FALSE(page->_isShowPlaceholder);
     EXPECT_EQ(Image(page)->sharedSprite(), cup);
+}
+
+TEST_F(RewardPagesTest, WithoutAnAwardsDoorAnAwardPageShowsTheDrawnAwardRatherThanNothing) {
+    auto* page = AwardPage();
+    page->SetAwards({});
+    page->ShowAndGetHeight(std::any(std::uint32_t{901}));
+    EXPECT_TRUE(service->Requests.empty());
+    EXPECT_TRUE(page->_isShowPlaceholder);
+    EXPECT_FALSE(page->_isShowSkeleton);
+    EXPECT_EQ(Image(page)->sharedSprite(), noWifi) << "the page's cannot-come look";
+}
+
+// The shipped drawings: an award that cannot come is the award kit's drawn
+// award, and each prize the game knows is drawn with the game's own icon on
+// its counted page, over a pale tile of the page's colour rather than a
+// flat square.
+TEST_F(RewardPagesTest, TheShippedLooksDrawTheAwardAndEachPrizeWithTheGamesOwnIcons) {
+    const AwardLookSprites looks = LoadAwardLookSprites(TALLYRUN_SHIPPED_ASSETS);
+    ASSERT_NE(looks.Unavailable, nullptr);
+    EXPECT_EQ(looks.Unavailable->name(), "awards/trophy_placeholder.png") << "not a no-connection sign";
+    const struct {
+        const char* Name;
+        std::shared_ptr<Engine::Sprite> Icon;
+        const char* File;
+    } prizes[] = {
+        {"Coins", looks.Prizes.Coins, "coin.png"},
+        {"Hints", looks.Prizes.Hints, "booster_hint.png"},
+        {"Hammers", looks.Prizes.Hammers, "booster_hammer.png"},
+        {"Adds", looks.Prizes.Adds, "booster_add.png"},
+        {"Dice", looks.Prizes.Dice, "prize_dice.png"},
+        {"Moves", looks.Prizes.Moves, "prize_moves.png"},
+    };
+    const Engine::Color gold = Engine::Color::FromBytes(0xFF, 0xB3, 0x2E);
+    for (const auto& prize : prizes) {
+        SCOPED_TRACE(prize.Name);
+        ASSERT_NE(prize.Icon, nullptr);
+        EXPECT_EQ(prize.Icon->name(), prize.File);
+        GameObject* parent = GameObject::Create("Pages");
+        CommonSliderPageTemplates::CountedPage(prize.Name, parent->transform(), "key", 120, gold, prize.Icon);
+        Engine::Transform* art = parent->transform()->Find(prize.Name)->Find("Art");
+        ASSERT_NE(art, nullptr);
+        const Engine::Transform* icon = art->Find("Icon");
+        ASSERT_NE(icon, nullptr);
+        const auto* image = icon->gameObject()->GetComponent<Engine::Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->sharedSprite(), prize.Icon);
+        EXPECT_EQ(image->color(), gold) << "the icon in the page's colour";
+        const auto* tile = art->gameObject()->GetComponent<Engine::Image>();
+        ASSERT_NE(tile, nullptr);
+        EXPECT_LT(tile->color().a, 0.5f) << "a pale tile, not a flat square";
+    }
+    GameObject* parent = GameObject::Create("Pages");
+    CommonSliderPageTemplates::CountedPage("Plain", parent->transform(), "key", 120, gold);
+    EXPECT_EQ(parent->transform()->Find("Plain")->Find("Art")->Find("Icon"), nullptr) << "no icon given";
 }
 
 TEST_F(RewardPagesTest, APictureArrivingAfterThePageIsGoneIsHandedBackUnseen) {

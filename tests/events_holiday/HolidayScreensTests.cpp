@@ -900,7 +900,7 @@ TEST_F(HolidayViewsRun, TheAwardContentsLooksAreTheGamesDrawingsWhereItHasThem) 
     Start();
     const Core::AwardLookSprites shipped = Core::LoadAwardLookSprites(TALLYRUN_TEST_DATA "/../../assets");
     ASSERT_NE(shipped.Spinner, nullptr);
-    ASSERT_NE(shipped.NoWifi, nullptr);
+    ASSERT_NE(shipped.Unavailable, nullptr);
     for (const bool drawn : {true, false}) {
         SCOPED_TRACE(drawn ? "with the drawings" : "without them");
         const Core::AwardLookSprites looks = drawn ? shipped : Core::AwardLookSprites{};
@@ -933,7 +933,7 @@ TEST_F(HolidayViewsRun, TheAwardContentsLooksAreTheGamesDrawingsWhereItHasThem) 
         EXPECT_EQ(spinner && spinner->gameObject()->GetComponent<Core::CommonEventsSpinner>(), drawn)
             << "the drawn spinner turns";
         host->StepFrames(2, 0.02f);
-        check("NoInternet", shipped.NoWifi, "!");
+        check("NoInternet", shipped.Unavailable, "!");
     }
 }
 

@@ -422,13 +422,14 @@ TEST_F(PostcardFinishAwards, EachPostcardsAwardLoadsBehindASpinnerAndTheWonPictu
 }
 
 // The game's drawings reach both award views: its spinner while they load,
-// its no-connection drawing once a fetch failed, so neither look is a bare
-// tinted square.
-TEST_F(PostcardFinishAwards, TheAwardsLoadBehindTheGamesSpinnerAndFailToItsNoConnectionDrawing) {
+// the award kit's drawn award once a fetch failed (never a no-connection
+// sign), so neither look is a bare tinted square.
+TEST_F(PostcardFinishAwards, TheAwardsLoadBehindTheGamesSpinnerAndFailToTheDrawnAward) {
     const Core::AwardLookSprites looks = Core::LoadAwardLookSprites(TALLYRUN_SOURCE_DIR "/assets");
     ASSERT_NE(looks.Spinner, nullptr);
-    ASSERT_NE(looks.NoWifi, nullptr);
-    ASSERT_NE(looks.Spinner, looks.NoWifi);
+    ASSERT_NE(looks.Unavailable, nullptr);
+    ASSERT_NE(looks.Spinner, looks.Unavailable);
+    EXPECT_EQ(looks.Unavailable->name(), "awards/trophy_placeholder.png");
     RegisterPopupContents([this] { return controller.get(); }, looks);
     Engine::GameObject* made =
         Engine::Instantiate(SubControllerUi::FinishWinContentTemplateName, root->transform(), {});
@@ -443,7 +444,8 @@ TEST_F(PostcardFinishAwards, TheAwardsLoadBehindTheGamesSpinnerAndFailToItsNoCon
     pictures->Asked[0].OnFailed();
     pictures->Asked[1].OnFailed();
     for (std::size_t view = 0; view < 2; ++view) {
-        EXPECT_EQ(View(view)->_awardImage->sprite(), looks.NoWifi.get()) << "award " << view << " failed";
+        EXPECT_EQ(View(view)->_awardImage->sprite(), looks.Unavailable.get())
+            << "award " << view << " failed";
         EXPECT_EQ(ImageSize(view), View(view)->_noWifiSize);
     }
 
@@ -461,7 +463,7 @@ TEST_F(PostcardFinishAwards, TheAwardsLoadBehindTheGamesSpinnerAndFailToItsNoCon
     ASSERT_EQ(pictures->Asked.size(), 3u);
     EXPECT_EQ(page->_awardImage->sprite(), looks.Spinner.get()) << "the reward page loading";
     pictures->Asked[2].OnFailed();
-    EXPECT_EQ(page->_awardImage->sprite(), looks.NoWifi.get()) << "the reward page failed";
+    EXPECT_EQ(page->_awardImage->sprite(), looks.Unavailable.get()) << "the reward page failed";
 }
 
 TEST_F(PostcardFinishAwards, APictureArrivingAfterThePopupIsGoneIsHandedBackUnseen) {

@@ -28,6 +28,18 @@ TEST_F(ServerSettingsTest, BeforeInitEveryLookupIsAnUnknownModule) {
     EXPECT_EQ(ServerSettings::GetLinkObject<ServerLink>("Tournaments"), nullptr);
 }
 
+TEST_F(ServerSettingsTest, AModuleHasAServerOnlyWithALinkThatIsNotEmpty) {
+    EXPECT_FALSE(ServerSettings::HasLink("Avatars")) << "before Init";
+    auto settings = ServerSettingsScrObj::FromJson(R"({"links": [
+        {"moduleName": "Avatars", "link": "https://avatars.test/"},
+        {"moduleName": "Awards", "link": ""}]})");
+    ASSERT_TRUE(settings);
+    ServerSettings::Init(*settings);
+    EXPECT_TRUE(ServerSettings::HasLink("Avatars"));
+    EXPECT_FALSE(ServerSettings::HasLink("Awards")) << "an empty link";
+    EXPECT_FALSE(ServerSettings::HasLink("Tournaments")) << "no link";
+}
+
 TEST_F(ServerSettingsTest, TheFirstExactMatchAnswers) {
     auto settings = ServerSettingsScrObj::FromJson(R"({"links": [
         {"moduleName": "Tournaments", "link": "https://first.test/", "timeout": 10, "requestDelays": [1, 2]},

@@ -795,6 +795,24 @@ TEST_F(TournamentsScreensProgram,
     EXPECT_EQ(server.RequestCount("/2.0"), 3u) << "the start's request and one a press";
 }
 
+// With no tournaments server set, an ended tournament's results cannot come
+// from anywhere: pressing its banner says they are not available here, not
+// that something went wrong; the popup offers no help and its OK closes it.
+TEST_F(TournamentsScreensProgram, WithoutAServerAnEndedTournamentsResultsAreNotAvailableHere) {
+    Seed({"--ends-in", "2m", "--calibration", "0"});
+    const std::string card = "WindowsCanvas/EventsAlertPopup(Clone)/Parent/Card/";
+    Run("step 60\nclock +3m\nstep 120\n" + Press(Banner, 60) + Tree("popup.json") +
+        Press(card + "Button1", 60) + Tree("ok.json"));
+    EXPECT_EQ(Text("popup.json", card + "Title"), "Not available here");
+    EXPECT_EQ(Text("popup.json", card + "Text"),
+              "This content comes from the game's server and is not available here.");
+    EXPECT_EQ(Find(Read("popup.json"), card + "Button2Container/Button2"), nullptr) << "no help to ask";
+    EXPECT_EQ(Find(Read("popup.json"), "WindowsCanvas/EventsLoadingPopup(Clone)"), nullptr)
+        << "nothing to wait for";
+    EXPECT_EQ(Find(Read("ok.json"), card + "Button1"), nullptr);
+    EXPECT_NE(Find(Read("ok.json"), Banner), nullptr);
+}
+
 // An avatar only the catalogue's host has: its entry in the general
 // catalogue and the picture's file, served at the host's `res` folder.
 struct ServedAvatar {

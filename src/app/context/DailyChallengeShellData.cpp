@@ -2,6 +2,7 @@
 #include "app/context/ProjectServices.h"
 #include "app/context/ProjectStartup.h"
 #include "app/context/StartGameHelper.h"
+#include "awards/backend/AwardsBackendController.h"
 #include "core/api/IGlobalParametersController.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "core/utils/ApplicationUtils.h"
@@ -12,6 +13,7 @@
 #include "economy/params/ExtendedParamsProvider.h"
 #include "engine/Application.h"
 #include "engine/core/ScreenUtils.h"
+#include "engine/image/TextureLoader.h"
 #include "l10n/TextFontsController.h"
 #include "l10n/sound/SoundModels.h"
 #include "l10n/sound/SoundSettingsAssets.h"
@@ -57,6 +59,11 @@ DailyChallenge::DailyChallengeInitializationData DailyChallengeInitialization(Pr
     data.LocalContent = DC::DailyChallengeLocalContentSettings::Read(s.Setup.Assets);
     data.Assets = s.Setup.Assets;
     data.HasInternet = [] { return Corvane::Utils::ApplicationUtils::IsInternetConnection(); };
+    if (!Awards::AwardsServiceLinks::HasServer()) {
+        const std::string cup = "awards/cup_placeholder.png";
+        data.CupWithoutServer = Engine::TextureLoader::SpriteOrPlaceholder(
+            Engine::TextureLoader::FromPngFile((s.Setup.Assets / "sprites" / cup).string()), cup);
+    }
     data.EnabledAutorotation = Corvane::Utils::ScreenUtils::IsTablet();
     data.DayColors = DC::ThemeSettingsDaily::DayColors();
     return data;

@@ -58,25 +58,28 @@ UiElements::ToastContent* MakeOverlay(const std::filesystem::path& assets) {
 } // namespace
 
 UiElements::ToastContent* Show(UiElements::ToastContent* overlay, const std::filesystem::path& assets,
-                               std::string title, std::string description) {
+                               std::string title, std::string description,
+                               std::shared_ptr<Engine::Sprite> icon) {
     UiElements::ToastContent* toasts = overlay != nullptr ? overlay : MakeOverlay(assets);
     // The card's height follows its texts' wrapped height, known once a new
     // canvas has its size, at the end of this frame.
     Core::GamehostMainThreadDispatcher::EnqueueNextDrain(
         [toast = Engine::Handle<UiElements::ToastContent>(toasts), title = std::move(title),
-         description = std::move(description)] {
+         description = std::move(description), icon = std::move(icon)] {
             if (UiElements::ToastContent* shown = toast.Get()) {
-                shown->ShowToast(title, description);
+                shown->ShowToast(title, description, icon);
             }
         });
     return toasts;
 }
 
-std::function<void(std::string, std::string)> Shower(std::filesystem::path assets) {
+std::function<void(std::string, std::string)> Shower(std::filesystem::path assets,
+                                                     std::shared_ptr<Engine::Sprite> icon) {
     auto overlay = std::make_shared<Engine::Handle<UiElements::ToastContent>>();
-    return [assets = std::move(assets), overlay](std::string title, std::string description) {
+    return [assets = std::move(assets), overlay, icon = std::move(icon)](std::string title,
+                                                                         std::string description) {
         *overlay = Engine::Handle<UiElements::ToastContent>(
-            Show(overlay->Get(), assets, std::move(title), std::move(description)));
+            Show(overlay->Get(), assets, std::move(title), std::move(description), icon));
     };
 }
 

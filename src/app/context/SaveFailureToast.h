@@ -5,9 +5,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+namespace Corvane::Engine {
+class Sprite;
+}
 namespace Corvane::UiElements {
 class ToastContent;
 }
@@ -36,11 +40,14 @@ inline constexpr std::string_view ObjectName = "SaveFailureToast";
 // answered (null: makes it, kept across scene loads; the card's pictures come
 // from `assets`). Answers the overlay.
 UiElements::ToastContent* Show(UiElements::ToastContent* overlay, const std::filesystem::path& assets,
-                               std::string title, std::string description);
+                               std::string title, std::string description,
+                               std::shared_ptr<Engine::Sprite> icon = nullptr);
 
 // Show for another notice: each call shows the toast with its texts on one
-// overlay of its own, made at the first call.
-std::function<void(std::string title, std::string description)> Shower(std::filesystem::path assets);
+// overlay of its own, made at the first call; `icon` (null: the card's own)
+// is the card's type icon.
+std::function<void(std::string title, std::string description)>
+Shower(std::filesystem::path assets, std::shared_ptr<Engine::Sprite> icon = nullptr);
 
 // Hears the save layer's failures and damages and tells the player once per
 // kind, in the player's language: what happens before the texts are read (and

@@ -7,6 +7,7 @@
 #include "core/json/LimitedJson.h"
 #include "core/log/EngineConsole.h"
 #include "engine/Application.h"
+#include "engine/image/TextureLoader.h"
 #include "game_ui/board/tutorial/TutorialManager.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "menus/me/MiniGameController.h"
@@ -99,8 +100,9 @@ Menus::AboutLinks AboutLinks(const std::filesystem::path& assets) {
 }
 
 // Where the device opens no screens of its own, an entry that asks for one
-// says so in the toast over every window: the texts the web page of the mini
-// game is shown with when the device cannot show it.
+// says so in the toast over every window: the help centre and the privacy
+// pages come from the game's servers, which are not there, whatever the
+// network.
 std::function<void()>
 ScreenUnavailableToast(const std::filesystem::path& assets,
                        std::shared_ptr<const Localization::ILocalizationController> texts) {
@@ -108,9 +110,13 @@ ScreenUnavailableToast(const std::filesystem::path& assets,
     if (!device || device->OpensScreens() || !texts) {
         return {};
     }
-    return [show = SaveFailureToast::Shower(assets), texts = std::move(texts)] {
-        show(texts->GetValueByKey(MiniGame::MiniGameController::NoInternetHeaderKey),
-             texts->GetValueByKey(MiniGame::MiniGameController::NoInternetBodyKey));
+    // An information sign, not the no-network one: nothing is wrong with the network.
+    const std::string info = "menu/me_about.png";
+    auto icon = Engine::TextureLoader::SpriteOrPlaceholder(
+        Engine::TextureLoader::FromPngFile((assets / "sprites" / info).string()), info);
+    return [show = SaveFailureToast::Shower(assets, std::move(icon)), texts = std::move(texts)] {
+        show(texts->GetValueByKey("server_content_unavailable_title"),
+             texts->GetValueByKey("server_content_unavailable_text"));
     };
 }
 

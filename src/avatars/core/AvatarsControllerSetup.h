@@ -48,6 +48,9 @@ struct AvatarsControllerSetup {
     IAvatarsContent* Content = nullptr;
     AvatarsModes Modes = AvatarsModes::Basic | AvatarsModes::Special;
     bool IsEnabledDefaultValue = false;
+    // Whether the catalog has a server: without one a missing catalog is
+    // not available here, rather than offline.
+    bool HasCatalogServer = true;
 };
 
 } // namespace Corvane::Avatars

@@ -108,8 +108,10 @@ AvatarsRetryRowView* BuildRetryRow(Transform* parent) {
     auto* row = object->AddComponent<AvatarsRetryRowView>();
     row->ObjectType = "retry";
     GameObject* retry = Stretched("Offline", object->transform());
-    KeyedLabel(Node("Text", retry->transform(), {0, 0.5f}, {1, 0.5f}, {-48, 48}, {0, 40}),
-               "um_avatars_offline", 15, Palette::Muted);
+    Engine::TextComponent* offline =
+        KeyedLabel(Node("Text", retry->transform(), {0, 0.5f}, {1, 0.5f}, {-48, 48}, {0, 40}),
+                   "um_avatars_offline", 15, Palette::Muted);
+    row->_offlineText = offline->gameObject()->GetComponent<Localization::LocalizedTextTextField>();
     GameObject* button = Node("Retry", retry->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 44}, {0, -24});
     Fill(button, Themed("um_avatars_retry_bg", Palette::Blue), true);
     KeyedLabel(Stretched("Label", button->transform()), "um_avatars_retry", 16, Color::white());

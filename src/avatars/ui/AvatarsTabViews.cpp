@@ -324,7 +324,8 @@ void AvatarsRetryRowView::DescribeCopy(Engine::CopyDescription<AvatarsRetryRowVi
     d.Base<AScrollerRowItem>()
         .Reference(&AvatarsRetryRowView::_retryContent)
         .Reference(&AvatarsRetryRowView::_loaderContent)
-        .Reference(&AvatarsRetryRowView::_retryButton);
+        .Reference(&AvatarsRetryRowView::_retryButton)
+        .Reference(&AvatarsRetryRowView::_offlineText);
 }
 
 void AvatarsRetryRowView::SetupView(AvatarsCatalogControllerBase& catalog, AvatarType type,
@@ -334,6 +335,15 @@ void AvatarsRetryRowView::SetupView(AvatarsCatalogControllerBase& catalog, Avata
     _type = type;
     _rebuild = std::move(rebuild);
     _root = root;
+    // Without a server nothing could be retried: say the avatars are not
+    // available here.
+    const bool server = !root || root->Setup().HasCatalogServer;
+    if (Localization::LocalizedTextTextField* text = _offlineText.Get()) {
+        text->SetKeyProperty(server ? "um_avatars_offline" : "server_content_unavailable_text");
+    }
+    if (Engine::Button* button = _retryButton.Get()) {
+        button->gameObject()->SetActive(server);
+    }
     if (!_click.Active()) {
         if (Engine::Button* button = _retryButton.Get()) {
             _click = button->onClick().Subscribe([this] { OnRetryButtonClick(); });

@@ -14,6 +14,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "l10n/LocalizedTextTextField.h"
 
 #include <cstdint>
 #include <functional>
@@ -120,6 +121,7 @@ public:
     Engine::Handle<Engine::GameObject> _retryContent;
     Engine::Handle<Engine::GameObject> _loaderContent;
     Engine::Handle<Engine::Button> _retryButton;
+    Engine::Handle<Localization::LocalizedTextTextField> _offlineText;
 
 protected:
     void OnDestroy() override;

@@ -53,6 +53,10 @@ AwardsServiceLinks AwardsServiceLinks::FromBases(const std::string& profileBase,
     return links;
 }
 
+bool AwardsServiceLinks::HasServer() {
+    return Net::ServerSettings::HasLink(ProfileModuleName) || Net::ServerSettings::HasLink(CatalogModuleName);
+}
+
 AwardsServiceLinks AwardsServiceLinks::FromServerSettings() {
     return FromBases(Net::ServerSettings::GetLink(ProfileModuleName).value_or(""),
                      Net::ServerSettings::GetLink(CatalogModuleName).value_or(""));

@@ -47,6 +47,9 @@ struct AwardsServiceLinks {
 
     // From the published server settings.
     static AwardsServiceLinks FromServerSettings();
+    // Whether the published server settings set either service: without
+    // one the awards' pictures and lists are not available here.
+    static bool HasServer();
     // From two link bases (scheme and host); an empty base stays unset.
     static AwardsServiceLinks FromBases(const std::string& profileBase, const std::string& catalogBase);
 };

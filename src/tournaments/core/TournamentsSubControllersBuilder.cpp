@@ -92,6 +92,7 @@ TournamentsUiServices UiServices(TournamentsController& root, const TournamentsU
         Engine::Screen::SetOrientation(pinned ? Engine::Screen::orientation()
                                               : Engine::ScreenOrientation::AutoRotation);
     };
+    ui.HasServer = [backend = parts.Backend.get()] { return backend->HasServerLink(); };
     ui.IsInternetConnection = [] { return ::Corvane::Utils::ApplicationUtils::IsInternetConnection(); };
     ui.IsTablet = [] { return ::Corvane::Utils::ScreenUtils::IsTablet(); };
     ui.ShowHelpCenter = hooks.ShowHelpCenter;

@@ -180,6 +180,11 @@ bool MessagePopUpHandler::ProceedPopUp(Events::TournamentEvent&, std::function<v
         popup.TextKey = "tournaments_no_internet_description_leaderboards";
         popup.ScreenId = "tournaments_no_internet_pop_up";
         break;
+    case PopUpType::NoServer:
+        popup.TitleKey = "server_content_unavailable_title";
+        popup.TextKey = "server_content_unavailable_text";
+        popup.ScreenId = "tournaments_issue_waiting_results";
+        break;
     default:
         popup.TitleKey = "tournaments_smth_wrong_popup_title";
         popup.TextKey = "tournaments_smth_wrong_popup_text";

@@ -62,6 +62,8 @@ struct TournamentsUiServices {
     bool EnabledAutorotation = false;
     std::function<void(bool pinned)> PinOrientation;
     std::function<bool()> IsInternetConnection;
+    // Whether a tournaments server is set; empty reads as set.
+    std::function<bool()> HasServer;
     std::function<bool()> IsTablet;
     // The support desk's help centre (theme 0).
     std::function<void()> ShowHelpCenter;

@@ -33,7 +33,7 @@ TournamentsUiController::TournamentsUiController(TournamentsUiServices services)
     _popUpTypeHandlers[PopUpType::CalibrationPassed] =
         std::make_unique<CalibrationFinishedPopUpHandler>(_services);
     for (const PopUpType type : {PopUpType::NoInternet, PopUpType::LeaderboardUpdateFail,
-                                 PopUpType::SmthWrong, PopUpType::NoEvent}) {
+                                 PopUpType::SmthWrong, PopUpType::NoEvent, PopUpType::NoServer}) {
         _popUpTypeHandlers[type] = std::make_unique<MessagePopUpHandler>(_services, type);
     }
 }
@@ -206,6 +206,9 @@ void TournamentsUiController::OpenFinishedTournamentInfoScreen(TournamentEvent& 
     if (current.IsFinished) {
         current.ForceShowFinishPopUp = true;
         ShowFinishPopUp();
+    } else if (_services.HasServer && !_services.HasServer()) {
+        // No request could bring the results: not a fault of the network.
+        ShowPopUp_Internal(PopUpType::NoServer, {});
     } else if (IsOnline()) {
         OpenLoadingScreen(current, std::move(from));
     } else {

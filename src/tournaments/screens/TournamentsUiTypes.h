@@ -23,6 +23,8 @@ enum class PopUpType : std::int32_t {
     NoInternet = 3,
     LeaderboardUpdateFail = 4,
     SmthWrong = 5,
+    // No tournaments server is set: the results are not available here.
+    NoServer = 6,
 };
 
 // How a tournament screen comes in: the window's own transition, a modal

@@ -46,7 +46,8 @@ ToastController* ToastContent::EnsureInstance() {
     return toast;
 }
 
-void ToastContent::ShowToast(const std::string& title, const std::string& description) {
+void ToastContent::ShowToast(const std::string& title, const std::string& description,
+                             std::shared_ptr<Engine::Sprite> icon) {
     ToastController* toast = EnsureInstance();
     if (!toast) {
         return;
@@ -55,8 +56,10 @@ void ToastContent::ShowToast(const std::string& title, const std::string& descri
     if (Engine::RectTransform* rect = toast->Rect()) {
         rect->SetAnchoredPosition({0, 0});
     }
-    toast->OnInit(ToastControllerSettings(
-        title, description, [this] { OnToastClick(); }, false));
+    ToastControllerSettings settings(
+        title, description, [this] { OnToastClick(); }, false);
+    settings.Icon = std::move(icon);
+    toast->OnInit(std::move(settings));
     toast->PlayShow({}, true);
     _tween = Engine::Tweens::DelayedCall(_ToastShowInterval, [this] {
         _tween = {};

@@ -30,7 +30,10 @@ public:
     void Setup(Engine::RectTransform* parent, Engine::TemplateReference toastTemplate,
                std::shared_ptr<Tallyrun::Sound::IPlaybackController> sounds);
 
-    void ShowToast(const std::string& title, const std::string& description);
+    // `icon` (may be null: the card keeps the one it has) replaces the card's
+    // type icon.
+    void ShowToast(const std::string& title, const std::string& description,
+                   std::shared_ptr<Engine::Sprite> icon = nullptr);
     // The card, once made; null before the first toast or without a template.
     ToastController* Toast() const { return _toastInstance.Get(); }
 

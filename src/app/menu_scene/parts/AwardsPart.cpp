@@ -39,8 +39,8 @@ void AddAwardsWindows(MenuSceneServices& s, VaneUI::UiSceneSettings& windows) {
     AwardsListHooks hooks;
     // With no awards server set there is nothing to reach: the lists show
     // their offline state, not a weak connection that a retry could mend.
-    const auto links = Corvane::Awards::AwardsServiceLinks::FromServerSettings();
-    const bool configured = !links.UpServerUrl.empty() || !links.AwardsServerUrl.empty();
+    const bool configured = Corvane::Awards::AwardsServiceLinks::HasServer();
+    hooks.HasServer = configured;
     hooks.IsNetworkReachable = [configured] {
         return configured && Corvane::Utils::ApplicationUtils::IsInternetConnection();
     };

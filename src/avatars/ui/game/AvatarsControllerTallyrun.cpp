@@ -8,6 +8,7 @@
 #include "l10n/ArabicSupport.h"
 #include "l10n/CultureNumberFormatter.h"
 #include "l10n/LocalizationControllerBase.h"
+#include "net/ServerSettings.h"
 #include "net/cvcs/CVCSContentProvider.h"
 
 namespace Corvane::Tallyrun::ModulesImplementation::Avatars {
@@ -79,6 +80,7 @@ std::shared_ptr<AvatarsControllerTallyrun> MakeAvatarsController(AvatarsGameServ
     };
     setup.Modes = AvatarsModes::Basic | AvatarsModes::Special;
     setup.IsEnabledDefaultValue = false;
+    setup.HasCatalogServer = Net::ServerSettings::HasLink(AvatarsServiceLinks::CatalogModuleName);
     AvatarsGameParts parts(std::move(services));
     parts.ContentProvider = std::make_unique<CVCS::CVCSContentProvider>(
         parts.Services.App, parts.Services.Network, DataManagement::FileDataType::OpsContent, "avatars");

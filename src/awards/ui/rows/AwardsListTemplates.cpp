@@ -295,9 +295,11 @@ RetryRowView* BuildRetryRow(Transform* parent, IAwardsListServices& services) {
         return Localization::ThemeManager::GetColorStatic(key).value_or(fallback);
     };
     GameObject* content = Node("Content", row->transform(), {0, 0}, {1, 1});
-    MessageBlockParts parts =
-        MessageBlock(content->transform(), "awards/no_wifi",
-                     services.Palette().Get(PaletteKey::awards_cell_no_wifi), 64, services);
+    // Without a server nothing is wrong with the network: the drawn award
+    // stands over the not-available texts instead of a no-connection sign.
+    MessageBlockParts parts = MessageBlock(
+        content->transform(), services.HasServer() ? "awards/no_wifi" : "awards/trophy_placeholder",
+        services.Palette().Get(PaletteKey::awards_cell_no_wifi), 64, services);
     GameObject* buttonObject = TopCentred("RetryButton", parts.CentralBlock, 0, {200, 44});
     Image* face = Fill(buttonObject, theme("awards_try_again", Color(0.18f, 0.5f, 0.93f)), true);
     face->SetSprite(services.NamedSprite("panel_rounded", PanelBorder));

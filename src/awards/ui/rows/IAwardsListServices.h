@@ -19,11 +19,14 @@ public:
     // One click sound for the cells, the retry row and the screens.
     using IAwardCellServices::PlayClick;
 
-    // The no-network texts when offline, else the poor-network ones.
+    // The no-network texts when offline, else the poor-network ones; with no
+    // server set, offline says the awards are not available here.
     virtual std::string RetryTitle(bool offline) const = 0;
     virtual std::string RetryDescription(bool offline) const = 0;
     // A text of the lists' templates by key, shaped for drawing.
     virtual std::string Text(const char* key) const = 0;
+    // Whether an awards server is set: without one nothing could be retried.
+    virtual bool HasServer() const { return true; }
     // Raised with success at the end of each catalog request.
     virtual Base::Event<bool>& CatalogUpdated() = 0;
 

@@ -127,9 +127,14 @@ void RetryRowView::SetupView(std::function<void()> rebuild, std::optional<float>
     if (Engine::TextComponent* description = _description.Get()) {
         description->SetText(_services->RetryDescription(offline));
     }
-    _place =
-        LayOutMessageBlock(*this, {_centralBlock.Get(), _title.Get(), _description.Get(), _buttonRect.Get()},
-                           RetryRowBlock, height);
+    // Without a server there is nothing to try again.
+    const bool retries = _services->HasServer();
+    if (Engine::RectTransform* button = _buttonRect.Get()) {
+        button->gameObject()->SetActive(retries);
+    }
+    _place = LayOutMessageBlock(
+        *this, {_centralBlock.Get(), _title.Get(), _description.Get(), retries ? _buttonRect.Get() : nullptr},
+        RetryRowBlock, height);
     ApplyState();
 }
 

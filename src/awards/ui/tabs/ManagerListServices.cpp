@@ -4,6 +4,11 @@
 
 namespace Corvane::Awards::UI {
 
+namespace {
+constexpr const char* UnavailableTitleKey = "server_content_unavailable_title";
+constexpr const char* UnavailableTextKey = "server_content_unavailable_text";
+} // namespace
+
 ManagerListServices::ManagerListServices(AwardsManager& manager, AwardsListHooks hooks)
     : _manager(manager), _hooks(std::move(hooks)) {
     _palette.Configure();
@@ -92,10 +97,12 @@ void ManagerListServices::ShowChallengesAwardsRetry() {
 }
 
 std::string ManagerListServices::RetryTitle(bool offline) const {
-    return _manager.GetLocalizedRetryTitle(offline);
+    return offline && !_hooks.HasServer ? _manager.GetLocalization(UnavailableTitleKey)
+                                        : _manager.GetLocalizedRetryTitle(offline);
 }
 std::string ManagerListServices::RetryDescription(bool offline) const {
-    return _manager.GetLocalizedRetryDescription(offline);
+    return offline && !_hooks.HasServer ? _manager.GetLocalization(UnavailableTextKey)
+                                        : _manager.GetLocalizedRetryDescription(offline);
 }
 std::string ManagerListServices::Text(const char* key) const {
     return _manager.GetLocalization(key);

@@ -18,6 +18,8 @@ namespace Corvane::Awards::UI {
 // calendar, the click sound and the shipped pictures. An unset hook reads
 // as reachable, a calendar that does not open, no sound and no picture.
 struct AwardsListHooks {
+    // Whether an awards server is set at all.
+    bool HasServer = true;
     std::function<bool()> IsNetworkReachable;
     std::function<bool(std::int32_t year, std::int32_t month)> OpenCalendar;
     std::function<void()> PlayClick;
@@ -34,6 +36,7 @@ public:
     void GetThumbnail(const Award& award,
                       std::function<void(const Award&, const Picture&)> callback) override;
     void ReleaseSprite(const Picture& picture) override;
+    bool HasServer() const override { return _hooks.HasServer; }
 
     const AwardsPalette& Palette() const override { return _palette; }
     std::string DcCompletedText() const override;

@@ -75,6 +75,11 @@ void AwardsToastController::Subscribe() {
 }
 
 void AwardsToastController::Show() {
+    // Without a server a picture that cannot come is no news: its cell
+    // shows the drawn award.
+    if (!_services.HasServer()) {
+        return;
+    }
     const IAwardsListServices::ToastTexts texts = _services.ConfigureToastTexts();
     _services.SendToastShow(texts.Type);
     UiElements::ToastController* toast = _toast.Get();

@@ -108,7 +108,8 @@ void DailyChallengeController::CreateControllers() {
     _cups = std::make_unique<DailyChallengeAwardsManager>(*_data.AwardsManager, *_dataController,
                                                           *_resourceManager);
     _cupsProvider = std::make_shared<DailyChallengeCupsProvider>(*_dataController, *_resourceManager,
-                                                                 *_data.AwardsManager);
+                                                                 *_data.AwardsManager, _data.CupWithoutServer,
+                                                                 _data.Endpoint && !_data.Endpoint->empty());
     _sound =
         std::make_shared<DailyChallengeSoundController>(_data.SoundSettings, _data.Settings.ClickSoundId);
     _notifications = std::make_shared<DailyChallengeNotificationController>(*_data.NotificationAdapter,

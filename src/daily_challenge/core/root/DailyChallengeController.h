@@ -22,6 +22,9 @@
 namespace Corvane::Awards {
 class AwardsManager;
 }
+namespace Corvane::Engine {
+class Sprite;
+}
 namespace Corvane::Json {
 class IJsonProvider;
 }
@@ -82,6 +85,10 @@ struct DailyChallengeInitializationData {
     std::optional<DailyChallengeLocalContentSettings> LocalContent;
     std::filesystem::path Assets;
     std::function<bool()> HasInternet;
+    // With no awards server to bring the cups' pictures, the award kit's
+    // drawn cup that shows instead (no offline sign, no toast); null while
+    // a server is set.
+    std::shared_ptr<Engine::Sprite> CupWithoutServer;
     // The module's files and packs; empty: the game's folders.
     std::filesystem::path ModuleFolder;
     std::filesystem::path PacksFolder;

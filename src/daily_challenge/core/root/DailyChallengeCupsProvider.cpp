@@ -13,8 +13,11 @@ namespace Corvane::Tallyrun::DailyChallenge {
 
 DailyChallengeCupsProvider::DailyChallengeCupsProvider(DailyChallengeDataController& data,
                                                        DailyChallengeResourceManager& resources,
-                                                       Awards::AwardsManager& awards)
-    : _data(data), _resources(resources), _awards(awards) {
+                                                       Awards::AwardsManager& awards,
+                                                       std::shared_ptr<Engine::Sprite> cupWithoutServer,
+                                                       bool contentServer)
+    : _data(data), _resources(resources), _awards(awards), _cupWithoutServer(std::move(cupWithoutServer)),
+      _contentServer(contentServer) {
     _catalog =
         _awards.OnCatalogUpdated().Subscribe([this](bool success) { _catalogUpdated.Invoke(success); });
     TryCacheCupsForCurrentMonth();
@@ -57,8 +60,10 @@ void DailyChallengeCupsProvider::LoadCupSprite(const Core::DateTime& date, OnSpr
     };
     const auto content = _data.GetContentByDate(date);
     if (!content) {
-        DailyChallengeAnalytics::Error(ErrorType::cup, ErrorCode::NoExpectedData,
-                                       std::to_string(date.Month()));
+        if (_contentServer) {
+            DailyChallengeAnalytics::Error(ErrorType::cup, ErrorCode::NoExpectedData,
+                                           std::to_string(date.Month()));
+        }
         fail(false);
         return;
     }

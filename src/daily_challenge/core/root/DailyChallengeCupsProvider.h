@@ -28,8 +28,13 @@ class DailyChallengeResourceManager;
 // and the content allow. The collaborators must outlive it; main thread.
 class DailyChallengeCupsProvider final : public IDailyChallengeCupsProvider {
 public:
+    // `cupWithoutServer`: see CupWithoutServer; `contentServer`: whether a
+    // content server is set (without one a month with no content is no
+    // error to report).
     DailyChallengeCupsProvider(DailyChallengeDataController& data, DailyChallengeResourceManager& resources,
-                               Awards::AwardsManager& awards);
+                               Awards::AwardsManager& awards,
+                               std::shared_ptr<Engine::Sprite> cupWithoutServer = nullptr,
+                               bool contentServer = true);
     DailyChallengeCupsProvider(const DailyChallengeCupsProvider&) = delete;
     DailyChallengeCupsProvider& operator=(const DailyChallengeCupsProvider&) = delete;
 
@@ -41,6 +46,7 @@ public:
     void UnloadSprite(const std::shared_ptr<Engine::Sprite>& sprite) override;
     void UpdateAwardsCatalog() override;
     Base::Event<bool>& CatalogUpdated() override { return _catalogUpdated; }
+    std::shared_ptr<Engine::Sprite> CupWithoutServer() const override { return _cupWithoutServer; }
 
     // What the pre-load waits for (tests read it).
     bool IsWaitingForAwards() const { return !_awardsWait.empty(); }
@@ -50,6 +56,8 @@ private:
     DailyChallengeDataController& _data;
     DailyChallengeResourceManager& _resources;
     Awards::AwardsManager& _awards;
+    std::shared_ptr<Engine::Sprite> _cupWithoutServer;
+    bool _contentServer = true;
     Base::Event<bool> _catalogUpdated;
     std::vector<Base::Subscription> _awardsWait;
     Base::Subscription _contentWait;

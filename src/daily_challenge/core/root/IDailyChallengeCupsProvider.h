@@ -30,6 +30,9 @@ public:
     virtual void UpdateAwardsCatalog() = 0;
     // The awards module's result of every catalogue request.
     virtual Base::Event<bool>& CatalogUpdated() = 0;
+    // The drawn cup shown when no server could bring the pictures; null
+    // while one is set.
+    virtual std::shared_ptr<Engine::Sprite> CupWithoutServer() const { return nullptr; }
 };
 
 } // namespace Corvane::Tallyrun::DailyChallenge

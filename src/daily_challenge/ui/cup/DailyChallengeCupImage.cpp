@@ -229,12 +229,34 @@ void DailyChallengeCupImage::SetLoadingCupState(bool loading) {
     _cupImageStateChanged.Invoke(!loading, false);
 }
 
+void DailyChallengeCupImage::ShowCupWithoutServer(const std::shared_ptr<Engine::Sprite>& cup) {
+    SetActive(_cupPlaceholderLoader.Get(), false);
+    Engine::Image* icon = _offlineIcon.Get();
+    if (!icon)
+        return;
+    // The award kit's drawn cup in the offline sign's place, without its cross.
+    icon->SetSprite(cup);
+    icon->SetPreserveAspect(true);
+    SetAlpha(icon, 1);
+    const Engine::Vector2 size = gameObject()->rectTransform()->sizeDelta();
+    icon->rectTransform()->SetSizeDelta({size.x * 0.6f, size.x * 0.6f});
+    Engine::Transform* cross = icon->transform()->Find("Cross");
+    if (cross)
+        cross->gameObject()->SetActive(false);
+    SetActive(icon, true);
+}
+
 void DailyChallengeCupImage::UpdateInternetReachabilityUi(bool online, bool animated) {
     const float t = animated ? PlaceholderShowDuration : 0;
     StopAnimations();
     Engine::Image* placeholder = _cupPlaceholder.Get();
     if (!placeholder || !placeholder->gameObject()->activeSelf())
         return;
+    // No server could bring the picture: nothing to wait for, no one offline.
+    if (const std::shared_ptr<Engine::Sprite> cup = _cups ? _cups->CupWithoutServer() : nullptr) {
+        ShowCupWithoutServer(cup);
+        return;
+    }
     Engine::Image* loader = _cupPlaceholderLoader.Get();
     Engine::Image* offline = _offlineIcon.Get();
     Engine::Sequence sequence = Engine::Tweens::NewSequence();

@@ -93,6 +93,7 @@ private:
     void OnCatalogUpdated(bool success);
     void SetLoadingCupState(bool loading);
     void UpdateInternetReachabilityUi(bool online, bool animated);
+    void ShowCupWithoutServer(const std::shared_ptr<Engine::Sprite>& cup);
     void StopAnimations();
     void KillFade(bool complete);
     void ApplySmallPhoneRule();

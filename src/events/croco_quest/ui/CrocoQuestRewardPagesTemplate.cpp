@@ -5,6 +5,7 @@
 #include "events/framework/ui/popups/CommonRewardSliderPages.h"
 #include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "events/framework/ui/popups/CommonTextSlider.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
@@ -16,13 +17,19 @@ using Engine::GameObject;
 constexpr float Art = 120;
 constexpr Color CrocoGreen = Color::FromBytes(0x2E, 0x7D, 0x32);
 
-GameObject* BuildPages(Engine::Transform* parent) {
+GameObject* BuildPages(const Core::AwardLookSprites& looks, Engine::Transform* parent) {
     GameObject* root = GameObject::Create("CrocoQuestRewardPages", parent);
     namespace Pages = Core::CommonSliderPageTemplates;
-    Pages::AwardPage("AwardSolo", root->transform(), "um_croco_reward_award", Art);
-    Pages::AwardPage("AwardWithRewards", root->transform(), "um_croco_reward_award", Art);
-    Pages::CountedPage("Coins", root->transform(), "um_croco_reward_coins", Art, CrocoGreen);
-    Pages::CountedPage("Hints", root->transform(), "um_croco_reward_hints", Art, CrocoGreen);
+    for (const char* name : {"AwardSolo", "AwardWithRewards"}) {
+        Core::CommonRewardSliderPageAward* page =
+            Pages::AwardPage(name, root->transform(), "um_croco_reward_award", Art);
+        page->_noWifiSprite = looks.Unavailable;
+        page->_spinnerSprite = looks.Spinner;
+    }
+    Pages::CountedPage("Coins", root->transform(), "um_croco_reward_coins", Art, CrocoGreen,
+                       looks.Prizes.Coins);
+    Pages::CountedPage("Hints", root->transform(), "um_croco_reward_hints", Art, CrocoGreen,
+                       looks.Prizes.Hints);
     return root;
 }
 
@@ -44,8 +51,11 @@ const Core::CommonRewardSliderPage* Page(const GameObject* pages, const char* na
 
 } // namespace
 
-void RegisterRewardPages() {
-    Engine::TemplateRegistry::Register(RewardPagesTemplateName, &BuildPages);
+void RegisterRewardPages(const std::filesystem::path& assets) {
+    Engine::TemplateRegistry::Register(
+        RewardPagesTemplateName, [looks = Core::LoadAwardLookSprites(assets)](Engine::Transform* parent) {
+            return BuildPages(looks, parent);
+        });
     namespace Pages = Core::CommonSliderPageTemplates;
     for (const TutorialPage& page : TutorialPages) {
         Engine::TemplateRegistry::Register<Core::CommonTutorialSliderPage>(

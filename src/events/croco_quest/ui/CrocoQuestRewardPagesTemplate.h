@@ -2,6 +2,7 @@
 
 #include "events/croco_quest/ui/CrocoQuestRewardPages.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace Corvane::Engine {
@@ -23,8 +24,9 @@ inline constexpr const char* RewardPagesTemplateName = "CrocoQuest/RewardPages";
 // "croco_quest.tutorial_race", "croco_quest.tutorial_jump" and
 // "croco_quest.tutorial_prize", over "um_croco_tutorial_page_1" to _3.
 
-// Registers the reward pages and the tutorial's.
-void RegisterRewardPages();
+// Registers the reward pages and the tutorial's; the pages draw the game's
+// own pictures from the asset folder `assets`.
+void RegisterRewardPages(const std::filesystem::path& assets);
 
 // The pages of a built copy of the template (its prototype, say); all null
 // for another object.

@@ -118,7 +118,7 @@ GameObject* BuildFinishContentWin(std::function<const Core::SubControllerAwards*
     AwardLook(loading, looks.Spinner, {36, 36}, true, "\u2026", 18);
     picture->_loading = loading;
     GameObject* offline = Node("NoInternet", award->transform(), {0, 0}, {1, 1});
-    AwardLook(offline, looks.NoWifi, {44, 44}, false, "!", 28);
+    AwardLook(offline, looks.Unavailable, {44, 44}, false, "!", 28);
     picture->_noInternet = offline;
     picture->_image = Fill(Node("Image", award->transform(), {0, 0}, {1, 1}), Color::white());
     award->SetActive(true);

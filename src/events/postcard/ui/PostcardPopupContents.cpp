@@ -103,7 +103,7 @@ GameObject* BuildWinContent(Engine::Transform* parent, std::function<PostcardCon
         GameObject* picture = Node("Image", slot->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {88, 88});
         auto* view = slot->AddComponent<PostcardAwardView>();
         view->_stageId = stage;
-        view->_noWifiSprite = looks.NoWifi;
+        view->_noWifiSprite = looks.Unavailable;
         view->_spinnerSprite = looks.Spinner;
         view->_awardImage = Fill(picture, Color::white());
         auto* spinner = picture->AddComponent<Core::CommonEventsSpinner>();

@@ -31,12 +31,12 @@ GameObject* BuildRewardPages(const AwardsSource& awards, const Core::AwardLookSp
     for (const char* name : {"AwardSolo", "AwardWithRewards"}) {
         Core::CommonRewardSliderPageAward* page =
             Pages::AwardPage(name, root->transform(), "um_postcard_reward_award", Art);
-        page->_noWifiSprite = looks.NoWifi;
+        page->_noWifiSprite = looks.Unavailable;
         page->_spinnerSprite = looks.Spinner;
         page->SetAwards(awards ? awards() : std::weak_ptr<Core::SubControllerAwards>());
     }
-    Pages::CountedPage("Coins", root->transform(), "um_postcard_reward_coins", Art, Gold);
-    Pages::CountedPage("Hints", root->transform(), "um_postcard_reward_hints", Art, Card);
+    Pages::CountedPage("Coins", root->transform(), "um_postcard_reward_coins", Art, Gold, looks.Prizes.Coins);
+    Pages::CountedPage("Hints", root->transform(), "um_postcard_reward_hints", Art, Card, looks.Prizes.Hints);
     return root;
 }
 

@@ -90,7 +90,7 @@ EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context,
     RegisterBanner(moduleOf);
     RegisterEventScreen(moduleOf);
     RegisterPopups(moduleOf);
-    RegisterRewardPages();
+    RegisterRewardPages(deps.Assets);
     CrocoQuestWinScreenWidgetContent::RegisterTemplate();
     Corvane::Core::DI::BindService<CrocoQuestController>(context, controller);
     return {controller, WinScreenCards()};

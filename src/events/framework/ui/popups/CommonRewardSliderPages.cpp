@@ -53,9 +53,16 @@ void CommonRewardSliderPageAward::ShowLook(Engine::Vector2 size, std::shared_ptr
 float CommonRewardSliderPageAward::ShowAndGetHeight(const std::any& specificData) {
     const float height = ShowAndGetHeight();
     const auto* awardId = std::any_cast<std::uint32_t>(&specificData);
-    SubControllerAwards* awards = awardId ? Awards() : nullptr;
-    if (!awards)
+    if (!awardId)
         return height;
+    SubControllerAwards* awards = Awards();
+    if (!awards) {
+        // Nobody could bring the picture: the drawn award, not an empty page
+        // (a page given no drawing keeps its art block as it is).
+        if (_noWifiSprite)
+            ShowNoConnection();
+        return height;
+    }
     _isShowSkeleton = true;
     ShowLook(_spinnerSize, _spinnerSprite, GetSpinnerColor());
     if (auto* spinner = _spinner.Get())

@@ -33,9 +33,10 @@ public:
 
 // A page with an award's thumbnail, asked of the events' awards door when
 // its data is an award id (std::uint32_t): a spinner while it loads, then
-// the award, or the no-connection look when it cannot be had (a later
-// picture still replaces it). The picture shown is handed back when the
-// page is destroyed; one that arrives after that is handed back unseen.
+// the award, or the award kit's drawn award when it cannot be had or no
+// awards door is set (a later picture still replaces it). The picture shown
+// is handed back when the page is destroyed; one that arrives after that is
+// handed back unseen.
 // Other data asks for nothing. The page keeps its height in every look.
 class CommonRewardSliderPageAward : public CommonRewardSliderPage {
 public:

@@ -34,8 +34,21 @@ CommonRewardSliderPageAward* AwardPage(const char* name, Engine::Transform* pare
 }
 
 CommonRewardSliderPageCounted* CountedPage(const char* name, Engine::Transform* parent, const char* key,
-                                           float art, Color color) {
-    auto* page = TextPage<CommonRewardSliderPageCounted>(name, parent, key, art, color);
+                                           float art, Color color,
+                                           const std::shared_ptr<Engine::Sprite>& icon) {
+    constexpr float TileAlpha = 0.18f;
+    auto* page = TextPage<CommonRewardSliderPageCounted>(
+        name, parent, key, art, icon ? Color(color.r, color.g, color.b, TileAlpha) : color);
+    if (icon) {
+        RectTransform* picture = Engine::GameObject::Create("Icon", Art(*page))->rectTransform();
+        picture->SetAnchorMin({0.5f, 0.5f});
+        picture->SetAnchorMax({0.5f, 0.5f});
+        picture->SetSizeDelta({art * 0.6f, art * 0.6f});
+        auto* image = picture->gameObject()->AddComponent<Engine::Image>();
+        image->SetSprite(icon);
+        image->SetColor(color);
+        image->SetPreserveAspect(true);
+    }
     RectTransform* chip = Engine::GameObject::Create("Counter", Art(*page))->rectTransform();
     chip->SetAnchorMin({1, 0});
     chip->SetAnchorMax({1, 0});

@@ -5,7 +5,12 @@
 #include "engine/RectTransform.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 
+#include <memory>
 #include <vector>
+
+namespace Corvane::Engine {
+class Sprite;
+}
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -42,9 +47,12 @@ Page* TextPage(const char* name, Engine::Transform* parent, const char* key, flo
 // its sprites and awards door are the caller's to set.
 CommonRewardSliderPageAward* AwardPage(const char* name, Engine::Transform* parent, const char* key,
                                        float art);
-// A counted page: the art block of `color` with the amount's chip.
+// A counted page: the art block with the amount's chip. With `icon` (the
+// game's own picture of the prize) the block is a pale tile of `color` with
+// the icon in `color` on it; without, the block is filled with `color`.
 CommonRewardSliderPageCounted* CountedPage(const char* name, Engine::Transform* parent, const char* key,
-                                           float art, Engine::Color color);
+                                           float art, Engine::Color color,
+                                           const std::shared_ptr<Engine::Sprite>& icon = nullptr);
 
 // The tutorial pages directly under `pages`, in child order; empty for null
 // or an object without them. The pages stay the object's.

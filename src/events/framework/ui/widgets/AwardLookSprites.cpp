@@ -10,7 +10,9 @@ AwardLookSprites LoadAwardLookSprites(const std::filesystem::path& assets) {
         const auto loaded = Engine::TextureLoader::FromPngFile((assets / "sprites" / name).string());
         return loaded ? Engine::TextureLoader::SpriteOrPlaceholder(loaded, name) : nullptr;
     };
-    return {load("awards/no_wifi.png"), load("loader_spinner.png")};
+    return {load("awards/trophy_placeholder.png"), load("loader_spinner.png"),
+            PrizeIcons{load("coin.png"), load("booster_hint.png"), load("booster_hammer.png"),
+                       load("booster_add.png"), load("prize_dice.png"), load("prize_moves.png")}};
 }
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -9,15 +9,28 @@ class Sprite;
 
 namespace Corvane::Tallyrun::Events::Core {
 
-// The game's drawings an award picture shows while it loads and when it
-// cannot be had; either null where the asset tree lacks it, and a view
-// then keeps a look of its own.
-struct AwardLookSprites {
-    std::shared_ptr<Engine::Sprite> NoWifi;
-    std::shared_ptr<Engine::Sprite> Spinner;
+// The game's own icons of the prizes it knows, white on transparent for a
+// page to tint; any is null where the asset tree lacks it.
+struct PrizeIcons {
+    std::shared_ptr<Engine::Sprite> Coins;
+    std::shared_ptr<Engine::Sprite> Hints;
+    std::shared_ptr<Engine::Sprite> Hammers;
+    std::shared_ptr<Engine::Sprite> Adds;
+    std::shared_ptr<Engine::Sprite> Dice;
+    std::shared_ptr<Engine::Sprite> Moves;
 };
 
-// The two drawings from the game's asset folder `assets`.
+// The game's drawings an award picture shows while it loads and when it
+// cannot be had (the award kit's drawn award, never a no-connection sign),
+// and the prizes' icons; any is null where the asset tree lacks it, and a
+// view then keeps a look of its own.
+struct AwardLookSprites {
+    std::shared_ptr<Engine::Sprite> Unavailable;
+    std::shared_ptr<Engine::Sprite> Spinner;
+    PrizeIcons Prizes;
+};
+
+// The drawings from the game's asset folder `assets`.
 AwardLookSprites LoadAwardLookSprites(const std::filesystem::path& assets);
 
 } // namespace Corvane::Tallyrun::Events::Core
