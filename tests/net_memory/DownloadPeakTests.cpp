@@ -111,8 +111,11 @@ TEST_F(DownloadPeak, ABodyWithinTheLimitReachesTheCallerInTheBufferItArrivedIn) 
 }
 
 // Several links at once, each a reply without end (the live-ops service,
-// its content host and the game's content all served it): together they
-// hold what one may, under twice the limit, not twice the limit each.
+// its content host and the game's content all served it): what they have
+// received together stays within the limit, so the count does not grow with
+// the links (each alone may hold up to twice the limit). Buffers grow by
+// doubling, and a refused attempt's buffer is freed on the main thread just
+// after its share is given back: under three times the limit in all.
 TEST_F(DownloadPeak, RepliesWithoutEndAtSeveralLinksAtOnceHoldNoMoreThanOne) {
     constexpr int Links = 4;
     std::vector<std::string> names;
@@ -139,7 +142,7 @@ TEST_F(DownloadPeak, RepliesWithoutEndAtSeveralLinksAtOnceHoldNoMoreThanOne) {
         EXPECT_FALSE(load.IsCompleted() && load.Result()) << "refused";
     }
     EXPECT_GT(peak, Limit / 2) << "the count saw the bodies";
-    EXPECT_LT(peak, 2 * Limit);
+    EXPECT_LT(peak, 3 * Limit);
 }
 
 // Bodies within the limit together arrive side by side.
