@@ -288,6 +288,41 @@ TEST_F(WaterSortProgram,
     EXPECT_NE(screens.back().find("\"placement\":\"g_startscreen\""), std::string::npos) << screens.back();
 }
 
+// A saved levels package damaged between two runs: the start drops it (to
+// be asked for again), keeps the event's progress and tells the player once
+// that the event comes back online; the next start has nothing to drop and
+// tells nothing.
+TEST_F(WaterSortProgram, ADamagedPackageDroppedAtStartIsToldOnceAndNotAtTheNextStart) {
+    Seed();
+    const auto saved =
+        data / "CorvaneData" / "resources" / "ops" / "com.corvane.events.core" / "packages-save";
+    const auto levels = saved / "4_4";
+    ASSERT_TRUE(std::filesystem::is_regular_file(levels));
+    {
+        std::ifstream in(levels, std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_GT(bytes.size(), 64u);
+        for (std::size_t at = 16; at < bytes.size(); at += 7) {
+            bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+        }
+        std::ofstream(levels, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    const auto toasts = [](const nlohmann::json& tree) {
+        int told = 0;
+        for (const auto& entry : tree) {
+            told += entry.value("text", "") == "An event will be back" ? 1 : 0;
+        }
+        return told;
+    };
+    const auto first = Play("step 120\n" + Tree("first.json"));
+    ASSERT_EQ(first.ExitCode, 0) << first.Err;
+    EXPECT_EQ(toasts(Read("first.json")), 1) << "told once at the start that dropped it";
+    EXPECT_FALSE(std::filesystem::exists(levels)) << "dropped, to be asked for again";
+    const auto second = Play("step 120\n" + Tree("second.json"));
+    ASSERT_EQ(second.ExitCode, 0) << second.Err;
+    EXPECT_EQ(toasts(Read("second.json")), 0) << "nothing dropped, nothing told";
+}
+
 TEST_F(WaterSortProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {
     RemoteConfig(R"({"events_watersort_enabled": 2})");
     const auto outcome = Play("step 60\n");

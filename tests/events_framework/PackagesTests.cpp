@@ -370,6 +370,31 @@ TEST_F(Packages, AnEntryWhoseFileWentAnswersFalseOnceAndLeavesTheRegistry) {
     EXPECT_TRUE(file->Registry.empty());
 }
 
+// A package dropped for damage goes as an ordinary removal does, and the
+// first such drop of a run is told once (to a listener and to one that asks
+// later); ordinary removals and later drops tell nothing.
+TEST_F(Packages, ADropForDamageRemovesThePackageAndIsToldOncePerRun) {
+    SaveEarlier(good, 100);
+    const Package package = PackageWith(good, 100);
+    Package other = package;
+    other.PackageId = 10;
+    int raised = 0;
+    const auto heardDrop = Subs().DamagedPackageDropped().Subscribe([&raised] { ++raised; });
+    Subs().RemovePackage(&other);
+    EXPECT_EQ(raised, 0) << "an ordinary removal";
+    EXPECT_FALSE(Subs().TakeDamagedPackageUntold());
+
+    Subs().RemoveDamagedPackage(nullptr);
+    EXPECT_EQ(raised, 0) << "no package, no drop";
+    Subs().RemoveDamagedPackage(&package);
+    EXPECT_FALSE(Subs().IsPackageDownloaded(&package, true)) << "removed, to be asked for again";
+    EXPECT_EQ(raised, 1);
+    Subs().RemoveDamagedPackage(&other);
+    EXPECT_EQ(raised, 1) << "told once a run";
+    EXPECT_TRUE(Subs().TakeDamagedPackageUntold());
+    EXPECT_FALSE(Subs().TakeDamagedPackageUntold());
+}
+
 TEST_F(Packages, AColdUpdateWithNothingSavedIsSavedAtOnce) {
     Start();
     Serve(1, {Body(good)});

@@ -368,5 +368,52 @@ TEST(EventsTool, InstallRefusesBadInputWithUsageExit) {
     EXPECT_FALSE(std::filesystem::exists(dir / "d" / "CorvaneData")) << "nothing written";
 }
 
+// Hostile event files through `install`: an event the module would refuse
+// to run exits 1 with the module's own reason, bad input exits 2, and
+// neither writes anything.
+TEST(EventsTool, InstallRefusesAHolidayTheGameWouldNotRun) {
+    const std::filesystem::path fixture = TALLYRUN_TEST_DATA "/events/holiday/scorepoints";
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i) {
+        deep += '[';
+    }
+    deep += std::string(100'000, ']');
+    struct Case {
+        const char* name;
+        std::string eventJson;
+        int exit;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"no awards", R"({"EventId": 9001, "DurationDays": 7})", 1, "Awards are empty."},
+        {"an empty award list", R"({"EventId": 9001, "Awards": []})", 1, "Awards are empty."},
+        {"an award without an id", R"({"EventId": 9001, "Awards": [{"Value": 1}]})", 2, "AwardId"},
+        {"an award id of -1", R"({"EventId": 9001, "Awards": [{"AwardId": -1}]})", 2, "AwardId"},
+        {"an award id of 2^32", R"({"EventId": 9001, "Awards": [{"AwardId": 4294967296}]})", 2, "AwardId"},
+        {"awards that are a number", R"({"EventId": 9001, "Awards": 5})", 2, "AwardId"},
+        {"an event id of 0", R"({"EventId": 0, "Awards": [{"AwardId": 1}]})", 2, "EventId"},
+        {"an event id of 2^31-1", R"({"EventId": 2147483647, "Awards": [{"AwardId": 1}]})", 2, "EventId"},
+        {"a path-like event id", R"({"EventId": "../../x", "Awards": [{"AwardId": 1}]})", 2, "EventId"},
+        {"days of 2^31-1", R"({"EventId": 9001, "DurationDays": 2147483647, "Awards": [{"AwardId": 1}]})", 2,
+         "days"},
+        {"NaN", R"({"EventId": NaN})", 2, "not valid JSON"},
+        {"deep JSON", R"({"EventId": 9001, "Awards": )" + deep + "}", 2, "deeper than"},
+        {"a 20 MB event file",
+         R"({"EventId": 9001, "Awards": [{"AwardId": 1}], "Pad": ")" + std::string(20 << 20, 'x') + R"("})",
+         2, "larger than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Corvane::Tests::TempDirectory dir;
+        std::filesystem::copy(fixture, dir / "event", std::filesystem::copy_options::recursive);
+        dir.Write("event/event.json", c.eventJson);
+        const auto run = RunProgram(
+            TALLYRUN_EVENTS_TOOL, {"install", (dir / "event").string(), "--data-dir", (dir / "d").string()});
+        EXPECT_EQ(run.ExitCode, c.exit) << run.Out << run.Err;
+        EXPECT_NE(run.Err.find(c.says), std::string::npos) << run.Err;
+        EXPECT_FALSE(std::filesystem::exists(dir / "d" / "CorvaneData")) << "nothing written";
+    }
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Preparation

@@ -154,8 +154,9 @@ TEST(WaterSortToolTest, SeedRefusesASourceWithoutItsBundlesAndWritesNothing) {
     EXPECT_TRUE(data.List().empty());
 }
 
-// Hostile levels through the tools: what the game would drop is refused by
-// `seed` (which then writes nothing) and by `check` with the game's reason;
+// Hostile levels and bundles through the tools: what the game would drop or
+// never show is refused by `seed` (which then writes nothing) and, for the
+// levels, by `check` against the shipped palette with the game's reason;
 // none is seeded and then dropped.
 TEST(WaterSortToolTest, SeedAndCheckRefuseWhatTheGameWouldDrop) {
     struct HostileCase {
@@ -164,6 +165,8 @@ TEST(WaterSortToolTest, SeedAndCheckRefuseWhatTheGameWouldDrop) {
         std::string Content; // its authoring JSON
         int Exit;
         const char* Said; // in the seed's messages
+        // In a bundle, which only the seed sees; a levels package checks clean.
+        bool InBundle = false;
     };
     const std::string stages =
         R"("Sequence": [{"Id": 1, "Stage": 1}, {"Id": 2, "Stage": 1}, {"Id": 3, "Stage": 2},
@@ -207,6 +210,31 @@ TEST(WaterSortToolTest, SeedAndCheckRefuseWhatTheGameWouldDrop) {
         {"a count as text", "Sequence1.json", sequence(R"("InitialMoves": "20", )" + counts), 2,
          "InitialMoves"},
         {"not JSON", "Sequence1.json", "{\"InitialMoves\": NaN}", 2, "Sequence1.json"},
+        {"a 20 MB level", "Level1.json",
+         R"({"Id": 1, "FlaskCapacity": 4, "Flasks": [)" + std::string(20 << 20, ' ') +
+             R"({"Colors": "1,1,1,1"}]})",
+         2, "larger than"},
+        {"colour 999 outside the palette", "Level1.json",
+         R"({"Id": 1, "FlaskCapacity": 4, "Flasks": [{"Colors": "1,1,999,999"}, {"Colors": "999,999,1,1"},
+            {"IsEmpty": true}]})",
+         1, "ColorsError"},
+        {"colour 7 just past the palette", "Level1.json",
+         R"({"Id": 1, "FlaskCapacity": 4, "Flasks": [{"Colors": "1,1,7,7"}, {"Colors": "7,7,1,1"},
+            {"IsEmpty": true}]})",
+         1, "ColorsError"},
+        {"an empty palette", "bundles/resources/ws_event_screen.json", R"({"FlaskColors": []})", 1,
+         "no FlaskColors", true},
+        {"a palette colour past 0xFFFFFF", "bundles/resources/ws_event_screen.json",
+         R"({"FlaskColors": [15158332, 16777216]})", 1, "not 0 to 16777215", true},
+        {"a palette colour of -1", "bundles/resources/ws_event_screen.json", R"({"FlaskColors": [-1]})", 1,
+         "not 0 to 16777215", true},
+        {"screen settings that are a list", "bundles/resources/ws_event_screen.json", "[1, 2, 3]", 1,
+         "not a JSON object", true},
+        {"no screen settings path", "bundles/resources/WaterSortEventBundleData.asset.json",
+         R"({"UiSceneSettingsPath": "ws_scene_settings"})", 1, "EventScreenScriptableDataPath", true},
+        {"a screen settings path to nothing", "bundles/resources/WaterSortEventBundleData.asset.json",
+         R"({"EventScreenScriptableDataPath": "../../ws_event_screen"})", 1, "EventScreenScriptableDataPath",
+         true},
     };
     for (const HostileCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -222,9 +250,11 @@ TEST(WaterSortToolTest, SeedAndCheckRefuseWhatTheGameWouldDrop) {
         const Tests::TempDirectory out;
         const auto package = out / "ws.cvr";
         if (RunProgram(Tool, {"pack", source.Path().string(), package.string()}).ExitCode == 0) {
-            const auto checked = RunProgram(Tool, {"check", package.string()});
-            EXPECT_EQ(checked.ExitCode, 1) << checked.Out;
-            EXPECT_NE(checked.Out.find(c.Said), std::string::npos) << checked.Out;
+            const auto checked = RunProgram(Tool, {"check", package.string(), "--palette", "7"});
+            EXPECT_EQ(checked.ExitCode, c.InBundle ? 0 : 1) << checked.Out;
+            if (!c.InBundle) {
+                EXPECT_NE(checked.Out.find(c.Said), std::string::npos) << checked.Out;
+            }
         } else {
             EXPECT_EQ(c.Exit, 2);
         }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Corvane::Net::Content::Testing {
 namespace {
@@ -106,6 +107,58 @@ TEST_F(DownloadPeak, ABodyWithinTheLimitReachesTheCallerInTheBufferItArrivedIn) 
     ASSERT_EQ(outcome.BodyBytes, size);
     EXPECT_GE(outcome.PeakBytes, size);
     EXPECT_LT(outcome.PeakBytes, size + size / 2);
+    EXPECT_TRUE(errors->Reports().empty());
+}
+
+// Several links at once, each a reply without end (the live-ops service,
+// its content host and the game's content all served it): what they have
+// received together stays within the limit, so the count does not grow with
+// the links (each alone may hold up to twice the limit). Buffers grow by
+// doubling, and a refused attempt's buffer is freed on the main thread just
+// after its share is given back: under three times the limit in all.
+TEST_F(DownloadPeak, RepliesWithoutEndAtSeveralLinksAtOnceHoldNoMoreThanOne) {
+    constexpr int Links = 4;
+    std::vector<std::string> names;
+    for (int link = 0; link < Links; ++link) {
+        names.push_back("game_balance/" + std::to_string(link) + ".cvr");
+        server.Route("/com.corvane.tallyrun/gp/" + names.back(),
+                     {Counted(FakeWebServices::Mode::Endless, 0, 0)});
+    }
+    Blocks::Measure measure;
+    std::vector<decltype(web->Load(Name, {}))> loads;
+    for (const std::string& name : names) {
+        loads.push_back(web->Load(name, {}));
+    }
+    EXPECT_TRUE(StepUntil([&] {
+        for (const auto& load : loads) {
+            if (!load.IsCompleted()) {
+                return false;
+            }
+        }
+        return true;
+    }));
+    const std::size_t peak = measure.PeakBytes();
+    for (const auto& load : loads) {
+        EXPECT_FALSE(load.IsCompleted() && load.Result()) << "refused";
+    }
+    EXPECT_GT(peak, Limit / 2) << "the count saw the bodies";
+    EXPECT_LT(peak, 3 * Limit);
+}
+
+// Bodies within the limit together arrive side by side.
+TEST_F(DownloadPeak, BodiesWithinTheLimitTogetherArriveAtOnce) {
+    const std::size_t size = Limit / 4;
+    std::vector<decltype(web->Load(Name, {}))> loads;
+    for (int link = 0; link < 3; ++link) {
+        const std::string name = "game_balance/" + std::to_string(link) + ".cvr";
+        server.Route("/com.corvane.tallyrun/gp/" + name, {Counted(FakeWebServices::Mode::Whole, size, 0)});
+        loads.push_back(web->Load(name, {}));
+    }
+    for (auto& load : loads) {
+        ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
+        ASSERT_TRUE(load.Result());
+        EXPECT_EQ(load.Result()->Data.size(), size);
+    }
     EXPECT_TRUE(errors->Reports().empty());
 }
 

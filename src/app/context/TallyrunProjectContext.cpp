@@ -11,6 +11,8 @@
 #include "engine/Gamehost.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/core/ScreenUtils.h"
+#include "events/framework/binding/EventsCoreWrapper.h"
+#include "events/framework/controller/EventsController.h"
 #include "l10n/TextFontsController.h"
 #include "platform/analytics/GameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/api/IVaneAbController.h"
@@ -300,6 +302,29 @@ Engine::Routine TallyrunProjectContext::Initialization() {
     if (_saveNotice) {
         _saveNotice->Tell();
     }
+    WatchDamagedEventPackages();
+}
+
+void TallyrunProjectContext::WatchDamagedEventPackages() {
+    constexpr std::string_view TitleKey = "event_package_damaged_title";
+    constexpr std::string_view DescriptionKey = "event_package_damaged_description";
+    if (!_startup->Events.Wrapper) {
+        return;
+    }
+    Events::Core::SubControllerPackages& packages = _startup->Events.Wrapper->Controller().Packages();
+    const auto tell = [this, &packages] {
+        const Localization::ILocalizationController* texts = _startup->Localization.Controller.get();
+        if (!texts || !packages.TakeDamagedPackageUntold()) {
+            return;
+        }
+        if (!_showEventNotice) {
+            _showEventNotice = SaveFailureToast::Shower(_setup.Assets);
+        }
+        _showEventNotice(texts->GetValueByKey(TitleKey), texts->GetValueByKey(DescriptionKey));
+    };
+    // The drops of the start came before this; later ones are heard.
+    _eventPackagesDamaged = packages.DamagedPackageDropped().Subscribe(tell);
+    tell();
 }
 
 void TallyrunProjectContext::OnAppQuiting() {

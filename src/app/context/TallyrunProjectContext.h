@@ -128,6 +128,9 @@ private:
     // Runs one step's table, reporting what it throws; false when it threw.
     bool RunStep(int step);
     Engine::WaitUntil WaitFor(int step, const char* typeName, std::function<bool()> ready);
+    // Tells the player once a run that a damaged event package was dropped
+    // and the event comes back when the game is online.
+    void WatchDamagedEventPackages();
 
     // Configure's setup and the flags, kept by the runtime.
     struct Statics;
@@ -139,6 +142,8 @@ private:
     std::unique_ptr<ProjectStartup> _startup;
     Base::Subscription _consent;
     std::unique_ptr<SaveFailureToast::Notice> _saveNotice;
+    Base::Subscription _eventPackagesDamaged;
+    std::function<void(std::string, std::string)> _showEventNotice;
 };
 
 } // namespace Corvane::Tallyrun

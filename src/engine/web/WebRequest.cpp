@@ -5,6 +5,7 @@
 #include "core/runtime/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -229,8 +230,15 @@ struct Transfer {
     long status = 0;
     bool redirectRefused = false;
     Headers responseHeaders;
+    // The running transfers' bodies in memory, of which this one holds
+    // `heldInMemory` until it ends.
+    std::atomic<std::size_t>* bodiesInMemory = nullptr;
+    std::size_t heldInMemory = 0;
 
     ~Transfer() {
+        if (bodiesInMemory) {
+            bodiesInMemory->fetch_sub(heldInMemory);
+        }
         if (easy) {
             curl_easy_cleanup(easy);
         }
@@ -245,6 +253,13 @@ std::size_t OnBody(char* ptr, std::size_t size, std::size_t count, void* user) {
     if (total > t->maxBody) {
         t->tooLarge = true;
         return 0;
+    }
+    if (t->handler && t->handler->HoldsBodyInMemory() && t->bodiesInMemory) {
+        t->heldInMemory += n;
+        if (t->bodiesInMemory->fetch_add(n) + n > t->maxBody) {
+            t->tooLarge = true;
+            return 0;
+        }
     }
     if (t->handler && !t->bodyExpected) {
         t->bodyExpected = true;
@@ -371,6 +386,7 @@ public:
     }
 
     void Start(std::unique_ptr<Transfer> transfer) {
+        transfer->bodiesInMemory = &_bodiesInMemory;
         {
             std::lock_guard lock(_lock);
             _incoming.push_back(std::move(transfer));
@@ -507,6 +523,8 @@ private:
     std::mutex _lock;
     CURLM* _multi = nullptr;
     bool _stop = false;
+    // Before the transfers, which give their share back as they go.
+    std::atomic<std::size_t> _bodiesInMemory{0};
     std::vector<std::unique_ptr<Transfer>> _incoming;
     std::thread _thread;
 };

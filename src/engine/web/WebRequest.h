@@ -44,6 +44,8 @@ public:
     std::vector<std::uint8_t> TakeData();
     // Frees what the handler holds; an unfinished file is deleted.
     void Dispose();
+    // Whether the body is kept in memory: such bodies share one budget.
+    virtual bool HoldsBodyInMemory() const { return false; }
 
 protected:
     DownloadHandler() = default;
@@ -66,6 +68,9 @@ private:
 // buffer of twice the limit, with the one it grew out of, would hold three
 // bodies' worth at its peak).
 class DownloadHandlerBuffer final : public DownloadHandler {
+public:
+    bool HoldsBodyInMemory() const override { return true; }
+
 protected:
     void Expect(std::size_t maxBytes, std::optional<std::size_t> declaredBytes) override;
     bool Write(std::span<const std::uint8_t> bytes) override;
@@ -109,6 +114,9 @@ private:
 // Redirects stay on the request's host and scheme unless
 // redirectsToOtherHosts; a refused one ends the request as a protocol error
 // with the redirect's status and the error "Redirect to another host refused".
+// `maxBodyBytes` bounds one body, and also every body held in memory by the
+// transfers running at once together: several hostile links cost no more
+// than one (the transfer that would pass it fails as too large).
 struct WebRequestLimits {
     std::size_t maxBodyBytes = std::size_t{64} << 20;
     int connectSeconds = 30;

@@ -1,16 +1,19 @@
 #include "events/tools/EventsInstall.h"
 
+#include "core/data/RegularFile.h"
+#include "core/json/LimitedJson.h"
 #include "core/utils/ApplicationUtils.h"
 #include "events/framework/paths/PackagesUtils.h"
 #include "events/framework/paths/PathFilesUtils.h"
 #include "events/framework/records/EventsCoreSerializer.h"
 #include "events/framework/records/MasterConfig.h"
 #include "events/framework/records/PackagesCachingControllerData.h"
+#include "events/holiday/records/HolidayConfigChecks.h"
 #include "events/tools/EventsPack.h"
+#include "tools/common/ToolFiles.h"
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -60,11 +63,19 @@ std::optional<std::uint32_t> Unsigned(const nlohmann::json& json, const char* na
 
 Base::Result<Records::MasterConfigEvent, InstallFailure> ReadEvent(const InstallOptions& options) {
     const auto path = options.Source / "event.json";
-    std::ifstream file(path);
-    if (!file) {
+    if (!std::filesystem::exists(path)) {
         return Bad(path.string() + " is missing");
     }
-    const auto json = nlohmann::json::parse(file, nullptr, false);
+    const auto text =
+        Corvane::Tallyrun::Tools::ReadSourceText(path, DataManagement::RegularFile::Limits::ToolSource);
+    if (!text) {
+        return Bad(text.Error().message);
+    }
+    const auto parsed = Corvane::Json::TryParseLimited(*text);
+    if (!parsed) {
+        return Bad(path.string() + " is not valid JSON: " + parsed.Error().message);
+    }
+    const nlohmann::json& json = *parsed;
     if (!json.is_object()) {
         return Bad(path.string() + " is not a JSON object");
     }
@@ -296,6 +307,13 @@ Base::Result<Installed, InstallFailure> InstallFixture(const InstallOptions& opt
     }
     for (const auto& [package, bytes] : packages) {
         event->Packages.push_back(package);
+    }
+    if (event->Meta->EventType == Modules[0].Type) {
+        if (const auto refused = Preparation::HolidayConfigChecks::FirstRefusal(*event)) {
+            return Base::Fail(InstallFailure::Refused,
+                              "the game refuses this holiday event: " +
+                                  Preparation::HolidayConfigChecks::MessageOf(*refused));
+        }
     }
     std::vector<PackageFile> files;
     for (auto& [package, bytes] : packages) {

@@ -13,8 +13,9 @@
 namespace Corvane::Tallyrun::Events::Tools {
 
 enum class InstallFailure {
-    BadSource, // no event.json, a bad one, or a package folder the packer refuses
-    NotWritten // a file of the data folder could not be written
+    BadSource,  // no event.json, a bad one, or a package folder the packer refuses
+    NotWritten, // a file of the data folder could not be written
+    Refused     // the event is one the game's module would refuse to run
 };
 
 struct InstallOptions {

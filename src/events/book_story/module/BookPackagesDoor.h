@@ -42,6 +42,11 @@ public:
             _target->RemovePackage(package);
         }
     }
+    void RemoveDamagedPackage(const Package& package) override {
+        if (_target) {
+            _target->RemoveDamagedPackage(package);
+        }
+    }
     void RemovePackageUpdate(const Package& package) override {
         if (_target) {
             _target->RemovePackageUpdate(package);

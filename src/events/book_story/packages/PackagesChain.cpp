@@ -229,7 +229,7 @@ std::shared_ptr<EventsBookStoryData> PackagesController::GetResourcesData() {
         data = nullptr;
     }
     if (!data) {
-        _packages.RemovePackage(*found.Package);
+        _packages.RemoveDamagedPackage(*found.Package);
         return nullptr;
     }
     _isResourcesValidated = true;

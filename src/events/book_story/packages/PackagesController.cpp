@@ -51,14 +51,14 @@ std::optional<std::vector<std::uint8_t>> PackagesController::GetAssetBytes(Packa
 void PackagesController::Missing(const Package& package, const std::string& name) {
     EventsBookStoryAnalytics::GameHandledException(package, ExceptionReason::no_data, name,
                                                    "event_id:" + std::to_string(_eventId));
-    _packages.RemovePackage(package);
+    _packages.RemoveDamagedPackage(package);
 }
 
 void PackagesController::Invalid(const Package& package, const std::string& name, const std::string& error) {
     EventsBookStoryAnalytics::GameHandledException(package, ExceptionReason::invalid_value, name,
                                                    "event_id:" + std::to_string(_eventId) +
                                                        ". error: " + error);
-    _packages.RemovePackage(package);
+    _packages.RemoveDamagedPackage(package);
 }
 
 } // namespace Corvane::Tallyrun::Events::BookStory

@@ -115,7 +115,7 @@ void CommonEventPackageFileController::ReDownloadBrokenPackage(bool isOnNewSessi
     _controllerPackages->AbortDownloadPackage(_package);
     _isDownloadRequestFinished = isOnNewSession;
     _isDownloaded = false;
-    _controllerPackages->RemovePackage(_package);
+    _controllerPackages->RemoveDamagedPackage(_package);
     _controllerPackages->RequestDownloadPackage(_package, DownloadCallback(), _analyticsEventMeta, false,
                                                 isOnNewSession, {});
 }

@@ -35,6 +35,10 @@ void SubControllerPackagesDoor::RemovePackage(const Records::MasterConfigEventPa
     _packages->RemovePackage(&package);
 }
 
+void SubControllerPackagesDoor::RemoveDamagedPackage(const Records::MasterConfigEventPackage& package) {
+    _packages->RemoveDamagedPackage(&package);
+}
+
 void SubControllerPackagesDoor::RemovePackageUpdate(const Records::MasterConfigEventPackage& package) {
     _packages->RemovePackageUpdate(&package);
 }

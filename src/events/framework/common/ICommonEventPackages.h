@@ -31,6 +31,12 @@ public:
                                      bool withVersionCheck) = 0;
     virtual bool IsPackageUpdateDownloaded(const Records::MasterConfigEventPackage& package) = 0;
     virtual void RemovePackage(const Records::MasterConfigEventPackage& package) = 0;
+    // A saved package that failed its checks: removed so that it is asked
+    // for again, and the player told once (a door without the framework
+    // behind it only removes).
+    virtual void RemoveDamagedPackage(const Records::MasterConfigEventPackage& package) {
+        RemovePackage(package);
+    }
     virtual void RemovePackageUpdate(const Records::MasterConfigEventPackage& package) = 0;
     virtual std::optional<std::vector<std::uint8_t>>
     GetCvrResourceBytes(std::uint32_t packageType, std::uint32_t packageId, std::string_view name) const = 0;
@@ -53,6 +59,7 @@ public:
                              bool withVersionCheck) override;
     bool IsPackageUpdateDownloaded(const Records::MasterConfigEventPackage& package) override;
     void RemovePackage(const Records::MasterConfigEventPackage& package) override;
+    void RemoveDamagedPackage(const Records::MasterConfigEventPackage& package) override;
     void RemovePackageUpdate(const Records::MasterConfigEventPackage& package) override;
     std::optional<std::vector<std::uint8_t>> GetCvrResourceBytes(std::uint32_t packageType,
                                                                  std::uint32_t packageId,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "base/Subscription.h"
 #include "core/api/IVaneAppController.h"
 #include "events/framework/packages/AssetBundleReader.h"
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Tallyrun::Events::Core {
@@ -42,6 +44,16 @@ public:
     bool IsPackageDownloaded(const Records::MasterConfigEventPackage* package, bool withVersionCheck);
     bool IsPackageUpdateDownloaded(const Records::MasterConfigEventPackage* package);
     void RemovePackage(const Records::MasterConfigEventPackage* package);
+    // Removes a saved package that failed its module's checks, as
+    // RemovePackage does, so that it is asked for again. The first such drop
+    // of a run raises DamagedPackageDropped and sets DamagedPackageUntold, so
+    // that the player is told once that the event comes back when online;
+    // later drops of the run raise nothing.
+    void RemoveDamagedPackage(const Records::MasterConfigEventPackage* package);
+    Base::Event<>& DamagedPackageDropped() { return _damagedPackageDropped; }
+    // Whether a drop is still to be told; true once, then false (for a
+    // listener that comes after the drops of the start).
+    bool TakeDamagedPackageUntold() { return std::exchange(_damagedPackageUntold, false); }
     void RemovePackageUpdate(const Records::MasterConfigEventPackage* package);
 
     std::optional<std::vector<std::uint8_t>>
@@ -80,6 +92,9 @@ private:
     AssetBundleReader _bundleReader;
     PackagesCachingController _registry;
     Base::Subscription _sessionStates;
+    Base::Event<> _damagedPackageDropped;
+    bool _damagedPackageDropSeen = false;
+    bool _damagedPackageUntold = false;
 };
 
 } // namespace Corvane::Tallyrun::Events::Core

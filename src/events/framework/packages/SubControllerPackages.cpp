@@ -5,6 +5,8 @@
 #include "events/framework/packages/CvrReader.h"
 #include "storage/packages/HashValue.h"
 
+#include <utility>
+
 namespace Corvane::Tallyrun::Events::Core {
 
 namespace {
@@ -84,6 +86,14 @@ bool SubControllerPackages::IsPackageUpdateDownloaded(const Records::MasterConfi
 void SubControllerPackages::RemovePackage(const Records::MasterConfigEventPackage* package) {
     if (package) {
         _registry.Remove(*package);
+    }
+}
+
+void SubControllerPackages::RemoveDamagedPackage(const Records::MasterConfigEventPackage* package) {
+    RemovePackage(package);
+    if (package && !std::exchange(_damagedPackageDropSeen, true)) {
+        _damagedPackageUntold = true;
+        _damagedPackageDropped.Invoke();
     }
 }
 

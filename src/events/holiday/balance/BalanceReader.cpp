@@ -112,12 +112,12 @@ BalanceReader::TryGetBalanceFull(Core::ICommonEventPackages& packages, IHolidayE
         Report(*package, ExceptionReason::invalid_value, "balance_variant_table",
                "event_id: " + std::to_string(eventId) + ". variant_index: " + std::to_string(variantIndex) +
                    ", error: '" + variant.Error().message + "'");
-        packages.RemovePackage(*package);
+        packages.RemoveDamagedPackage(*package);
         return std::nullopt;
     }
     BalanceFull full{*variant, TryGetBalance(packages, eventId, *package, *variant), nullptr};
     if (!full.Balance) {
-        packages.RemovePackage(*package);
+        packages.RemoveDamagedPackage(*package);
         return std::nullopt;
     }
     std::vector<LevelsMode> modes{full.Balance->levelsMode};
@@ -130,7 +130,7 @@ BalanceReader::TryGetBalanceFull(Core::ICommonEventPackages& packages, IHolidayE
     }
     full.Segment = TryGetSegment(packages, eventId, *package, full.BalanceIndex, segment, modes);
     if (!full.Segment) {
-        packages.RemovePackage(*package);
+        packages.RemoveDamagedPackage(*package);
         return std::nullopt;
     }
     return full;

@@ -248,7 +248,7 @@ std::optional<nlohmann::json> PackagesController::GetObject(PackageType type, co
     if (!bytes || json.is_discarded()) {
         EventPreparationAnalytics::GameHandledException(*package, ExceptionReason::no_data, name,
                                                         EventIdText(_event.EventId()));
-        _packages.RemovePackage(*package);
+        _packages.RemoveDamagedPackage(*package);
         return std::nullopt;
     }
     return json;
@@ -299,7 +299,7 @@ std::optional<T> PackagesController::GetObjectWithValidation(PackageType type, c
         const auto package = Current(type);
         EventPreparationAnalytics::GameHandledException(*package, ExceptionReason::invalid_value, name,
                                                         EventIdText(_event.EventId()) + ". error: " + *error);
-        _packages.RemovePackage(*package);
+        _packages.RemoveDamagedPackage(*package);
         return std::nullopt;
     }
     return object;
@@ -322,7 +322,7 @@ bool PackagesController::HasView(PackageType type, const std::string& name) {
     if (!_assets.HasView(name)) {
         EventPreparationAnalytics::GameHandledException(*package, ExceptionReason::no_data, name,
                                                         EventIdText(_event.EventId()));
-        _packages.RemovePackage(*package);
+        _packages.RemoveDamagedPackage(*package);
         return false;
     }
     return true;

@@ -88,6 +88,8 @@ public:
     bool TryAddSoundSettings(PackageType source);
 
     void RemovePackage(const Package& package) { _packages.RemovePackage(package); }
+    // A package that failed its checks: asked for again, the player told once.
+    void RemoveDamagedPackage(const Package& package) { _packages.RemoveDamagedPackage(package); }
     // The event's data is going: its settings, every package and update and
     // the packages record.
     void Clear();

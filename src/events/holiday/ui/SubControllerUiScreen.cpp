@@ -36,7 +36,7 @@ std::optional<SubControllerUi::ScreenContent> SubControllerUi::LoadScreenContent
     // A part missing or broken: the Resources are fetched again.
     const auto broken = [&]() -> std::optional<ScreenContent> {
         if (resources) {
-            packages.RemovePackage(*resources);
+            packages.RemoveDamagedPackage(*resources);
         }
         return std::nullopt;
     };
@@ -75,7 +75,7 @@ std::optional<SubControllerUi::ScreenContent> SubControllerUi::LoadScreenContent
         // The balance does not fit the field: both come again.
         packages.Balance().ResetState();
         if (levels) {
-            packages.RemovePackage(*levels);
+            packages.RemoveDamagedPackage(*levels);
         }
         return std::nullopt;
     }

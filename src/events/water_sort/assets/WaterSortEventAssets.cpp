@@ -7,47 +7,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::optional<Json> Parse(std::span<const std::uint8_t> bytes) {
-    Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        return std::nullopt;
-    }
-    return json;
-}
-
-// False when the member is there but not a text.
-bool Text(const Json& json, const char* name, std::string& into) {
-    const auto found = json.find(name);
-    if (found == json.end() || found->is_null()) {
-        return true;
-    }
-    if (!found->is_string()) {
-        return false;
-    }
-    into = found->get<std::string>();
-    return true;
-}
-
-bool Flag(const Json& json, const char* name, bool& into) {
-    const auto found = json.find(name);
-    if (found == json.end()) {
-        return true;
-    }
-    if (!found->is_boolean()) {
-        return false;
-    }
-    into = found->get<bool>();
-    return true;
-}
-
-Base::Failure<WaterSortAssetFailure> Bad(std::string what) {
-    return Base::Fail(WaterSortAssetFailure::BadAsset, std::move(what));
-}
-
 std::optional<WaterSortPopupPageData> Page(const Json& json) {
     WaterSortPopupPageData page;
-    if (!json.is_object() || !Text(json, "LocalizationKey", page.LocalizationKey) ||
-        !Text(json, "Picture", page.Picture)) {
+    if (!json.is_object() || !ReadText(json, "LocalizationKey", page.LocalizationKey) ||
+        !ReadText(json, "Picture", page.Picture)) {
         return std::nullopt;
     }
     return page;
@@ -57,12 +20,12 @@ std::optional<WaterSortPopupPageData> Page(const Json& json) {
 template <typename Data>
 Base::Result<Data, WaterSortAssetFailure> OneText(std::span<const std::uint8_t> bytes, const char* what,
                                                   const char* name, std::string Data::*into) {
-    const auto json = Parse(bytes);
+    const auto json = ParseObject(bytes);
     if (!json) {
         return Bad(std::string(what) + " is not a JSON object");
     }
     Data data;
-    if (!Text(*json, name, data.*into)) {
+    if (!ReadText(*json, name, data.*into)) {
         return Bad(std::string(name) + " is not a text");
     }
     return data;
@@ -72,7 +35,7 @@ Base::Result<Data, WaterSortAssetFailure> OneText(std::span<const std::uint8_t> 
 
 Base::Result<WaterSortEventBannerData, WaterSortAssetFailure>
 ReadBannerData(std::span<const std::uint8_t> bytes) {
-    const auto json = Parse(bytes);
+    const auto json = ParseObject(bytes);
     if (!json) {
         return Bad("the banner data is not a JSON object");
     }
@@ -85,7 +48,7 @@ ReadBannerData(std::span<const std::uint8_t> bytes) {
         {"LocalizationsPath", &data.LocalizationsPath},
         {"ThemesPath", &data.ThemesPath}};
     for (const auto& [name, into] : texts) {
-        if (!Text(*json, name, *into)) {
+        if (!ReadText(*json, name, *into)) {
             return Bad(std::string(name) + " is not a text");
         }
     }
@@ -94,7 +57,7 @@ ReadBannerData(std::span<const std::uint8_t> bytes) {
 
 Base::Result<WaterSortEventBannerSettings, WaterSortAssetFailure>
 ReadBannerSettings(std::span<const std::uint8_t> bytes) {
-    const auto json = Parse(bytes);
+    const auto json = ParseObject(bytes);
     if (!json) {
         return Bad("the banner settings are not a JSON object");
     }
@@ -107,55 +70,16 @@ ReadBannerSettings(std::span<const std::uint8_t> bytes) {
         {"CircleImage", &settings.CircleImage},
         {"TimerIcon", &settings.TimerIcon}};
     for (const auto& [name, into] : sprites) {
-        if (!Text(*json, name, *into)) {
+        if (!ReadText(*json, name, *into)) {
             return Bad(std::string(name) + " is not a text");
         }
     }
     return settings;
 }
 
-Base::Result<WaterSortEventBundleData, WaterSortAssetFailure>
-ReadBundleData(std::span<const std::uint8_t> bytes) {
-    const auto json = Parse(bytes);
-    if (!json) {
-        return Bad("the bundle data is not a JSON object");
-    }
-    WaterSortEventBundleData data;
-    const std::pair<const char*, std::string*> texts[] = {
-        {"UiSceneSettingsPath", &data.UiSceneSettingsPath},
-        {"ThemesPath", &data.ThemesPath},
-        {"SoundsPath", &data.SoundsPath},
-        {"TutorialsPath", &data.TutorialsPath},
-        {"RewardsPath", &data.RewardsPath},
-        {"FinishContentLosePath", &data.FinishContentLosePath},
-        {"WinScreenWidgetPath", &data.WinScreenWidgetPath},
-        {"WalletWidgetDataPath", &data.WalletWidgetDataPath},
-        {"WidgetDataPath", &data.WidgetDataPath},
-        {"PromoWidgetDataPath", &data.PromoWidgetDataPath},
-        {"AppIconScriptableDataPath", &data.AppIconScriptableDataPath},
-        {"MoreMovesPopupContentPath", &data.MoreMovesPopupContentPath},
-        {"EventScreenScriptableDataPath", &data.EventScreenScriptableDataPath},
-        {"EventScreenFlowerScriptableDataPath", &data.EventScreenFlowerScriptableDataPath}};
-    for (const auto& [name, into] : texts) {
-        if (!Text(*json, name, *into)) {
-            return Bad(std::string(name) + " is not a text");
-        }
-    }
-    const std::pair<const char*, bool*> flags[] = {
-        {"UseCustomPopupIconFromBundle", &data.UseCustomPopupIconFromBundle},
-        {"EnableRewardedForWalletWidget", &data.EnableRewardedForWalletWidget},
-        {"UseRewardedModule", &data.UseRewardedModule}};
-    for (const auto& [name, into] : flags) {
-        if (!Flag(*json, name, *into)) {
-            return Bad(std::string(name) + " is not true or false");
-        }
-    }
-    return data;
-}
-
 Base::Result<WaterSortTutorialPagesData, WaterSortAssetFailure>
 ReadTutorialPages(std::span<const std::uint8_t> bytes) {
-    const auto json = Parse(bytes);
+    const auto json = ParseObject(bytes);
     if (!json) {
         return Bad("the tutorial pages are not a JSON object");
     }
@@ -179,7 +103,7 @@ ReadTutorialPages(std::span<const std::uint8_t> bytes) {
 
 Base::Result<WaterSortRewardPagesData, WaterSortAssetFailure>
 ReadRewardPages(std::span<const std::uint8_t> bytes) {
-    const auto json = Parse(bytes);
+    const auto json = ParseObject(bytes);
     if (!json) {
         return Bad("the reward pages are not a JSON object");
     }
@@ -201,7 +125,7 @@ ReadFinishContent(std::span<const std::uint8_t> bytes) {
     if (!data) {
         return data;
     }
-    const auto json = Parse(bytes);
+    const auto json = ParseObject(bytes);
     const auto height = json->find("Height");
     if (height != json->end() && !height->is_null()) {
         if (!height->is_number() || height->get<double>() < 0) {
@@ -218,16 +142,16 @@ Base::Result<WaterSortAppIconData, WaterSortAssetFailure> ReadAppIcon(std::span<
 
 WaterSortModuleSettings ReadModuleSettings(std::span<const std::uint8_t> bytes) {
     WaterSortModuleSettings settings;
-    const auto json = Parse(bytes);
+    const auto json = ParseObject(bytes);
     if (!json) {
         return settings;
     }
     // Each member on its own: one of another kind leaves the others read.
-    Flag(*json, "BannerEnableDefaultValue", settings.Adverts.BannerEnableDefaultValue);
-    Flag(*json, "InterstitialEnableDefaultValue", settings.Adverts.InterstitialEnableDefaultValue);
-    Flag(*json, "UseOpenFade", settings.UseOpenFade);
+    ReadFlag(*json, "BannerEnableDefaultValue", settings.Adverts.BannerEnableDefaultValue);
+    ReadFlag(*json, "InterstitialEnableDefaultValue", settings.Adverts.InterstitialEnableDefaultValue);
+    ReadFlag(*json, "UseOpenFade", settings.UseOpenFade);
     std::string ease;
-    if (Text(*json, "OpenFadeEase", ease) && !ease.empty()) {
+    if (ReadText(*json, "OpenFadeEase", ease) && !ease.empty()) {
         settings.OpenFadeEase = ease;
     }
     if (const auto duration = json->find("OpenFadeDuration");
@@ -247,46 +171,9 @@ ReadMoreMovesContent(std::span<const std::uint8_t> bytes) {
     return OneText(bytes, "the get-more-moves content", "View", &WaterSortMoreMovesContentData::View);
 }
 
-Base::Result<WaterSortEventScreenSettings, WaterSortAssetFailure>
-ReadEventScreenSettings(std::span<const std::uint8_t> bytes) {
-    const auto json = Parse(bytes);
-    if (!json) {
-        return Bad("the event screen settings are not a JSON object");
-    }
-    const auto colors = json->find("FlaskColors");
-    if (colors == json->end() || !colors->is_array() || colors->empty()) {
-        return Bad("the event screen settings have no FlaskColors");
-    }
-    WaterSortEventScreenSettings settings;
-    for (const Json& color : *colors) {
-        if (!color.is_number_unsigned() || color.get<std::uint64_t>() > 0xFFFFFF) {
-            return Bad("a colour of FlaskColors is not 0 to 16777215 (0xRRGGBB)");
-        }
-        settings.FlaskColors.Colors.push_back(color.get<std::uint32_t>());
-    }
-    const auto angles = json->find("LayersAngles");
-    if (angles == json->end() || angles->is_null()) {
-        return settings;
-    }
-    if (!angles->is_array() || angles->empty()) {
-        return Bad("LayersAngles is not a list of angles");
-    }
-    settings.LayersAngles.clear();
-    for (const Json& angle : *angles) {
-        if (!angle.is_number() || angle.get<double>() < 0) {
-            return Bad("an angle of LayersAngles is not a number of zero or more");
-        }
-        const float degrees = angle.get<float>();
-        settings.LayersAnglesClamped |= degrees >= 90;
-        settings.LayersAngles.push_back(degrees >= 90 ? WaterSortEventScreenSettings::MaxLayerAngle
-                                                      : degrees);
-    }
-    return settings;
-}
-
 Base::Result<WaterSortEventScreenFlowerSettings, WaterSortAssetFailure>
 ReadEventScreenFlowerSettings(std::span<const std::uint8_t> bytes) {
-    const auto json = Parse(bytes);
+    const auto json = ParseObject(bytes);
     if (!json) {
         return Bad("the event screen's garden settings are not a JSON object");
     }
@@ -320,7 +207,7 @@ ReadEventScreenFlowerSettings(std::span<const std::uint8_t> bytes) {
             settings.FlowerStatesSkeletal.push_back(pause);
         }
     }
-    if (!Text(*json, "FlowerTemplates", settings.FlowerTemplates) ||
+    if (!ReadText(*json, "FlowerTemplates", settings.FlowerTemplates) ||
         !seconds("PauseBeforeRaysEffect", settings.PauseBeforeRaysEffect) ||
         !seconds("PauseBeforeGlowEffect", settings.PauseBeforeGlowEffect) ||
         !seconds("DelayBeforeWateringFlowerStart", settings.DelayBeforeWateringFlowerStart) ||

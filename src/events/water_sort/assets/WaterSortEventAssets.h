@@ -2,7 +2,7 @@
 
 #include "base/Result.h"
 #include "events/water_sort/adverts/WaterSortAdvertSettings.h"
-#include "events/water_sort/game/WaterSortFlaskColorsData.h"
+#include "events/water_sort/game/WaterSortScreenAssets.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,8 +13,6 @@
 // The data assets of the event's bundles, read from their JSON (members by
 // field name, all optional; a missing text is empty).
 namespace Corvane::Tallyrun::Events::WaterSort {
-
-enum class WaterSortAssetFailure { BadAsset };
 
 // "WaterSortEventBannerData.asset" of the banner bundle.
 struct WaterSortEventBannerData {
@@ -45,27 +43,6 @@ struct WaterSortEventBannerSettings {
     std::string CurrencyIcon;
     std::string CircleImage;
     std::string TimerIcon;
-};
-
-// "WaterSortEventBundleData.asset" of the resources bundle.
-struct WaterSortEventBundleData {
-    std::string UiSceneSettingsPath;
-    std::string ThemesPath;
-    std::string SoundsPath;
-    std::string TutorialsPath;
-    std::string RewardsPath;
-    std::string FinishContentLosePath;
-    std::string WinScreenWidgetPath;
-    std::string WalletWidgetDataPath;
-    std::string WidgetDataPath;
-    std::string PromoWidgetDataPath;
-    std::string AppIconScriptableDataPath;
-    std::string MoreMovesPopupContentPath;
-    std::string EventScreenScriptableDataPath;
-    std::string EventScreenFlowerScriptableDataPath;
-    bool UseCustomPopupIconFromBundle = false;
-    bool EnableRewardedForWalletWidget = true;
-    bool UseRewardedModule = false;
 };
 
 // A page of the tutorial or reward popup: a picture of the bundle (PNG;
@@ -110,20 +87,6 @@ struct WaterSortMoreMovesContentData {
     std::string View;
 };
 
-// The event screen's settings (`EventScreenScriptableDataPath`): the
-// palette the level's colour ids index, each colour 0xRRGGBB, and the pour
-// tilts in degrees by the number of layers left in the pouring flask
-// ("LayersAngles"; a flask fuller than the list takes its last entry).
-struct WaterSortEventScreenSettings {
-    // A tilt must stay below 90°, where the liquid's slope is unbounded.
-    static constexpr float MaxLayerAngle = 89;
-
-    WaterSortFlaskColorsData FlaskColors;
-    std::vector<float> LayersAngles{80, 75, 70, 65, 60, 55, 50, 45, 40};
-    // Whether an angle of 90° or more was read and held at `MaxLayerAngle`.
-    bool LayersAnglesClamped = false;
-};
-
 // The screen's garden settings (`EventScreenFlowerScriptableDataPath`), in
 // seconds: the flower's template (a registered view; empty: no flower), the
 // pause before each stage's grow (by flower stage; a stage past the list
@@ -160,11 +123,10 @@ struct WaterSortModuleSettings {
 };
 
 namespace WaterSortEventAssets {
-// The message says what is wrong, for a content author.
+// The message says what is wrong, for a content author (the bundle data and
+// the screen settings: WaterSortScreenAssets.h).
 Base::Result<WaterSortEventBannerData, WaterSortAssetFailure>
 ReadBannerData(std::span<const std::uint8_t> json);
-Base::Result<WaterSortEventBundleData, WaterSortAssetFailure>
-ReadBundleData(std::span<const std::uint8_t> json);
 Base::Result<WaterSortEventBannerSettings, WaterSortAssetFailure>
 ReadBannerSettings(std::span<const std::uint8_t> json);
 Base::Result<WaterSortTutorialPagesData, WaterSortAssetFailure>
@@ -181,11 +143,6 @@ ReadMoreMovesContent(std::span<const std::uint8_t> json);
 // A file that does not read, or a member missing or of another kind,
 // keeps its default.
 WaterSortModuleSettings ReadModuleSettings(std::span<const std::uint8_t> json);
-// A missing or empty palette, a colour that is not 0 to 0xFFFFFF, or an
-// angle list that is empty or holds a negative or non-number entry fails;
-// an angle of 90° or more is held at 89° (`LayersAnglesClamped`).
-Base::Result<WaterSortEventScreenSettings, WaterSortAssetFailure>
-ReadEventScreenSettings(std::span<const std::uint8_t> json);
 Base::Result<WaterSortEventScreenFlowerSettings, WaterSortAssetFailure>
 ReadEventScreenFlowerSettings(std::span<const std::uint8_t> json);
 // The asset `read` makes of `bytes`; none without bytes or when they do

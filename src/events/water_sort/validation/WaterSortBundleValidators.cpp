@@ -10,7 +10,6 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 namespace {
 
 constexpr const char* BannerDataAsset = "WaterSortEventBannerData.asset";
-constexpr const char* BundleDataAsset = "WaterSortEventBundleData.asset";
 constexpr const char* LocalizationAsset = "WaterSortLocalizationFiles_Full.asset";
 
 // The data asset `name` of the bundle read by `read`; none when it is
@@ -110,7 +109,8 @@ std::string WaterSortValidatorResources::Check(const WaterSortEventBundleData& d
 }
 
 void WaterSortValidatorResources::Validate() {
-    const auto data = LoadAsset(*_bundles, *this, BundleDataAsset, WaterSortEventAssets::ReadBundleData);
+    const auto data = LoadAsset(*_bundles, *this, WaterSortEventAssets::BundleDataAsset,
+                                WaterSortEventAssets::ReadBundleData);
     if (!data) {
         return FailWith("Has no BundleData");
     }

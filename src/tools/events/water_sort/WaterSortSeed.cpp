@@ -7,6 +7,7 @@
 #include "events/framework/records/EventsCoreSerializer.h"
 #include "events/framework/records/MasterConfig.h"
 #include "events/framework/records/PackagesCachingControllerData.h"
+#include "events/water_sort/game/WaterSortScreenAssets.h"
 #include "events/water_sort/records/WaterSortCommonData.h"
 #include "events/water_sort/records/WaterSortSerializer.h"
 #include "storage/packages/CVRPackageParser.h"
@@ -120,6 +121,38 @@ template <class Save> bool Written(std::string_view what, Save save) {
     return true;
 }
 
+// The number of colours of the event screen's palette in the resources
+// bundle, read as the screen reads it: the screen opens no level without it.
+Base::Result<int, WaterSortAuthoring::AuthoringFailure> PaletteColors(const Bytes& resources) {
+    const auto bad = [](const std::string& why) {
+        return Base::Fail(WaterSortAuthoring::AuthoringFailure::BadJson,
+                          "the resources bundle's " + why + ": the game opens no event screen");
+    };
+    CVR::CVRPackageParser bundle;
+    if (!bundle.Initialize(std::span<const std::uint8_t>(resources))) {
+        return bad("package does not read");
+    }
+    const auto dataBytes = bundle.ResourceBytes(WaterSortEventAssets::BundleDataAsset);
+    if (!dataBytes) {
+        return bad(std::string(WaterSortEventAssets::BundleDataAsset) + " is missing");
+    }
+    const auto data = WaterSortEventAssets::ReadBundleData(*dataBytes);
+    if (!data) {
+        return bad(data.Error().message);
+    }
+    const auto screenBytes = data->EventScreenScriptableDataPath.empty()
+                                 ? std::nullopt
+                                 : bundle.ResourceBytes(data->EventScreenScriptableDataPath);
+    if (!screenBytes) {
+        return bad("event screen settings (EventScreenScriptableDataPath) are missing");
+    }
+    const auto screen = WaterSortEventAssets::ReadEventScreenSettings(*screenBytes);
+    if (!screen) {
+        return bad(screen.Error().message);
+    }
+    return static_cast<int>(screen->FlaskColors.ColorsCount());
+}
+
 template <class Record> std::optional<Bytes> Encoded(const Record& record) {
     auto bytes = Records::EventsCoreSerializer().TrySerialize(record);
     return bytes ? std::optional<Bytes>(std::move(*bytes)) : std::nullopt;
@@ -145,12 +178,19 @@ int Seed(const std::filesystem::path& dataDir, const std::filesystem::path& sour
         std::cerr << ProgramName << ": " << levels.Error().message << "\n";
         return Common::ExitUsage;
     }
-    // The game would drop a package its checks refuse: the seed writes none.
+    // The game would drop a package its checks refuse, and shows no level
+    // with a colour outside the palette: the seed writes none.
+    const auto palette =
+        PaletteColors(std::ranges::find(packages, EventPackageType::Resources, &SeedPackage::Type)->Content);
+    if (!palette) {
+        std::cerr << ProgramName << ": " << palette.Error().message << "\n";
+        return Common::ExitFailed;
+    }
     {
         CVR::CVRPackageParser parser;
         std::ostringstream problems;
         if (!parser.Initialize(std::span<const std::uint8_t>(levels->Package)) ||
-            CheckPackage(parser, {}, problems) != Common::ExitOk) {
+            CheckPackage(parser, {.PaletteColors = *palette}, problems) != Common::ExitOk) {
             std::cerr << problems.str() << ProgramName << ": the levels of " << source.string()
                       << " are not a package the game plays\n";
             return Common::ExitFailed;

@@ -1,0 +1,122 @@
+#include "events/water_sort/game/WaterSortScreenAssets.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+namespace Corvane::Tallyrun::Events::WaterSort::WaterSortEventAssets {
+
+using Json = nlohmann::json;
+
+std::optional<Json> ParseObject(std::span<const std::uint8_t> bytes) {
+    Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        return std::nullopt;
+    }
+    return json;
+}
+
+bool ReadText(const Json& json, const char* name, std::string& into) {
+    const auto found = json.find(name);
+    if (found == json.end() || found->is_null()) {
+        return true;
+    }
+    if (!found->is_string()) {
+        return false;
+    }
+    into = found->get<std::string>();
+    return true;
+}
+
+bool ReadFlag(const Json& json, const char* name, bool& into) {
+    const auto found = json.find(name);
+    if (found == json.end()) {
+        return true;
+    }
+    if (!found->is_boolean()) {
+        return false;
+    }
+    into = found->get<bool>();
+    return true;
+}
+
+Base::Failure<WaterSortAssetFailure> Bad(std::string what) {
+    return Base::Fail(WaterSortAssetFailure::BadAsset, std::move(what));
+}
+
+Base::Result<WaterSortEventBundleData, WaterSortAssetFailure>
+ReadBundleData(std::span<const std::uint8_t> bytes) {
+    const auto json = ParseObject(bytes);
+    if (!json) {
+        return Bad("the bundle data is not a JSON object");
+    }
+    WaterSortEventBundleData data;
+    const std::pair<const char*, std::string*> texts[] = {
+        {"UiSceneSettingsPath", &data.UiSceneSettingsPath},
+        {"ThemesPath", &data.ThemesPath},
+        {"SoundsPath", &data.SoundsPath},
+        {"TutorialsPath", &data.TutorialsPath},
+        {"RewardsPath", &data.RewardsPath},
+        {"FinishContentLosePath", &data.FinishContentLosePath},
+        {"WinScreenWidgetPath", &data.WinScreenWidgetPath},
+        {"WalletWidgetDataPath", &data.WalletWidgetDataPath},
+        {"WidgetDataPath", &data.WidgetDataPath},
+        {"PromoWidgetDataPath", &data.PromoWidgetDataPath},
+        {"AppIconScriptableDataPath", &data.AppIconScriptableDataPath},
+        {"MoreMovesPopupContentPath", &data.MoreMovesPopupContentPath},
+        {"EventScreenScriptableDataPath", &data.EventScreenScriptableDataPath},
+        {"EventScreenFlowerScriptableDataPath", &data.EventScreenFlowerScriptableDataPath}};
+    for (const auto& [name, into] : texts) {
+        if (!ReadText(*json, name, *into)) {
+            return Bad(std::string(name) + " is not a text");
+        }
+    }
+    const std::pair<const char*, bool*> flags[] = {
+        {"UseCustomPopupIconFromBundle", &data.UseCustomPopupIconFromBundle},
+        {"EnableRewardedForWalletWidget", &data.EnableRewardedForWalletWidget},
+        {"UseRewardedModule", &data.UseRewardedModule}};
+    for (const auto& [name, into] : flags) {
+        if (!ReadFlag(*json, name, *into)) {
+            return Bad(std::string(name) + " is not true or false");
+        }
+    }
+    return data;
+}
+
+Base::Result<WaterSortEventScreenSettings, WaterSortAssetFailure>
+ReadEventScreenSettings(std::span<const std::uint8_t> bytes) {
+    const auto json = ParseObject(bytes);
+    if (!json) {
+        return Bad("the event screen settings are not a JSON object");
+    }
+    const auto colors = json->find("FlaskColors");
+    if (colors == json->end() || !colors->is_array() || colors->empty()) {
+        return Bad("the event screen settings have no FlaskColors");
+    }
+    WaterSortEventScreenSettings settings;
+    for (const Json& color : *colors) {
+        if (!color.is_number_unsigned() || color.get<std::uint64_t>() > 0xFFFFFF) {
+            return Bad("a colour of FlaskColors is not 0 to 16777215 (0xRRGGBB)");
+        }
+        settings.FlaskColors.Colors.push_back(color.get<std::uint32_t>());
+    }
+    const auto angles = json->find("LayersAngles");
+    if (angles == json->end() || angles->is_null()) {
+        return settings;
+    }
+    if (!angles->is_array() || angles->empty()) {
+        return Bad("LayersAngles is not a list of angles");
+    }
+    settings.LayersAngles.clear();
+    for (const Json& angle : *angles) {
+        if (!angle.is_number() || angle.get<double>() < 0) {
+            return Bad("an angle of LayersAngles is not a number of zero or more");
+        }
+        const float degrees = angle.get<float>();
+        settings.LayersAnglesClamped |= degrees >= 90;
+        settings.LayersAngles.push_back(degrees >= 90 ? WaterSortEventScreenSettings::MaxLayerAngle
+                                                      : degrees);
+    }
+    return settings;
+}
+
+} // namespace Corvane::Tallyrun::Events::WaterSort::WaterSortEventAssets
