@@ -908,6 +908,37 @@ TEST_F(WaterSortProgram, TheFieldIsDrawnAtRestAndMidPourOnAPhoneAndAtRestOnATabl
                                              300);
 }
 
+// The field takes the values of the device kind: a phone's follows its
+// width, a tablet's has its own size in each orientation, with more slots
+// in a row in landscape.
+TEST_F(WaterSortProgram, TheFieldTakesTheValuesOfThePhoneOrTheTabletsOrientation) {
+    Seed();
+    struct Case {
+        int Width;
+        int Height;
+        double FieldWidth;
+        double FieldHeight;
+        double FlaskWidth;
+    };
+    for (const Case& c :
+         {Case{375, 667, 374, 361, (374 - 5 * 20) / 6.0}, Case{768, 1024, 440, 430, (440 - 5 * 24) / 6.0},
+          Case{1024, 768, 480, 360, (480 - 6 * 20) / 7.0}}) {
+        SCOPED_TRACE(std::to_string(c.Width) + "x" + std::to_string(c.Height));
+        // The tutorial shows on the first opening only: the data folder is kept.
+        Run("step 60\n" + Press(Banner + "/Default/Play", 80) + (c.Width == 375 ? CloseTutorial() : "") +
+                "step 30\n" + Tree("field.json"),
+            c.Width, c.Height);
+        const nlohmann::json tree = Read("field.json");
+        const nlohmann::json* field = Find(tree, Screen + "/Field");
+        const nlohmann::json* flask = Find(tree, Screen + "/Field/Flask0");
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(flask, nullptr);
+        EXPECT_NEAR((*field)["rect"]["width"].get<double>(), c.FieldWidth, 0.01);
+        EXPECT_NEAR((*field)["rect"]["height"].get<double>(), c.FieldHeight, 0.01);
+        EXPECT_NEAR((*flask)["rect"]["width"].get<double>(), c.FlaskWidth, 0.01);
+    }
+}
+
 // The game on the live-ops service over loopback: its master config names
 // the content tool's event, and the content host sends the four packages.
 class LiveOpsWaterSortProgram : public WaterSortProgram {

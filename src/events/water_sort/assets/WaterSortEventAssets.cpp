@@ -47,7 +47,7 @@ Base::Failure<WaterSortAssetFailure> Bad(std::string what) {
 std::optional<WaterSortPopupPageData> Page(const Json& json) {
     WaterSortPopupPageData page;
     if (!json.is_object() || !Text(json, "LocalizationKey", page.LocalizationKey) ||
-        !Text(json, "Picture", page.Picture)) {
+        !Text(json, "Picture", page.Picture) || !Flag(json, "AppIcon", page.AppIcon)) {
         return std::nullopt;
     }
     return page;

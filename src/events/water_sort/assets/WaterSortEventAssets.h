@@ -74,6 +74,8 @@ struct WaterSortEventBundleData {
 struct WaterSortPopupPageData {
     std::string LocalizationKey;
     std::string Picture;
+    // A tutorial page that shows the popups' icon over its picture.
+    bool AppIcon = false;
 };
 
 // The tutorial pages asset (the bundle data's `TutorialsPath`).
