@@ -33,6 +33,10 @@ const std::string Wallet = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Conte
 const std::string CollectBadge =
     "WindowsCanvas/WalletsCollect(Clone)/SafeArea/Items/ItemsParent/RowTemplate(Clone)/RewardBadge(Clone)";
 
+// Frames after the counter's tap to the rewarded tokens' flight: the
+// desktop's advert counts down 3 s first.
+constexpr int RewardedFlightFrames = 250;
+
 std::string Press(const std::string& path, int frames) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
 }
@@ -69,6 +73,17 @@ protected:
             sequence["InitialMoves"] = *initialMoves;
             std::ofstream(content / "Sequence1.json") << sequence.dump();
         }
+        return content;
+    }
+    // The content with two moves to start with, whose bundle uses the
+    // rewarded module.
+    std::filesystem::path RewardedContent() const {
+        const std::filesystem::path content = CopiedContent(2);
+        const std::filesystem::path bundlePath =
+            content / "bundles" / "resources" / "WaterSortEventBundleData.asset.json";
+        nlohmann::json bundle = ReadJson(bundlePath);
+        bundle["UseRewardedModule"] = true;
+        std::ofstream(bundlePath) << bundle.dump();
         return content;
     }
     // A sequence of copies of the first level, one a stage.
@@ -504,12 +519,7 @@ TEST_F(WaterSortProgram, OutOfMovesAFlaskTapOpensTheGetMoreMovesPopupAndTheInfoB
 // moves: they fly into the counter, one token a move, each landing with the
 // coin sound, and their stack is gone once they are all in.
 TEST_F(WaterSortProgram, AtNoMovesTheCounterOfARewardedEventPlaysTheAdvertForTheSequencesMoves) {
-    const std::filesystem::path content = CopiedContent(2);
-    const std::filesystem::path bundlePath =
-        content / "bundles" / "resources" / "WaterSortEventBundleData.asset.json";
-    nlohmann::json bundle = ReadJson(bundlePath);
-    bundle["UseRewardedModule"] = true;
-    std::ofstream(bundlePath) << bundle.dump();
+    const std::filesystem::path content = RewardedContent();
     SeedFrom(content);
     std::ofstream(data / "native" / "host.json") << R"({"rewarded": "complete"})";
     const auto outcome =
@@ -530,6 +540,44 @@ TEST_F(WaterSortProgram, AtNoMovesTheCounterOfARewardedEventPlaysTheAdvertForThe
         coins += line.starts_with("sound WaterSortCoin") ? 1 : 0;
     }
     EXPECT_EQ(coins, 5) << "a coin a landing token";
+}
+
+// The rewarded moves mid-flight from the counter's advert into it, on a
+// phone, a tablet either way up and, mirrored, in Arabic; each a fresh
+// player whose two moves are spent.
+TEST_F(WaterSortProgram, TheRewardedMovesAreDrawnMidFlightAtEachSizeAndInArabic) {
+    const std::filesystem::path content = RewardedContent();
+    struct Case {
+        int Width;
+        int Height;
+        bool Arabic;
+        const char* Golden;
+    };
+    for (const Case& c : {Case{375, 667, false, "tallyrun_watersort_rewarded_flight_phone.png"},
+                          Case{768, 1024, false, "tallyrun_watersort_rewarded_flight_tablet_portrait.png"},
+                          Case{1024, 768, false, "tallyrun_watersort_rewarded_flight_tablet.png"},
+                          Case{375, 667, true, "tallyrun_watersort_rewarded_flight_ar.png"}}) {
+        SCOPED_TRACE(c.Golden);
+        std::filesystem::remove_all(data);
+        SaveProfileAfterTheTutorial(data / "persistent");
+        std::filesystem::create_directories(data / "native");
+        std::ofstream(data / "native" / "host.json") << R"({"rewarded": "complete"})";
+        SeedFrom(content);
+        std::optional<ArabicDevice> arabic;
+        if (c.Arabic) {
+            arabic.emplace();
+        }
+        const auto outcome = Play(
+            "step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Pour(0, 2) + Pour(1, 0) +
+                Press(Screen + "/Moves", RewardedFlightFrames) + Tree("flight.json") + Shot("flight.png"),
+            c.Width, c.Height);
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const nlohmann::json flight = Read("flight.json");
+        const nlohmann::json* stack = Find(flight, Screen + "/MovesIncome");
+        ASSERT_NE(stack, nullptr);
+        EXPECT_TRUE(stack->value("active", true)) << "the tokens are on their way";
+        Corvane::Testing::ExpectPngMatchesGolden(Picture("flight.png"), c.Golden, 8, 300);
+    }
 }
 
 // A sequence of five copies of the first level, one a stage: the last win
