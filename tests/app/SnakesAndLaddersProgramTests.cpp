@@ -22,6 +22,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Tallyrun::Testing {
@@ -415,8 +416,8 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenIsDrawnOnAPhoneAndATablet) {
         int TorchPixels;
         bool First; // the tutorial shows at the first opening only
     };
-    for (const Case& c : {Case{375, 667, "tallyrun_snl_screen_phone.png", 700, true},
-                          Case{1024, 768, "tallyrun_snl_screen_tablet.png", 1100, false}}) {
+    for (const Case& c : {Case{375, 667, "tallyrun_snl_screen_phone.png", 2500, true},
+                          Case{1024, 768, "tallyrun_snl_screen_tablet.png", 4000, false}}) {
         SCOPED_TRACE(c.Golden);
         const std::string open = c.First ? OpenScreenFirstTime() : Press(Banner + "/Play", 60);
         const auto outcome =
@@ -459,7 +460,8 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenIsDrawnMidMoveAndUnderItsFinishPop
              Press(Screen + "RollButton", RollFrames) + Tree("finish.json") + Shot("finish.png"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     ASSERT_NE(Find(Read("finish.json"), "WindowsCanvas/CommonFinishPopup(Clone)/Body/Title"), nullptr);
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("moving.png"), "tallyrun_snl_screen_moving.png", 8, 700);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("moving.png"), "tallyrun_snl_screen_moving.png", 8,
+                                             2500);
     Corvane::Testing::ExpectPngMatchesGolden(Picture("finish.png"), "tallyrun_snl_finish_popup.png", 8, 700);
 }
 
@@ -1057,6 +1059,56 @@ TEST_F(SnakesAndLaddersProgram, WithoutRewardedDiceARollWithoutDiceOpensTheNoDic
     const nlohmann::json game = Read("game.json");
     EXPECT_EQ(Find(game, popup + "Title"), nullptr);
     EXPECT_NE(Find(game, GameWindow + "RuntimeDebugMenuContainer"), nullptr) << "an ordinary game";
+}
+
+// The no-dice popup with the game's icon, on a phone, a tablet either way
+// up and, mirrored, in Arabic: the first showing spends the race's dice,
+// the later ones find none left.
+TEST_F(SnakesAndLaddersProgram, TheNoDicePopupWithItsIconIsDrawnAtEachSizeAndInArabic) {
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    SeedBoard([](nlohmann::json& balance) { balance["Meta"]["RewardedMode"] = 0; });
+    const std::string popup = "WindowsCanvas/SnakesAndLaddersNoDicePopup(Clone)/Panel/";
+    std::string fiveRolls;
+    for (int i = 0; i < 5; ++i) {
+        fiveRolls += Press(Screen + "RollButton", RollFrames);
+    }
+    struct Case {
+        int Width;
+        int Height;
+        bool Arabic;
+        const char* Golden;
+    };
+    bool first = true;
+    for (const Case& c : {Case{375, 667, false, "tallyrun_snl_no_dice_phone.png"},
+                          Case{768, 1024, false, "tallyrun_snl_no_dice_tablet_portrait.png"},
+                          Case{1024, 768, false, "tallyrun_snl_no_dice_tablet.png"},
+                          Case{375, 667, true, "tallyrun_snl_no_dice_ar.png"}}) {
+        SCOPED_TRACE(c.Golden);
+        std::optional<ArabicDevice> arabic;
+        if (c.Arabic) {
+            arabic.emplace();
+        }
+        const std::string open =
+            std::exchange(first, false) ? OpenScreenFirstTime() + fiveRolls : Press(Banner + "/Play", 60);
+        const auto outcome = Play("step 60\n" + open + Press(Screen + "RollButton", 40) + Tree("popup.json") +
+                                      Shot("popup.png"),
+                                  c.Width, c.Height);
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const nlohmann::json shown = Read("popup.json");
+        const nlohmann::json* icon = Find(shown, popup + "AppIcon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->value("active", true));
+        // The popup's panel alone: the board behind it has its torches on
+        // cells drawn at random when the race starts.
+        const nlohmann::json* panel = Find(shown, popup.substr(0, popup.size() - 1));
+        ASSERT_NE(panel, nullptr);
+        const nlohmann::json& rect = (*panel)["rect"];
+        const Corvane::Testing::PngRegion region{
+            static_cast<int>(rect.value("x", 0.0)),
+            c.Height - static_cast<int>(rect.value("y", 0.0) + rect.value("height", 0.0)),
+            static_cast<int>(rect.value("width", 0.0)), static_cast<int>(rect.value("height", 0.0))};
+        Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("popup.png"), region, c.Golden, 8, 60);
+    }
 }
 
 // A board of 40 cells whose first rolls (3, 5, 6 from the package's

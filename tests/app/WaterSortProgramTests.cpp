@@ -33,6 +33,10 @@ const std::string Wallet = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Conte
 const std::string CollectBadge =
     "WindowsCanvas/WalletsCollect(Clone)/SafeArea/Items/ItemsParent/RowTemplate(Clone)/RewardBadge(Clone)";
 
+// Frames after the counter's tap to the rewarded tokens' flight: the
+// desktop's advert counts down 3 s first.
+constexpr int RewardedFlightFrames = 250;
+
 std::string Press(const std::string& path, int frames) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
 }
@@ -69,6 +73,17 @@ protected:
             sequence["InitialMoves"] = *initialMoves;
             std::ofstream(content / "Sequence1.json") << sequence.dump();
         }
+        return content;
+    }
+    // The content with two moves to start with, whose bundle uses the
+    // rewarded module.
+    std::filesystem::path RewardedContent() const {
+        const std::filesystem::path content = CopiedContent(2);
+        const std::filesystem::path bundlePath =
+            content / "bundles" / "resources" / "WaterSortEventBundleData.asset.json";
+        nlohmann::json bundle = ReadJson(bundlePath);
+        bundle["UseRewardedModule"] = true;
+        std::ofstream(bundlePath) << bundle.dump();
         return content;
     }
     // A sequence of copies of the first level, one a stage.
@@ -539,12 +554,7 @@ TEST_F(WaterSortProgram, OutOfMovesAFlaskTapOpensTheGetMoreMovesPopupAndTheInfoB
 // moves: they fly into the counter, one token a move, each landing with the
 // coin sound, and their stack is gone once they are all in.
 TEST_F(WaterSortProgram, AtNoMovesTheCounterOfARewardedEventPlaysTheAdvertForTheSequencesMoves) {
-    const std::filesystem::path content = CopiedContent(2);
-    const std::filesystem::path bundlePath =
-        content / "bundles" / "resources" / "WaterSortEventBundleData.asset.json";
-    nlohmann::json bundle = ReadJson(bundlePath);
-    bundle["UseRewardedModule"] = true;
-    std::ofstream(bundlePath) << bundle.dump();
+    const std::filesystem::path content = RewardedContent();
     SeedFrom(content);
     std::ofstream(data / "native" / "host.json") << R"({"rewarded": "complete"})";
     const auto outcome =
@@ -565,6 +575,44 @@ TEST_F(WaterSortProgram, AtNoMovesTheCounterOfARewardedEventPlaysTheAdvertForThe
         coins += line.starts_with("sound WaterSortCoin") ? 1 : 0;
     }
     EXPECT_EQ(coins, 5) << "a coin a landing token";
+}
+
+// The rewarded moves mid-flight from the counter's advert into it, on a
+// phone, a tablet either way up and, mirrored, in Arabic; each a fresh
+// player whose two moves are spent.
+TEST_F(WaterSortProgram, TheRewardedMovesAreDrawnMidFlightAtEachSizeAndInArabic) {
+    const std::filesystem::path content = RewardedContent();
+    struct Case {
+        int Width;
+        int Height;
+        bool Arabic;
+        const char* Golden;
+    };
+    for (const Case& c : {Case{375, 667, false, "tallyrun_watersort_rewarded_flight_phone.png"},
+                          Case{768, 1024, false, "tallyrun_watersort_rewarded_flight_tablet_portrait.png"},
+                          Case{1024, 768, false, "tallyrun_watersort_rewarded_flight_tablet.png"},
+                          Case{375, 667, true, "tallyrun_watersort_rewarded_flight_ar.png"}}) {
+        SCOPED_TRACE(c.Golden);
+        std::filesystem::remove_all(data);
+        SaveProfileAfterTheTutorial(data / "persistent");
+        std::filesystem::create_directories(data / "native");
+        std::ofstream(data / "native" / "host.json") << R"({"rewarded": "complete"})";
+        SeedFrom(content);
+        std::optional<ArabicDevice> arabic;
+        if (c.Arabic) {
+            arabic.emplace();
+        }
+        const auto outcome = Play(
+            "step 60\n" + Press(Banner + "/Default/Play", 80) + CloseTutorial() + Pour(0, 2) + Pour(1, 0) +
+                Press(Screen + "/Moves", RewardedFlightFrames) + Tree("flight.json") + Shot("flight.png"),
+            c.Width, c.Height);
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const nlohmann::json flight = Read("flight.json");
+        const nlohmann::json* stack = Find(flight, Screen + "/MovesIncome");
+        ASSERT_NE(stack, nullptr);
+        EXPECT_TRUE(stack->value("active", true)) << "the tokens are on their way";
+        Corvane::Testing::ExpectPngMatchesGolden(Picture("flight.png"), c.Golden, 8, 300);
+    }
 }
 
 // A sequence of five copies of the first level, one a stage: the last win
@@ -941,6 +989,37 @@ TEST_F(WaterSortProgram, TheFieldIsDrawnAtRestAndMidPourOnAPhoneAndAtRestOnATabl
     Run("step 60\n" + Press(Banner + "/Default/Play", 80) + "step 30\n" + Shot("tablet.png"), 1024, 768);
     Corvane::Testing::ExpectPngMatchesGolden(Picture("tablet.png"), "tallyrun_watersort_tablet_field.png", 8,
                                              300);
+}
+
+// The field takes the values of the device kind: a phone's follows its
+// width, a tablet's has its own size in each orientation, with more slots
+// in a row in landscape.
+TEST_F(WaterSortProgram, TheFieldTakesTheValuesOfThePhoneOrTheTabletsOrientation) {
+    Seed();
+    struct Case {
+        int Width;
+        int Height;
+        double FieldWidth;
+        double FieldHeight;
+        double FlaskWidth;
+    };
+    for (const Case& c :
+         {Case{375, 667, 374, 361, (374 - 5 * 20) / 6.0}, Case{768, 1024, 440, 430, (440 - 5 * 24) / 6.0},
+          Case{1024, 768, 480, 360, (480 - 6 * 20) / 7.0}}) {
+        SCOPED_TRACE(std::to_string(c.Width) + "x" + std::to_string(c.Height));
+        // The tutorial shows on the first opening only: the data folder is kept.
+        Run("step 60\n" + Press(Banner + "/Default/Play", 80) + (c.Width == 375 ? CloseTutorial() : "") +
+                "step 30\n" + Tree("field.json"),
+            c.Width, c.Height);
+        const nlohmann::json tree = Read("field.json");
+        const nlohmann::json* field = Find(tree, Screen + "/Field");
+        const nlohmann::json* flask = Find(tree, Screen + "/Field/Flask0");
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(flask, nullptr);
+        EXPECT_NEAR((*field)["rect"]["width"].get<double>(), c.FieldWidth, 0.01);
+        EXPECT_NEAR((*field)["rect"]["height"].get<double>(), c.FieldHeight, 0.01);
+        EXPECT_NEAR((*flask)["rect"]["width"].get<double>(), c.FlaskWidth, 0.01);
+    }
 }
 
 // The game on the live-ops service over loopback: its master config names

@@ -1,6 +1,9 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/image/Image.h"
+#include "engine/text/TextComponent.h"
 #include "events/snakes_and_ladders/ui/FragmentsSlicer.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardLayout.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
@@ -38,7 +41,7 @@ std::vector<std::string> Lines(const Board& board) {
 }
 
 TEST(SnlBoardLayout, CellsRunInASerpentineFromTheBottomWithStubsAndATopRow) {
-    const Board board = Board::Build(10, 4, 400, {});
+    const Board board = Board::Build(10, 4, 400, {100, 12, 96});
     EXPECT_EQ(board.Blocks.size(), 16u);
     EXPECT_EQ(board.LinesCount, 3u);
     EXPECT_EQ(Lines(board), (std::vector<std::string>{
@@ -69,7 +72,7 @@ TEST(SnlBoardLayout, TheScaleMakesOneLineSpanTheRoot) {
     };
     for (const Case c : {Case{900, 1}, Case{450, 0.5f}}) {
         SCOPED_TRACE(c.Width);
-        const Board board = Board::Build(40, 9, c.Width, {});
+        const Board board = Board::Build(40, 9, c.Width, {100, 12, 96});
         EXPECT_FLOAT_EQ(board.Coefficient, c.Coefficient);
         EXPECT_FLOAT_EQ(board.TotalHeight, 96 * 5 * c.Coefficient + 12 * c.Coefficient);
         EXPECT_FLOAT_EQ(board.Floor, 100 * c.Coefficient);
@@ -232,6 +235,72 @@ TEST_F(SnlBoardView, ArabicMirrorsEveryNumberAndOnlyKnownDecorIsDrawn) {
     EXPECT_NE(root->Find("Torch6"), nullptr);
     EXPECT_EQ(root->Find("Torch99"), nullptr) << "a cell off the board";
     EXPECT_EQ(root->childCount(), 16 + 2) << "decor key 7 draws nothing";
+}
+
+// The screen settings' colours, pictures and measures replace the board's
+// own; what they leave out keeps it.
+TEST_F(SnlBoardView, TheSettingsColoursPicturesAndBlockSizeReplaceTheBoardsOwn) {
+    SnakesAndLaddersEventBoardData board;
+    board.BoardSize = 14;
+    board.LineSize = 4;
+    board.Movers = {{SnakesAndLaddersMoverType::Rope, 2, 6}};
+    const auto texture = Engine::Texture2D::Create(20, 40, Engine::TextureFormat::RGBA32, 1, false);
+    const auto sprite = [&](float width) { return Engine::Sprite::Create(texture, {0, 0, width, 40}); };
+    const auto dark = sprite(20);
+    const auto light = sprite(20);
+    const auto stub = sprite(20);
+    const Engine::Color ink = Engine::Color::FromBytes(0x10, 0x20, 0x30);
+    const Engine::Color rope = Engine::Color::FromBytes(0xAA, 0, 0);
+
+    auto settings = SnakesAndLaddersBoardView::DefaultSettings();
+    EXPECT_FLOAT_EQ(settings.Blocks.DefaultBlockSize, 40) << "the board's designed block";
+    const auto plain = SnakesAndLaddersBoardView::Build(Root(), board, settings);
+    EXPECT_FLOAT_EQ(plain.Coefficient, 400.0f / 4 / 40);
+
+    settings.Blocks = {50, 10, 80};
+    settings.NumberColor = ink;
+    settings.RopeColor = rope;
+    settings.NumberSizeDelta = {-10, -20};
+    settings.Sprites.RegularDark = dark;
+    settings.Sprites.RegularLight = light;
+    settings.Sprites.StubLight = stub;
+    Engine::RectTransform* root = Root();
+    const auto layout = SnakesAndLaddersBoardView::Build(root, board, settings);
+    EXPECT_FLOAT_EQ(layout.Coefficient, 2);
+    EXPECT_FLOAT_EQ(layout.InlineBlockSize.y, 160) << "the settings' row step";
+    const auto image = [&](const std::string& name) {
+        return root->Find(name)->GetComponent<Engine::Image>();
+    };
+    EXPECT_EQ(image("Cell2")->sprite(), dark.get()) << "a block flagged even takes the dark picture";
+    EXPECT_EQ(image("Cell3")->sprite(), light.get());
+    EXPECT_EQ(image("Cell3")->color(), Engine::Color::white()) << "a picture is not tinted";
+    EXPECT_EQ(image("Cell1")->sprite(), nullptr) << "the first cell has none";
+    EXPECT_EQ(image("Block14")->sprite(), stub.get());
+    EXPECT_EQ(image("Block15")->sprite(), nullptr) << "no dark stub picture: the stub's fill";
+    EXPECT_EQ(image("Rope2-6")->color(), rope);
+    const Engine::Transform* number = root->Find("Cell3")->Find("Number");
+    EXPECT_EQ(number->gameObject()->rectTransform()->sizeDelta(), (Engine::Vector2{-20, -40}))
+        << "the number's area, scaled";
+    EXPECT_EQ(number->GetComponent<Engine::TextComponent>()->color(), ink);
+
+    // Ten digit pictures draw the numbers, as tall as their area, centred.
+    for (int digit = 0; digit < 10; ++digit) {
+        settings.Sprites.Digits.push_back(sprite(digit == 1 ? 10 : 20));
+    }
+    Engine::RectTransform* digits = Root();
+    SnakesAndLaddersBoardView::Build(digits, board, settings);
+    const Engine::Transform* eleven = digits->Find("Cell11")->Find("Number");
+    EXPECT_EQ(eleven->GetComponent<Engine::TextComponent>(), nullptr);
+    ASSERT_EQ(eleven->childCount(), 2);
+    const float height = 100 - 40;
+    for (int i = 0; i < 2; ++i) {
+        const Engine::RectTransform* d = eleven->GetChild(i)->gameObject()->rectTransform();
+        SCOPED_TRACE(i);
+        EXPECT_EQ(d->GetComponent<Engine::Image>()->sprite(), settings.Sprites.Digits[1].get());
+        EXPECT_EQ(d->GetComponent<Engine::Image>()->color(), ink);
+        EXPECT_FLOAT_EQ(d->sizeDelta().x, 10 * height / 40);
+        EXPECT_FLOAT_EQ(d->anchoredPosition().x, (i == 0 ? -0.5f : 0.5f) * 10 * height / 40);
+    }
 }
 
 } // namespace

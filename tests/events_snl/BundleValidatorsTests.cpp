@@ -362,10 +362,21 @@ TEST(SnlEventAssets, ScreenSettingsKeepTheirDefaultsAndNameTheirFirstBadMember) 
     const auto read = SnakesAndLaddersEventAssets::ReadScreenSettings(BytesOf(
         {{"ScrollSettings",
           {{"PhoneWidthIndents", 20.5},
-           {"BlocksSettings", {{"DefaultBlockSize", 50}}},
+           {"BlocksSettings",
+            {{"DefaultBlockSize", 50},
+             {"SpriteRegularDark", "cell_dark"},
+             {"TextColor", "#102030FF"},
+             {"TextPalette", {"d0", "d1"}},
+             {"TextSizeDeltaTablet", {{"x", -4}}}}},
            {"MoversSettings",
-            {{"PortalSettings", {{"_animationAlphaMid", 0.3}, {"_animationArrowFadeDuration3", 2}}}}}}},
-         {"RollButtonSettings", {{"AnimationRate", 24}}},
+            {{"PortalSettings",
+              {{"_animationAlphaMid", 0.3},
+               {"_animationArrowFadeDuration3", 2},
+               {"Colors", {{{"Light", "#FF0000FF"}, {"Arrow", "#00FF00FF"}}}}}},
+             {"RopeSettings", {{"TemplateMiddle", "rope_middle"}, {"TailColor", "#0000FFFF"}}}}},
+           {"PlayersSettings", {{"OriginalSize", {{"x", 30}, {"y", 50}}}, {"ScaleStep", 0.1}}},
+           {"DecorSettings", {{"Items", {"column", "torch"}}}}}},
+         {"RollButtonSettings", {{"AnimationRate", 24}, {"DiceSides", {"s1", "s2", "s3", "s4", "s5", "s6"}}}},
          {"NoDiceSettings", {{"Content", "snl_no_dice"}}}}));
     ASSERT_TRUE(read) << read.Error().message;
     EXPECT_FLOAT_EQ(read->ScrollSettings.PhoneWidthIndents, 20.5f);
@@ -377,6 +388,24 @@ TEST(SnlEventAssets, ScreenSettingsKeepTheirDefaultsAndNameTheirFirstBadMember) 
     EXPECT_FLOAT_EQ(portal.AnimationAlphaMid, 0.3f);
     EXPECT_FLOAT_EQ(portal.AnimationArrowFadeDuration3, 2);
     EXPECT_FLOAT_EQ(portal.AnimationMoveDistance, 12) << "a member left out";
+    const auto& blocks = read->ScrollSettings.BlocksSettings;
+    EXPECT_EQ(blocks.SpriteRegularDark, "cell_dark");
+    EXPECT_EQ(blocks.SpriteRegularLight, "") << "a picture left out";
+    EXPECT_EQ(blocks.TextColor, Engine::Color::FromBytes(0x10, 0x20, 0x30));
+    EXPECT_EQ(blocks.TextPalette, (std::vector<std::string>{"d0", "d1"}));
+    EXPECT_EQ(blocks.TextSizeDeltaTablet, (Engine::Vector2{-4, -20})) << "a coordinate left out";
+    EXPECT_EQ(blocks.TextSizeDeltaPhone, (Engine::Vector2{-8, -16}));
+    EXPECT_EQ(portal.Colors,
+              (std::vector<SnakesAndLaddersScreenMoverPortalColor>{
+                  {Engine::Color::FromBytes(0xFF, 0, 0), Engine::Color::FromBytes(0, 0xFF, 0)}}));
+    const auto& rope = read->ScrollSettings.MoversSettings.RopeSettings;
+    EXPECT_EQ(rope.TemplateMiddle, "rope_middle");
+    EXPECT_EQ(rope.TailColor, Engine::Color::FromBytes(0, 0, 0xFF));
+    EXPECT_EQ(rope.RopeColor, std::nullopt) << "a colour left out";
+    EXPECT_EQ(read->ScrollSettings.PlayersSettings.OriginalSize, (Engine::Vector2{30, 50}));
+    EXPECT_FLOAT_EQ(read->ScrollSettings.PlayersSettings.ScaleStep, 0.1f);
+    EXPECT_EQ(read->ScrollSettings.DecorSettings.Items, (std::vector<std::string>{"column", "torch"}));
+    EXPECT_EQ(read->RollButtonSettings.DiceSides.size(), 6u);
 
     struct Bad {
         const char* Json;
@@ -396,6 +425,15 @@ TEST(SnlEventAssets, ScreenSettingsKeepTheirDefaultsAndNameTheirFirstBadMember) 
                  "ScrollSettings.MoversSettings.PortalSettings._animationMoveDuration: expected a number"},
              Bad{"{\"RollButtonSettings\": []}", "RollButtonSettings: expected an object"},
              Bad{"{\"NoDiceSettings\": {\"Content\": 3}}", "NoDiceSettings.Content: expected a text"},
+             Bad{"{\"ScrollSettings\": {\"BlocksSettings\": {\"TextColor\": \"green\"}}}",
+                 "ScrollSettings.BlocksSettings.TextColor: expected a colour"},
+             Bad{"{\"ScrollSettings\": {\"PlayersSettings\": {\"OriginalSize\": {\"x\": \"1\"}}}}",
+                 "ScrollSettings.PlayersSettings.OriginalSize: expected an object with x and y"},
+             Bad{"{\"ScrollSettings\": {\"MoversSettings\": {\"PortalSettings\": {\"Colors\": "
+                 "[{\"Light\": 1}]}}}}",
+                 "ScrollSettings.MoversSettings.PortalSettings.Colors.Light: expected a colour"},
+             Bad{"{\"RollButtonSettings\": {\"DiceSides\": [1]}}",
+                 "RollButtonSettings.DiceSides: expected a list of texts"},
          }) {
         SCOPED_TRACE(bad.Json);
         const std::string text = bad.Json;

@@ -19,6 +19,7 @@
 #include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/ui/WaterSortGetMoreMovesPopupController.h"
 #include "events/water_sort/ui/WaterSortGetMoreMovesPopupScaler.h"
+#include "events/water_sort/ui/WaterSortTutorialPageWithAppIcon.h"
 #include "fakes/FakeWindowsManager.h"
 #include "l10n/ArabicSupport.h"
 
@@ -240,6 +241,40 @@ TEST_F(WaterSortPopups, TheTutorialOpensWithTheBundlesPagesAndNotWithoutThem) {
     Ev().Bundle->TutorialsPath = "ws_missing";
     EXPECT_FALSE(ui->OpenTutorial(Ev(), 0, {}, true));
     EXPECT_EQ(manager.Tutorials.size(), 2u) << "nothing opened";
+}
+
+// A page entry marked as the icon's shows the popups' icon, which every page
+// is handed: the event's own when its bundle brings one, else the module's.
+TEST_F(WaterSortPopups, TheTutorialsIconPageShowsThePopupsIconItIsHanded) {
+    packages.Resources["ws_tutorials_icon"] =
+        Bytes(R"({"TutorialPages": [{"LocalizationKey": "um_sort_page_1"},
+                                    {"LocalizationKey": "um_sort_tutorial_app_icon", "AppIcon": true}]})");
+    Ev().Bundle->TutorialsPath = "ws_tutorials_icon";
+    const auto checks = Engine::Sprite::Placeholder();
+    const auto moduleIcon = Engine::Sprite::Create(checks->sharedTexture(), checks->rect());
+    ui->SetAppIconForPopups(moduleIcon);
+    ASSERT_TRUE(ui->OpenTutorial(Ev(), 0, {}, false));
+    const auto s = manager.Tutorials.back();
+    ASSERT_EQ(s.PagesTemplates.size(), 2u);
+    ASSERT_EQ(s.SpecificPagesObjects.size(), 2u);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<Engine::Sprite>>(s.SpecificPagesObjects[1]), moduleIcon);
+    EXPECT_EQ(dynamic_cast<const WaterSortTutorialPageWithAppIcon*>(s.PagesTemplates[0]), nullptr);
+    const auto* iconPage = dynamic_cast<const WaterSortTutorialPageWithAppIcon*>(s.PagesTemplates[1]);
+    ASSERT_NE(iconPage, nullptr);
+
+    // A copy, as the slider makes it, shows the icon it is handed, or none.
+    auto* parent = Engine::GameObject::Create("Slider");
+    for (const bool handed : {true, false}) {
+        SCOPED_TRACE(handed);
+        auto* page = Engine::Object::Instantiate(iconPage->gameObject(), parent->transform())
+                         ->GetComponent<WaterSortTutorialPageWithAppIcon>();
+        ASSERT_NE(page->_icon.Get(), nullptr);
+        const float height = page->ShowAndGetHeight(handed ? s.SpecificPagesObjects[1] : std::any());
+        EXPECT_EQ(page->_icon->gameObject()->activeSelf(), handed);
+        EXPECT_EQ(page->_icon->sprite(), handed ? moduleIcon.get() : nullptr);
+        EXPECT_GT(height, 120) << "the picture over the text";
+    }
+    EXPECT_TRUE(analytics->EventsNamed("game_handled_exception").empty());
 }
 
 TEST_F(WaterSortPopups, TheRewardPopupShowsTheAwardPageAndAnswersWhatTheFrameworkDid) {

@@ -50,6 +50,31 @@ public:
             target = found->get<float>();
         }
     }
+    void Colour(const char* name, std::optional<Engine::Color>& target) {
+        if (const JsonValue* found = Find(name, &JsonValue::is_string, "a colour")) {
+            if (const auto colour = Engine::ColorUtility::TryParseHtmlHexString(found->get<std::string>())) {
+                target = *colour;
+            } else {
+                Wrong(name, "a colour");
+            }
+        }
+    }
+    void Colour(const char* name, Engine::Color& target) {
+        std::optional<Engine::Color> read;
+        Colour(name, read);
+        target = read.value_or(target);
+    }
+    // {"x": .., "y": ..}; a missing coordinate keeps its value.
+    void Vector(const char* name, Engine::Vector2& target) {
+        if (const JsonValue* found = Find(name, &JsonValue::is_object, "an object with x and y")) {
+            Reader inner(*found);
+            inner.Decimal("x", target.x);
+            inner.Decimal("y", target.y);
+            if (inner.Error()) {
+                Wrong(name, "an object with x and y");
+            }
+        }
+    }
     // A colour that does not read leaves `target` as it was and adds the
     // member's name to `kept`.
     void ColourOrKept(const char* name, Engine::Color& target, std::vector<std::string>& kept) {
@@ -318,13 +343,42 @@ SnakesAndLaddersEventAssets::ReadScreenSettings(std::span<const std::uint8_t> js
                 scroll.Decimal("PhoneWidthIndents", s.PhoneWidthIndents);
                 scroll.Decimal("TabletWidth", s.TabletWidth);
                 nested(scroll, "ScrollSettings.", "BlocksSettings", [&](Reader& blocks) {
-                    blocks.Decimal("DefaultBlockSize", s.BlocksSettings.DefaultBlockSize);
-                    blocks.Decimal("DefaultBlockTopSize", s.BlocksSettings.DefaultBlockTopSize);
-                    blocks.Decimal("DefaultBlockStepY", s.BlocksSettings.DefaultBlockStepY);
+                    auto& b = s.BlocksSettings;
+                    blocks.Decimal("DefaultBlockSize", b.DefaultBlockSize);
+                    blocks.Decimal("DefaultBlockTopSize", b.DefaultBlockTopSize);
+                    blocks.Decimal("DefaultBlockStepY", b.DefaultBlockStepY);
+                    blocks.Text("TemplateFirst", b.TemplateFirst);
+                    blocks.Text("TemplateLast", b.TemplateLast);
+                    blocks.Text("TemplateRegular", b.TemplateRegular);
+                    blocks.Text("TemplateRegularStub", b.TemplateRegularStub);
+                    blocks.Text("TemplateTop", b.TemplateTop);
+                    blocks.Text("SpriteRegularLight", b.SpriteRegularLight);
+                    blocks.Text("SpriteRegularDark", b.SpriteRegularDark);
+                    blocks.Text("SpriteRegularSelected", b.SpriteRegularSelected);
+                    blocks.Text("SpriteRegularStubLight", b.SpriteRegularStubLight);
+                    blocks.Text("SpriteRegularStubDark", b.SpriteRegularStubDark);
+                    blocks.Text("SpriteTopLight", b.SpriteTopLight);
+                    blocks.Text("SpriteTopDark", b.SpriteTopDark);
+                    blocks.Colour("TextColor", b.TextColor);
+                    blocks.Texts("TextPalette", b.TextPalette);
+                    blocks.Vector("TextSizeDeltaPhone", b.TextSizeDeltaPhone);
+                    blocks.Vector("TextSizeDeltaTablet", b.TextSizeDeltaTablet);
+                    blocks.Text("TemplateReward", b.TemplateReward);
                 });
                 nested(scroll, "ScrollSettings.", "MoversSettings", [&](Reader& movers) {
                     nested(movers, "ScrollSettings.MoversSettings.", "PortalSettings", [&](Reader& portal) {
                         auto& p = s.MoversSettings.PortalSettings;
+                        portal.Text("TemplateStart", p.TemplateStart);
+                        portal.Text("TemplateFinish", p.TemplateFinish);
+                        if (auto error = ReadItems(portal.List("Colors"), p.Colors,
+                                                   [](Reader& cr, SnakesAndLaddersScreenMoverPortalColor& c) {
+                                                       cr.Colour("Light", c.Light);
+                                                       cr.Colour("Arrow", c.Arrow);
+                                                   });
+                            error && !nestedError) {
+                            nestedError =
+                                Bad("ScrollSettings.MoversSettings.PortalSettings.Colors." + error->message);
+                        }
                         portal.Decimal("_animationAlphaMax", p.AnimationAlphaMax);
                         portal.Decimal("_animationAlphaMid", p.AnimationAlphaMid);
                         portal.Decimal("_animationMoveDistance", p.AnimationMoveDistance);
@@ -336,10 +390,33 @@ SnakesAndLaddersEventAssets::ReadScreenSettings(std::span<const std::uint8_t> js
                         portal.Decimal("_animationArrowFadeDelay3", p.AnimationArrowFadeDelay3);
                         portal.Decimal("_animationArrowFadeDuration3", p.AnimationArrowFadeDuration3);
                     });
+                    nested(movers, "ScrollSettings.MoversSettings.", "RopeSettings", [&](Reader& rope) {
+                        auto& p = s.MoversSettings.RopeSettings;
+                        rope.Text("TemplateStart", p.TemplateStart);
+                        rope.Text("TemplateFinish", p.TemplateFinish);
+                        rope.Text("TemplateMiddle", p.TemplateMiddle);
+                        rope.Colour("RopeColor", p.RopeColor);
+                        rope.Colour("TailColor", p.TailColor);
+                    });
                 });
+                nested(scroll, "ScrollSettings.", "PlayersSettings", [&](Reader& players) {
+                    auto& p = s.PlayersSettings;
+                    players.Text("TemplateUser", p.TemplateUser);
+                    players.Text("TemplateEnemy", p.TemplateEnemy);
+                    players.Text("TemplateLeaderboardUser", p.TemplateLeaderboardUser);
+                    players.Text("TemplateLeaderboardEnemy", p.TemplateLeaderboardEnemy);
+                    players.Texts("EnemyAdditionalVariants", p.EnemyAdditionalVariants);
+                    players.Vector("OriginalSize", p.OriginalSize);
+                    players.Decimal("ScaleStep", p.ScaleStep);
+                });
+                nested(scroll, "ScrollSettings.", "DecorSettings",
+                       [&](Reader& decor) { decor.Texts("Items", s.DecorSettings.Items); });
             });
-            nested(r, "", "RollButtonSettings",
-                   [&](Reader& roll) { roll.Decimal("AnimationRate", a.RollButtonSettings.AnimationRate); });
+            nested(r, "", "RollButtonSettings", [&](Reader& roll) {
+                roll.Texts("AnimationSheet", a.RollButtonSettings.AnimationSheet);
+                roll.Texts("DiceSides", a.RollButtonSettings.DiceSides);
+                roll.Decimal("AnimationRate", a.RollButtonSettings.AnimationRate);
+            });
             nested(r, "", "NoDiceSettings",
                    [&](Reader& noDice) { noDice.Text("Content", a.NoDiceSettings.Content); });
         });

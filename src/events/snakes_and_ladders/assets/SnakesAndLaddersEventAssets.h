@@ -2,6 +2,7 @@
 
 #include "base/Result.h"
 #include "engine/Color.h"
+#include "engine/Vector2.h"
 
 #include <cstdint>
 #include <optional>
@@ -113,17 +114,47 @@ struct SnakesAndLaddersTutorialSliderPagesScriptable {
     std::vector<std::string> TutorialPages;
 };
 
-// Loaded from ScreenSettingsPath: the event screen's measures, with the
-// values the board is designed with as defaults.
+// Loaded from ScreenSettingsPath: the event screen's measures, colours,
+// pictures and view templates. Measures default to the values the board is
+// designed with; a colour, picture or template the asset leaves out (none,
+// or empty) lets the screen draw its own.
 struct SnakesAndLaddersEventScreenBlocksSettings {
     float DefaultBlockSize = 40;
     float DefaultBlockTopSize = 12;
     float DefaultBlockStepY = 96;
+    std::string TemplateFirst;
+    std::string TemplateLast;
+    std::string TemplateRegular;
+    std::string TemplateRegularStub;
+    std::string TemplateTop;
+    std::string SpriteRegularLight;
+    std::string SpriteRegularDark;
+    std::string SpriteRegularSelected;
+    std::string SpriteRegularStubLight;
+    std::string SpriteRegularStubDark;
+    std::string SpriteTopLight;
+    std::string SpriteTopDark;
+    std::optional<Engine::Color> TextColor;
+    // The digit pictures 0 to 9; fewer than ten: the numbers are text.
+    std::vector<std::string> TextPalette;
+    // Added to a cell's size for its number's area, before scaling.
+    Engine::Vector2 TextSizeDeltaPhone{-8, -16};
+    Engine::Vector2 TextSizeDeltaTablet{-10, -20};
+    std::string TemplateReward;
     bool operator==(const SnakesAndLaddersEventScreenBlocksSettings&) const = default;
+};
+struct SnakesAndLaddersScreenMoverPortalColor {
+    Engine::Color Light;
+    Engine::Color Arrow;
+    bool operator==(const SnakesAndLaddersScreenMoverPortalColor&) const = default;
 };
 // The portals' arrow loop: alphas 0 to 1, the distance in board units
 // before scaling, times in seconds.
 struct SnakesAndLaddersEventScreenMoverPortalSettings {
+    std::string TemplateStart;
+    std::string TemplateFinish;
+    // Taken in turn, in mover order; empty: the board's own pairs.
+    std::vector<SnakesAndLaddersScreenMoverPortalColor> Colors;
     float AnimationAlphaMax = 0.9f;
     float AnimationAlphaMid = 0.6f;
     float AnimationMoveDistance = 12;
@@ -136,9 +167,34 @@ struct SnakesAndLaddersEventScreenMoverPortalSettings {
     float AnimationArrowFadeDuration3 = 0.6f;
     bool operator==(const SnakesAndLaddersEventScreenMoverPortalSettings&) const = default;
 };
+struct SnakesAndLaddersEventScreenMoverRopeSettings {
+    std::string TemplateStart;
+    std::string TemplateFinish;
+    std::string TemplateMiddle;
+    std::optional<Engine::Color> RopeColor;
+    std::optional<Engine::Color> TailColor;
+    bool operator==(const SnakesAndLaddersEventScreenMoverRopeSettings&) const = default;
+};
 struct SnakesAndLaddersEventScreenMoversSettings {
     SnakesAndLaddersEventScreenMoverPortalSettings PortalSettings;
+    SnakesAndLaddersEventScreenMoverRopeSettings RopeSettings;
     bool operator==(const SnakesAndLaddersEventScreenMoversSettings&) const = default;
+};
+struct SnakesAndLaddersEventScreenPlayersSettings {
+    std::string TemplateUser;
+    std::string TemplateEnemy;
+    std::string TemplateLeaderboardUser;
+    std::string TemplateLeaderboardEnemy;
+    std::vector<std::string> EnemyAdditionalVariants;
+    // A piece before scaling.
+    Engine::Vector2 OriginalSize{44, 64};
+    float ScaleStep = 0.05f;
+    bool operator==(const SnakesAndLaddersEventScreenPlayersSettings&) const = default;
+};
+struct SnakesAndLaddersEventScreenDecorSettings {
+    // One template per decoration type.
+    std::vector<std::string> Items;
+    bool operator==(const SnakesAndLaddersEventScreenDecorSettings&) const = default;
 };
 struct SnakesAndLaddersEventScreenScrollSettings {
     float MinHeightIndents = 30;
@@ -146,9 +202,14 @@ struct SnakesAndLaddersEventScreenScrollSettings {
     float TabletWidth = 400;
     SnakesAndLaddersEventScreenBlocksSettings BlocksSettings;
     SnakesAndLaddersEventScreenMoversSettings MoversSettings;
+    SnakesAndLaddersEventScreenPlayersSettings PlayersSettings;
+    SnakesAndLaddersEventScreenDecorSettings DecorSettings;
     bool operator==(const SnakesAndLaddersEventScreenScrollSettings&) const = default;
 };
 struct SnakesAndLaddersEventScreenRollButtonSettings {
+    std::vector<std::string> AnimationSheet;
+    // Face n (1 to 6) is item n - 1; fewer than six: the drawn faces.
+    std::vector<std::string> DiceSides;
     float AnimationRate = 60;
     bool operator==(const SnakesAndLaddersEventScreenRollButtonSettings&) const = default;
 };

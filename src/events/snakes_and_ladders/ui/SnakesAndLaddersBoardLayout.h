@@ -16,7 +16,7 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 struct SnakesAndLaddersBoardLayout {
     // The block measures at scale 1.
     struct Settings {
-        float DefaultBlockSize = 100;
+        float DefaultBlockSize = 40;
         float DefaultBlockTopSize = 12;
         float DefaultBlockStepY = 96;
     };

@@ -3,6 +3,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRopeGeometry.h"
@@ -14,6 +15,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenMoverPortalStart.h"
 #include "ui/helpers/TemplateParts.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
@@ -43,6 +45,9 @@ constexpr Color Gift = Color::FromBytes(0xE0, 0x4F, 0x5F);
 constexpr Color Column = Color::FromBytes(0xF4, 0xF6, 0xFA);
 constexpr Color Flame = Color::FromBytes(0xFF, 0x8C, 0x1A);
 constexpr Color Trophy = Color::FromBytes(0xFF, 0xD7, 0x4A);
+
+// A portal's mouth, before scaling: narrower than its cell.
+constexpr Vector2 PortalSize{32, 9};
 
 // The last cell's cup, sized at scale 1 (it scales itself by the board),
 // with the burst it throws at the finish.
@@ -96,13 +101,66 @@ Color BlockColor(const SnakesAndLaddersBoardLayout::Block& block) {
     return block.IsEven ? Light : Dark;
 }
 
-void BuildBlocks(RectTransform* root, const SnakesAndLaddersBoardLayout& layout, bool isArabic) {
+// The block's picture: the dark one on blocks flagged even, the light one on
+// the others; first and last have none.
+const std::shared_ptr<Engine::Sprite>& BlockSprite(const SnakesAndLaddersBoardLayout::Block& block,
+                                                   const SnakesAndLaddersBoardView::Pictures& p) {
+    static const std::shared_ptr<Engine::Sprite> none;
+    switch (block.Kind) {
+    case Kind::Regular:
+        return block.IsEven ? p.RegularDark : p.RegularLight;
+    case Kind::Stub:
+        return block.IsEven ? p.StubDark : p.StubLight;
+    case Kind::Top:
+        return block.IsEven ? p.TopDark : p.TopLight;
+    case Kind::First:
+    case Kind::Last:
+        break;
+    }
+    return none;
+}
+
+// The number in digit pictures scaled to its area's height by the first
+// digit's, side by side and centred.
+void DigitImages(GameObject* number, std::uint32_t cell,
+                 const std::vector<std::shared_ptr<Engine::Sprite>>& palette, Color color, float height) {
+    const std::vector<std::uint8_t> digits = CellDigits(cell);
+    const float first = palette[digits[0]]->rect().height;
+    const float k = first > 0 ? height / first : 0;
+    float total = 0;
+    for (const std::uint8_t digit : digits) {
+        total += palette[digit]->rect().width * k;
+    }
+    float x = -total / 2;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const auto& sprite = palette[digits[i]];
+        const float width = sprite->rect().width * k;
+        const std::string name = "Digit" + std::to_string(i + 1);
+        GameObject* image =
+            Node(name.c_str(), number->transform(), {0.5f, 0}, {0.5f, 1}, {width, 0}, {x + width / 2, 0});
+        Fill(image, color)->SetSprite(sprite);
+        x += width;
+    }
+}
+
+void BuildBlocks(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
+                 const SnakesAndLaddersBoardView::Settings& settings) {
     const float c = layout.Coefficient;
+    const Color numberColor = settings.NumberColor.value_or(Number);
+    const bool digitPictures =
+        settings.Sprites.Digits.size() >= 10 &&
+        std::all_of(settings.Sprites.Digits.begin(), settings.Sprites.Digits.begin() + 10,
+                    [](const auto& sprite) { return sprite != nullptr; });
     for (const auto& block : layout.Blocks) {
         const bool cell = block.Kind != Kind::Stub && block.Kind != Kind::Top;
         const std::string name =
             cell ? "Cell" + std::to_string(block.Index + 1) : "Block" + std::to_string(block.Index);
-        GameObject* object = At(name, root, block.Position, block.Size, BlockColor(block));
+        const auto& sprite = BlockSprite(block, settings.Sprites);
+        GameObject* object =
+            At(name, root, block.Position, block.Size, sprite ? Color::white() : BlockColor(block));
+        if (sprite) {
+            object->GetComponent<Engine::Image>()->SetSprite(sprite);
+        }
         if (block.Kind == Kind::Last) {
             BuildCup(object, c);
         }
@@ -111,14 +169,23 @@ void BuildBlocks(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
         }
         // The highlight under the piece, behind the number.
         GameObject* helper = Node("Selection", object->transform(), {0.06f, 0.06f}, {0.94f, 0.94f});
-        object->AddComponent<SnakesAndLaddersScreenBlockRegular>()->_helperImageRt = helper->rectTransform();
-        std::string digits;
-        for (const std::uint8_t digit : CellDigits(block.Index + 1)) {
-            digits += static_cast<char>('0' + digit);
+        auto* regular = object->AddComponent<SnakesAndLaddersScreenBlockRegular>();
+        regular->_helperImageRt = helper->rectTransform();
+        regular->SpriteSelected = settings.Sprites.RegularSelected;
+        const Vector2 delta{settings.NumberSizeDelta.x * c, settings.NumberSizeDelta.y * c};
+        GameObject* number = Node("Number", object->transform(), {0, 0}, {1, 1}, delta);
+        if (digitPictures) {
+            DigitImages(number, block.Index + 1, settings.Sprites.Digits, numberColor,
+                        block.Size.y + delta.y);
+        } else {
+            std::string digits;
+            for (const std::uint8_t digit : CellDigits(block.Index + 1)) {
+                digits += static_cast<char>('0' + digit);
+            }
+            Label(number, 0.8f * (block.Size.y + delta.y), numberColor, Engine::TextAlignmentOptions::Center,
+                  digits);
         }
-        GameObject* number = Node("Number", object->transform(), {0, 0.55f}, {1, 1});
-        Label(number, 26 * c, Number, Engine::TextAlignmentOptions::Center, digits);
-        if (isArabic) {
+        if (settings.IsArabic) {
             const auto scale = number->transform()->localScale();
             number->transform()->SetLocalScale({-scale.x, scale.y, scale.z});
         }
@@ -134,9 +201,9 @@ void AddArrows(GameObject* entrance, Color color, float c,
     Engine::Handle<Engine::Graphic>* arrows[] = {&start->_arrow1, &start->_arrow2, &start->_arrow3};
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Arrow" + std::to_string(i + 1);
-        const float y = 6 * c + settings.MoveDistance * static_cast<float>(2 - i);
-        *arrows[i] =
-            Fill(Node(name.c_str(), entrance->transform(), {0.4f, 1}, {0.6f, 1}, {0, 8 * c}, {0, y}), color);
+        const float y = 3 * c + settings.MoveDistance * static_cast<float>(2 - i);
+        *arrows[i] = Fill(
+            Node(name.c_str(), entrance->transform(), {0.35f, 1}, {0.65f, 1}, {0, 4 * c}, {0, y}), color);
     }
     start->StartAnimationArrows(settings);
 }
@@ -157,11 +224,12 @@ void BuildMovers(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
                                   : colors[portals % colors.size()];
             ++portals;
             GameObject* entrance = StandingOn("PortalStart" + name, root, layout.FloorPoint(mover.From),
-                                              {60 * c, 16 * c}, pair.Light);
+                                              PortalSize * c, pair.Light);
             AddArrows(entrance, pair.Arrow, c, settings.Arrows);
+            // The exit hangs from the top of the to-cell's line.
             StandingOn("PortalFinish" + name, root,
-                       {to.x + layout.InlineBlockSize.x / 2, to.y + layout.InlineBlockSize.y},
-                       {60 * c, 16 * c}, pair.Light);
+                       {to.x + layout.InlineBlockSize.x / 2, to.y + layout.InlineBlockSize.y - PortalSize.y * c},
+                       PortalSize * c, pair.Light);
         } else if (mover.MoverType == SnakesAndLaddersMoverType::Rope) {
             const auto rope =
                 SnakesAndLaddersRopeGeometry::Of(from, to, layout.InlineBlockSize, layout.Floor, c);
@@ -176,11 +244,11 @@ void BuildMovers(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
             tail->rectTransform()->SetPivot({0.5f, 1});
             tail->rectTransform()->SetAnchoredPosition(
                 {rope.Centre.x < to.x + layout.InlineBlockSize.x / 2 ? 5 * c : -5 * c, 0});
-            Fill(tail, TailColor);
+            Fill(tail, settings.TailColor.value_or(TailColor));
             GameObject* middle = Node(("Rope" + name).c_str(), root, {0, 0}, {0, 0}, {6 * c, rope.Length});
             middle->rectTransform()->SetAnchoredPosition(rope.Centre);
             middle->transform()->SetLocalEulerAngles({0, 0, rope.Rotation});
-            Fill(middle, RopeColor);
+            Fill(middle, settings.RopeColor.value_or(RopeColor));
         }
     }
 }
@@ -196,14 +264,16 @@ void BuildDecor(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
             const Vector2 floor = layout.FloorPoint(cell);
             const Vector2 base{floor.x, floor.y - layout.Floor};
             if (kind == 1) {
-                StandingOn("Column" + std::to_string(cell), root, {base.x - 42 * c, base.y}, {10 * c, 70 * c},
+                // At the cell's left edge, up to the line above.
+                StandingOn("Column" + std::to_string(cell), root, {base.x - 18 * c, base.y}, {4 * c, 70 * c},
                            Column);
             } else if (kind == 2) {
                 // Sized at scale 1: the torch scales itself by the board.
-                GameObject* torch = StandingOn("Torch" + std::to_string(cell), root,
-                                               {base.x + 40 * c, base.y + 30 * c}, {6, 30}, RopeColor);
+                // On the cell, at its right edge.
+                const Vector2 foot{base.x + 15 * c, floor.y};
+                GameObject* torch = StandingOn("Torch" + std::to_string(cell), root, foot, {6, 30}, RopeColor);
                 torch->rectTransform()->SetPivot({0.5f, 0});
-                torch->rectTransform()->SetAnchoredPosition({base.x + 40 * c, base.y + 30 * c});
+                torch->rectTransform()->SetAnchoredPosition(foot);
                 GameObject* flame = Node("Flame", torch->transform(), {0.5f, 1}, {0.5f, 1}, {10, 16});
                 flame->rectTransform()->SetPivot({0.5f, 0});
                 Fill(flame, Flame);
@@ -237,7 +307,7 @@ void BuildGifts(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
         gift->AddComponent<Engine::CanvasGroup>();
         GameObject* box = Node("Box", gift->transform(), {0.5f, 0}, {0.5f, 0}, {30, 26});
         box->rectTransform()->SetPivot({0.5f, 0});
-        box->rectTransform()->SetAnchoredPosition({0, 8 * c - layout.Floor});
+        box->rectTransform()->SetAnchoredPosition({0, 2 * c});
         Fill(box, Gift);
         Fill(Node("Ribbon", box->transform(), {0.42f, 0}, {0.58f, 1}), Color::white());
         auto* behaviour = gift->AddComponent<SnakesAndLaddersScreenBlockReward>();
@@ -267,7 +337,7 @@ SnakesAndLaddersBoardLayout SnakesAndLaddersBoardView::Build(RectTransform* root
                                                      settings.Blocks);
     root->SetSizeDelta({root->sizeDelta().x, layout.TotalHeight});
     // Blocks, then what stands on them, front to back in drawing order.
-    BuildBlocks(root, layout, settings.IsArabic);
+    BuildBlocks(root, layout, settings);
     BuildDecor(root, layout, board);
     BuildMovers(root, layout, board, settings);
     BuildGifts(root, layout, board);

@@ -5,11 +5,14 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardLayout.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenMoverPortalStart.h"
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace Corvane::Engine {
 class RectTransform;
-}
+class Sprite;
+} // namespace Corvane::Engine
 
 // The event screen's board drawn from a board record: the blocks with their
 // numbers, the portals (tinted by colour pair in turn, in mover order) and
@@ -24,12 +27,25 @@ struct SnakesAndLaddersBoardView {
         Engine::Color Light;
         Engine::Color Arrow;
     };
+    // The blocks' pictures; a null one: the block is a plain fill.
+    struct Pictures {
+        std::shared_ptr<Engine::Sprite> RegularLight, RegularDark, RegularSelected;
+        std::shared_ptr<Engine::Sprite> StubLight, StubDark, TopLight, TopDark;
+        // The digits 0 to 9; fewer than ten: the numbers are text.
+        std::vector<std::shared_ptr<Engine::Sprite>> Digits;
+    };
     struct Settings {
         SnakesAndLaddersBoardLayout::Settings Blocks;
         // Empty: portals drawn untinted.
         std::vector<PortalColors> Portals;
         // The portals' arrow loop, its distance before scaling.
         SnakesAndLaddersScreenMoverPortalStart::ArrowSettings Arrows;
+        // None: the board's own.
+        std::optional<Engine::Color> NumberColor, RopeColor, TailColor;
+        // Added to a cell's size for its number, before scaling.
+        Engine::Vector2 NumberSizeDelta{-8, -16};
+        Pictures Sprites;
+        // The window mirrors itself; the numbers are mirrored back.
         bool IsArabic = false;
     };
     // The board's own look, with two portal colour pairs.

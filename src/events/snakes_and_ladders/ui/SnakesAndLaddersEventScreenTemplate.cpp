@@ -86,8 +86,9 @@ Engine::Button* ButtonOn(GameObject* object, Color fill, float fontSize, const c
     Fill(object, fill, true);
     auto* button = object->AddComponent<Engine::Button>();
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
-    Engine::TextComponent* shown = Label(Node("Label", object->transform(), {0, 0}, {1, 1}), fontSize,
-                                         Color::white(), TextAlignmentOptions::Center, text);
+    Engine::TextComponent* shown =
+        MirroredBack(Label(Node("Label", object->transform(), {0, 0}, {1, 1}), fontSize, Color::white(),
+                           TextAlignmentOptions::Center, text));
     if (label) {
         *label = shown;
     }
@@ -123,8 +124,8 @@ SnakesAndLaddersScreenGetRollsAnimation* GetRolls(GameObject* root, Engine::Rect
     GameObject* badge = Node("Counter", object->transform(), {0.5f, 1}, {0.5f, 1}, {80, 36}, {40, 0});
     Fill(badge, Play);
     animation->_counter = badge->rectTransform();
-    animation->_counterText = Label(Node("Text", badge->transform(), {0, 0}, {1, 1}), s.Button,
-                                    Color::white(), TextAlignmentOptions::Center);
+    animation->_counterText = MirroredBack(Label(Node("Text", badge->transform(), {0, 0}, {1, 1}), s.Button,
+                                                 Color::white(), TextAlignmentOptions::Center));
     animation->_target = target;
     animation->Reset();
     return animation;
@@ -170,8 +171,9 @@ GameObject* SafeContent(GameObject* root, SnakesAndLaddersEventScreenVc& screen)
 SnakesAndLaddersScreenTimer* Countdown(GameObject* root, const Sizes& s) {
     GameObject* chip = InBand("Timer", root, 0.34f, 0.66f, s.Timer);
     Fill(chip, Chip);
-    Engine::TextComponent* text = Label(Node("Text", chip->transform(), {0, 0}, {1, 1}), s.Button * 0.75f,
-                                        Color::white(), TextAlignmentOptions::Center);
+    Engine::TextComponent* text =
+        MirroredBack(Label(Node("Text", chip->transform(), {0, 0}, {1, 1}), s.Button * 0.75f, Color::white(),
+                           TextAlignmentOptions::Center));
     auto* countdown = chip->AddComponent<Core::CommonUiTimer>();
     countdown->_root = chip->rectTransform();
     countdown->_text.Text = text;
@@ -189,8 +191,8 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Meadow, true);
     GameObject* safe = SafeContent(root, *screen);
     GameObject* header = InBand("Header", safe, 0.2f, 0.8f, s.Header);
-    screen->_title =
-        ShrinksToFit(Label(header, s.Title, Color::white(), TextAlignmentOptions::Center), s.Title);
+    screen->_title = MirroredBack(
+        ShrinksToFit(Label(header, s.Title, Color::white(), TextAlignmentOptions::Center), s.Title));
     screen->_backButton =
         ButtonOn(InBand("BackButton", safe, 0.03f, 0.18f, s.Buttons), Chip, s.Button * 0.8f, "<");
     screen->_tutorialButton =
@@ -228,9 +230,10 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     button->SetTransition(Engine::Selectable::Transition::ColorTint);
     roll->AddComponent<Engine::CanvasGroup>();
     screen->_rollButton = button;
-    screen->_rollText = ShrinksToFit(Label(Node("Label", roll->transform(), {0, 0}, {0.7f, 1}), s.Button,
-                                           Color::white(), TextAlignmentOptions::Center),
-                                     s.Button);
+    screen->_rollText =
+        MirroredBack(ShrinksToFit(Label(Node("Label", roll->transform(), {0, 0}, {0.7f, 1}), s.Button,
+                                        Color::white(), TextAlignmentOptions::Center),
+                                  s.Button));
     GameObject* die =
         Node("Dice", roll->transform(), {0.1f, 0.5f}, {0.1f, 0.5f}, {s.Button * 1.7f, s.Button * 1.7f});
     Engine::Image* face = Fill(die, Color::white());
@@ -245,8 +248,8 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
     screen->_diceButton->SetTransition(Engine::Selectable::Transition::None);
     GameObject* counter = Node("Dices", roll->transform(), {0.72f, 0.2f}, {0.95f, 0.8f});
     Fill(counter, Chip);
-    dices = Label(Node("Text", counter->transform(), {0, 0}, {1, 1}), s.Button, Color::white(),
-                  TextAlignmentOptions::Center);
+    dices = MirroredBack(Label(Node("Text", counter->transform(), {0, 0}, {1, 1}), s.Button, Color::white(),
+                               TextAlignmentOptions::Center));
     screen->_dices = dices;
     screen->_getRollsAnimation = GetRolls(root, counter->rectTransform(), s);
     // Last, so that it covers the whole screen while it fades.
@@ -272,7 +275,8 @@ constexpr float PopupTitle = 20;
 
 // A wrapping text whose preferred height the scalers measure.
 Engine::TextComponent* Measured(GameObject* block, float fontSize) {
-    Engine::TextComponent* text = Label(block, fontSize, Color::white(), TextAlignmentOptions::Center);
+    Engine::TextComponent* text =
+        MirroredBack(Label(block, fontSize, Color::white(), TextAlignmentOptions::Center));
     text->SetEnableWordWrapping(true);
     return text;
 }

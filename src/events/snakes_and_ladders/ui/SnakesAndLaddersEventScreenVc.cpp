@@ -6,6 +6,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
@@ -25,6 +26,7 @@
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/utils/SafeAreaContent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -195,14 +197,51 @@ void SnakesAndLaddersEventScreenVc::BuildBoard(SnakesAndLaddersEvent& ev) {
     for (int i = board->childCount() - 1; i >= 0; --i) {
         Engine::Object::Destroy(board->GetChild(i)->gameObject());
     }
+    // A phone's board spans the screen less its indents, a tablet's has its
+    // fixed width.
+    const auto& scroll = _settings.Scriptable.ScrollSettings;
+    const float width =
+        _isTablet ? scroll.TabletWidth : rectTransform()->rect().width - 2 * scroll.PhoneWidthIndents;
+    if (width > 0) {
+        board->SetSizeDelta({width, board->sizeDelta().y});
+    }
+    _layout = SnakesAndLaddersBoardView::Build(board, *data->Board, BoardLook(ev));
+}
+
+SnakesAndLaddersBoardView::Settings
+SnakesAndLaddersEventScreenVc::BoardLook(const SnakesAndLaddersEvent& ev) const {
     SnakesAndLaddersBoardView::Settings look = SnakesAndLaddersBoardView::DefaultSettings();
-    const auto& portal = _settings.Scriptable.ScrollSettings.MoversSettings.PortalSettings;
+    const auto& scroll = _settings.Scriptable.ScrollSettings;
+    const auto& blocks = scroll.BlocksSettings;
+    look.Blocks = {blocks.DefaultBlockSize, blocks.DefaultBlockTopSize, blocks.DefaultBlockStepY};
+    look.NumberColor = blocks.TextColor;
+    look.NumberSizeDelta = _isTablet ? blocks.TextSizeDeltaTablet : blocks.TextSizeDeltaPhone;
+    const auto picture = [&](const std::string& name) { return _settings.Ui->Picture(ev, name); };
+    look.Sprites = {picture(blocks.SpriteRegularLight),    picture(blocks.SpriteRegularDark),
+                    picture(blocks.SpriteRegularSelected), picture(blocks.SpriteRegularStubLight),
+                    picture(blocks.SpriteRegularStubDark), picture(blocks.SpriteTopLight),
+                    picture(blocks.SpriteTopDark),         {}};
+    for (const std::string& digit : blocks.TextPalette) {
+        look.Sprites.Digits.push_back(picture(digit));
+    }
+    const auto& rope = scroll.MoversSettings.RopeSettings;
+    look.RopeColor = rope.RopeColor;
+    look.TailColor = rope.TailColor;
+    const auto& portal = scroll.MoversSettings.PortalSettings;
+    if (!portal.Colors.empty()) {
+        look.Portals.clear();
+        for (const auto& pair : portal.Colors) {
+            look.Portals.push_back({pair.Light, pair.Arrow});
+        }
+    }
+    const Core::SubControllerLocalization* texts = _settings.Controller->Localization();
+    look.IsArabic = texts && texts->IsArabic();
     look.Arrows = {portal.AnimationAlphaMax,        portal.AnimationAlphaMid,
                    portal.AnimationMoveDistance,    portal.AnimationMoveDuration,
                    portal.AnimationArrowFadeDelay1, portal.AnimationArrowFadeDuration1,
                    portal.AnimationArrowFadeDelay2, portal.AnimationArrowFadeDuration2,
                    portal.AnimationArrowFadeDelay3, portal.AnimationArrowFadeDuration3};
-    _layout = SnakesAndLaddersBoardView::Build(board, *data->Board, look);
+    return look;
 }
 
 void SnakesAndLaddersEventScreenVc::BuildPieces(SnakesAndLaddersEvent& ev) {
@@ -242,8 +281,11 @@ void SnakesAndLaddersEventScreenVc::BuildPieces(SnakesAndLaddersEvent& ev) {
             enemies.emplace_back(id, cell);
         }
     }
+    const auto& players = _settings.Scriptable.ScrollSettings.PlayersSettings;
+    _pieces->SetOriginalSize(players.OriginalSize);
     _pieces->Build(ev.CellPosition(), enemies);
     if (SnakesAndLaddersScreenLeaderboard* strip = _leaderboard.Get()) {
+        strip->_scaleStep = players.ScaleStep;
         strip->Show(_layout.BlocksCount, ev.CellPosition(), enemies, rectTransform()->rect().width,
                     _isTablet);
     }
@@ -284,11 +326,34 @@ void SnakesAndLaddersEventScreenVc::ConfigureDice() {
     if (!dice) {
         return;
     }
+    // The bundle's faces and rolling frames when it has all six faces, else
+    // the drawn ones.
+    const auto& roll = _settings.Scriptable.RollButtonSettings;
+    std::vector<std::shared_ptr<Engine::Sprite>> sheet;
     if (_diceFaces.empty()) {
-        _diceFaces = SnakesAndLaddersDiceFaces::Faces(64);
+        if (const SnakesAndLaddersEvent* ev = Event(); ev && roll.DiceSides.size() >= 6) {
+            for (const std::string& name : roll.DiceSides) {
+                _diceFaces.push_back(_settings.Ui->Picture(*ev, name));
+            }
+            for (const std::string& name : roll.AnimationSheet) {
+                if (auto frame = _settings.Ui->Picture(*ev, name)) {
+                    _diceSheet.push_back(std::move(frame));
+                }
+            }
+            if (!std::all_of(_diceFaces.begin(), _diceFaces.begin() + 6,
+                             [](const auto& f) { return f != nullptr; })) {
+                _diceFaces.clear();
+                _diceSheet.clear();
+            }
+        }
+        if (_diceFaces.empty()) {
+            _diceFaces = SnakesAndLaddersDiceFaces::Faces(64);
+        }
+        if (_diceSheet.empty()) {
+            _diceSheet = SnakesAndLaddersDiceFaces::Sheet(_diceFaces);
+        }
     }
-    dice->Configure(SnakesAndLaddersDiceFaces::Sheet(_diceFaces), _diceFaces,
-                    _settings.Scriptable.RollButtonSettings.AnimationRate);
+    dice->Configure(_diceSheet, _diceFaces, roll.AnimationRate);
     dice->Show(3);
     dice->UnlockDice();
 }

@@ -6,6 +6,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardLayout.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenSettings.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/IWindowController.h"
@@ -108,6 +109,8 @@ protected:
 private:
     SnakesAndLaddersEvent* Event() const;
     void BuildBoard(SnakesAndLaddersEvent& ev);
+    // The board's measures, colours and pictures from the screen settings.
+    SnakesAndLaddersBoardView::Settings BoardLook(const SnakesAndLaddersEvent& ev) const;
     // The pieces where the race stands now, moving as the opponents throw.
     void BuildPieces(SnakesAndLaddersEvent& ev);
     // The countdown to the event's end.
@@ -172,6 +175,7 @@ private:
     std::unique_ptr<SnakesAndLaddersScreenPlayersController> _pieces;
     Base::Subscription _enemyMoved;
     std::vector<std::shared_ptr<Engine::Sprite>> _diceFaces;
+    std::vector<std::shared_ptr<Engine::Sprite>> _diceSheet;
     Base::Subscription _rollClick;
     Base::Subscription _diceClick;
     Base::Subscription _backClick;

@@ -17,7 +17,8 @@ void SnakesAndLaddersScreenBlockRegular::DescribeCopy(
     Engine::CopyDescription<SnakesAndLaddersScreenBlockRegular>& d) {
     d.Base<Engine::Behaviour>()
         .Reference(&SnakesAndLaddersScreenBlockRegular::_helperImageRt)
-        .Reference(&SnakesAndLaddersScreenBlockRegular::_selectionImage);
+        .Reference(&SnakesAndLaddersScreenBlockRegular::_selectionImage)
+        .Field(&SnakesAndLaddersScreenBlockRegular::SpriteSelected);
 }
 
 void SnakesAndLaddersScreenBlockRegular::SetSelectionState(bool isSelected, bool animated) {
@@ -33,6 +34,10 @@ void SnakesAndLaddersScreenBlockRegular::SetSelectionState(bool isSelected, bool
         Engine::Image* image = _selectionImage.Get();
         if (!image) {
             image = helper->gameObject()->AddComponent<Engine::Image>();
+            if (SpriteSelected) {
+                image->SetSprite(SpriteSelected);
+                image->SetType(Engine::Image::Type::Sliced);
+            }
             _selectionImage = image;
         }
         if (!animated) {

@@ -5,9 +5,12 @@
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
 
+#include <memory>
+
 namespace Corvane::Engine {
 class Image;
 class RectTransform;
+class Sprite;
 } // namespace Corvane::Engine
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
@@ -21,6 +24,8 @@ public:
     static void DescribeCopy(Engine::CopyDescription<SnakesAndLaddersScreenBlockRegular>& d);
 
     Engine::Handle<Engine::RectTransform> _helperImageRt;
+    // The highlight's picture, sliced; null: a plain white fill.
+    std::shared_ptr<Engine::Sprite> SpriteSelected;
 
     void SetSelectionState(bool isSelected, bool animated);
     bool IsSelected() const { return _selectionImage.Get() != nullptr; }

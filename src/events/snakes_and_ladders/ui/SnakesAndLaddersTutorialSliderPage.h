@@ -1,23 +1,16 @@
 #pragma once
 
-#include "engine/image/Image.h"
-#include "events/framework/ui/popups/CommonTextSlider.h"
-
-#include <any>
+#include "events/shared/ui/EventTutorialAppIconPage.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-// A tutorial page showing the game's icon over its text. The module hands
-// the icon in as the page's data (a std::shared_ptr<Engine::Sprite>, the
-// popups' icon of the event); without one the icon stays hidden.
-class SnakesAndLaddersTutorialSliderPage final : public Core::CommonTutorialSliderPage {
+// The tutorial page "events_snl.tutorial_app_icon": the popups' icon in its
+// art block over its text.
+class SnakesAndLaddersTutorialSliderPage final : public Shared::EventTutorialAppIconPage {
 public:
-    static void DescribeCopy(Engine::CopyDescription<SnakesAndLaddersTutorialSliderPage>& d);
-
-    Engine::Handle<Engine::Image> _icon;
-
-    float ShowAndGetHeight(const std::any& specificData) override;
-    using Core::CommonTutorialSliderPage::ShowAndGetHeight;
+    static void DescribeCopy(Engine::CopyDescription<SnakesAndLaddersTutorialSliderPage>& d) {
+        d.Base<Shared::EventTutorialAppIconPage>();
+    }
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

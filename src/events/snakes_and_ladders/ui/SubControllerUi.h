@@ -125,6 +125,9 @@ public:
     std::string Text(std::uint32_t eventId, std::string_view key) const;
     // The framework's windows manager; null without one.
     VaneUI::IWindowsManager* GetWindowsManager() const;
+    // The PNG picture `name` of the event's resources package; null without
+    // it (and for an empty name).
+    std::shared_ptr<Engine::Sprite> Picture(const SnakesAndLaddersEvent& ev, const std::string& name) const;
 
 private:
     SnakesAndLaddersEvent* FindEvent(std::uint32_t eventId) const;
@@ -137,8 +140,6 @@ private:
     // The bytes of `path` in the event's current resources package.
     std::optional<std::vector<std::uint8_t>> ResourceBytes(const SnakesAndLaddersEvent& ev,
                                                            const std::string& path) const;
-    // The PNG picture `name` of that package; null without it.
-    std::shared_ptr<Engine::Sprite> Picture(const SnakesAndLaddersEvent& ev, const std::string& name) const;
     // The three actions the screen opener calls back: the screen, the
     // loading screen (its close plays the click first) and an alert (each
     // button plays the click first).

@@ -10,7 +10,7 @@ using Json = nlohmann::json;
 std::optional<WaterSortPopupPageData> Page(const Json& json) {
     WaterSortPopupPageData page;
     if (!json.is_object() || !ReadText(json, "LocalizationKey", page.LocalizationKey) ||
-        !ReadText(json, "Picture", page.Picture)) {
+        !ReadText(json, "Picture", page.Picture) || !ReadFlag(json, "AppIcon", page.AppIcon)) {
         return std::nullopt;
     }
     return page;

@@ -51,6 +51,8 @@ struct WaterSortEventBannerSettings {
 struct WaterSortPopupPageData {
     std::string LocalizationKey;
     std::string Picture;
+    // A tutorial page that shows the popups' icon over its picture.
+    bool AppIcon = false;
 };
 
 // The tutorial pages asset (the bundle data's `TutorialsPath`).

@@ -79,6 +79,8 @@ bool SubControllerUi::OpenTutorial(IWaterSortEvent& ev, int startIndex, std::fun
             found->Onboarding()->ChangeTutorialSlide(static_cast<std::uint32_t>(page));
         }
     };
+    // Every page gets the popups' icon; the icon page shows it.
+    s.SpecificPagesObjects.assign(s.PagesTemplates.size(), std::any(GetPopupIcon(ev)));
     s.OnClosed = std::move(onClosed);
     s.StartIndex = startIndex;
     return OpenCommonPopup<Core::CommonTutorialPopupVc>(*ui, s, animated);

@@ -8,6 +8,7 @@
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 #include "events/framework/ui/popups/CommonRewardSliderPages.h"
 #include "events/framework/ui/popups/CommonTextSlider.h"
+#include "events/water_sort/ui/WaterSortTutorialPageWithAppIcon.h"
 
 #include <algorithm>
 
@@ -107,7 +108,19 @@ WaterSortPopupTemplates::TutorialPages(std::uint32_t eventId, const std::string&
     }
     Engine::Transform* set = NewSet(key);
     for (const WaterSortPopupPageData& page : data.TutorialPages) {
-        pages.push_back(MakePage<Core::CommonTutorialSliderPage>(set, page, pictures));
+        if (!page.AppIcon) {
+            pages.push_back(MakePage<Core::CommonTutorialSliderPage>(set, page, pictures));
+            continue;
+        }
+        // The icon over the middle of the page's picture, hidden until the
+        // page is handed one.
+        auto* withIcon = MakePage<WaterSortTutorialPageWithAppIcon>(set, page, pictures);
+        RectTransform* icon =
+            GameObject::Create("AppIcon", withIcon->transform()->Find("Picture"))->rectTransform();
+        icon->SetSizeDelta({PictureHeight * 0.6f, PictureHeight * 0.6f});
+        withIcon->_icon = icon->gameObject()->AddComponent<Engine::Image>();
+        icon->gameObject()->SetActive(false);
+        pages.push_back(withIcon);
     }
     return pages;
 }

@@ -16,8 +16,7 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 namespace {
 
-// A piece's size at a board scale of 1, and how high the steps lift it.
-constexpr Engine::Vector2 OriginalSize{44, 64};
+// How high the steps lift a piece.
 constexpr float Lift = 24;
 // Pieces stand on their block's base, this far above it.
 constexpr float BaseOffset = 8;
@@ -53,7 +52,7 @@ SnakesAndLaddersScreenPlayersController::~SnakesAndLaddersScreenPlayersControlle
 }
 
 Engine::Vector2 SnakesAndLaddersScreenPlayersController::PieceSize() const {
-    return {OriginalSize.x * _layout.Coefficient, OriginalSize.y * _layout.Coefficient};
+    return {_originalSize.x * _layout.Coefficient, _originalSize.y * _layout.Coefficient};
 }
 
 SnakesAndLaddersScreenPlayer* SnakesAndLaddersScreenPlayersController::MakePiece(const char* name,

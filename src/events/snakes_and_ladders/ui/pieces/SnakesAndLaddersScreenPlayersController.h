@@ -52,6 +52,8 @@ public:
     SnakesAndLaddersScreenPlayersController&
     operator=(const SnakesAndLaddersScreenPlayersController&) = delete;
 
+    // A piece's size at a board scale of 1, for the pieces built after.
+    void SetOriginalSize(Engine::Vector2 size) { _originalSize = size; }
     // Opponents on the last cell have finished and get no piece; the user's
     // cell is highlighted at once.
     void Build(std::uint32_t userPosition, const std::vector<EnemyPosition>& enemies);
@@ -94,6 +96,7 @@ private:
     void Actualize(std::uint32_t cell, bool animated, const SnakesAndLaddersScreenPlayer* exclude);
 
     SnakesAndLaddersBoardLayout _layout;
+    Engine::Vector2 _originalSize{44, 64};
     Engine::Handle<Engine::RectTransform> _root;
     std::map<std::uint32_t, SnakesAndLaddersMoverType> _movers;
     SnakesAndLaddersPiecesServices _services;

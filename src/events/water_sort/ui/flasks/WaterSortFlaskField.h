@@ -47,6 +47,8 @@ public:
     WaterSortFlaskField(const WaterSortFlaskField&) = delete;
     WaterSortFlaskField& operator=(const WaterSortFlaskField&) = delete;
 
+    // The field values of the device kind in use, for the next Show.
+    void SetSettings(const WaterSortFlasksLayoutSettings& settings) { _settings = settings; }
     // Makes the views of `level` (kept anew when the number of flasks
     // changes) on a field of `size`, placed and drawn.
     void Show(std::shared_ptr<WaterSortEventLevelProgressDataModel> level, Engine::Vector2 size);

@@ -13,6 +13,11 @@ Engine::Vector2 PhoneFieldSize(float parentWidth) {
     return {width, width * FieldAspectRatio};
 }
 
+Engine::Vector2 FieldSize(bool isTablet, float parentWidth, const WaterSortFlasksLayoutSettings& settings,
+                          float scale) {
+    return isTablet ? settings.FieldSize * scale : PhoneFieldSize(parentWidth);
+}
+
 WaterSortFieldPlacement Place(int count, Engine::Vector2 field,
                               const WaterSortFlasksLayoutSettings& settings) {
     WaterSortFieldPlacement out;

@@ -47,6 +47,10 @@ inline constexpr float FlaskAspectRatio = 3.0f;
 // parent as wide as it, else the parent's width less the two offsets at the
 // field's aspect.
 Engine::Vector2 PhoneFieldSize(float parentWidth);
+// The field of a tablet (its settings' size times `scale`), or of a phone
+// inside a parent `parentWidth` wide.
+Engine::Vector2 FieldSize(bool isTablet, float parentWidth, const WaterSortFlasksLayoutSettings& settings,
+                          float scale = 1);
 
 // `count` flasks on `field`: one row below `FlasksForTwoRow`, else the top
 // row takes the larger half; a short row is centred on the row's slots.

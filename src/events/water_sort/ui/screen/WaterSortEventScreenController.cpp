@@ -312,13 +312,12 @@ float WaterSortEventScreenController::FieldWidth() const {
 }
 
 void WaterSortEventScreenController::StartGame() {
-    _fieldSize = WaterSortFlasksLayout::PhoneFieldSize(FieldWidth());
     const std::uint32_t id = _data->EventId;
     SubControllerUi* ui = _data->Ui;
     _flasks = std::make_unique<WaterSortFlaskField>(
-        _field.Get(), _fieldOverlay.Get(), _data->ScriptableData.FlaskColors.Colors,
-        WaterSortFlasksLayoutSettings{},
+        _field.Get(), _fieldOverlay.Get(), _data->ScriptableData.FlaskColors.Colors, FlasksSettings(),
         [ui, id](Sounds sound) { ui->Controller().Sounds().PlaySound(id, sound, {}); });
+    UpdateFieldSize();
     _flasks->SetLayersAngles(_data->ScriptableData.LayersAngles);
     _flasks->Show(_data->Level, _fieldSize);
     if (IWaterSortEvent* ev = Event()) {

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "events/water_sort/adverts/IWaterSortAdvertiseController.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
+#include "events/water_sort/ui/flasks/WaterSortFlasksLayout.h"
 #include "events/water_sort/ui/garden/WaterSortGardenTemplates.h"
 #include "events/water_sort/ui/garden/WaterSortRulerBehaviour.h"
 #include "ui/windows/AbstractWindowViewController.h"
@@ -190,6 +191,10 @@ private:
     // start screen.
     void ShowNoLevelAlert(IWaterSortEvent& ev);
     float FieldWidth() const;
+    // The field values of the device kind and orientation in use.
+    const WaterSortFlasksLayoutSettings& FlasksSettings() const;
+    // The field's size now, the flask views told the values that go with it.
+    void UpdateFieldSize();
     // The garden's height and the flower's scale, the field's place below
     // them and, on a tablet short of room, its scale, from the screen's
     // height: the field never reaches past the bottom.
@@ -213,6 +218,13 @@ private:
     std::optional<WaterSortEventScreenData> _data;
     Base::Random _random;
     Engine::Vector2 _fieldSize;
+    // The field's values by device kind: a phone's follows its width, a
+    // tablet's field has its own size in either orientation.
+    WaterSortFlasksLayoutSettings _phoneSettings;
+    WaterSortFlasksLayoutSettings _tabletPortraitSettings{16,        24,        28, 36, {440, 430},
+                                                          {70, 210}, {44, 132}, 6,  6};
+    WaterSortFlasksLayoutSettings _tabletLandscapeSettings{16,        20,        24, 36, {480, 360},
+                                                           {70, 210}, {40, 120}, 6,  7};
     // The bottom banner's area, in the canvas's units.
     WaterSortBannerAreaSize _bannerSize;
     std::unique_ptr<WaterSortFlaskField> _flasks;

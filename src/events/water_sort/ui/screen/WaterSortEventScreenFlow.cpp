@@ -259,7 +259,7 @@ void WaterSortEventScreenController::OnOrientationChanged(VaneUI::VaneScreenOrie
         _game->OnOrientationChanged();
     }
     _flasks->CancelFieldRefresh();
-    _fieldSize = WaterSortFlasksLayout::PhoneFieldSize(FieldWidth());
+    UpdateFieldSize();
     LayoutScreen();
     IWaterSortEvent* ev = Event();
     if (ev && !IsFinished()) {

@@ -39,6 +39,26 @@ WaterSortScreenDevice ScreenDevice() {
 
 } // namespace
 
+const WaterSortFlasksLayoutSettings& WaterSortEventScreenController::FlasksSettings() const {
+    switch (ScreenDevice()) {
+    case WaterSortScreenDevice::TabletLandscape:
+        return _tabletLandscapeSettings;
+    case WaterSortScreenDevice::TabletPortrait:
+        return _tabletPortraitSettings;
+    case WaterSortScreenDevice::Phone:
+        break;
+    }
+    return _phoneSettings;
+}
+
+void WaterSortEventScreenController::UpdateFieldSize() {
+    const WaterSortFlasksLayoutSettings& settings = FlasksSettings();
+    _fieldSize = WaterSortFlasksLayout::FieldSize(Utils::ScreenUtils::IsTablet(), FieldWidth(), settings);
+    if (_flasks) {
+        _flasks->SetSettings(settings);
+    }
+}
+
 float WaterSortEventScreenController::PixelsPerUnit() const {
     const Engine::RectTransform* root = gameObject()->rectTransform();
     const float height = root ? root->rect().height : 0;
