@@ -12,6 +12,7 @@
 #include "events/holiday/ui/steps/EventPreparationCheckmarkAnimation.h"
 #include "events/holiday/ui/steps/EventPreparationRadialProgressBar.h"
 #include "events/holiday/ui/steps/EventPreparationStepItemTransition.h"
+#include "ui/elements/KitButtonAnimations.h"
 #include "ui/windows/utils/EmptyGraphic.h"
 
 #include <algorithm>
@@ -24,11 +25,7 @@ namespace {
 constexpr float FadeIn = 0.4f;
 constexpr float FadeOut = 0.2f;
 
-void SetAlpha(Engine::Graphic* g, float alpha) {
-    Engine::Color c = g->color();
-    c.a = alpha;
-    g->SetColor(c);
-}
+using UiElements::KitButtonAnimations::SetAlpha;
 } // namespace
 
 void EventPreparationStepItem::DescribeCopy(Engine::CopyDescription<EventPreparationStepItem>& d) {

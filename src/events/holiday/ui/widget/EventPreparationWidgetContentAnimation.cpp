@@ -12,6 +12,7 @@
 #include "events/holiday/ui/widget/EventPreparationWidgetContent.h"
 #include "events/holiday/ui/widget/EventPreparationWidgetProgressBar.h"
 #include "ui/elements/AnimationUtils.h"
+#include "ui/elements/KitButtonAnimations.h"
 
 #include <cmath>
 
@@ -26,13 +27,7 @@ std::shared_ptr<const Engine::EaseCurve> Curve() {
         UiElements::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1));
 }
 
-void SetAlpha(Engine::Graphic* g, float alpha) {
-    if (g) {
-        Engine::Color c = g->color();
-        c.a = alpha;
-        g->SetColor(c);
-    }
-}
+using UiElements::KitButtonAnimations::SetAlpha;
 
 } // namespace
 
