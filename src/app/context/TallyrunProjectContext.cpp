@@ -306,8 +306,8 @@ Engine::Routine TallyrunProjectContext::Initialization() {
 }
 
 void TallyrunProjectContext::WatchDamagedEventPackages() {
-    constexpr std::string_view TitleKey = "event_package_damaged_title";
-    constexpr std::string_view DescriptionKey = "event_package_damaged_description";
+    static constexpr std::string_view TitleKey = "event_package_damaged_title";
+    static constexpr std::string_view DescriptionKey = "event_package_damaged_description";
     if (!_startup->Events.Wrapper) {
         return;
     }
