@@ -33,6 +33,7 @@ import concurrent.futures
 import json
 import os
 import random
+import select
 import shutil
 import signal
 import subprocess
@@ -100,13 +101,29 @@ def level_verdict(state):
 
 
 def race_verdict(state, passed):
-    """A board race's saved (dice, cell) read as a fault against the states
-    the rolls pass through, or None."""
+    """A saved state read as a fault against the states the play passes
+    through (the board race's dice and cell, a tournament's pending score),
+    or None."""
     if state in passed:
         return None
     if state is None:
-        return "no saved race"
-    return f"{state[0]} dice at cell {state[1]}: not a state the rolls pass through"
+        return "nothing saved"
+    return f"{state}: not a state the play passes through"
+
+
+def calendar_day(text, month, day):
+    """The value `tallyrun-dc calendar` prints for a day, or None."""
+    lines = text.splitlines()
+    for at, line in enumerate(lines):
+        if line.startswith(month + " "):
+            for row in lines[at + 1:]:
+                if not row.startswith(" "):
+                    break
+                cells = row.split()
+                for number, value in zip(cells[::2], cells[1::2]):
+                    if number == str(day):
+                        return float(value)
+    return None
 
 
 def told(lines):
@@ -117,9 +134,39 @@ def told(lines):
 def shown_state(kind, state):
     if state is None:
         return "nothing"
+    if kind == "ws":
+        return f"{state[0]} moves, {'won' if state[1] else 'not won'}"
     if kind == "snl":
         return f"{state[0]} dice at cell {state[1]}"
-    return f"{state[0]} moves, {'won' if state[1] else 'not won'}"
+    if kind == "dc":
+        return "the day won" if state else "the day not won"
+    return f"pending score {state}"
+
+
+GAME_WINDOW = "WindowsCanvas/GameWindowView(Clone)/"
+DEBUG_WIN = f"press {GAME_WINDOW}RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton"
+DC_WIN_SCREEN = "WindowsCanvas/DailyChallengeWinScreen(Clone)/Buttons/ContinueButton"
+DC_DAY = ("2024-03", 7)
+
+
+class Kind:
+    """What a series of kills plays: `begin` starts the window the kills
+    fall in, `end` (or the last sound) closes it, and `shown` is the line
+    after which the player has seen the result that must be kept."""
+
+    def __init__(self, name, begin, end, shown):
+        self.name, self.begin, self.end, self.shown = name, begin, end, shown
+
+
+KINDS = {
+    "ws": Kind("a water-sort level's pours and win", "sound WaterSortSelectFlask_1", "sound WaterSortWateringCan_1",
+               "sound WaterSortWateringCan_1"),
+    "snl": Kind("the board race's five rolls", "sound events_snl_dice_1", None, None),
+    "dc": Kind("a daily challenge day won", "scene Game", "scene Menu", "sound CupScreenAnimation"),
+    "tn": Kind("a tournament game won", "scene Game", None, "sound Win"),
+}
+# A result shown this long before the kill must be kept.
+SHOWN_FOR = 0.5
 
 
 class Game:
@@ -129,6 +176,8 @@ class Game:
         self.tools = {
             "ws": os.path.join(src, "tools", "events", "water_sort", "tallyrun-watersort"),
             "snl": os.path.join(src, "tools", "events", "snakes_and_ladders", "tallyrun-snl"),
+            "dc": os.path.join(src, "daily_challenge", "tools", "tallyrun-dc"),
+            "tn": os.path.join(src, "tournaments", "tools", "tallyrun-tournaments"),
         }
         for tool in [self.program, *self.tools.values()]:
             if not os.access(tool, os.X_OK):
@@ -137,38 +186,51 @@ class Game:
         self.seed_arg = str(seed)
         ws = read_script("ws_screen.script")
         # Up to the first level's win and the can's fill.
-        self.ws_play = with_trees(ws[:ws.index("tree ws_screen_filling.json")] + ["step 120", "step 120"])
         snl = read_script("snl_screen.script")
         rolls = [i for i, line in enumerate(snl) if line == SNL_ROLL]
         # The five paid rolls, each walk to its end; `snl_cut[k]` stops after k.
         self.snl_cut = [with_trees(snl[:at] + ["step 60"]) for at in rolls[:6]]
-        self.snl_play = self.snl_cut[5]
+        self.plays = {
+            "ws": with_trees(ws[:ws.index("tree ws_screen_filling.json")] + ["step 120", "step 120"]),
+            "snl": self.snl_cut[5],
+            # The developer menu's win, then the win screen's continue.
+            "dc": with_trees(["step 400", DEBUG_WIN, f"await {DC_WIN_SCREEN}", "step 90", f"press {DC_WIN_SCREEN}",
+                              "step 300"]),
+            "tn": with_trees(["step 60", "press WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton",
+                              "step 120", DEBUG_WIN, "step 240"]),
+        }
 
-    def run(self, data, work, script):
+    def run(self, kind, data, work, script):
         path = os.path.join(work, "run.script")
         with open(path, "w", encoding="utf-8") as f:
             f.write(script)
+        more = ["--dc-day", f"{DC_DAY[0]}-{DC_DAY[1]:02}"] if kind == "dc" else []
         return subprocess.Popen([self.program, "--headless", "--frames", "1", "--data-dir", data, "--script", path,
-                                 "--seed", self.seed_arg],
-                                cwd=work, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, bufsize=1)
+                                 "--seed", self.seed_arg, *more],
+                                cwd=work, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
 
-    def finish(self, data, work, script):
-        run = self.run(data, work, script)
-        lines = [line.rstrip("\n") for line in run.stdout]
+    def finish(self, data, work, script, kind=None):
+        run = self.run(kind, data, work, script)
+        lines = run.stdout.read().decode(errors="replace").splitlines()
         return lines, run.wait()
 
     def seed(self, kind, folder, work):
-        """A data folder holding the event, past the game's first tutorial
-        (water sort's own script passes it)."""
-        source = os.path.join(DATA, "watersort" if kind == "ws" else "snl")
-        subprocess.run([self.tools[kind], "seed", folder, "--from", source], check=True, stdout=subprocess.DEVNULL)
-        if kind == "snl":
-            lines, code = self.finish(folder, work, with_trees(read_script("skip_tutorial.script")))
-            if code != 0:
-                raise RuntimeError("the first start failed: " + "\n".join(lines[-5:]))
-
-    def play_script(self, kind):
-        return self.ws_play if kind == "ws" else self.snl_play
+        """A data folder holding the event or tournament, past the game's
+        first tutorial (water sort's own script passes it)."""
+        if kind in ("ws", "snl"):
+            source = os.path.join(DATA, "watersort" if kind == "ws" else "snl")
+            subprocess.run([self.tools[kind], "seed", folder, "--from", source], check=True,
+                           stdout=subprocess.DEVNULL)
+        if kind == "ws":
+            return
+        lines, code = self.finish(folder, work, with_trees(read_script("skip_tutorial.script")))
+        if code != 0:
+            raise RuntimeError("the first start failed: " + "\n".join(lines[-5:]))
+        if kind in ("dc", "tn"):
+            with open(os.path.join(folder, "native", "remote_config.json"), "w", encoding="utf-8") as f:
+                f.write('{"runtime_debug_menu": 1}')
+        if kind == "tn":
+            subprocess.run([self.tools["tn"], "seed", folder], check=True, stdout=subprocess.DEVNULL)
 
     def check(self, kind, data, work):
         """The restart: (state, save lines, exit code)."""
@@ -183,74 +245,119 @@ class Game:
                 os.remove(tree_path)
             return state, told(lines), code
         lines, code = self.finish(data, work, "step 60\n")
-        return self.race(data), told(lines), code
+        return self.saved(kind, data), told(lines), code
 
-    def race(self, data):
-        """The saved race's (dice, cell), or None."""
-        dump = subprocess.run([self.tools["snl"], "dump", os.path.join(data, SNL_MODULE, "progresses", "1")],
-                              capture_output=True, text=True)
-        if dump.returncode != 0:
-            return None
-        progress = json.loads(dump.stdout)["Progress"]
-        return progress["Dices"], progress["CellPosition"]
+    def saved(self, kind, data):
+        """What the tools read of the saved files: the board race's (dice,
+        cell), whether the day is won, the tournament's pending score."""
+        if kind == "snl":
+            dump = subprocess.run([self.tools["snl"], "dump", os.path.join(data, SNL_MODULE, "progresses", "1")],
+                                  capture_output=True, text=True)
+            if dump.returncode != 0:
+                return None
+            progress = json.loads(dump.stdout)["Progress"]
+            return progress["Dices"], progress["CellPosition"]
+        if kind == "dc":
+            shown = subprocess.run([self.tools["dc"], "calendar", data, "--today", f"{DC_DAY[0]}-10"],
+                                   capture_output=True, text=True)
+            value = calendar_day(shown.stdout, *DC_DAY)
+            return None if value is None else value >= 1.0
+        status = subprocess.run([self.tools["tn"], "status", data], capture_output=True, text=True)
+        for line in status.stdout.splitlines():
+            if line.strip().startswith("pending score "):
+                return int(line.split()[-1])
+        return None
 
 
-# What each kind's kills watch: the line that starts the window and the one
-# that ends it.
-WINDOWS = {
-    "ws": ("sound WaterSortSelectFlask_1", "sound WaterSortWateringCan_1"),
-    "snl": ("sound events_snl_dice_1", None),
-}
+def lines_until(run, deadline):
+    """The lines the run prints until `deadline` (monotonic seconds) or its
+    end, each with when it came."""
+    fd = run.stdout.fileno()
+    pending, lines = b"", []
+    while True:
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            return lines, False
+        chunk = os.read(fd, 65536)
+        if not chunk:
+            return lines, True
+        pending += chunk
+        *whole, pending = pending.split(b"\n")
+        now = time.monotonic()
+        lines += [(now, line.decode(errors="replace")) for line in whole]
 
 
 def calibrate(game, kind, scratch, seed_folder):
-    """The window's length in seconds, from one whole run, and for the board
-    race the states its rolls pass through."""
+    """The window's length in seconds, from one whole run, and the states
+    the play passes through (for the board race each roll's, else the start
+    and the end)."""
     work = os.path.join(scratch, f"calibrate-{kind}")
     os.makedirs(work)
-    begin, end = WINDOWS[kind]
+    spec = KINDS[kind]
+    data = os.path.join(work, "data")
+
+    def fresh():
+        shutil.rmtree(data, ignore_errors=True)
+        shutil.copytree(seed_folder, data, symlinks=True)
+
     passed = set()
     if kind == "snl":
         for cut in game.snl_cut:
-            data = os.path.join(work, "data")
-            shutil.rmtree(data, ignore_errors=True)
-            shutil.copytree(seed_folder, data, symlinks=True)
+            fresh()
             game.finish(data, work, cut)
-            passed.add(game.race(data))
-    data = os.path.join(work, "data")
-    shutil.rmtree(data, ignore_errors=True)
-    shutil.copytree(seed_folder, data, symlinks=True)
-    run = game.run(data, work, game.play_script(kind))
-    begun = ended = None
-    for line in run.stdout:
-        now = time.monotonic()
-        if line.startswith(begin) and begun is None:
-            begun = now
-        if (end and line.startswith(end)) or (not end and line.startswith("sound")):
-            ended = now
-    if run.wait() != 0 or begun is None or ended is None:
-        raise RuntimeError(f"the {kind} play did not reach its end")
-    return ended - begun + 0.2, passed
+            passed.add(game.saved(kind, data))
+    elif kind != "ws":
+        fresh()
+        passed.add(game.saved(kind, data))
+    fresh()
+    run = game.run(kind, data, work, game.plays[kind])
+    lines, _ = lines_until(run, time.monotonic() + 120)
+    run.wait()
+    begun = next((at for at, line in lines if line.startswith(spec.begin)), None)
+    after = [(at, line) for at, line in lines if begun is not None and at >= begun]
+    closing = [at for at, line in after if (line.startswith(spec.end) if spec.end else line.startswith("sound"))]
+    if run.returncode != 0 or begun is None or not closing:
+        raise RuntimeError(f"the play of {spec.name} did not reach its end")
+    if kind not in ("ws", "snl"):
+        passed.add(game.saved(kind, data))
+    # The board race's last walk, the tournament's result card: a while after.
+    return closing[0 if spec.end else -1] - begun + (0.2 if spec.end else 1.0), passed
 
 
-def one_kill(game, kind, seed_folder, scratch, index, delay, passed):
+def kill_at(game, kind, seed_folder, scratch, index, delay, passed):
+    """One kill: the play started, killed `delay` seconds after its window's
+    first line, then the restart read."""
+    spec = KINDS[kind]
     work = os.path.join(scratch, f"kill-{kind}{index}")
     data = os.path.join(work, "data")
     shutil.copytree(seed_folder, data, symlinks=True)
-    run = game.run(data, work, game.play_script(kind))
-    killed = False
-    for line in run.stdout:
-        if line.startswith(WINDOWS[kind][0]):
-            time.sleep(delay)
-            run.send_signal(signal.SIGKILL)
-            killed = True
-            break
+    run = game.run(kind, data, work, game.plays[kind])
+    lines, ended, begun = [], False, None
+    deadline = time.monotonic() + 120
+    while not ended and time.monotonic() < deadline:
+        more, ended = lines_until(run, min(deadline, time.monotonic() + 0.02))
+        lines += more
+        begun = next((at for at, line in lines if line.startswith(spec.begin)), None)
+        if begun is not None:
+            deadline = min(deadline, begun + delay)
+    killed = not ended
+    if killed:
+        run.send_signal(signal.SIGKILL)
     run.stdout.close()
     run.wait()
-    state, lines, code = game.check(kind, data, work)
-    faults = [level_verdict(state) if kind == "ws" else race_verdict(state, passed)]
-    if lines:
-        faults.append("told at the restart: " + lines[0])
+    killed_at = time.monotonic()
+    shown = spec.shown and any(line.startswith(spec.shown) and killed_at - at >= SHOWN_FOR for at, line in lines)
+    state, restart_lines, code = game.check(kind, data, work)
+    if kind == "ws":
+        faults = [level_verdict(state)]
+        if shown and state and not state[1]:
+            faults.append("the win shown before the kill lost")
+    else:
+        faults = [race_verdict(state, passed)]
+        if shown and state == min(passed, key=lambda value: (value is not None, value)):
+            faults.append("the result shown before the kill lost")
+    if restart_lines:
+        faults.append("told at the restart: " + restart_lines[0])
     if code != 0:
         faults.append(f"the restart exited {code}")
     shutil.rmtree(work, ignore_errors=True)
@@ -267,14 +374,13 @@ def series_kills(game, kind, scratch, count, jobs, rng):
     faults = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         for index, delay, killed, state, fault in pool.map(
-                lambda i: one_kill(game, kind, seed_folder, scratch, i, delays[i], passed), range(count)):
+                lambda i: kill_at(game, kind, seed_folder, scratch, i, delays[i], passed), range(count)):
             states[state] = states.get(state, 0) + 1
             if fault:
                 faults.append(f"kill {index} at {delay:.3f} s{'' if killed else ' (ran to its end)'}: {fault}")
-    what = "a water-sort level's pours and win" if kind == "ws" else "the board race's five rolls"
-    print(f"{'kills' if kind == 'ws' else 'snl-kills'}: {count} kill -9 within {span:.2f} s of {what}")
+    print(f"{SERIES_OF[kind]}: {count} kill -9 within {span:.2f} s of {KINDS[kind].name}")
     if passed:
-        print("  the rolls pass through " + ", ".join(shown_state(kind, state) for state in sorted(passed, key=str)))
+        print("  the play passes through " + ", ".join(shown_state(kind, state) for state in sorted(passed, key=str)))
     for state, seen in sorted(states.items(), key=lambda item: str(item[0])):
         print(f"  restart shows {shown_state(kind, state)}: {seen}")
     print(f"  faults: {len(faults)} of {count}")
@@ -287,10 +393,11 @@ def harmed_run(game, data, work, trigger, harm, undo):
     """Plays the water-sort level, harming the saves at the first `trigger`
     line; then the restart."""
     os.makedirs(work, exist_ok=True)
-    run = game.run(data, work, game.ws_play)
+    run = game.run("ws", data, work, game.plays["ws"])
     lines = []
-    for line in run.stdout:
-        lines.append(line.rstrip("\n"))
+    for raw in run.stdout:
+        line = raw.decode(errors="replace").rstrip("\n")
+        lines.append(line)
         if line.startswith(trigger) and sum(x.startswith(trigger) for x in lines) == 1:
             harm()
     code = run.wait()
@@ -368,23 +475,27 @@ def series_unwritable(game, scratch):
 
     print(f"unwritable: {os.path.relpath(progress, data)} made immutable once the level is on")
     try:
-        return harmed_run(game, data, os.path.join(scratch, "unwritable-run"), WINDOWS["ws"][0], lock, unlock)
+        return harmed_run(game, data, os.path.join(scratch, "unwritable-run"), KINDS["ws"].begin, lock, unlock)
     finally:
         unlock()
 
 
-SERIES = ["kills", "snl-kills", "full-disk", "unwritable"]
+SERIES_OF = {"ws": "kills", "snl": "snl-kills", "dc": "dc-kills", "tn": "tournament-kills"}
+SERIES = [*SERIES_OF.values(), "full-disk", "unwritable"]
 
 
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("series", nargs="*", choices=SERIES, default=SERIES)
+    parser.add_argument("series", nargs="*", help="of " + ", ".join(SERIES) + " (all by default)")
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "dev"))
     parser.add_argument("--kills", type=int, default=150)
     parser.add_argument("--jobs", type=int, default=1)
     parser.add_argument("--seed", type=int, default=1, help="the kills' moments and the game's random draws")
     parser.add_argument("--keep", help="a folder to work in, kept afterwards (a temporary one by default)")
     args = parser.parse_args(argv)
+    unknown = [name for name in args.series if name not in SERIES]
+    if unknown:
+        parser.error(f"no series {unknown[0]}: choose from " + ", ".join(SERIES))
     if args.kills < 1 or args.jobs < 1:
         parser.error("--kills and --jobs take 1 or more")
     game = Game(args.build, args.seed)
@@ -393,8 +504,8 @@ def main(argv):
     held = True
     try:
         for name in args.series or SERIES:
-            if name in ("kills", "snl-kills"):
-                kind = "ws" if name == "kills" else "snl"
+            kind = next((kind for kind, series in SERIES_OF.items() if series == name), None)
+            if kind:
                 held &= series_kills(game, kind, scratch, args.kills, args.jobs, random.Random(args.seed))
             elif name == "full-disk":
                 held &= series_full_disk(game, scratch)

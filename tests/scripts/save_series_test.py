@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs scripts/save-series.py's reading of a restart on small trees and
-states: what the water-sort screen shows, which states are a lost win, and
-which board races the rolls never pass through."""
+states: what the water-sort screen shows, which states are a lost win, which
+saved states the play never passes through, and a day of the calendar."""
 import os
 import sys
 import unittest
@@ -47,13 +47,24 @@ class SaveSeries(unittest.TestCase):
             with self.subTest(state):
                 self.assertEqual(SERIES.level_verdict(state), fault)
 
-    def test_a_race_holds_only_the_states_its_rolls_pass_through(self):
+    def test_a_save_holds_only_the_states_its_play_passes_through(self):
         passed = {(5, 1), (4, 30), (3, 33)}
         self.assertIsNone(SERIES.race_verdict((4, 30), passed))
-        self.assertEqual(SERIES.race_verdict((4, 1), passed),
-                         "4 dice at cell 1: not a state the rolls pass through")
-        self.assertEqual(SERIES.race_verdict(None, passed), "no saved race")
+        self.assertEqual(SERIES.race_verdict((4, 1), passed), "(4, 1): not a state the play passes through")
+        self.assertEqual(SERIES.race_verdict(None, passed), "nothing saved")
         self.assertIsNone(SERIES.race_verdict(None, passed | {None}))
+        self.assertEqual(SERIES.race_verdict(100, {0, 207}), "100: not a state the play passes through")
+
+    def test_a_calendar_day_reads_from_its_month_only(self):
+        text = ("2024-03  1/31 days complete\n"
+                "   1 0.00   2 0.00   3 0.00   4 0.00   5 0.00   6 0.00   7 1.00\n"
+                "   8 0.00\n"
+                "2024-04  0/30 days complete\n"
+                "   1 0.00   2 0.00   3 0.00   4 0.00   5 0.00   6 0.00   7 0.50\n")
+        self.assertEqual(SERIES.calendar_day(text, "2024-03", 7), 1.0)
+        self.assertEqual(SERIES.calendar_day(text, "2024-04", 7), 0.5)
+        self.assertEqual(SERIES.calendar_day(text, "2024-03", 9), None)
+        self.assertEqual(SERIES.calendar_day(text, "2024-05", 1), None)
 
     def test_scripts_get_a_tree_after_each_wait_and_lose_their_own(self):
         lines = ["step 10", "tree a.json", "press X", "screenshot b.png", "step 20"]
