@@ -13,6 +13,14 @@ Series:
               restart's saved race must be one the rolls pass through (dice
               left and the player's cell), never a die spent without its
               walk or a walk without its die.
+  dc-kills, tournament-kills
+              the same while a daily challenge day and a tournament game are
+              won (through the developer menu's win): a result shown half a
+              second before the kill must be there after the restart.
+  damaged     each water-sort file (its progress, its common data) cut,
+              flipped, emptied, random or a folder after a played level, then
+              two starts: the first tells it once on screen and shows the
+              progress its backup held, the second tells nothing.
   full-disk   the data folder on a small tmpfs (needs root), full from when
               the menu shows, then the water-sort level played: the run must
               tell it (the toast, a log line) and exit 1; the restart shows a
@@ -480,8 +488,83 @@ def series_unwritable(game, scratch):
         unlock()
 
 
+HARMS = ["cut", "flipped", "emptied", "random", "folder"]
+
+
+def inflict(path, harm):
+    """Damages the file at `path` as a disk or a hand might between runs."""
+    with open(path, "rb") as f:
+        data = bytearray(f.read())
+    if harm == "folder":
+        os.remove(path)
+        os.makedirs(os.path.join(path, "inside"))
+        return
+    if harm == "cut":
+        data = data[:len(data) // 2]
+    elif harm == "flipped":
+        data[len(data) // 2] ^= 0x21
+    elif harm == "emptied":
+        data = bytearray()
+    else:
+        data = bytearray(b"\x9c\x03\xf1 not a record")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def series_damaged(game, scratch):
+    """Each water-sort file damaged each way after the level was played,
+    then two starts: the first tells it once on screen and shows the
+    progress its backup held, the second tells nothing."""
+    played = os.path.join(scratch, "damaged-played")
+    game.seed("ws", played, scratch)
+    os.makedirs(os.path.join(scratch, "damaged"), exist_ok=True)
+    lines, code = game.finish(played, os.path.join(scratch, "damaged"), game.plays["ws"])
+    if code != 0:
+        raise RuntimeError("the water-sort level did not play")
+    files = [os.path.join(WS_MODULE, "progresses", "1"), os.path.join(WS_MODULE, "common_data")]
+    opened = (f"step 120\ntree start.json\npress {MENU}WaterSortBanner/Default/Play\nstep 80\n"
+              "tree after.json\n")
+    faults = []
+    print("damaged: each water-sort file damaged each way after a played level, then two starts")
+    for name in files:
+        for harm in HARMS:
+            work = os.path.join(scratch, "damaged", f"{os.path.basename(name)}-{harm}")
+            data = os.path.join(work, "data")
+            shutil.copytree(played, data, symlinks=True)
+            inflict(os.path.join(data, name), harm)
+            seen = []
+            for start in range(2):
+                lines, code = game.finish(data, work, opened)
+                trees = []
+                for tree_name in ("start.json", "after.json"):
+                    with open(os.path.join(work, tree_name), encoding="utf-8") as f:
+                        trees.append(json.load(f))
+                toast = any(entry.get("path", "").startswith("SaveFailureToast/") and
+                            entry.get("text") == "Event progress was damaged" for tree in trees for entry in tree)
+                seen.append((level_state(trees[1]), toast, told(lines), code))
+            (first, first_toast, first_told, first_code), (second, second_toast, second_told, second_code) = seen
+            wrong = []
+            if not first_toast or len(first_told) != 1:
+                wrong.append(f"the first start told it {len(first_told)} time(s), toast "
+                             f"{'shown' if first_toast else 'not shown'}")
+            if second_toast or second_told:
+                wrong.append("the second start told it again")
+            if first_code != 0 or second_code != 0:
+                wrong.append(f"exit {first_code}, {second_code}")
+            if first is None or first == (START_MOVES, False) or level_verdict(first):
+                wrong.append(f"the first start shows {shown_state('ws', first)}")
+            if second != first:
+                wrong.append(f"the second start shows {shown_state('ws', second)}")
+            print(f"  {name} {harm}: {shown_state('ws', first)}, then {shown_state('ws', second)}"
+                  f"{': ' + '; '.join(wrong) if wrong else ''}")
+            faults += wrong
+            shutil.rmtree(work, ignore_errors=True)
+    print(f"  faults: {len(faults)} of {len(files) * len(HARMS)} cases")
+    return not faults
+
+
 SERIES_OF = {"ws": "kills", "snl": "snl-kills", "dc": "dc-kills", "tn": "tournament-kills"}
-SERIES = [*SERIES_OF.values(), "full-disk", "unwritable"]
+SERIES = [*SERIES_OF.values(), "damaged", "full-disk", "unwritable"]
 
 
 def main(argv):
@@ -507,6 +590,8 @@ def main(argv):
             kind = next((kind for kind, series in SERIES_OF.items() if series == name), None)
             if kind:
                 held &= series_kills(game, kind, scratch, args.kills, args.jobs, random.Random(args.seed))
+            elif name == "damaged":
+                held &= series_damaged(game, scratch)
             elif name == "full-disk":
                 held &= series_full_disk(game, scratch)
             else:
