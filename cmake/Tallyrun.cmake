@@ -497,6 +497,10 @@ function(tallyrun_enable_shape_checks)
   # So is the build-cost report CI prints after the Release build.
   add_test(NAME build_cost_script
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/scripts/build_cost_test.py)
+  # The save series plays the game for minutes (a maintainer runs it); its
+  # reading of what a restart shows is tested here on small trees.
+  add_test(NAME save_series_script
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/scripts/save_series_test.py)
 endfunction()
 
 # A tree configured without tests still runs the source checks (layering,

@@ -8,6 +8,7 @@
 #include "core/json/JsonForm.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "core/runtime/CTime.h"
+#include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/utils/ApplicationUtils.h"
 #include "fakes/FakeFolderDataProvider.h"
 #include "fakes/RecordingAnalytics.h"
@@ -17,7 +18,9 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -507,6 +510,122 @@ TEST(AwardsLegacyRecord, AChangedRecordFailsItsChecksumAndCostsNothingElse) {
     ASSERT_EQ(again.Data().EventModels.size(), 1U);
     EXPECT_EQ(again.Data().EventModels[0]->AwardId(), 5U);
     EXPECT_EQ(stacks.Errors->Reports().size(), 1U);
+}
+
+// The legacy record is checked whenever it is used: an older player's
+// record whose trophy still waits for its mapping is read at every start; a
+// newer player's, whose migration had nothing to carry over, only when a
+// trophy sync needs it, and it is never written before it was read. Each damage of the file
+// or of its checksum list (an emptied list included) is reported once, told
+// once, kept aside and never played, and the module's own state stays.
+TEST(AwardsLegacyRecord, EachDamageIsFoundWhenTheRecordIsUsedToldOnceAndCostsTheModuleNothing) {
+    using Corvane::Tests::Harm;
+    struct Damage {
+        std::string Name;
+        std::function<void(const std::filesystem::path& record)> Inflict;
+    };
+    std::vector<Damage> damages;
+    for (const Harm harm : Corvane::Tests::Harms) {
+        damages.push_back({Corvane::Tests::NameOf(harm), [harm](const std::filesystem::path& record) {
+                               Corvane::Tests::Inflict(record, harm);
+                           }});
+    }
+    damages.push_back({"list emptied", [](const std::filesystem::path& record) {
+                           Corvane::Tests::WriteFileText(
+                               Corvane::DataManagement::ChecksumList::PathOf(record), "");
+                       }});
+    damages.push_back({"list garbled", [](const std::filesystem::path& record) {
+                           Corvane::Tests::WriteFileText(
+                               Corvane::DataManagement::ChecksumList::PathOf(record), "zz\n");
+                       }});
+    AwardEvent waiting;
+    waiting.id = "e1";
+    waiting.award_type = AwardType::Event;
+    waiting.state = AwardState::Accepted;
+    waiting.received_timestamp = 20230301120000;
+    for (const bool newPlayer : {false, true}) {
+        for (const Damage& damage : damages) {
+            SCOPED_TRACE(damage.Name + (newPlayer ? ", new player" : ", waiting"));
+            Corvane::Tallyrun::Testing::SaveStacks stacks;
+            Corvane::Utils::ApplicationUtils::SetPersistentDirectory(
+                (stacks.Dir.Path() / "persistent").string());
+            Corvane::Core::CTime::SetUtcNow(Corvane::Core::DateTime(2024, 5, 6, 7, 8, 9));
+            FakeMigrateRequest request;
+            std::vector<std::uint32_t> awardIds;
+            const auto start = [&stacks, &request] {
+                auto manager = std::make_unique<AwardsDataManager>(*stacks.Text, *stacks.Json);
+                AwardsMigrator migrator(*manager, request, *stacks.Json);
+                manager->Initialize();
+                if (migrator.ActualizeFor160(ActiveOptions::Events)) {
+                    manager->SaveLegacy();
+                }
+                migrator.ActualizeFor200();
+                stacks.Text->ForceSave();
+                return manager;
+            };
+            {
+                if (!newPlayer) {
+                    AwardsManagerData legacy;
+                    legacy.MedalsEvents.push_back(waiting);
+                    stacks.Text->SetValue(AwardsDataManager::LegacyDataKey, stacks.Json->ToJson(legacy));
+                }
+                const auto manager = start();
+                auto held = std::make_shared<AwardEventModel>();
+                held->AwardIdField = 5;
+                manager->Data().EventModels.push_back(held);
+                manager->Data().TotalUnwatched = 1;
+                manager->Save();
+                stacks.Text->ForceSave();
+                awardIds.clear();
+                for (const auto& award : manager->Data().EventModels) {
+                    awardIds.push_back(award->AwardId());
+                }
+            }
+            request.Sent.clear();
+            stacks.Queue->WaitForAll();
+            ASSERT_TRUE(stacks.Errors->Reports().empty());
+            const std::filesystem::path record = stacks.Path(AwardsDataManager::LegacyDataKey);
+            damage.Inflict(record);
+            int told = 0;
+            const auto damaged = stacks.Failures->Damaged().Subscribe([&told] { ++told; });
+
+            for (int run = 0; run < 2; ++run) {
+                const auto manager = start();
+                if (newPlayer) {
+                    EXPECT_EQ(stacks.Errors->Reports().size(), run == 0 ? 0U : 1U)
+                        << "not read at start " << run;
+                    // A trophy sync reads the record; the first stores it
+                    // with its new trophy.
+                    AwardsManagerData& legacy = manager->LegacyData();
+                    if (run == 0) {
+                        AwardEvent synced = waiting;
+                        synced.id = "e2";
+                        legacy.MedalsEvents.push_back(synced);
+                        manager->SaveLegacy();
+                        stacks.Text->ForceSave();
+                    }
+                }
+                std::vector<std::uint32_t> ids;
+                for (const auto& award : manager->Data().EventModels) {
+                    ids.push_back(award->AwardId());
+                }
+                EXPECT_EQ(ids, awardIds) << "start " << run;
+                EXPECT_EQ(manager->Data().TotalUnwatched, 1);
+            }
+            Corvane::Core::GamehostMainThreadDispatcher::Drain();
+            EXPECT_EQ(told, 1);
+            const auto reports = stacks.Errors->Reports();
+            ASSERT_EQ(reports.size(), 1U);
+            EXPECT_EQ(reports[0].Object.value_or(""), AwardsDataManager::LegacyDataKey);
+            EXPECT_TRUE(std::filesystem::exists(
+                std::filesystem::symlink_status(stacks.Path("AwardsManager.Data.corrupt"))));
+            EXPECT_TRUE(request.Sent.empty()) << "nothing of the damaged record is asked for";
+            // What was saved after the damage reads back whole.
+            AwardsDataManager again(*stacks.Text, *stacks.Json);
+            EXPECT_EQ(again.LegacyData().MedalsEvents.size(), newPlayer ? 1U : 0U);
+            EXPECT_EQ(stacks.Errors->Reports().size(), 1U);
+        }
+    }
 }
 
 // The legacy text comes from an older version's preferences: a number that

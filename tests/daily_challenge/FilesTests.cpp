@@ -159,6 +159,15 @@ TEST_F(Files, ADamagedModuleFileGivesBackItsSaveBefore) {
         EXPECT_EQ(told.Damaged, std::vector<std::string>{File("ModuleData").string()});
         EXPECT_EQ(Reports().size(), 1u);
         EXPECT_TRUE(fs::exists(File("ModuleData.corrupt")));
+        {
+            // The backup went back in the file's place: the next start
+            // reads it without a word.
+            DailyChallengeDataController again(_settings, _provider);
+            again.Initialize();
+            EXPECT_TRUE(again.Data().IsTutorialShown);
+            EXPECT_EQ(told.Damaged.size(), 1u);
+            EXPECT_EQ(Reports().size(), 1u);
+        }
         data.Data().IsTutorialShown = false;
         data.SaveModuleData();
         EXPECT_FALSE(_provider.GetModuleData()->IsTutorialShown);

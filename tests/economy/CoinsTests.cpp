@@ -1,5 +1,6 @@
 #include "RecordsTestSupport.h"
 #include "base/Exceptions.h"
+#include "core/data/ChecksumList.h"
 #include "economy/api/CoinsFacadeDummy.h"
 #include "economy/coins/CoinsFacade.h"
 #include "economy/coins/CreateCoinsFacade.h"
@@ -218,6 +219,41 @@ TEST_F(CoinsFixture, ADamagedFileReadsTheBackupAndTwoDamagedFilesStartAgain) {
                                                         "save/coins.bin.corrupt"}));
     EXPECT_EQ(Tests::ReadFileBytes(Stacks.Path("save/coins.bin.corrupt")), damaged);
     EXPECT_EQ(Tests::ReadFileBytes(Stacks.Path("save/coins.backup.bin")), damaged);
+}
+
+// An emptied checksum list beside the backup keeps its check on: a backup
+// that is not on it is refused even when it decodes, and the next save
+// gives the backup a whole list again, so it answers for a damaged file.
+TEST_F(CoinsFixture, AnEmptiedListBesideTheBackupKeepsItsCheckOn) {
+    CoinsFacade& coins = Start();
+    coins.AddCoins(40, CoinsCountChangeType::Other);
+    coins.AddCoins(2, CoinsCountChangeType::Other);
+    Stacks.Queue->WaitForAll();
+    const auto backupList = DataManagement::ChecksumList::PathOf(Stacks.Path("save/coins.backup.bin"));
+    const Testing::Bytes main42 = Tests::ReadFileBytes(Stacks.Path("save/coins.bin"));
+    const auto cutMain = [this, &main42] {
+        Tests::WriteFileBytes(Stacks.Path("save/coins.bin"),
+                              Testing::Bytes(main42.begin(), main42.begin() + 3));
+    };
+
+    Tests::WriteFileText(backupList, "");
+    EXPECT_EQ(Start().GetActualCount(), 42) << "the main file answers";
+    Coins->AddCoins(1, CoinsCountChangeType::Other);
+    Stacks.Queue->WaitForAll();
+    EXPECT_EQ(Tests::ReadFileText(backupList).size(), 9U) << "the backup's new list";
+    cutMain();
+    EXPECT_EQ(Start().GetActualCount(), 42) << "the backup answers";
+    EXPECT_EQ(Stacks.Errors->Reports().size(), 1U);
+
+    // A decodable record in the backup's place, its list emptied.
+    Tests::WriteFileBytes(Stacks.Path("save/coins.backup.bin"), main42);
+    Tests::WriteFileText(backupList, "");
+    cutMain();
+    Config->Values["coins_start_count"] = 6;
+    EXPECT_EQ(Start().GetActualCount(), 6);
+    const auto reports = Stacks.Errors->Reports();
+    ASSERT_EQ(reports.size(), 3U);
+    EXPECT_EQ(*reports[2].Message, "The checksum of 'save/coins.backup.bin' does not match its content");
 }
 
 TEST_F(CoinsFixture, StartUpBindsTheDummyWhileCoinsAreOffAndALoadedWalletOtherwise) {

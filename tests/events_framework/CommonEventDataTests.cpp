@@ -142,7 +142,8 @@ TEST_F(CommonEventData, AFailedSaveIsReportedToldAndKeepsData) {
 }
 
 // Each kind of damage the probe made, to a module file saved twice: the save
-// before answers, the player is told once, the damaged bytes stay aside.
+// before answers, the player is told once over two starts, the damaged bytes
+// stay aside.
 TEST_F(CommonEventData, ADamagedFileIsToldAndItsBackupAnswers) {
     for (const Corvane::Tests::Harm harm : Corvane::Tests::Harms) {
         SCOPED_TRACE(Corvane::Tests::NameOf(harm));
@@ -164,7 +165,12 @@ TEST_F(CommonEventData, ADamagedFileIsToldAndItsBackupAnswers) {
         EXPECT_EQ(reports[0].Param("reason"), "read_exception")
             << "none decodes wrongly: the list fails first";
         EXPECT_TRUE(fs::exists(File("common_data.corrupt")));
-        // The start after: the file was set aside, the progress goes on.
+        // The backup went back in the file's place: the next start reads
+        // it without a word.
+        EXPECT_EQ(FakeDataProvider(files).Data, "19 moves");
+        EXPECT_EQ(told.Damaged.size(), 1u);
+        EXPECT_EQ(Reports().size(), 1u);
+        // The progress goes on.
         provider.Data = "20 moves";
         provider.Save();
         EXPECT_EQ(FakeDataProvider(files).Data, "20 moves");

@@ -62,6 +62,11 @@ DailyChallengeDataProvider::Read(std::string_view name,
     } else if (read.FileDamage != Damage::None) {
         DailyChallengeAnalytics::SendGameHandledException(name, GameHandledException::read_exception);
     }
+    // The backup answered: put back in the file's place at once, so the
+    // next start reads it without a word.
+    if (read.FromBackup && read.Bytes) {
+        SetDataToFile(*read.Bytes, name);
+    }
     return std::move(read.Bytes);
 }
 

@@ -39,8 +39,9 @@ public:
     // write_exception, "Can't create module directory").
     bool CheckDirectory() const;
 
-    // The bytes (the backup's for a damaged file); none when missing
-    // (silent), or damaged without a backup (read_exception, set aside).
+    // The bytes (the backup's for a damaged file, saved back in its place
+    // unless read-only); none when missing (silent), or damaged without a
+    // backup (read_exception, set aside).
     std::optional<std::vector<std::uint8_t>> ReadDataFromFile(std::string_view name) const;
     // Writes nothing for no bytes or without the folder; a failed write is
     // tried once more, each failure reported (write_exception). True when

@@ -19,7 +19,8 @@ enum class CommonEventDataFailure { ParseError };
 // takes the file once; a damaged one (not a regular file, unreadable,
 // empty, off its checksum list or not decodable) is reported, set aside as
 // "<path>.corrupt" (one generation) and its backup answers, else a fresh
-// record; the player is told once. A missing file gives a fresh record,
+// record; the player is told once, as the answering backup is saved back in
+// the file's place at once. A missing file gives a fresh record,
 // unreported. Nothing is written until Save(), which keeps the version
 // before as the backup; a failed save is reported and told as the game's
 // are. Failures are reported as handled exceptions with the path as source
@@ -80,6 +81,13 @@ public:
             return;
         }
         Data = std::move(*decoded);
+        // The backup answered: put back in the file's place at once, so
+        // the next start reads it without a word.
+        if (read->FromBackup) {
+            if (auto saved = _provider->TrySaveFileSyncable(_path, *read->Bytes); !saved) {
+                HandledExceptionEventData(Analytics::ExceptionReason::write_exception, saved.Error().message);
+            }
+        }
         AfterRead();
     }
 
