@@ -453,6 +453,37 @@ TEST(TournamentsScreensGallery, TheCalibrationAndTheTutorialDrawAsReviewedOnTabl
     }
 }
 
+// The tutorial's pages picture a cup instead of the stars when the module's
+// settings say so, on a phone, a tablet, in landscape and in Arabic; the
+// first page reads the settings' first description.
+TEST(TournamentsScreensGallery, TheTutorialPagesShowTheCupWhenTheSettingsAskForIt) {
+    const std::vector<std::string> cup = {"--tournaments-tutorial", "cup"};
+    const auto with = [&cup](std::vector<std::string> options) {
+        options.insert(options.end(), cup.begin(), cup.end());
+        return options;
+    };
+    const struct {
+        std::vector<std::string> Options;
+        const char* Golden;
+    } cases[] = {
+        {cup, "tournaments_gallery_tutorial_cup.png"},
+        {with(TabletPortrait), "tournaments_gallery_tutorial_cup_tablet.png"},
+        {with(Landscape), "tournaments_gallery_tutorial_cup_landscape.png"},
+        {with(Arabic), "tournaments_gallery_tutorial_cup_arabic.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Golden);
+        Corvane::Tests::TempDirectory temp;
+        const auto run = DrawPage(temp, "tournaments_tutorial", c.Options);
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        if (c.Options.size() == cup.size()) {
+            EXPECT_EQ(TextAt(temp / "page.json", "TutorialPage(Clone)[0]/Text"),
+                      "Win games while the tournament runs to earn points.");
+        }
+        Corvane::Testing::ExpectPngMatchesGolden((temp / "page.png").string(), c.Golden, 8, 150);
+    }
+}
+
 // The menu strip's banner views, plain and round, running and finished, on
 // a phone, a tablet and in Arabic: the countdown to the sample's end two
 // days and five hours away, the score with the language's separators, the
