@@ -101,6 +101,21 @@ DailyChallengeCalendarDayBehaviour* BuildDay(Transform* parent, int index, const
     badge->SetActive(false);
     day->_completedBadge = badge;
 
+    // The picture cell's parts, shown only with custom day images: the disc
+    // behind the number, the placeholder star while a picture is asked for,
+    // and the picture.
+    GameObject* numberBack = Node("NumberBack", root->transform(), {0, 0}, {1, 1});
+    day->_imageSelectionBackCenter =
+        Picture(numberBack, shapes.Disc, Themed("back_calendar_month", Palette::Paper));
+    numberBack->SetActive(false);
+    GameObject* placeholder = Node("PicturePlaceholder", root->transform(), {0, 0}, {1, 1});
+    Label(placeholder, 18, Palette::Muted, TextAlignmentOptions::Center, "\u2605");
+    placeholder->SetActive(false);
+    day->_picturePlaceholder = placeholder;
+    GameObject* picture = Node("Picture", root->transform(), {0, 0}, {1, 1});
+    day->_imageCompleted = Fill(picture, Color::white());
+    picture->SetActive(false);
+
     GameObject* number = Node("Number", root->transform(), {0, 0}, {1, 1});
     day->_number = ReadingLabel(number, 17, Palette::Ink, TextAlignmentOptions::Center);
     return day;

@@ -1,6 +1,7 @@
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarWindow.h"
 
 #include "core/api/ILocalizationController.h"
+#include "daily_challenge/api/IDailyChallengeLevelPreviewProvider.h"
 #include "daily_challenge/backend/DailyChallengeResourceManager.h"
 #include "daily_challenge/core/DailyChallengeCalendarDataController.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
@@ -217,6 +218,12 @@ void DailyChallengeCalendarWindow::BindPage(Engine::GameObject* page, int index)
             const DailyChallengeCalendarWindow* window = handle.Get();
             return !window || window->HasInternet();
         };
+    }
+    if (_root && _root->UseCustomImageForDays()) {
+        if (!_dayPictures) {
+            _dayPictures = DailyChallengeContext::GetInstance<IDailyChallengeLevelPreviewProvider>();
+        }
+        context.DayPictures = _dayPictures.get();
     }
     context.CupImageRequired = index < static_cast<int>(_cupImageRequired.size()) &&
                                _cupImageRequired[static_cast<std::size_t>(index)];

@@ -39,6 +39,7 @@ class DailyChallengeAnimationBehaviour;
 class DailyChallengeAnimationInvertedMask;
 class DailyChallengeCalendarMonthBehaviour;
 class DailyChallengeController;
+class IDailyChallengeLevelPreviewProvider;
 class DailyChallengeDataController;
 class DailyChallengeScrollList;
 struct DailyChallengeBackendFileModel;
@@ -185,6 +186,8 @@ private:
 
     DailyChallengeCalendarWindowSettings _settings;
     std::shared_ptr<DailyChallengeController> _root;
+    // The game's day pictures, with custom day images on; may be none.
+    std::shared_ptr<IDailyChallengeLevelPreviewProvider> _dayPictures;
     DailyChallengeCalendarUiSettings _uiSettings;
     std::vector<DailyChallengeCalendarMonthData> _scrollData;
     float _widthLandscape = 0;
