@@ -36,9 +36,9 @@ using Corvane::Gallery::GalleryPageState;
 
 constexpr int Rows = 50;
 constexpr int Place = 4; // 0-based: fifth on both boards
-// With "--tournaments-move medal": third on both boards, last seen fourth
-// on the total's, so the board opens with the lift onto the bronze.
-constexpr int MovedPlace = 2;
+// With "--tournaments-move medal": first on both boards, last seen second
+// on the total's, so the board opens with the lift onto the gold.
+constexpr int MovedPlace = 0;
 
 // A folder of the run's own for the sample's saved progress, removed with it.
 struct RunFolder {
@@ -267,7 +267,7 @@ void RegisterTournamentsScreensGalleryPages(Corvane::Gallery::GalleryPageRegistr
         "--headless --script tests/data/tournaments_leaderboards.script");
     leaderboards.Options.push_back(
         {"--tournaments-move",
-         "medal: the player third, last seen fourth: the board opens with the lift",
+         "medal: the player first, last seen second: the board opens with the lift",
          {"none", "medal"},
          "none"});
     pages.Register(std::move(leaderboards));
