@@ -383,5 +383,38 @@ TEST_F(CalendarWindowTest, WithCustomDayImagesACompletedDayShowsItsPictureAndGiv
     EXPECT_FALSE(Day(6)._imageCompleted.Get()->gameObject()->activeSelf());
 }
 
+// The flares behind the cup: the back ones shine fully over a completed month
+// (its cup received, no day just won) and dim to half on an open one, from
+// the start of the move to it; the dynamic one shows only with the cup's
+// picture on screen.
+TEST_F(CalendarWindowTest, TheBackFlaresShineOverACompletedMonthAndDimOnAnOpenOne) {
+    Start();
+    for (int day = 1; day <= 29; ++day)
+        _root->DataController()->UpdateProgressForDay(Date(2024, 2, day), 1.0f);
+    _root->DataController()->UpdateAwardStateForMonth(Date(2024, 2, 1), true);
+    Open();
+    ASSERT_EQ(ShownTitle(), "month_02_year");
+    const auto alphas = [this](const std::vector<Engine::Handle<Engine::CanvasGroup>>& flares) {
+        std::vector<float> shown;
+        for (const auto& flare : flares)
+            shown.push_back(flare.Get()->alpha());
+        return shown;
+    };
+    ASSERT_EQ(Window()._flares.size(), 2u);
+    EXPECT_EQ(alphas(Window()._flares), (std::vector<float>{1, 1}));
+    const bool cupShown = Window().GetCurrentMonth()->CupImageState();
+    EXPECT_EQ(alphas(Window()._dynamicFlares), (std::vector<float>{cupShown ? 0.8f : 0.0f}));
+
+    Press(Window()._nextButton);
+    Seconds(0.1f);
+    ASSERT_TRUE(Window().IsMoving());
+    const float midway = Window()._flares[0].Get()->alpha();
+    EXPECT_LT(midway, 1);
+    EXPECT_GT(midway, 0.5f);
+    Seconds(0.5f);
+    ASSERT_EQ(ShownTitle(), "month_03_year");
+    EXPECT_EQ(alphas(Window()._flares), (std::vector<float>{0.5f, 0.5f}));
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::DailyChallenge::Testing

@@ -11,6 +11,7 @@
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/core/root/DailyChallengeCupsProvider.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
+#include "daily_challenge/ui/DailyChallengeUtils.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarMoves.h"
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayBehaviour.h"
 #include "daily_challenge/ui/month/DailyChallengeCalendarMonthBehaviour.h"
@@ -49,6 +50,16 @@ void DailyChallengeCalendarWindow::DescribeCopy(Engine::CopyDescription<DailyCha
         .Reference(&W::_contentRoot)
         .Field(&W::_pageBuilder)
         .Field(&W::_tutorialPages)
+        .Reference(&W::_flares)
+        .Reference(&W::_dynamicFlares)
+        .Reference(&W::_topRects)
+        .Reference(&W::_bottomRects)
+        .Reference(&W::_gradientRect)
+        .Reference(&W::_firstFlaresRect)
+        .Reference(&W::_secondFlaresRect)
+        .Field(&W::_gradientSizeMultiplier)
+        .Field(&W::_firstFlaresSizeMultiplier)
+        .Field(&W::_secondFlaresSizeMultiplier)
         .Reference(&W::_animationObjectsParent)
         .Field(&W::_starBuilder)
         .Field(&W::_maskBuilder);
@@ -71,6 +82,11 @@ void DailyChallengeCalendarWindow::OnInit() {
                     month->WillRecycle();
                 }
             });
+    }
+    _dynamicFlaresDefaultValues.clear();
+    for (const auto& flare : _dynamicFlares) {
+        const Engine::CanvasGroup* group = flare.Get();
+        _dynamicFlaresDefaultValues.push_back(group ? group->alpha() : 1);
     }
     UpdateScrollData();
 }
@@ -179,6 +195,7 @@ void DailyChallengeCalendarWindow::SetDataToScroll(bool clearScroll) {
     const int index = Moves::OpeningIndex(_root->Calendar()->OpeningMonthIndex(), count);
     _scrollPositionOnDragStarted = PageWidth() * static_cast<float>(index);
     UpdateArrows(index, false);
+    ResetBackFlares();
     _cupImageRequired.assign(_scrollData.size(), false);
     _cupImageRequired[static_cast<std::size_t>(index)] = true;
     scroll->ReloadData(count, PageWidth(), Moves::NormalisedPosition(index, count), clearScroll);
@@ -230,11 +247,23 @@ void DailyChallengeCalendarWindow::BindPage(Engine::GameObject* page, int index)
     context.ToastRequest = [this](const Core::DateTime& date, DailyChallengeToastType type) {
         OnToastRequest(date, type);
     };
+    context.CupImageStateChanged = [this](const Core::DateTime& date, bool, bool immediate) {
+        OnCupImageStateChanged(date, immediate);
+    };
     month->SetData(_scrollData[static_cast<std::size_t>(index)], std::move(context));
 }
 
 void DailyChallengeCalendarWindow::OnUpdateButtonPosition(float top, float bottom, float positionY) {
-    (void)bottom;
+    const auto setHeights = [](const std::vector<Engine::Handle<Engine::RectTransform>>& rects,
+                               float height) {
+        for (const auto& held : rects) {
+            if (Engine::RectTransform* rect = held.Get())
+                rect->SetSizeDelta({0, height});
+        }
+    };
+    setHeights(_topRects, top);
+    setHeights(_bottomRects, bottom);
+    SizeFlares(top);
     Engine::RectTransform* parent = _playButtonParent.Get();
     if (!parent) {
         return;
@@ -295,6 +324,7 @@ void DailyChallengeCalendarWindow::MoveBy(int step, CalendarMoving by) {
         DailyChallengeAnalytics::CalendarMonthShow(_scrollData[static_cast<std::size_t>(target)].MonthDate,
                                                    by);
     }
+    ResetBackFlares();
     UpdateArrows(target, true);
     SetCupImageRequired(target, false);
     scroll->JumpToDataIndex(target, MoveSeconds, [this, target] { JumpCompleted(target); });
@@ -450,6 +480,8 @@ void DailyChallengeCalendarWindow::HideLogic(std::function<void()> onComplete) {
 }
 
 void DailyChallengeCalendarWindow::OnDestroy() {
+    DailyChallengeUtils::SafeKill(_flaresStateChangeSequence, true);
+    DailyChallengeUtils::SafeKill(_scrollFlareSequence, true);
     _calendarChanged.Reset();
     _subscriptions.clear();
     AbstractWindowViewController::OnDestroy();
