@@ -208,6 +208,18 @@ INSTANTIATE_TEST_SUITE_P(
                     2},
         PictureCase{"dc_tutorial_first_tablet.png", 1024, 768, Kind::Tablet, "en", 3, false, false, 0, -1,
                     false, 0},
+        // The stars' page and the cup's on a small phone, an upright tablet
+        // and (the cup's) a tablet on its side.
+        PictureCase{"dc_tutorial_first_small.png", 375, 667, Kind::Phone, "en", 3, false, false, 0, -1, false,
+                    0},
+        PictureCase{"dc_tutorial_last_small.png", 375, 667, Kind::Phone, "en", 3, false, false, 0, -1, false,
+                    2},
+        PictureCase{"dc_tutorial_first_portrait.png", 768, 1024, Kind::Tablet, "en", 3, false, false, 0, -1,
+                    false, 0},
+        PictureCase{"dc_tutorial_last_portrait.png", 768, 1024, Kind::Tablet, "en", 3, false, false, 0, -1,
+                    false, 2},
+        PictureCase{"dc_tutorial_last_tablet.png", 1024, 768, Kind::Tablet, "en", 3, false, false, 0, -1,
+                    false, 2},
         PictureCase{"dc_tutorial_first_ar.png", 390, 844, Kind::Phone, "ar", 3, false, false, 0, -1, false, 0,
                     400},
         PictureCase{"dc_tutorial_last_ar.png", 390, 844, Kind::Phone, "ar", 3, false, false, 0, -1, false, 2,

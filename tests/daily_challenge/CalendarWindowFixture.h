@@ -43,10 +43,14 @@ protected:
 
     // `serviceLink` false: the game's default, with no daily service set.
     // `firstVisit`: the tutorial not shown yet.
-    void Start(bool customPacks = false, bool serviceLink = true, bool firstVisit = false) {
+    // `dayPictures`: custom day images on, from that provider.
+    void Start(bool customPacks = false, bool serviceLink = true, bool firstVisit = false,
+               std::shared_ptr<IDailyChallengeLevelPreviewProvider> dayPictures = nullptr) {
         DailyChallengeInitializationData data =
             CalendarRootData(_fixture, _awards, _sender, [this] { return _internet; });
         data.Settings.UseCustomCvr = customPacks;
+        data.Settings.UseCustomImagesForDays = dayPictures != nullptr;
+        data.LevelPreviewProvider = std::move(dayPictures);
         // A tablet's game: the window pins its orientation while it arrives.
         data.EnabledAutorotation = true;
         if (!serviceLink)

@@ -10,6 +10,7 @@
 #include "RecordingSender.h"
 #include "core/json/LibraryJsonProvider.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "daily_challenge/api/IDailyChallengeLevelPreviewProvider.h"
 #include "daily_challenge/backend/DailyChallengeResourceManager.h"
 #include "daily_challenge/content/records/DailyChallengeBackendDataModel.h"
 #include "daily_challenge/core/DailyChallengeCalendarDataController.h"
@@ -27,6 +28,8 @@
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "fakes/FixedDeviceType.h"
@@ -40,6 +43,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Tallyrun::DailyChallenge::Testing {
@@ -290,6 +294,126 @@ TEST_F(CalendarWindowTest, TheFirstVisitShowsTheTutorialOnceAndAnEmptyOneCountsA
     EXPECT_EQ(&Window(), calendar.get());
     EXPECT_TRUE(_root->DataController()->Data().IsTutorialShown);
     EXPECT_EQ(infoShows(), 2u);
+}
+
+// The game's day pictures, answered when the test says; every picture given
+// back is recorded.
+class HeldDayPictures final : public IDailyChallengeLevelPreviewProvider {
+public:
+    struct Ask {
+        Core::DateTime Date;
+        OnPreview Answer;
+    };
+    void GetCalendarDayLevelPreview(const Core::DateTime& date, OnPreview onComplete) override {
+        Asks.push_back({date, std::move(onComplete)});
+    }
+    void GetWinScreenLevelPreview(const Core::DateTime&, OnPreview) override {}
+    void UnloadSprite(const Core::DateTime& date, const std::shared_ptr<Engine::Sprite>& image) override {
+        Returned.push_back({date.Day(), image});
+    }
+    // Answers the ask for `day` with a new picture.
+    std::shared_ptr<Engine::Sprite> Answer(int day) {
+        auto sprite = Engine::Sprite::Create(
+            Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false), {0, 0, 4, 4});
+        for (auto& ask : Asks) {
+            if (ask.Date.Day() == day && ask.Answer) {
+                std::exchange(ask.Answer, nullptr)(sprite);
+            }
+        }
+        return sprite;
+    }
+    std::vector<int> AskedDays() const {
+        std::vector<int> days;
+        for (const auto& ask : Asks)
+            days.push_back(ask.Date.Day());
+        return days;
+    }
+    std::vector<Ask> Asks;
+    std::vector<std::pair<int, std::shared_ptr<Engine::Sprite>>> Returned;
+};
+
+// With custom day images a completed day asks the game for its picture,
+// shows the placeholder until it comes, then the picture in place of the
+// number and the page's selection ring; open and unplayed days ask nothing.
+// A cell bound to another day gives its shown picture back first, and one
+// that comes for a day it no longer shows goes back at once.
+TEST_F(CalendarWindowTest, WithCustomDayImagesACompletedDayShowsItsPictureAndGivesItBackWhenRebound) {
+    auto pictures = std::make_shared<HeldDayPictures>();
+    Start(true, true, false, pictures);
+    // The calendar opens on the month of the last change: March.
+    _root->DataController()->UpdateProgressForDay(Date(2024, 2, 4), 1.0f);
+    _root->DataController()->UpdateProgressForDay(Date(2024, 3, 4), 1.0f);
+    _root->DataController()->UpdateProgressForDay(Date(2024, 3, 6), 1.0f);
+    _root->DataController()->UpdateProgressForDay(Date(2024, 3, 7), 0.5f);
+    Open();
+    ASSERT_EQ(ShownTitle(), "month_03_year");
+    EXPECT_EQ(pictures->AskedDays(), (std::vector<int>{6, 4})) << "the completed days only, last first";
+    DailyChallengeCalendarDayBehaviour& won = Day(4);
+    EXPECT_TRUE(won._picturePlaceholder.Get()->activeSelf());
+    EXPECT_FALSE(won._imageCompleted.Get()->gameObject()->activeSelf());
+    EXPECT_FALSE(won._number.Get()->gameObject()->activeSelf());
+    EXPECT_FALSE(won._completedBadge.Get()->activeSelf()) << "no star badge on a picture cell";
+    EXPECT_TRUE(Day(7)._progressBar.Get()->activeSelf());
+
+    Day(4)._button.Get()->onClick().Invoke();
+    ASSERT_TRUE(Day(4).IsSelected());
+    EXPECT_TRUE(Day(4).UseDefaultSelection());
+    const auto picture = pictures->Answer(4);
+    EXPECT_FALSE(won._picturePlaceholder.Get()->activeSelf());
+    EXPECT_TRUE(won._imageCompleted.Get()->gameObject()->activeSelf());
+    EXPECT_EQ(won._imageCompleted.Get()->sharedSprite(), picture);
+    EXPECT_FALSE(won._imageSelectionBackCenter.Get()->gameObject()->activeSelf());
+    EXPECT_FALSE(Day(4).UseDefaultSelection());
+    EXPECT_FALSE(Window().GetCurrentMonth()->_daySelectionImage.Get()->gameObject()->activeSelf())
+        << "the selected picture is its own selection";
+    EXPECT_TRUE(pictures->Returned.empty());
+
+    // The cells rebound to an unplayed day, as a page shown for another
+    // month rebinds them.
+    const DailyChallengeCalendarDayData unplayed = Day(5).Data();
+    Day(4).SetData(unplayed, Date(2024, 3, 10), false, nullptr, nullptr);
+    ASSERT_EQ(pictures->Returned.size(), 1u);
+    EXPECT_EQ(pictures->Returned[0], std::make_pair(4, picture)) << "the shown picture goes back";
+    EXPECT_FALSE(Day(4)._imageCompleted.Get()->gameObject()->activeSelf());
+    EXPECT_TRUE(Day(4)._number.Get()->gameObject()->activeSelf());
+    Day(6).SetData(unplayed, Date(2024, 3, 10), false, nullptr, nullptr);
+    const auto late = pictures->Answer(6);
+    ASSERT_EQ(pictures->Returned.size(), 2u);
+    EXPECT_EQ(pictures->Returned[1], std::make_pair(6, late)) << "a late picture goes back at once";
+    EXPECT_FALSE(Day(6)._imageCompleted.Get()->gameObject()->activeSelf());
+}
+
+// The flares behind the cup: the back ones shine fully over a completed month
+// (its cup received, no day just won) and dim to half on an open one, from
+// the start of the move to it; the dynamic one shows only with the cup's
+// picture on screen.
+TEST_F(CalendarWindowTest, TheBackFlaresShineOverACompletedMonthAndDimOnAnOpenOne) {
+    Start();
+    for (int day = 1; day <= 29; ++day)
+        _root->DataController()->UpdateProgressForDay(Date(2024, 2, day), 1.0f);
+    _root->DataController()->UpdateAwardStateForMonth(Date(2024, 2, 1), true);
+    Open();
+    ASSERT_EQ(ShownTitle(), "month_02_year");
+    const auto alphas = [this](const std::vector<Engine::Handle<Engine::CanvasGroup>>& flares) {
+        std::vector<float> shown;
+        for (const auto& flare : flares)
+            shown.push_back(flare.Get()->alpha());
+        return shown;
+    };
+    ASSERT_EQ(Window()._flares.size(), 2u);
+    EXPECT_EQ(alphas(Window()._flares), (std::vector<float>{1, 1}));
+    const bool cupShown = Window().GetCurrentMonth()->CupImageState();
+    EXPECT_EQ(alphas(Window()._dynamicFlares), (std::vector<float>{cupShown ? 0.8f : 0.0f}));
+
+    Press(Window()._nextButton);
+    Seconds(0.1f);
+    ASSERT_TRUE(Window().IsMoving());
+    const float midway = Window()._flares[0].Get()->alpha();
+    EXPECT_LT(midway, 1);
+    EXPECT_GT(midway, 0.5f);
+    Seconds(0.5f);
+    ASSERT_EQ(ShownTitle(), "month_03_year");
+    EXPECT_EQ(alphas(Window()._flares), (std::vector<float>{0.5f, 0.5f}));
 }
 
 } // namespace

@@ -453,6 +453,78 @@ TEST(TournamentsScreensGallery, TheCalibrationAndTheTutorialDrawAsReviewedOnTabl
     }
 }
 
+// The tutorial's pages picture a cup instead of the stars when the module's
+// settings say so, on a phone, a tablet, in landscape and in Arabic; the
+// first page reads the settings' first description.
+TEST(TournamentsScreensGallery, TheTutorialPagesShowTheCupWhenTheSettingsAskForIt) {
+    const std::vector<std::string> cup = {"--tournaments-tutorial", "cup"};
+    const auto with = [&cup](std::vector<std::string> options) {
+        options.insert(options.end(), cup.begin(), cup.end());
+        return options;
+    };
+    const struct {
+        std::vector<std::string> Options;
+        const char* Golden;
+    } cases[] = {
+        {cup, "tournaments_gallery_tutorial_cup.png"},
+        {with(TabletPortrait), "tournaments_gallery_tutorial_cup_tablet.png"},
+        {with(Landscape), "tournaments_gallery_tutorial_cup_landscape.png"},
+        {with(Arabic), "tournaments_gallery_tutorial_cup_arabic.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Golden);
+        Corvane::Tests::TempDirectory temp;
+        const auto run = DrawPage(temp, "tournaments_tutorial", c.Options);
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        if (c.Options.size() == cup.size()) {
+            EXPECT_EQ(TextAt(temp / "page.json", "TutorialPage(Clone)[0]/Text"),
+                      "Win games while the tournament runs to earn points.");
+        }
+        Corvane::Testing::ExpectPngMatchesGolden((temp / "page.png").string(), c.Golden, 8, 150);
+    }
+}
+
+// The player passed the second place since the board was last seen: it
+// opens with the lift, the two rows' places cross-fading (the player's plain
+// number to the gold medal, the passed row's medal to its number), drawn
+// mid-fade and at rest on a phone, a tablet, in landscape and in Arabic; at
+// rest the player's own row (the stand-in gone) leads the board.
+TEST(TournamentsScreensGallery, ARankChangeCrossFadesThePlacesWithTheLiftAndRestsOnTheNewOrder) {
+    const std::vector<std::string> move = {"--tournaments-move", "medal"};
+    const auto with = [&move](std::vector<std::string> options) {
+        options.insert(options.end(), move.begin(), move.end());
+        return options;
+    };
+    const struct {
+        std::vector<std::string> Options;
+        const char* Name;
+    } cases[] = {
+        {move, "phone"},
+        {with(TabletPortrait), "tablet"},
+        {with(Landscape), "landscape"},
+        {with(Arabic), "arabic"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Corvane::Tests::TempDirectory temp;
+        std::ofstream(temp / "move.script")
+            << "step 4\nscreenshot mid.png\nstep 296\nscreenshot rest.png\ntree rest.json\n";
+        std::vector<std::string> arguments = {"--page", "tournaments_leaderboards", "--headless", "--script",
+                                              (temp / "move.script").string()};
+        arguments.insert(arguments.end(), c.Options.begin(), c.Options.end());
+        const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY, arguments, temp.Path());
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        // The player's pointer text is the language's own in Arabic.
+        if (std::string(c.Name) != "arabic") {
+            const auto rows = Rows(temp / "rest.json", "LeaderboardPage/Viewport");
+            EXPECT_EQ(Find(rows, "You"), std::optional<std::size_t>(0));
+        }
+        const std::string golden = std::string("tournaments_gallery_rank_change_") + c.Name;
+        Corvane::Testing::ExpectPngMatchesGolden((temp / "mid.png").string(), golden + "_mid.png", 8, 150);
+        Corvane::Testing::ExpectPngMatchesGolden((temp / "rest.png").string(), golden + "_rest.png", 8, 150);
+    }
+}
+
 // The menu strip's banner views, plain and round, running and finished, on
 // a phone, a tablet and in Arabic: the countdown to the sample's end two
 // days and five hours away, the score with the language's separators, the

@@ -47,7 +47,9 @@ private:
     Engine::Handle<Engine::LayoutElement> _layoutElement;
 };
 
-class DeviceSpecificLayoutGroupComponent final : public DeviceSpecificComponent {
+// Open so that a module whose windows live under a windows manager of its
+// own follows that one (its FindWindowManager).
+class DeviceSpecificLayoutGroupComponent : public DeviceSpecificComponent {
 public:
     static void DescribeCopy(Engine::CopyDescription<DeviceSpecificLayoutGroupComponent>& d);
     std::shared_ptr<const DeviceSpecificLayoutGroupSettings> Value;

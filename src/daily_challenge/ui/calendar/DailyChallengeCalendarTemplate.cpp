@@ -29,6 +29,7 @@
 #include "ui/helpers/VaneButton.h"
 #include "ui/windows/UiSceneSettings.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Corvane::Tallyrun::DailyChallenge::DailyChallengeCalendarTemplate {
@@ -101,9 +102,58 @@ DailyChallengeCalendarDayBehaviour* BuildDay(Transform* parent, int index, const
     badge->SetActive(false);
     day->_completedBadge = badge;
 
+    // The picture cell's parts, shown only with custom day images: the disc
+    // behind the number, the placeholder star while a picture is asked for,
+    // and the picture.
+    GameObject* numberBack = Node("NumberBack", root->transform(), {0, 0}, {1, 1});
+    day->_imageSelectionBackCenter =
+        Picture(numberBack, shapes.Disc, Themed("back_calendar_month", Palette::Paper));
+    numberBack->SetActive(false);
+    GameObject* placeholder = Node("PicturePlaceholder", root->transform(), {0, 0}, {1, 1});
+    Label(placeholder, 18, Palette::Muted, TextAlignmentOptions::Center, "\u2605");
+    placeholder->SetActive(false);
+    day->_picturePlaceholder = placeholder;
+    GameObject* picture = Node("Picture", root->transform(), {0, 0}, {1, 1});
+    day->_imageCompleted = Fill(picture, Color::white());
+    picture->SetActive(false);
+
     GameObject* number = Node("Number", root->transform(), {0, 0}, {1, 1});
     day->_number = ReadingLabel(number, 17, Palette::Ink, TextAlignmentOptions::Center);
     return day;
+}
+
+// The flares behind the pages' cup, in a frame as high as the cup area: a
+// soft glow and crossed rays (the back flares, dim while the month is open),
+// and a bright core that shows with the cup's picture (the dynamic flare).
+void AddFlares(DailyChallengeCalendarWindow* window, Transform* parent) {
+    GameObject* frame = Node("Flares", parent, {0, 1}, {1, 1}, {0, 200});
+    frame->rectTransform()->SetPivot({0.5f, 1});
+    window->_topRects.emplace_back(frame->rectTransform());
+    Color tint = Themed("win_screen_rays_color", Color(1, 0.85f, 0.4f, 1));
+    tint.a *= 0.22f;
+    GameObject* gradient = Node("Gradient", frame->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200});
+    Color glowTint = tint;
+    glowTint.a = std::min(1.0f, tint.a * 1.8f);
+    Picture(gradient, DailyChallengeShapes::Glow(128), glowTint);
+    window->_gradientRect = gradient->rectTransform();
+    window->_gradientSizeMultiplier = 0.95f;
+    window->_flares.emplace_back(gradient->AddComponent<Engine::CanvasGroup>());
+    GameObject* rays = Node("FirstFlares", frame->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {240, 240});
+    window->_firstFlaresRect = rays->rectTransform();
+    window->_firstFlaresSizeMultiplier = 1.15f;
+    Color rayTint = tint;
+    rayTint.a = std::min(1.0f, tint.a * 2);
+    Picture(rays, DailyChallengeShapes::Rays(256, 8), rayTint);
+    window->_flares.emplace_back(rays->AddComponent<Engine::CanvasGroup>());
+    GameObject* core = Node("SecondFlares", frame->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 150});
+    Color glow = Themed("win_screen_flares_color", Color(1, 0.95f, 0.7f, 1));
+    glow.a *= 0.6f;
+    Picture(core, DailyChallengeShapes::Glow(128), glow);
+    window->_secondFlaresRect = core->rectTransform();
+    window->_secondFlaresSizeMultiplier = 0.75f;
+    auto* coreGroup = core->AddComponent<Engine::CanvasGroup>();
+    coreGroup->SetAlpha(0.8f);
+    window->_dynamicFlares.emplace_back(coreGroup);
 }
 
 GameObject* BuildWindow(Transform* parent) {
@@ -114,6 +164,7 @@ GameObject* BuildWindow(Transform* parent) {
     auto* window = root->AddComponent<DailyChallengeCalendarWindow>();
     Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Themed("back_calendar_month", Palette::Paper),
          true);
+    AddFlares(window, root->transform());
 
     GameObject* scrollObject = Node("Scroll", root->transform(), {0, 0}, {1, 1});
     auto* scroll = scrollObject->AddComponent<DailyChallengeScrollList>();

@@ -1,6 +1,7 @@
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarWindow.h"
 
 #include "core/api/ILocalizationController.h"
+#include "daily_challenge/api/IDailyChallengeLevelPreviewProvider.h"
 #include "daily_challenge/backend/DailyChallengeResourceManager.h"
 #include "daily_challenge/core/DailyChallengeCalendarDataController.h"
 #include "daily_challenge/core/DailyChallengeDataController.h"
@@ -10,6 +11,7 @@
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/core/root/DailyChallengeCupsProvider.h"
 #include "daily_challenge/core/root/DailyChallengeSoundController.h"
+#include "daily_challenge/ui/DailyChallengeUtils.h"
 #include "daily_challenge/ui/calendar/DailyChallengeCalendarMoves.h"
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayBehaviour.h"
 #include "daily_challenge/ui/month/DailyChallengeCalendarMonthBehaviour.h"
@@ -48,6 +50,16 @@ void DailyChallengeCalendarWindow::DescribeCopy(Engine::CopyDescription<DailyCha
         .Reference(&W::_contentRoot)
         .Field(&W::_pageBuilder)
         .Field(&W::_tutorialPages)
+        .Reference(&W::_flares)
+        .Reference(&W::_dynamicFlares)
+        .Reference(&W::_topRects)
+        .Reference(&W::_bottomRects)
+        .Reference(&W::_gradientRect)
+        .Reference(&W::_firstFlaresRect)
+        .Reference(&W::_secondFlaresRect)
+        .Field(&W::_gradientSizeMultiplier)
+        .Field(&W::_firstFlaresSizeMultiplier)
+        .Field(&W::_secondFlaresSizeMultiplier)
         .Reference(&W::_animationObjectsParent)
         .Field(&W::_starBuilder)
         .Field(&W::_maskBuilder);
@@ -70,6 +82,11 @@ void DailyChallengeCalendarWindow::OnInit() {
                     month->WillRecycle();
                 }
             });
+    }
+    _dynamicFlaresDefaultValues.clear();
+    for (const auto& flare : _dynamicFlares) {
+        const Engine::CanvasGroup* group = flare.Get();
+        _dynamicFlaresDefaultValues.push_back(group ? group->alpha() : 1);
     }
     UpdateScrollData();
 }
@@ -178,6 +195,7 @@ void DailyChallengeCalendarWindow::SetDataToScroll(bool clearScroll) {
     const int index = Moves::OpeningIndex(_root->Calendar()->OpeningMonthIndex(), count);
     _scrollPositionOnDragStarted = PageWidth() * static_cast<float>(index);
     UpdateArrows(index, false);
+    ResetBackFlares();
     _cupImageRequired.assign(_scrollData.size(), false);
     _cupImageRequired[static_cast<std::size_t>(index)] = true;
     scroll->ReloadData(count, PageWidth(), Moves::NormalisedPosition(index, count), clearScroll);
@@ -218,16 +236,34 @@ void DailyChallengeCalendarWindow::BindPage(Engine::GameObject* page, int index)
             return !window || window->HasInternet();
         };
     }
+    if (_root && _root->UseCustomImageForDays()) {
+        if (!_dayPictures) {
+            _dayPictures = DailyChallengeContext::GetInstance<IDailyChallengeLevelPreviewProvider>();
+        }
+        context.DayPictures = _dayPictures.get();
+    }
     context.CupImageRequired = index < static_cast<int>(_cupImageRequired.size()) &&
                                _cupImageRequired[static_cast<std::size_t>(index)];
     context.ToastRequest = [this](const Core::DateTime& date, DailyChallengeToastType type) {
         OnToastRequest(date, type);
     };
+    context.CupImageStateChanged = [this](const Core::DateTime& date, bool, bool immediate) {
+        OnCupImageStateChanged(date, immediate);
+    };
     month->SetData(_scrollData[static_cast<std::size_t>(index)], std::move(context));
 }
 
 void DailyChallengeCalendarWindow::OnUpdateButtonPosition(float top, float bottom, float positionY) {
-    (void)bottom;
+    const auto setHeights = [](const std::vector<Engine::Handle<Engine::RectTransform>>& rects,
+                               float height) {
+        for (const auto& held : rects) {
+            if (Engine::RectTransform* rect = held.Get())
+                rect->SetSizeDelta({0, height});
+        }
+    };
+    setHeights(_topRects, top);
+    setHeights(_bottomRects, bottom);
+    SizeFlares(top);
     Engine::RectTransform* parent = _playButtonParent.Get();
     if (!parent) {
         return;
@@ -288,6 +324,7 @@ void DailyChallengeCalendarWindow::MoveBy(int step, CalendarMoving by) {
         DailyChallengeAnalytics::CalendarMonthShow(_scrollData[static_cast<std::size_t>(target)].MonthDate,
                                                    by);
     }
+    ResetBackFlares();
     UpdateArrows(target, true);
     SetCupImageRequired(target, false);
     scroll->JumpToDataIndex(target, MoveSeconds, [this, target] { JumpCompleted(target); });
@@ -443,6 +480,8 @@ void DailyChallengeCalendarWindow::HideLogic(std::function<void()> onComplete) {
 }
 
 void DailyChallengeCalendarWindow::OnDestroy() {
+    DailyChallengeUtils::SafeKill(_flaresStateChangeSequence, true);
+    DailyChallengeUtils::SafeKill(_scrollFlareSequence, true);
     _calendarChanged.Reset();
     _subscriptions.clear();
     AbstractWindowViewController::OnDestroy();

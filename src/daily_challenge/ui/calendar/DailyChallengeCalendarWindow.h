@@ -39,6 +39,7 @@ class DailyChallengeAnimationBehaviour;
 class DailyChallengeAnimationInvertedMask;
 class DailyChallengeCalendarMonthBehaviour;
 class DailyChallengeController;
+class IDailyChallengeLevelPreviewProvider;
 class DailyChallengeDataController;
 class DailyChallengeScrollList;
 struct DailyChallengeBackendFileModel;
@@ -85,6 +86,25 @@ public:
     std::function<Engine::GameObject*(Engine::Transform*)> _pageBuilder;
     // The tutorial shown on the first visit.
     DailyChallengeTutorialPages _tutorialPages;
+    // The flares behind the cup: the back ones dim to half while a month is
+    // open and brighten once it is complete; the dynamic ones show at their
+    // template's alpha only with the month's cup picture on screen.
+    std::vector<Engine::Handle<Engine::CanvasGroup>> _flares;
+    std::vector<Engine::Handle<Engine::CanvasGroup>> _dynamicFlares;
+    // Rectangles given the page's cup area height and its calendar area
+    // height (the flares' frame is one of the first).
+    std::vector<Engine::Handle<Engine::RectTransform>> _topRects;
+    std::vector<Engine::Handle<Engine::RectTransform>> _bottomRects;
+    // Each as wide as its multiplier times the cup area's height, keeping
+    // its shape.
+    Engine::Handle<Engine::RectTransform> _gradientRect;
+    Engine::Handle<Engine::RectTransform> _firstFlaresRect;
+    Engine::Handle<Engine::RectTransform> _secondFlaresRect;
+    float _gradientSizeMultiplier = 1;
+    float _firstFlaresSizeMultiplier = 1;
+    float _secondFlaresSizeMultiplier = 1;
+    static constexpr float FlaresSeconds = 0.2f;
+    static constexpr float BackFlaresOpenAlpha = 0.5f;
     // The arrival's flying star and mask are made under it on the first flight.
     Engine::Handle<Engine::RectTransform> _animationObjectsParent;
     std::function<DailyChallengeAnimationBehaviour*(Engine::Transform*)> _starBuilder;
@@ -110,6 +130,10 @@ public:
     bool IsArrivalRunning() const { return _arrival.IsRunning(); }
     DailyChallengeAnimationBehaviour* FlyingStar() const { return _animationBehaviourInstance.Get(); }
     DailyChallengeAnimationInvertedMask* Mask() const { return _animationInvertedMaskInstance.Get(); }
+
+    // The flares for the month at `index`: at once with `immediate`, else
+    // over FlaresSeconds.
+    void UpdateFlaresAlphaAnimated(int index, bool immediate);
 
     // What tests and the arrivals read.
     int ShownMonthIndex() const;
@@ -148,6 +172,9 @@ private:
     void JumpCompleted(int index);
     void UpdateArrows(int index, bool animated);
     void OnUpdateButtonPosition(float top, float bottom, float positionY);
+    void ResetBackFlares();
+    void OnCupImageStateChanged(const Core::DateTime& month, bool immediate);
+    void SizeFlares(float top);
     void ShowLoadingAnimation(bool animated);
     void HideLoadingAnimation();
     void LevelStartError(DailyChallengeVanePopupData popup);
@@ -185,6 +212,8 @@ private:
 
     DailyChallengeCalendarWindowSettings _settings;
     std::shared_ptr<DailyChallengeController> _root;
+    // The game's day pictures, with custom day images on; may be none.
+    std::shared_ptr<IDailyChallengeLevelPreviewProvider> _dayPictures;
     DailyChallengeCalendarUiSettings _uiSettings;
     std::vector<DailyChallengeCalendarMonthData> _scrollData;
     float _widthLandscape = 0;
@@ -204,6 +233,9 @@ private:
     bool _isWonDayPending = false;
     bool _isStarFlyAnimationPlaying = false;
     bool _isStarFlyAnimationPlayed = false;
+    std::vector<float> _dynamicFlaresDefaultValues;
+    std::optional<Engine::Sequence> _flaresStateChangeSequence;
+    std::optional<Engine::Sequence> _scrollFlareSequence;
     std::optional<Engine::Sequence> _starFlySequence;
     std::optional<Engine::Sequence> _starMaskSequence;
     bool _isOpenCupScreenAndLoadCup = false;

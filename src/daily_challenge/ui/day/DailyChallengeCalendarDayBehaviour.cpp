@@ -1,5 +1,6 @@
 #include "daily_challenge/ui/day/DailyChallengeCalendarDayBehaviour.h"
 
+#include "daily_challenge/api/IDailyChallengeLevelPreviewProvider.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
@@ -32,24 +33,42 @@ void DailyChallengeCalendarDayBehaviour::DescribeCopy(
         .Reference(&D::_progressMarkerImage)
         .Reference(&D::_completedBadge)
         .Reference(&D::_completedBadgeBackground)
-        .Reference(&D::_winStar);
+        .Reference(&D::_winStar)
+        .Reference(&D::_imageCompleted)
+        .Reference(&D::_picturePlaceholder)
+        .Reference(&D::_imageSelectionBackCenter);
+}
+
+bool DailyChallengeCalendarDayBehaviour::UseDefaultSelection() const {
+    return !(_previewProvider && _state.Completed && !_state.Locked && _shownPicture);
+}
+
+void DailyChallengeCalendarDayBehaviour::Swell(Engine::RectTransform* rect, Engine::Vector2 size,
+                                               float half) const {
+    namespace T = Engine::Tweens;
+    T::KillTarget(rect, true);
+    // The part fills the cell: its growth is the size less the cell's.
+    const Engine::Vector2 rest = rect->sizeDelta();
+    const Engine::Vector2 cell = Rect()->rect().size();
+    const Engine::Vector2 grown{size.x - cell.x + rest.x, size.y - cell.y + rest.y};
+    T::NewSequence()
+        .Append(T::SizeDelta(rect, grown, half).SetEase(Engine::Ease::InOutCubic))
+        .Append(T::SizeDelta(rect, rest, half).SetEase(Engine::Ease::InOutCubic))
+        .SetLink(rect->gameObject());
 }
 
 void DailyChallengeCalendarDayBehaviour::ShowWinAnimation(float duration) {
     namespace T = Engine::Tweens;
     const float half = duration / 2;
+    if (_previewProvider) {
+        if (Engine::Image* picture = _imageCompleted.Get())
+            Swell(picture->rectTransform(), {WinPictureSize, WinPictureSize}, half);
+        return;
+    }
     if (Engine::GameObject* badge = _completedBadge.Get())
         badge->SetActive(true);
     if (Engine::RectTransform* background = _completedBadgeBackground.Get()) {
-        T::KillTarget(background, true);
-        // The background fills the cell: its growth is the size less the cell's.
-        const Engine::Vector2 rest = background->sizeDelta();
-        const Engine::Vector2 cell = Rect()->rect().size();
-        const Engine::Vector2 grown{WinBadgeSize - cell.x + rest.x, WinBadgeSize - cell.y + rest.y};
-        T::NewSequence()
-            .Append(T::SizeDelta(background, grown, half).SetEase(Engine::Ease::InOutCubic))
-            .Append(T::SizeDelta(background, rest, half).SetEase(Engine::Ease::InOutCubic))
-            .SetLink(background->gameObject());
+        Swell(background, {WinBadgeSize, WinBadgeSize}, half);
     }
     if (Engine::Image* glow = _winStar.Get()) {
         T::KillTarget(glow, true);
@@ -83,6 +102,9 @@ void DailyChallengeCalendarDayBehaviour::SetData(const DailyChallengeCalendarDay
                                                  const Core::DateTime& today, bool isSelected,
                                                  ClickHandler onClick, std::function<bool()> isSubscribed) {
     HookButton();
+    if (_previewProvider && _data.Date.Date() != data.Date.Date()) {
+        ReturnPicture();
+    }
     _data = data;
     _today = today;
     _onClick = std::move(onClick);
@@ -92,7 +114,62 @@ void DailyChallengeCalendarDayBehaviour::SetData(const DailyChallengeCalendarDay
         _onClick(*this, false);
     }
     _isSelected = isSelected;
+    if (_previewProvider) {
+        AskForPicture();
+    }
     Redraw();
+}
+
+void DailyChallengeCalendarDayBehaviour::ReturnPicture() {
+    if (_shownPicture) {
+        _previewProvider->UnloadSprite(_pictureDate, _shownPicture);
+        _shownPicture.reset();
+    }
+    if (Engine::Image* picture = _imageCompleted.Get()) {
+        picture->SetSprite(nullptr);
+        picture->gameObject()->SetActive(false);
+    }
+    _pictureAsked = false;
+}
+
+void DailyChallengeCalendarDayBehaviour::AskForPicture() {
+    Engine::GameObject* placeholder = _picturePlaceholder.Get();
+    const bool completed = _state.Completed && !_state.Locked;
+    if (!completed || _shownPicture || _pictureAsked) {
+        if (placeholder && !_pictureAsked)
+            placeholder->SetActive(false);
+        return;
+    }
+    if (Engine::Image* picture = _imageCompleted.Get())
+        picture->gameObject()->SetActive(false);
+    if (placeholder)
+        placeholder->SetActive(true);
+    _pictureAsked = true;
+    _pictureDate = _data.Date;
+    const Engine::Handle<DailyChallengeCalendarDayBehaviour> self(this);
+    IDailyChallengeLevelPreviewProvider* provider = _previewProvider;
+    const Core::DateTime date = _data.Date;
+    provider->GetCalendarDayLevelPreview(
+        date, [self, provider, date](const std::shared_ptr<Engine::Sprite>& sprite) {
+            if (!sprite) {
+                return;
+            }
+            DailyChallengeCalendarDayBehaviour* cell = self.Get();
+            // The cell went, or shows another day now: the picture goes back.
+            if (!cell || !cell->_pictureAsked || cell->_pictureDate.Date() != date.Date() ||
+                cell->_shownPicture) {
+                provider->UnloadSprite(date, sprite);
+                return;
+            }
+            cell->_shownPicture = sprite;
+            if (Engine::Image* picture = cell->_imageCompleted.Get())
+                picture->SetSprite(sprite);
+            if (Engine::GameObject* waiting = cell->_picturePlaceholder.Get())
+                waiting->SetActive(false);
+            cell->Redraw();
+            if (cell->_isSelected && cell->_onUpdateSelection)
+                cell->_onUpdateSelection(*cell);
+        });
 }
 
 void DailyChallengeCalendarDayBehaviour::DisableSelection() {
@@ -151,8 +228,32 @@ void DailyChallengeCalendarDayBehaviour::Redraw() {
             marker->SetLocalEulerAngles({0, 0, DailyChallengeCalendarDayState::MarkerRotation(fill)});
         }
     }
+    if (_previewProvider) {
+        RedrawPicture(completed);
+        return;
+    }
     if (Engine::GameObject* badge = _completedBadge.Get()) {
         badge->SetActive(completed);
+    }
+}
+
+void DailyChallengeCalendarDayBehaviour::RedrawPicture(bool completed) {
+    const DailyChallengeCalendarDayColorConfig fallback;
+    const DailyChallengeCalendarDayColorConfig& colors = _data.ColorConfig ? *_data.ColorConfig : fallback;
+    if (Engine::GameObject* badge = _completedBadge.Get()) {
+        badge->SetActive(false);
+    }
+    const bool pictureShown = completed && _shownPicture;
+    if (Engine::Image* picture = _imageCompleted.Get()) {
+        picture->gameObject()->SetActive(pictureShown);
+    }
+    if (Engine::Image* back = _imageSelectionBackCenter.Get()) {
+        back->gameObject()->SetActive(!pictureShown);
+        Engine::Tweens::KillTarget(back);
+        Engine::Tweens::GraphicColor(
+            back, ToEngine(_isSelected ? colors.ColorProgressBarDefault : colors.ColorCalendarBackground),
+            0.2f)
+            .SetLink(back->gameObject());
     }
 }
 

@@ -4,23 +4,31 @@
 #include "daily_challenge/core/root/DailyChallengeController.h"
 #include "daily_challenge/ui/DailyChallengeAdapterUi.h"
 #include "engine/GameObject.h"
-#include "engine/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 
 namespace Corvane::Tallyrun::DailyChallenge {
 
-void DailyChallengeLayoutComponent::DescribeCopy(Engine::CopyDescription<DailyChallengeLayoutComponent>& d) {
-    d.Base<UiElements::DeviceSpecificComponent>();
-}
+namespace {
 
-std::shared_ptr<VaneUI::IWindowsManager> DailyChallengeLayoutComponent::FindWindowManager() const {
+// The windows manager the game's UI adapter gives the module's root.
+std::shared_ptr<VaneUI::IWindowsManager> ModuleWindowsManager() {
     const auto root = DailyChallengeContext::GetInstance<DailyChallengeController>();
     IDailyChallengeAdapterUi* adapter = root ? root->AdapterUi().get() : nullptr;
     VaneUI::IWindowsManager* manager = adapter ? adapter->GetWindowsManager() : nullptr;
     // Not owned: the manager holds the windows this component lives in, so
     // it outlives it, and the orientation subscription only watches it.
     return manager ? std::shared_ptr<VaneUI::IWindowsManager>(std::shared_ptr<void>(), manager) : nullptr;
+}
+
+} // namespace
+
+void DailyChallengeLayoutComponent::DescribeCopy(Engine::CopyDescription<DailyChallengeLayoutComponent>& d) {
+    d.Base<UiElements::DeviceSpecificComponent>();
+}
+
+std::shared_ptr<VaneUI::IWindowsManager> DailyChallengeLayoutComponent::FindWindowManager() const {
+    return ModuleWindowsManager();
 }
 
 void SerializedLayoutElementComponent::DescribeCopy(
@@ -56,18 +64,11 @@ void SerializedLayoutElementComponent::OnOrientationChanged(VaneUI::VaneScreenOr
 
 void SerializedLayoutGroupComponent::DescribeCopy(
     Engine::CopyDescription<SerializedLayoutGroupComponent>& d) {
-    d.Base<DailyChallengeLayoutComponent>().Field(&SerializedLayoutGroupComponent::Value);
+    d.Base<UiElements::DeviceSpecificLayoutGroupComponent>();
 }
 
-void SerializedLayoutGroupComponent::OnAwake() {
-    _group = gameObject()->GetComponent<Engine::HorizontalOrVerticalLayoutGroup>();
-    OnOrientationChanged(VaneUI::VaneScreenOrientation::Nothing);
-}
-
-void SerializedLayoutGroupComponent::OnOrientationChanged(VaneUI::VaneScreenOrientation) {
-    if (Engine::HorizontalOrVerticalLayoutGroup* group = _group.Get(); group && Value) {
-        Value->Apply(*group);
-    }
+std::shared_ptr<VaneUI::IWindowsManager> SerializedLayoutGroupComponent::FindWindowManager() const {
+    return ModuleWindowsManager();
 }
 
 void SerializedRectTransformComponent::DescribeCopy(

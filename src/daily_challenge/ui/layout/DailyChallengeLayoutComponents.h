@@ -6,7 +6,6 @@
 #include <memory>
 
 namespace Corvane::Engine {
-class HorizontalOrVerticalLayoutGroup;
 class LayoutElement;
 class RectTransform;
 } // namespace Corvane::Engine
@@ -47,20 +46,15 @@ private:
     bool _applied = false;
 };
 
-// Applies its value to its object's horizontal or vertical layout group as
-// it wakes and at each orientation change.
-class SerializedLayoutGroupComponent final : public DailyChallengeLayoutComponent {
+// The UI kit's layout group component (its value applied to its object's
+// horizontal or vertical layout group as it wakes and at each orientation
+// change), following the module's windows manager as the others here do.
+class SerializedLayoutGroupComponent final : public UiElements::DeviceSpecificLayoutGroupComponent {
 public:
     static void DescribeCopy(Engine::CopyDescription<SerializedLayoutGroupComponent>& d);
 
-    std::shared_ptr<const SerializedLayoutGroupSettings> Value;
-
 protected:
-    void OnAwake() override;
-    void OnOrientationChanged(VaneUI::VaneScreenOrientation) override;
-
-private:
-    Engine::Handle<Engine::HorizontalOrVerticalLayoutGroup> _group;
+    std::shared_ptr<VaneUI::IWindowsManager> FindWindowManager() const override;
 };
 
 // Applies its value to its object's rectangle: as it wakes unless

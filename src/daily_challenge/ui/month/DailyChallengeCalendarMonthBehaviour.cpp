@@ -130,6 +130,9 @@ int DailyChallengeCalendarMonthBehaviour::UpdateDays() {
             continue;
         }
         cell->gameObject()->SetActive(true);
+        cell->UsePictures(_context.DayPictures);
+        cell->SetOnUpdateSelection(
+            [this](DailyChallengeCalendarDayBehaviour& day) { SelectDay(day, false); });
         cell->SetData(
             month.Days[static_cast<std::size_t>(i)], _context.Today, selected == i,
             [this](DailyChallengeCalendarDayBehaviour& day, bool withSound) { OnDayClick(day, withSound); },
@@ -254,7 +257,8 @@ void DailyChallengeCalendarMonthBehaviour::SelectDay(DailyChallengeCalendarDayBe
     if (!selection) {
         return;
     }
-    selection->gameObject()->SetActive(true);
+    // A shown picture is its own selection's look.
+    selection->gameObject()->SetActive(day.UseDefaultSelection());
     selection->transform()->SetParent(day.Rect(), false);
     selection->transform()->SetAsFirstSibling();
     selection->rectTransform()->SetAnchoredPosition({0, 0});

@@ -34,6 +34,7 @@ namespace Corvane::Tallyrun::DailyChallenge {
 class DailyChallengeCalendarDayBehaviour;
 class DailyChallengeCupImage;
 class IDailyChallengeCupsProvider;
+class IDailyChallengeLevelPreviewProvider;
 
 // What a page needs from its window for one binding.
 struct DailyChallengeCalendarPageContext {
@@ -58,6 +59,9 @@ struct DailyChallengeCalendarPageContext {
     std::function<bool()> HasInternet;
     // The page shows its month's cup picture.
     bool CupImageRequired = false;
+    // Completed days show their level's picture from here (picture cells);
+    // null: star cells. It outlives the page.
+    IDailyChallengeLevelPreviewProvider* DayPictures = nullptr;
     std::function<void(const Core::DateTime& month, DailyChallengeToastType)> ToastRequest;
     // (month, picture on screen, immediate).
     std::function<void(const Core::DateTime& month, bool, bool)> CupImageStateChanged;

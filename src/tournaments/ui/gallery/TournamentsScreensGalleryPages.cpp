@@ -10,6 +10,7 @@
 #include "tournaments/content/TournamentsBundleData.h"
 #include "tournaments/content/TournamentsLocalizationController.h"
 #include "tournaments/core/TournamentsPaths.h"
+#include "tournaments/core/TournamentsSettings.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/ui/gallery/TournamentsGallerySample.h"
@@ -35,6 +36,9 @@ using Corvane::Gallery::GalleryPageState;
 
 constexpr int Rows = 50;
 constexpr int Place = 4; // 0-based: fifth on both boards
+// With "--tournaments-move medal": first on both boards, last seen second
+// on the total's, so the board opens with the lift onto the gold.
+constexpr int MovedPlace = 0;
 
 // A folder of the run's own for the sample's saved progress, removed with it.
 struct RunFolder {
@@ -55,7 +59,7 @@ struct RunFolder {
 
 // The fixture reply: two boards of 50 rows, medals for the first three
 // total places and the best score's first, ending in two days.
-TournamentsResponseTournamentData SampleReply(std::int64_t now, int gamesLeft) {
+TournamentsResponseTournamentData SampleReply(std::int64_t now, int gamesLeft, int place) {
     TournamentsResponseTournamentData tournament;
     tournament.Uuid = "gallery";
     tournament.Status = "active";
@@ -73,8 +77,8 @@ TournamentsResponseTournamentData SampleReply(std::int64_t now, int gamesLeft) {
     tournament.SetInfo(&info);
     for (int i = 0; i < Rows; ++i) {
         TournamentsResponseTournamentLeaderboardData row;
-        row.U = i == Place ? "You" : "Player " + std::to_string(i + 1);
-        row.P = i == Place;
+        row.U = i == place ? "You" : "Player " + std::to_string(i + 1);
+        row.P = i == place;
         row.Ts = (Rows - i) * 120;
         row.Tt = now - 600 + i;
         row.Ms = (Rows - i) * 30;
@@ -87,14 +91,15 @@ TournamentsResponseTournamentData SampleReply(std::int64_t now, int gamesLeft) {
 // Members go in reverse: the windows before the tournament they show.
 class Sample {
 public:
-    Sample(const GalleryPageRun& run, int gamesLeft)
+    Sample(const GalleryPageRun& run, int gamesLeft, bool moved = false)
         : _texts(AddSampleTexts(run)), _windows([this] { return _manager; }) {
         LocalDataStorage::LocalStorageEnvironment environment;
         environment.PersistentDataPath = _folder.Path.string();
         _store = std::make_unique<LocalDataStorage::LocalStorage>(
             LocalDataStorage::LocalStorageConfig::Create(1), std::move(environment));
         _paths = std::make_unique<TournamentsPaths>(*_store);
-        const TournamentsResponseTournamentData tournament = SampleReply(_clock.ServerTimeStamp(), gamesLeft);
+        const TournamentsResponseTournamentData tournament =
+            SampleReply(_clock.ServerTimeStamp(), gamesLeft, moved ? MovedPlace : Place);
         TournamentsResponseData reply;
         reply.SetTournament(&tournament);
         Events::TournamentEventServices services;
@@ -102,6 +107,11 @@ public:
         services.Clock = &_clock;
         _event = std::make_unique<Events::TournamentEvent>(reply, services);
         _event->UpdateWithResponse(&tournament, true);
+        if (moved) {
+            _event->Data.Progress().ModifySeenData(0, MovedPlace + 1, _event->GetPlayerScore(0));
+        }
+        _settings.TutorialIsStars = run.Option("--tournaments-tutorial") != "cup";
+        _windows.Services().Settings = &_settings;
         _windows.Services().Localization = run.Texts;
         // The windows follow the language as in the game: mirrored in a
         // right-to-left one, their texts turned back once.
@@ -126,6 +136,7 @@ public:
 
 private:
     RunFolder _folder;
+    TournamentsSettings _settings;
     std::unique_ptr<TournamentsLocalizationController> _texts;
     std::unique_ptr<LocalDataStorage::LocalStorage> _store;
     std::unique_ptr<TournamentsPaths> _paths;
@@ -190,7 +201,8 @@ void OpenPopUp(Sample& sample, const std::string& popup,
 enum class Shown { Leaderboards, Calibration, Tutorial, PopUp };
 
 GalleryPageState Build(const GalleryPageRun& run, Shown shown) {
-    auto sample = std::make_shared<Sample>(run, shown == Shown::Calibration ? 3 : 0);
+    auto sample = std::make_shared<Sample>(run, shown == Shown::Calibration ? 3 : 0,
+                                           run.Option("--tournaments-move") == "medal");
     switch (shown) {
     case Shown::Leaderboards:
         sample->Windows().OpenLeaderboardsScreen(ScreenSettings(*sample), false, false,
@@ -250,15 +262,24 @@ std::unique_ptr<TournamentsLocalizationController> AddSampleTexts(const GalleryP
 
 void RegisterTournamentsScreensGalleryPages(Corvane::Gallery::GalleryPageRegistry& pages) {
     using Corvane::Gallery::MakeGalleryPage;
-    pages.Register(MakeGalleryPage(
+    Corvane::Gallery::GalleryPage leaderboards = MakeGalleryPage(
         "tournaments_leaderboards", [](const GalleryPageRun& run) { return Build(run, Shown::Leaderboards); },
-        "--headless --script tests/data/tournaments_leaderboards.script"));
+        "--headless --script tests/data/tournaments_leaderboards.script");
+    leaderboards.Options.push_back(
+        {"--tournaments-move",
+         "medal: the player first, last seen second: the board opens with the lift",
+         {"none", "medal"},
+         "none"});
+    pages.Register(std::move(leaderboards));
     pages.Register(MakeGalleryPage(
         "tournaments_calibration", [](const GalleryPageRun& run) { return Build(run, Shown::Calibration); },
         "--headless --script tests/data/tournaments_calibration.script"));
-    pages.Register(MakeGalleryPage(
+    Corvane::Gallery::GalleryPage tutorial = MakeGalleryPage(
         "tournaments_tutorial", [](const GalleryPageRun& run) { return Build(run, Shown::Tutorial); },
-        "--headless --script tests/data/tournaments_tutorial.script"));
+        "--headless --script tests/data/tournaments_tutorial.script");
+    tutorial.Options.push_back(
+        {"--tournaments-tutorial", "The tutorial pages' picture", {"stars", "cup"}, "stars"});
+    pages.Register(std::move(tutorial));
     Corvane::Gallery::GalleryPage popups = MakeGalleryPage(
         "tournaments_popups", [](const GalleryPageRun& run) { return Build(run, Shown::PopUp); },
         "--tournaments-popup medals --lang ar");

@@ -7,6 +7,8 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
+#include "l10n/ArabicFixers.h"
+#include "l10n/TextComponentExt.h"
 #include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/rewards/TournamentsAvatarTicket.h"
 #include "tournaments/ui/TournamentsTextUtils.h"
@@ -220,8 +222,15 @@ void LeaderboardPlayerEntryView::SetRank(int index, bool isPlayer) {
     }
     if (auto* name = _username.Get()) {
         ApplyFont(*name, _isHighlighted);
-        name->SetAlignment(_config->IsArabic ? Engine::TextAlignmentOptions::Right
-                                             : Engine::TextAlignmentOptions::Left);
+        Engine::TextAlignmentOptions anchor =
+            _config->IsArabic ? Engine::TextAlignmentOptions::Right : Engine::TextAlignmentOptions::Left;
+        // A label turned back in a mirrored window keeps its turn: its fixer
+        // turned it once (its x scale negated, its alignment swapped), and a
+        // row bound again (pooled, or after a move) would otherwise lose it.
+        if (name->GetComponent<Localization::TextArabicFixer>() && name->transform()->localScale().x < 0) {
+            anchor = Localization::ArabicTextTextHelper::InvertHorizontalTextAlignment(anchor);
+        }
+        name->SetAlignment(anchor);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
+#include "engine/RoutineDelays.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweens.h"
 #include "tournaments/ui/TournamentsCurves.h"
@@ -118,8 +119,40 @@ void LeaderboardView::Reset() {
     }
 }
 
+void LeaderboardView::OnEnable() {
+    if (_pendingRankChange) {
+        WaitForRows();
+    }
+}
+
+void LeaderboardView::WaitForRows() {
+    StopCoroutine(_waitForRows);
+    _waitForRows = StartCoroutine(Engine::RoutineDelays::AfterFrames(1, [this] {
+        if (auto* list = _list.Get()) {
+            list->OnOrientationChanged();
+        }
+        PlayPendingRankChange();
+    }));
+}
+
+void LeaderboardView::PlayPendingRankChange() {
+    auto* list = _list.Get();
+    // Still no rows: the screen's next layout of its boards brings them.
+    if (!_pendingRankChange || !list || list->ItemViews().empty()) {
+        return;
+    }
+    const PendingRankChange pending = *std::exchange(_pendingRankChange, std::nullopt);
+    ScrollToPlayer(pending.Data, pending.DelayOnComplete);
+}
+
+void LeaderboardView::DropPendingRankChange() {
+    StopCoroutine(_waitForRows);
+    _pendingRankChange.reset();
+}
+
 void LeaderboardView::ShowLeaderboard(const LeaderboardsOpenData& data,
                                       const Events::LeaderboardData& board) {
+    DropPendingRankChange();
     Reset();
     _shown = board.data;
     KeepBoardRows(board);
@@ -172,6 +205,7 @@ void LeaderboardView::ShowPrizes() const {
 }
 
 void LeaderboardView::HideLeaderboard() {
+    DropPendingRankChange();
     _verticalMove.Reset();
     if (auto* list = _list.Get()) {
         list->HidePopovers();
@@ -288,9 +322,24 @@ void LeaderboardView::ScrollToPlayer(const LeaderboardsOpenData& data, bool dela
     }
     list->ForceScrollToIndexCentered(data.OldRank);
     UI::LeaderboardPlayerEntryView* copy = list->CreateEntryCopy(data.OldRank);
+    if (!copy && list->ItemViews().empty()) {
+        // A board opened before its viewport was laid out (or while it is
+        // hidden) has built no row to lift yet: the move waits until it has,
+        // a frame after the board shows or at the screen's next layout of
+        // its boards, which measure the viewport again.
+        _pendingRankChange = PendingRankChange{data, delayOnComplete};
+        if (gameObject()->activeInHierarchy()) {
+            WaitForRows();
+        }
+        return;
+    }
     if (!copy) {
+        // The rows end as the move would leave them: in the new order with
+        // the new places.
+        ApplyNewPosForModifiedEntries(data.OldRank, data.NewRank);
         RevertLeaderboardChange(data.OldRank, data.NewRank);
         list->OnDataUpdated();
+        ShowPrizes();
         ForceScrollToRank(data.NewRank);
         return;
     }
@@ -431,6 +480,7 @@ void LeaderboardView::OnOrientationChanged() {
     if (auto* list = _list.Get()) {
         list->OnOrientationChanged();
     }
+    PlayPendingRankChange();
 }
 
 void LeaderboardView::ShowShadow(bool visible, bool animated) {

@@ -11,6 +11,7 @@
 #include "tournaments/ui/screens/LeaderboardsScreenRules.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Corvane::Engine {
@@ -96,10 +97,14 @@ public:
     Base::Event<> OnAnimatingStateChanged;
 
 protected:
+    void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
+    void WaitForRows();
+    void PlayPendingRankChange();
+    void DropPendingRankChange();
     void FillLeaderboardData(bool resetScroll, bool shouldRevertPlayerPosition, int oldRank, int newRank);
     void RevertLeaderboardChange(int oldRank, int newRank);
     void ApplyNewPosForModifiedEntries(int oldRank, int newRank);
@@ -135,6 +140,14 @@ private:
     bool _isShadowVisible = false;
     Engine::Tween _shadowFade;
     Engine::Tween _positionChangeAnimation;
+    // A move asked for before the board had rows to lift, and the frame's
+    // wait for them.
+    struct PendingRankChange {
+        LeaderboardsOpenData Data;
+        bool DelayOnComplete = false;
+    };
+    std::optional<PendingRankChange> _pendingRankChange;
+    Engine::Coroutine _waitForRows;
     Engine::Sequence _flyGiftAnimationSequence;
     // The player's row in the shown order.
     int _playerPos = -1;

@@ -94,3 +94,14 @@ void ApplyRowTexts(UI::PlayerEntryConfig& config, const Localization::Localizati
 }
 
 } // namespace Corvane::Tallyrun::Tournaments::TournamentsScreenParts
+
+namespace Corvane::Tallyrun::Tournaments {
+
+const TournamentsSettings* TournamentsScreenServices::ModuleSettings() const {
+    if (const TournamentsSettings* own = Root ? Root->Settings() : nullptr) {
+        return own;
+    }
+    return Settings;
+}
+
+} // namespace Corvane::Tallyrun::Tournaments

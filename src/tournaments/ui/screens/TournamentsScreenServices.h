@@ -15,6 +15,7 @@ class RoutineManager;
 namespace Corvane::Tallyrun::Tournaments {
 
 class TournamentsController;
+struct TournamentsSettings;
 
 // What the module's windows reach: the root (its UI controller, settings,
 // the game's sounds and level start) and the game's texts and routines.
@@ -26,6 +27,12 @@ struct TournamentsScreenServices {
     ::Corvane::Utils::RoutineManager* Routines = nullptr;
     // The game's fonts by style; may be null (the templates' fonts stay).
     std::shared_ptr<Localization::TextFontsControllerBase> Fonts;
+    // Settings for windows shown without a started root (a gallery page);
+    // a started root's own settings win. May be null.
+    const TournamentsSettings* Settings = nullptr;
+
+    // The started root's settings, else the ones above; may be null.
+    const TournamentsSettings* ModuleSettings() const;
 };
 
 // A tournament window's opening: its settings and the services above.

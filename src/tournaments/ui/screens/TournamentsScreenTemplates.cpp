@@ -13,6 +13,7 @@
 #include "l10n/themes/ThemeManager.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
 #include "tournaments/ui/TournamentsThemedColor.h"
+#include "tournaments/ui/TournamentsTutorialPictures.h"
 #include "tournaments/ui/banner/TournamentsBannerTemplates.h"
 #include "tournaments/ui/popups/TournamentsAvatarsPromotionPopup.h"
 #include "tournaments/ui/popups/TournamentsFinishedPopUps.h"
@@ -135,11 +136,15 @@ GameObject* BuildTutorialPopUp(Engine::Transform* parent, const Sizes& s) {
 GameObject* BuildTutorialPage(Engine::Transform* parent, const Sizes& s, int index) {
     GameObject* page = Node("TutorialPage", parent, {0, 0.5f}, {0, 0.5f}, {s.Card, s.Card * 0.8f});
     page->AddComponent<Engine::LayoutElement>()->SetPreferredWidth(s.Card);
-    auto* configurator = page->AddComponent<TutorialSlideTextConfigurator>();
+    auto* configurator = page->AddComponent<TutorialSlideConfigurator>();
     configurator->_slideIndex = index;
     GameObject* picture =
         Node("Picture", page->transform(), {0.5f, 0.55f}, {0.5f, 0.55f}, {s.Card * 0.35f, s.Card * 0.35f});
-    Fill(picture, Palette::Gold);
+    Engine::Image* image = Fill(picture, Color::white());
+    image->SetPreserveAspect(true);
+    configurator->_image = image;
+    configurator->_spriteStars = TournamentsTutorialPictures::Stars;
+    configurator->_spriteCup = TournamentsTutorialPictures::Cup;
     auto* text = MirroredBack(Label(Node("Text", page->transform(), {0.06f, 0}, {0.94f, 0.3f}), s.Text,
                                     ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink),
                                     TextAlignmentOptions::Center));

@@ -1,10 +1,12 @@
 #include "tournaments/ui/screens/TournamentsTutorialPopUpVc.h"
 
 #include "engine/GameObject.h"
+#include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "tournaments/content/ShapedText.h"
 #include "tournaments/core/TournamentsController.h"
+#include "tournaments/core/TournamentsSettings.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/stats/TournamentsAnalytics.h"
 #include "tournaments/ui/screens/TournamentsScreenParts.h"
@@ -32,14 +34,47 @@ std::string Shown(const Localization::LocalizationControllerBase& texts, const s
 
 void TutorialSlideTextConfigurator::Configure(const TournamentsScreenServices& services) {
     Engine::TextComponent* text = _text.Get();
-    if (!text || !services.Root || !services.Root->Settings() || !services.Localization) {
+    const TournamentsSettings* settings = services.ModuleSettings();
+    if (!text || !settings || !services.Localization) {
         return;
     }
-    const auto& keys = services.Root->Settings()->TutorialDescKey;
+    const auto& keys = settings->TutorialDescKey;
     if (_slideIndex < 0 || _slideIndex >= static_cast<int>(keys.size()) || keys[_slideIndex].empty()) {
         return;
     }
     text->SetText(Shown(*services.Localization, keys[_slideIndex]));
+}
+
+void TutorialSlideConfigurator::DescribeCopy(Engine::CopyDescription<TutorialSlideConfigurator>& d) {
+    d.Base<TutorialSlideTextConfigurator>()
+        .Reference(&TutorialSlideConfigurator::_image)
+        .Field(&TutorialSlideConfigurator::_spriteStars)
+        .Field(&TutorialSlideConfigurator::_spriteCup);
+}
+
+void TutorialSlideConfigurator::Configure(const TournamentsScreenServices& services) {
+    TutorialSlideTextConfigurator::Configure(services);
+    Engine::Image* image = _image.Get();
+    const TournamentsSettings* settings = services.ModuleSettings();
+    if (!image || !settings) {
+        return;
+    }
+    const bool stars = settings->TutorialIsStars;
+    if (_loadedStars == stars) {
+        return;
+    }
+    const SpriteSource& source = stars ? _spriteStars : _spriteCup;
+    _loadedSprite = source ? source() : nullptr;
+    _loadedStars = stars;
+    image->SetSprite(_loadedSprite);
+}
+
+void TutorialSlideConfigurator::OnDestroy() {
+    if (Engine::Image* image = _image.Get()) {
+        image->SetSprite(nullptr);
+    }
+    _loadedSprite.reset();
+    _loadedStars.reset();
 }
 
 void TournamentsTutorialPopUpVc::DescribeCopy(Engine::CopyDescription<TournamentsTutorialPopUpVc>& d) {

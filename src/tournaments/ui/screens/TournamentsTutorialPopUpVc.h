@@ -5,11 +5,16 @@
 #include "tournaments/ui/screens/TournamentsScreenServices.h"
 #include "ui/elements/popups/SlidedPopUp.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace Corvane::Engine {
+class Image;
+class Sprite;
 class TextComponent;
-}
+} // namespace Corvane::Engine
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -30,7 +35,31 @@ public:
     int _slideIndex = 0;
 
     // Sets the page's text now; nothing without a root.
-    void Configure(const TournamentsScreenServices& services);
+    virtual void Configure(const TournamentsScreenServices& services);
+};
+
+// A tutorial page with its text and a picture: the stars or the cup, as the
+// settings' `TutorialIsStars` says. The picture is made when the page is
+// first configured, again only when the choice changes, and given back
+// when the page goes.
+class TutorialSlideConfigurator final : public TutorialSlideTextConfigurator {
+public:
+    using SpriteSource = std::function<std::shared_ptr<Engine::Sprite>()>;
+
+    static void DescribeCopy(Engine::CopyDescription<TutorialSlideConfigurator>& d);
+
+    Engine::Handle<Engine::Image> _image;
+    SpriteSource _spriteStars;
+    SpriteSource _spriteCup;
+
+    void Configure(const TournamentsScreenServices& services) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::shared_ptr<Engine::Sprite> _loadedSprite;
+    std::optional<bool> _loadedStars;
 };
 
 // The short pager that explains tournaments: next on each page, ok on the

@@ -129,6 +129,7 @@ Engine::Routine DailyChallengeCalendarWindow::UpdateDataAndShowAnimations(Core::
         co_yield StartCoroutine(GetCupAnimationRoutine(index, onComplete));
     }
     _isLevelCompleted = false;
+    UpdateFlaresAlphaAnimated(ShownMonthIndex(), false);
     if (due.empty() && onComplete)
         onComplete();
     _dueMonths.clear();
