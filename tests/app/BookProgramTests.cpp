@@ -304,6 +304,70 @@ TEST_F(BookProgram, TheBookIsDrawnWithTwoPiecesOpenOnAPhoneATabletAndMidTurn) {
                                              Countdown);
 }
 
+// The first chapter of two won: its page tells the story under the picture,
+// with an arrow over the view's foot while more of it lies below, gone once
+// the story is scrolled to its end; the next chapter's page shows its row of
+// level buttons again, which the chapter's end had shrunk away. Chapter 2
+// drawn on a phone, a tablet upright and sideways, and in Arabic.
+TEST_F(BookProgram, AFinishedChaptersStoryShowsItScrollsAndTheNextChapterShowsItsLevels) {
+    constexpr int Countdown = 200;
+    Install("9101", "two_chapters");
+    std::ofstream(data / "native" / "remote_config.json")
+        << R"({"runtime_debug_menu": 1, "rate_us_enabled": 0})";
+    std::string script =
+        "step 60\n" + Press(Promo + "Buttons/Ok", 30) + Press(Banner + "/Play", 60) + PastTutorial();
+    for (int level = 1; level <= 6; ++level) {
+        script += Press(Screen + "/MainButton", 400) + Press(Win, 600) + Press(WinScreenMain, 360);
+    }
+    // The finger moves up the story's view, twice.
+    const std::string scroll = "drag 190 170 190 330 20\nstep 60\n";
+    script += Tree("finished.json") + scroll + scroll + Tree("scrolled.json") +
+              Press(Screen + "/MainButton", 120) + Tree("second.json") + Shot("phone.png");
+    const auto outcome = Play(script);
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const std::string more = Page + "/Main/Story/Fade/More";
+    const nlohmann::json finished = Read("finished.json");
+    ASSERT_NE(Find(finished, Page + "/Main/Story"), nullptr) << "the won chapter tells its story\n"
+                                                             << outcome.Out;
+    EXPECT_NE(Find(finished, more), nullptr) << "more of the story lies below its view";
+    EXPECT_EQ(Find(Read("scrolled.json"), more), nullptr) << "scrolled to its end";
+    const nlohmann::json second = Read("second.json");
+    EXPECT_EQ(Find(second, Page + "/Counter")->value("text", ""), "2/2");
+    EXPECT_EQ(Find(second, Screen + "/MainButton/Label")->value("text", ""), "Play");
+    const nlohmann::json* chain = Find(second, Page + "/Main/LevelsChain");
+    ASSERT_NE(chain, nullptr) << "the chapter in progress shows its levels";
+    EXPECT_GT((*chain)["rect"].value("width", 0.0), 200.0) << "at its whole size";
+    EXPECT_GT((*chain)["rect"].value("height", 0.0), 30.0) << "at its whole size";
+    for (int marker = 1; marker <= 5; ++marker) {
+        const nlohmann::json* level =
+            Find(second, Page + "/Main/LevelsChain/Marker" + std::to_string(marker) + "/Level");
+        ASSERT_NE(level, nullptr) << marker;
+        EXPECT_EQ(level->value("text", ""), std::to_string(marker)) << "the chapter's own levels from 1";
+        EXPECT_GT((*level)["rect"].value("width", 0.0), 20.0) << marker;
+    }
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("phone.png"), "tallyrun_book_chapter2_phone.png", 8,
+                                             Countdown);
+    struct Size {
+        int Width, Height;
+        const char* Golden;
+    };
+    for (const Size& size : {Size{768, 1024, "tallyrun_book_chapter2_tablet.png"},
+                             Size{1024, 768, "tallyrun_book_chapter2_landscape.png"}}) {
+        SCOPED_TRACE(size.Golden);
+        ASSERT_EQ(Play("step 60\n" + Press(Banner + "/Play", 60) + Shot("size.png"), size.Width, size.Height)
+                      .ExitCode,
+                  0);
+        Corvane::Testing::ExpectPngMatchesGolden(Picture("size.png"), size.Golden, 8, Countdown);
+    }
+    const ArabicDevice arabic;
+    ASSERT_EQ(
+        Play("step 60\n" + Press(Banner + "/Play", 60) + Tree("arabic.json") + Shot("arabic.png")).ExitCode,
+        0);
+    EXPECT_NE(Find(Read("arabic.json"), Page + "/Main/LevelsChain/Marker1"), nullptr);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("arabic.png"), "tallyrun_book_chapter2_ar.png", 8,
+                                             Countdown);
+}
+
 TEST_F(BookProgram, TheLaunchLinkOfTheInstalledBookOpensItsScreen) {
     Install();
     const std::filesystem::path script = dir.Path() / "link.txt";

@@ -197,6 +197,54 @@ TEST_F(DailyChallengeProgram, AWonDayShowsItsWinScreenWhoseBackKeyLeadsToTheCale
     EXPECT_EQ(wins[0].value("level_id", "?"), "dc_2024.3.7") << wins[0].dump();
 }
 
+// The won day's preview is the day's own board as it ended (here the shipped
+// board of the 7th, with its digits), not a picture of the screen's own: on a
+// phone, a tablet upright and sideways, and in Arabic.
+TEST_F(DailyChallengeProgram, TheWinScreensPreviewIsTheDaysOwnBoardAsItEnded) {
+    struct Case {
+        const char* Day;
+        int Width, Height;
+        bool Arabic;
+        const char* Golden;
+    };
+    for (const Case& c : {Case{"2024-03-07", 375, 667, false, "tallyrun_dc_win_preview_phone.png"},
+                          Case{"2024-03-07", 768, 1024, false, "tallyrun_dc_win_preview_tablet.png"},
+                          Case{"2024-03-07", 1024, 768, false, "tallyrun_dc_win_preview_landscape.png"},
+                          Case{"2024-03-07", 375, 667, true, "tallyrun_dc_win_preview_ar.png"}}) {
+        SCOPED_TRACE(c.Golden);
+        // Each day afresh, as the fixture starts.
+        std::filesystem::remove_all(data);
+        SaveProfileAfterTheTutorial(data / "persistent");
+        std::filesystem::create_directories(data / "native");
+        // The 7th is the shipped month file's board, the same at every run.
+        std::ofstream(data / "native" / "remote_config.json")
+            << R"({"runtime_debug_menu": 1, "customdc": 1})";
+        std::optional<ArabicDevice> arabic;
+        if (c.Arabic) {
+            arabic.emplace();
+        }
+        const auto outcome =
+            PlayDay(c.Day,
+                    "step 400\npress " + DebugMenu + "WinButton\nawait " + WinScreen +
+                        "Buttons/ContinueButton\nstep 900\n" + Tree("win.json") + Shot("win.png"),
+                    {"--width", std::to_string(c.Width), "--height", std::to_string(c.Height)});
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const auto win = Read("win.json");
+        const std::string preview = WinScreen + "Scroll/Viewport/Content/LevelPreviewFrame/LevelPreview";
+        const nlohmann::json* board = Find(win, preview + "/Board");
+        ASSERT_NE(board, nullptr) << "the day's board in the preview\n" << win.dump();
+        EXPECT_EQ(Find(win, preview + "/Cell0"), nullptr) << "no stand-in cells";
+        const auto& at = (*board)["rect"];
+        const int x = static_cast<int>(std::lround(at.value("x", 0.0)));
+        const int y = c.Height - static_cast<int>(std::lround(at.value("y", 0.0) + at.value("height", 0.0)));
+        Corvane::Testing::ExpectPngRegionMatchesGolden(
+            Picture("win.png"),
+            {x, y, static_cast<int>(std::lround(at.value("width", 0.0))),
+             static_cast<int>(std::lround(at.value("height", 0.0)))},
+            c.Golden, 8, 20);
+    }
+}
+
 // The win screen's continue hands its star to the calendar, whose star
 // flies from there into the won day.
 TEST_F(DailyChallengeProgram, TheWinScreensStarFliesFromItsPlaceIntoTheWonDay) {

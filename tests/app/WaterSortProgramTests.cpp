@@ -11,6 +11,7 @@
 #include "support/GoldenImage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -336,6 +337,62 @@ TEST_F(WaterSortProgram, ADamagedPackageDroppedAtStartIsToldOnceAndNotAtTheNextS
     const auto second = Play("step 120\n" + Tree("second.json"));
     ASSERT_EQ(second.ExitCode, 0) << second.Err;
     EXPECT_EQ(toasts(Read("second.json")), 0) << "nothing dropped, nothing told";
+}
+
+// The result screen's stage card as a player sees it on a tablet upright and
+// sideways and on a phone in Arabic: its header, button and stage line on
+// the card, clear of the buttons' fade once the list is pushed up.
+TEST_F(WaterSortProgram, TheResultScreensStageCardIsDrawnOnTabletsAndInArabic) {
+    struct Case {
+        int Width, Height;
+        bool Arabic;
+        const char* Golden;
+    };
+    for (const Case& c : {Case{768, 1024, false, "tallyrun_watersort_result_card_tablet.png"},
+                          Case{1024, 768, false, "tallyrun_watersort_result_card_landscape.png"},
+                          Case{375, 667, true, "tallyrun_watersort_result_card_ar.png"}}) {
+        SCOPED_TRACE(c.Golden);
+        std::filesystem::remove_all(data);
+        SaveProfileAfterTheTutorial(data / "persistent");
+        std::filesystem::create_directories(data / "native");
+        Seed();
+        RemoteConfig(R"({"runtime_debug_menu": 1})");
+        std::optional<ArabicDevice> arabic;
+        if (c.Arabic) {
+            arabic.emplace();
+        }
+        const std::string x = std::to_string(c.Width / 2);
+        const auto outcome = Play(
+            "step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
+                Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600) +
+                Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) + "drag " +
+                x + " " + std::to_string(c.Height * 45 / 100) + " " + x + " " +
+                std::to_string(c.Height * 90 / 100) + " 20\nstep 30\n" + Tree("win.json") + Shot("win.png"),
+            c.Width, c.Height);
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const nlohmann::json won = Read("win.json");
+        const std::string card = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)";
+        const nlohmann::json* stage =
+            Find(won, card + "/Content/Body/WaterSortWinScreenWidget(Clone)/Progress");
+        ASSERT_NE(stage, nullptr) << outcome.Out;
+        EXPECT_FALSE(stage->value("text", "").empty());
+        if (!c.Arabic) {
+            EXPECT_EQ(stage->value("text", ""), "Stage 1 of 5");
+        }
+        const nlohmann::json* shown = Find(won, card);
+        ASSERT_NE(shown, nullptr);
+        const auto& at = (*shown)["rect"];
+        const int top =
+            c.Height - static_cast<int>(std::lround(at.value("y", 0.0) + at.value("height", 0.0)));
+        ASSERT_GE(top, 0) << "the card is on the screen";
+        ASSERT_LE(top + static_cast<int>(std::lround(at.value("height", 0.0))), c.Height);
+        Corvane::Testing::ExpectPngRegionMatchesGolden(
+            Picture("win.png"),
+            {static_cast<int>(std::lround(at.value("x", 0.0))), top,
+             static_cast<int>(std::lround(at.value("width", 0.0))),
+             static_cast<int>(std::lround(at.value("height", 0.0)))},
+            c.Golden, 8, 20);
+    }
 }
 
 TEST_F(WaterSortProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {

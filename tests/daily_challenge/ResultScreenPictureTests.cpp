@@ -17,6 +17,8 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/core/ScreenUtils.h"
 #include "fakes/FixedDeviceType.h"
 #include "support/GoldenImage.h"
@@ -106,8 +108,30 @@ protected:
     Engine::GameObject* _templates = nullptr;
 };
 
+// A day's board as the game hands it over: nine columns of cells, four
+// rows of them coloured, the rest blank.
+std::shared_ptr<Engine::Sprite> BoardPicture() {
+    constexpr int Cell = 12;
+    constexpr int Side = 9 * Cell;
+    auto texture = Engine::Texture2D::Create(Side, Side, Engine::TextureFormat::RGBA32, 1, false);
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const int row = (Side - 1 - y) / Cell;
+            const bool line = x % Cell == 0 || y % Cell == 0;
+            const bool filled = row < 4 && (x / Cell + row) % 3 == 0;
+            texture->SetPixel(x, y,
+                              line     ? Engine::Color(0.8f, 0.83f, 0.88f)
+                              : filled ? Engine::Color(0.18f, 0.53f, 0.93f)
+                                       : Engine::Color::white());
+        }
+    }
+    texture->Apply();
+    return Engine::Sprite::Create(texture, {0, 0, Side, Side});
+}
+
 TEST_P(ResultScreenPictures, DrawsAsReviewed) {
     DailyChallengeResultScreenSettings settings;
+    settings.BoardPreview = BoardPicture();
     auto& windows = static_cast<VaneUI::IWindowsManager&>(*_windows);
     if (GetParam().Win) {
         settings.Progress = 1;

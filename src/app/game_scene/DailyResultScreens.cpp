@@ -56,6 +56,7 @@ bool Open(VaneUI::IWindowsManager& windows, bool isWin,
     settings.WidgetsLegacy = std::move(cards.WidgetsLegacy);
     settings.Game = std::move(cards.Game);
     settings.ForegroundFadeColor = cards.ForegroundFadeColor;
+    settings.BoardPreview = std::move(cards.Board);
     if (cards.ScoreLess && !isWin) {
         settings.Progress = 0;
         settings.TitleOverrideKey = "um_awards_retry";

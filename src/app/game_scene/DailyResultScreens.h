@@ -8,6 +8,9 @@
 #include <optional>
 #include <vector>
 
+namespace Corvane::Engine {
+class Sprite;
+}
 namespace Corvane::VaneUI {
 class IWindowsManager;
 class UiSceneSettings;
@@ -42,6 +45,8 @@ struct Cards {
     // The level has no score (its goal is the board itself): a lost day
     // shows no percentage, only "um_awards_retry".
     bool ScoreLess = false;
+    // The day's board as played, the screen's preview; null: none shown.
+    std::shared_ptr<Engine::Sprite> Board;
 };
 
 // Opens the win or lose screen over the finished daily game. Continue and

@@ -394,10 +394,12 @@ void GameSceneController::ShowAdOrWinScreen(bool isWin) {
     if (gameType == Gameplay::GameType::Daily) {
         // A day without its screens (the module is off) goes back to the
         // menu at once, which opens the calendar.
-        gate(true, [this, isWin, gameType] {
+        // The day's board as it ended, before an advert covers it.
+        gate(true, [this, isWin, gameType, board = TakeBoardPicture()] {
             WinScreenRequest request;
             request.IsWin = isWin;
             request.GameType = gameType;
+            request.BoardSprite = board;
             request.SelectCardsLegacy = [this, gameType] {
                 return SelectWidgetsForWinScreenLegacy(gameType);
             };
@@ -421,7 +423,7 @@ void GameSceneController::ShowAdOrWinScreen(bool isWin) {
     });
 }
 
-void GameSceneController::OnGameOverDefault(bool isWin) {
+std::shared_ptr<Engine::Sprite> GameSceneController::TakeBoardPicture() {
     const GameSceneUiData& data = _ui->Data();
     std::shared_ptr<Engine::Sprite> boardSprite;
     if (data.CellsContainerAreaWithoutBorders) {
@@ -460,6 +462,12 @@ void GameSceneController::OnGameOverDefault(bool isWin) {
             data.MainCamera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
         }
     }
+    return boardSprite;
+}
+
+void GameSceneController::OnGameOverDefault(bool isWin) {
+    const GameSceneUiData& data = _ui->Data();
+    std::shared_ptr<Engine::Sprite> boardSprite = TakeBoardPicture();
     if (data.Canvas) {
         data.Canvas->SetActive(false);
     }

@@ -49,6 +49,9 @@ public:
     void OnTutorialFinished();
     void ShowAdOrWinScreen(bool isWin);
     void OnGameOverDefault(bool isWin);
+    // The board's cells as they stand, without the developer menu or a
+    // reaction over them; null without a board.
+    std::shared_ptr<Engine::Sprite> TakeBoardPicture();
     // The result sound of a game end shown through the advert gate.
     static const char* ResultSound(Gameplay::GameType gameType, bool isWin);
     std::vector<WinScreenCard> SelectWidgetsForWinScreenLegacy(Gameplay::GameType gameType) const;

@@ -1,9 +1,14 @@
 #include "ui/helpers/TextureHelper.h"
 
 #include "base/Exceptions.h"
+#include "engine/Canvas.h"
+#include "engine/RectTransform.h"
+#include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace Corvane::Tallyrun::UI::TextureHelper {
@@ -117,6 +122,26 @@ std::shared_ptr<Engine::Texture2D> Downscaled(const Engine::Texture2D& source, i
     texture->SetFilterMode(Engine::FilterMode::Point);
     texture->Apply();
     return texture;
+}
+
+std::shared_ptr<Engine::Sprite> FittedTo(std::shared_ptr<Engine::Sprite> sprite,
+                                         const Engine::RectTransform* place, Engine::Canvas* canvas) {
+    Engine::Texture2D* texture = sprite ? sprite->texture() : nullptr;
+    if (!texture || !texture->isDrawable() || !place)
+        return sprite;
+    Engine::Camera* camera =
+        canvas && canvas->rootCanvas() ? canvas->rootCanvas()->renderingCamera() : nullptr;
+    const auto corners = place->GetWorldCorners();
+    auto onScreen = [camera](const Engine::Vector3& world) {
+        return camera ? camera->WorldToScreenPoint(world) : world;
+    };
+    const int side = static_cast<int>(std::lround(std::abs(onScreen(corners[2]).x - onScreen(corners[0]).x)));
+    if (side < 1 || side >= texture->width() || side >= texture->height())
+        return sprite;
+    auto fitted = Downscaled(*texture, side, side);
+    fitted->SetName(texture->name());
+    return Engine::Sprite::Create(fitted,
+                                  Engine::Rect(0, 0, static_cast<float>(side), static_cast<float>(side)));
 }
 
 } // namespace Corvane::Tallyrun::UI::TextureHelper

@@ -3,8 +3,11 @@
 #include <memory>
 
 namespace Corvane::Engine {
+class Canvas;
+class RectTransform;
+class Sprite;
 class Texture2D;
-}
+} // namespace Corvane::Engine
 
 namespace Corvane::Tallyrun::UI::TextureHelper {
 
@@ -23,5 +26,13 @@ std::shared_ptr<Engine::Texture2D> CreateGridTexture(int cellSize, int spacing);
 // for a size below 1 or above the source's, ArgumentException for a texture
 // that is not drawable.
 std::shared_ptr<Engine::Texture2D> Downscaled(const Engine::Texture2D& source, int width, int height);
+
+// `sprite` averaged down (as Downscaled) to the square side `place` takes
+// on the screen of `canvas`'s camera, so that a picture with more pixels
+// than its place keeps its grid lines and strokes; the sprite itself when
+// it has no more pixels, is not drawable, or `place` is null. Without a
+// canvas the place's world units count as pixels.
+std::shared_ptr<Engine::Sprite> FittedTo(std::shared_ptr<Engine::Sprite> sprite,
+                                         const Engine::RectTransform* place, Engine::Canvas* canvas);
 
 } // namespace Corvane::Tallyrun::UI::TextureHelper

@@ -44,6 +44,7 @@ bool GameScene::OpenDailyResultScreen(WinScreenRequest request) {
         }
     }
     cards.Game = DailyResultScreens::PopupsOf(Services);
+    cards.Board = std::move(request.BoardSprite);
     if (Services.GameMode) {
         const auto& strategy = Services.GameMode->GetGameModeStrategy();
         cards.ScoreLess = strategy && strategy->GetScoreMode() == Gameplay::ScoreMode::Disabled;

@@ -27,6 +27,7 @@
 #include "ui/elements/ToastContent.h"
 #include "ui/elements/effects/ParticleSystemScaleSetter.h"
 #include "ui/helpers/StringExtensions.h"
+#include "ui/helpers/TextureHelper.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <algorithm>
@@ -82,6 +83,7 @@ void DailyChallengeResultScreen::DescribeCopy(Engine::CopyDescription<DailyChall
         .Reference(&S::_windowParentRectTransform)
         .Reference(&S::_levelPreviewFrame)
         .Reference(&S::_levelPreviewTransform)
+        .Reference(&S::_levelPreviewImage)
         .Reference(&S::_raysParentTransform)
         .Reference(&S::_raysCanvasGroup)
         .Reference(&S::_rays)
@@ -115,10 +117,21 @@ void DailyChallengeResultScreen::Open(const DailyChallengeResultScreenSettings& 
     _extension->OnButtonsInteractable = [this](bool interactable) { SetButtonsInteractable(interactable); };
     SetButtonsInteractable(false);
     ShowTexts();
+    ShowBoardPreview();
     // A reopened screen may be on another device's orientation than at its
     // initialisation.
     UpdateFlaresScale();
     SendOpeningReport();
+}
+
+void DailyChallengeResultScreen::ShowBoardPreview() {
+    Engine::Image* board = _levelPreviewImage.Get();
+    if (!board)
+        return;
+    board->SetSprite(
+        UI::TextureHelper::FittedTo(_settings.BoardPreview, board->rectTransform(), board->canvas()));
+    if (Engine::RectTransform* preview = _levelPreviewTransform.Get())
+        preview->gameObject()->SetActive(_settings.BoardPreview != nullptr);
 }
 
 void DailyChallengeResultScreen::SendOpeningReport() const {

@@ -31,6 +31,7 @@ class Graphic;
 class Image;
 class RectTransform;
 class ScrollRect;
+class Sprite;
 class TextComponent;
 } // namespace Corvane::Engine
 
@@ -63,6 +64,9 @@ struct DailyChallengeResultScreenSettings {
     // The cover's colour as the screen first shows: the game's end-game
     // overlay colour; without one, the screen's own background colour.
     std::optional<Engine::Color> ForegroundFadeColor;
+    // The day's board as it was played, the preview under the title; null:
+    // no preview.
+    std::shared_ptr<Engine::Sprite> BoardPreview;
     // The cards under the result, of either kit; shown by priority, lower
     // first, equal priorities in the order given.
     std::vector<DailyChallengeWidgetPair> Widgets;
@@ -145,6 +149,7 @@ public:
     Engine::Handle<Engine::RectTransform> _windowParentRectTransform;
     Engine::Handle<Engine::RectTransform> _levelPreviewFrame;
     Engine::Handle<Engine::RectTransform> _levelPreviewTransform;
+    Engine::Handle<Engine::Image> _levelPreviewImage;
     Engine::Handle<Engine::RectTransform> _raysParentTransform;
     Engine::Handle<Engine::CanvasGroup> _raysCanvasGroup;
     std::vector<Engine::Handle<Engine::Image>> _rays;
@@ -188,6 +193,8 @@ private:
     void LeaveToCalendar(std::optional<LoseScreenAction> report);
     // The hide is over: a screen left for the calendar opens it, once.
     void OnHidden();
+    // The day's board in the preview, or no preview without one.
+    void ShowBoardPreview();
     void SendOpeningReport() const;
     void TakeStartPlaces();
     void ShowForeground();

@@ -18,6 +18,7 @@
 #include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "l10n/ArabicFixers.h"
 #include "ui/elements/ToastContent.h"
 #include "ui/elements/effects/CelebrationConfetti.h"
 #include "ui/helpers/TemplateParts.h"
@@ -60,7 +61,8 @@ void AddRays(DailyChallengeResultScreen* screen, Engine::Transform* parent) {
     }
 }
 
-// A small board of the day's kind: three rows of numbered cells.
+// The day's board as it was played, framed, in a square that the list's
+// scroll shrinks.
 void AddLevelPreview(DailyChallengeResultScreen* screen, Engine::Transform* content) {
     GameObject* frame = GameObject::Create("LevelPreviewFrame", content);
     auto* frameElement = frame->AddComponent<Engine::LayoutElement>();
@@ -83,17 +85,13 @@ void AddLevelPreview(DailyChallengeResultScreen* screen, Engine::Transform* cont
     GameObject* preview = Node("LevelPreview", frame->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {132, 132});
     screen->_levelPreviewTransform = preview->rectTransform();
     Fill(preview, Themed("back_calendar_cup", Color::white()));
-    const Color ink = Themed("text_calendar_month_info", Palette::Ink);
-    for (int cell = 0; cell < 9; ++cell) {
-        const float x = static_cast<float>(cell % 3) / 3;
-        const float y = 1 - static_cast<float>(cell / 3 + 1) / 3;
-        GameObject* node = Node(("Cell" + std::to_string(cell)).c_str(), preview->transform(), {x, y},
-                                {x + 1.0f / 3, y + 1.0f / 3}, {-8, -8});
-        Fill(node, Themed("back_calendar_month", Palette::Paper));
-        UI::TemplateParts::MirroredBack(UI::TemplateParts::Label(
-            Node("Digit", node->transform(), {0, 0}, {1, 1}), 20, ink, Engine::TextAlignmentOptions::Center,
-            std::to_string((cell * 7) % 9 + 1)));
-    }
+    Engine::Image* board =
+        Fill(Node("Board", preview->transform(), {0, 0}, {1, 1}, {-8, -8}), Color::white());
+    board->SetPreserveAspect(true);
+    // The window mirrors itself for a right-to-left language; the board's
+    // picture turns back to read as it was played.
+    board->gameObject()->AddComponent<Localization::TransformArabicFixer>();
+    screen->_levelPreviewImage = board;
 }
 
 // The day's bar: its fill spans the track as far as the day went; the star

@@ -28,8 +28,10 @@ GameObject* BuildContent(Engine::Transform* parent) {
     GameObject* root = Node("WaterSortWinScreenWidget", parent, {0, 1}, {1, 1}, {0, 56});
     root->rectTransform()->SetPivot({0.5f, 1});
     auto* content = root->AddComponent<WaterSortWinScreenWidgetContent>();
-    content->_text = Label(Node("Progress", root->transform(), {0, 1}, {1, 1}, {-24, 24}, {0, -14}), 15,
-                           Color::white(), Engine::TextAlignmentOptions::Center);
+    // Mirrored back in the result window that mirrors itself for Arabic.
+    content->_text = UI::TemplateParts::MirroredBack(
+        Label(Node("Progress", root->transform(), {0, 1}, {1, 1}, {-24, 24}, {0, -14}), 15, Color::white(),
+              Engine::TextAlignmentOptions::Center));
     GameObject* bar = Node("ProgressBar", root->transform(), {0, 0}, {1, 0}, {-48, 12}, {0, 14});
     Fill(bar, Track);
     content->_progressBarRect = bar->rectTransform();

@@ -322,38 +322,12 @@ void WinScreenView::ShowHighScoresTitle(bool isHighScore, const std::string& key
     }
 }
 
-namespace {
-
-// Pictures are drawn without smoothing, so one with more pixels than the
-// place it rests in loses whole rows and columns of them there (grid lines,
-// strokes of digits): it is averaged down to the place's size on screen.
-std::shared_ptr<Engine::Sprite> FittedTo(std::shared_ptr<Engine::Sprite> sprite,
-                                         const Engine::RectTransform* place, Engine::Canvas* canvas) {
-    Engine::Texture2D* texture = sprite ? sprite->texture() : nullptr;
-    if (!texture || !texture->isDrawable() || !place)
-        return sprite;
-    Engine::Camera* camera =
-        canvas && canvas->rootCanvas() ? canvas->rootCanvas()->renderingCamera() : nullptr;
-    const auto corners = place->GetWorldCorners();
-    auto onScreen = [camera](const Engine::Vector3& world) {
-        return camera ? camera->WorldToScreenPoint(world) : world;
-    };
-    const int side = static_cast<int>(std::lround(std::abs(onScreen(corners[2]).x - onScreen(corners[0]).x)));
-    if (side < 1 || side >= texture->width() || side >= texture->height())
-        return sprite;
-    auto fitted = UI::TextureHelper::Downscaled(*texture, side, side);
-    fitted->SetName(texture->name());
-    return Engine::Sprite::Create(fitted,
-                                  Engine::Rect(0, 0, static_cast<float>(side), static_cast<float>(side)));
-}
-
-} // namespace
-
 void WinScreenView::SetBoardSprite(std::shared_ptr<Engine::Sprite> boardSprite, const IBoardStyle* style) {
     Engine::Image* picture = _previewBoardImage.Get();
     if (!picture)
         return;
-    picture->SetSprite(FittedTo(std::move(boardSprite), positionForBoard.Get(), picture->canvas()));
+    picture->SetSprite(
+        UI::TextureHelper::FittedTo(std::move(boardSprite), positionForBoard.Get(), picture->canvas()));
     if (!style)
         return;
     const Engine::Color borders = style->GetColor(BoardStyleColorKey::BordersColor);

@@ -27,6 +27,8 @@
 #include "ui/helpers/TemplateParts.h"
 #include "ui/windows/utils/SafeAreaContent.h"
 
+#include <algorithm>
+
 namespace Corvane::Tallyrun::Events::BookStory::BookScreenTemplates {
 namespace {
 
@@ -51,12 +53,13 @@ constexpr Color Binding = Color::FromBytes(0x4A, 0x2A, 0x66);
 constexpr float PageWidth = 330;
 constexpr float PageHeight = 400;
 
-// White, clear at its top and opaque at its foot: tinted, a fade.
+// White, clear at its top and opaque over its lower third: tinted, a fade
+// that hides a line cut by the view's foot.
 std::shared_ptr<Engine::Sprite> FoldSprite() {
     constexpr int Height = 32;
     auto texture = Engine::Texture2D::Create(2, Height, Engine::TextureFormat::RGBA32, 1, false);
     for (int y = 0; y < Height; ++y) {
-        const float t = 1 - (static_cast<float>(y) + 0.5f) / Height;
+        const float t = std::min(1.0f, 1.5f * (1 - (static_cast<float>(y) + 0.5f) / Height));
         for (int x = 0; x < 2; ++x) {
             texture->SetPixel(x, y, Color(1, 1, 1, t));
         }
@@ -231,6 +234,10 @@ EventsBookStoryPageContent* BuildPage(const char* name, GameObject* parent, Engi
     shade->_image.Get()->SetSprite(FoldSprite());
     shade->_scrollRect = scroll;
     shade->_scrollPositionForHide = 0;
+    // The fade alone reads as paper: an arrow says the story goes on.
+    GameObject* more = Node("More", fade->transform(), {0, 0}, {1, 0}, {0, 16}, {0, 8});
+    Label(more, 12, Ink, TextAlignmentOptions::Center, "\u25BC")->SetRaycastTarget(false);
+    shade->_more = more;
     story->SetActive(false);
     GameObject* locked = Node("Locked", root->transform(), {0.05f, 0.05f}, {0.95f, 0.9f});
     Fill(locked, Muted);

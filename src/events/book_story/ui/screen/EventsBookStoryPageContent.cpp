@@ -119,6 +119,10 @@ void EventsBookStoryPageContent::SetInProgressState(const EventsBookStoryPageDat
         text->gameObject()->SetActive(false);
     }
     Show(_levelsContainer, true);
+    if (Engine::GameObject* chain = _levelsContainer.Get()) {
+        // The last chapter's end shrank the chain away on this same page.
+        chain->transform()->SetLocalScale({1, 1, 1});
+    }
     ConfigureChain(chainLevel, chainProgress, static_cast<std::int32_t>(page.Levels.size()));
 }
 

@@ -27,8 +27,11 @@
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/timer/TimerFormatter.h"
 #include "events/framework/ui/widgets/CommonEventsThemedStatesButton.h"
+#include "ui/helpers/TemplateParts.h"
 #include "ui/windows/IWindowsManager.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace Corvane::Tallyrun::Events::BookStory {
@@ -608,6 +611,28 @@ void EventsBookStoryScreenController::OnOrientationChanged(VaneUI::VaneScreenOri
     if (Engine::GameObject* hand = _tutorialHand.Get()) {
         if (auto* motion = hand->GetComponent<EventsBookStoryTutorialHand>()) {
             motion->OnOrientationChanged();
+        }
+    }
+}
+
+void EventsBookStoryScreenController::ApplyLocalization(const std::string& languageCode) {
+    AbstractWindowViewController::ApplyLocalization(languageCode);
+    if (_textsMirroredBack || transform()->localScale().x >= 0) {
+        return;
+    }
+    // Each fixer follows later language changes itself. The arrows of the
+    // back and page buttons are pictures: they turn with the window.
+    _textsMirroredBack = true;
+    const auto arrow = [this](const Engine::TextComponent& text) {
+        const Engine::Transform* parent = text.transform()->parent();
+        return std::ranges::any_of(
+            std::initializer_list<const Engine::Button*>{_backButton.Get(), _prevPageButton.Get(),
+                                                         _nextPageButton.Get()},
+            [parent](const Engine::Button* button) { return button && parent == button->transform(); });
+    };
+    for (Engine::TextComponent* text : gameObject()->GetComponentsInChildren<Engine::TextComponent>(true)) {
+        if (!arrow(*text)) {
+            UI::TemplateParts::MirroredBack(text);
         }
     }
 }

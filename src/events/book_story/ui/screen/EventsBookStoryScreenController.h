@@ -140,6 +140,10 @@ protected:
     void OnUnsubscribe() override;
     void OnUnload() override;
     void OnOrientationChanged(VaneUI::VaneScreenOrientation orientation) override;
+    // A window that mirrors itself for a right-to-left language has its
+    // texts mirror back, so that they read; one the manager leaves as it is
+    // keeps them as they are.
+    void ApplyLocalization(const std::string& languageCode) override;
     void OnDestroy() override;
 
 private:
@@ -189,6 +193,7 @@ private:
     BookScreenModel::MainButtonState _mainState = BookScreenModel::MainButtonState::Play;
     bool _hasProgressToShow = false;
     bool _needFastAnimation = false;
+    bool _textsMirroredBack = false;
     bool _pageJustFinished = false;
     bool _isFlipping = false;
     bool _subscribed = false;

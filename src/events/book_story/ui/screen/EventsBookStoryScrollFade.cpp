@@ -1,6 +1,7 @@
 #include "events/book_story/ui/screen/EventsBookStoryScrollFade.h"
 
 #include "engine/CopyDescription.h"
+#include "engine/GameObject.h"
 #include "engine/ScrollRect.h"
 #include "engine/image/Image.h"
 
@@ -14,6 +15,7 @@ void EventsBookStoryScrollFade::DescribeCopy(Engine::CopyDescription<EventsBookS
     d.Base<Engine::Behaviour>()
         .Reference(&F::_image)
         .Reference(&F::_scrollRect)
+        .Reference(&F::_more)
         .Field(&F::_scrollPositionForHide);
 }
 
@@ -29,6 +31,9 @@ void EventsBookStoryScrollFade::Update() {
         Engine::Color color = image->color();
         color.a = alpha;
         image->SetColor(color);
+    }
+    if (Engine::GameObject* more = _more.Get(); more && more->activeSelf() != (alpha > 0)) {
+        more->SetActive(alpha > 0);
     }
 }
 

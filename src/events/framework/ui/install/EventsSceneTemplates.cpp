@@ -15,6 +15,7 @@
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 #include "events/framework/ui/popups/CommonPromoPopupTemplates.h"
 #include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
+#include "l10n/ArabicFixers.h"
 #include "ui/elements/VaneAnimatedButton.h"
 #include "ui/elements/popups/LoadingScreens.h"
 #include "ui/elements/popups/VanePopupView.h"
@@ -119,8 +120,15 @@ std::shared_ptr<VaneUI::UiSceneSettings> RegisterAll() {
     TemplateRegistry::Register<UiElements::VanePopupView>(AlertPopupTablet, BuildAlert, tablet);
     TemplateRegistry::Register<UiElements::LoadingScreen>(LoadingPopup, BuildLoading);
     TemplateRegistry::Register<UiElements::LoadingScreen>(LoadingPopupTablet, BuildLoading, tablet);
-    RegisterPart<VaneUI::Widgets::VaneBaseWidgetController>(
-        BaseWidget, [](Transform* parent) { return VaneUI::Widgets::WidgetTemplates::StandardCard(parent); });
+    RegisterPart<VaneUI::Widgets::VaneBaseWidgetController>(BaseWidget, [](Transform* parent) {
+        auto* card = VaneUI::Widgets::WidgetTemplates::StandardCard(parent);
+        // The result window mirrors itself for a right-to-left language; the
+        // card's countdown and button label mirror back so that they read.
+        for (auto* text : card->gameObject()->GetComponentsInChildren<Engine::TextComponent>(true)) {
+            text->gameObject()->AddComponent<Localization::TextArabicFixer>();
+        }
+        return card;
+    });
     RegisterPart<VaneUI::Widgets::VanePromoWidgetContent>(PromoWidgetContent, [](Transform* parent) {
         return VaneUI::Widgets::WidgetTemplates::PromoContent(parent);
     });
