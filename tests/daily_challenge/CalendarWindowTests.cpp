@@ -394,7 +394,7 @@ TEST_F(CalendarWindowTest, TheBackFlaresShineOverACompletedMonthAndDimOnAnOpenOn
     _root->DataController()->UpdateAwardStateForMonth(Date(2024, 2, 1), true);
     Open();
     ASSERT_EQ(ShownTitle(), "month_02_year");
-    const auto alphas = [this](const std::vector<Engine::Handle<Engine::CanvasGroup>>& flares) {
+    const auto alphas = [](const std::vector<Engine::Handle<Engine::CanvasGroup>>& flares) {
         std::vector<float> shown;
         for (const auto& flare : flares)
             shown.push_back(flare.Get()->alpha());
