@@ -227,9 +227,10 @@ void BuildMovers(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
                                               PortalSize * c, pair.Light);
             AddArrows(entrance, pair.Arrow, c, settings.Arrows);
             // The exit hangs from the top of the to-cell's line.
-            StandingOn("PortalFinish" + name, root,
-                       {to.x + layout.InlineBlockSize.x / 2, to.y + layout.InlineBlockSize.y - PortalSize.y * c},
-                       PortalSize * c, pair.Light);
+            StandingOn(
+                "PortalFinish" + name, root,
+                {to.x + layout.InlineBlockSize.x / 2, to.y + layout.InlineBlockSize.y - PortalSize.y * c},
+                PortalSize * c, pair.Light);
         } else if (mover.MoverType == SnakesAndLaddersMoverType::Rope) {
             const auto rope =
                 SnakesAndLaddersRopeGeometry::Of(from, to, layout.InlineBlockSize, layout.Floor, c);
@@ -271,7 +272,8 @@ void BuildDecor(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
                 // Sized at scale 1: the torch scales itself by the board.
                 // On the cell, at its right edge.
                 const Vector2 foot{base.x + 15 * c, floor.y};
-                GameObject* torch = StandingOn("Torch" + std::to_string(cell), root, foot, {6, 30}, RopeColor);
+                GameObject* torch =
+                    StandingOn("Torch" + std::to_string(cell), root, foot, {6, 30}, RopeColor);
                 torch->rectTransform()->SetPivot({0.5f, 0});
                 torch->rectTransform()->SetAnchoredPosition(foot);
                 GameObject* flame = Node("Flame", torch->transform(), {0.5f, 1}, {0.5f, 1}, {10, 16});
