@@ -74,4 +74,8 @@ std::string Excerpt(std::string_view text, std::size_t maxBytes) {
     return out;
 }
 
+std::string Quoted(std::string_view text) {
+    return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 } // namespace Corvane::Json

@@ -44,4 +44,9 @@ nlohmann::json ParseLimited(std::string_view text);
 // analytics line that carries it can always be written.
 std::string Excerpt(std::string_view text, std::size_t maxBytes = 80);
 
+// `text` as a JSON string literal, quotes included: quotes, backslashes and
+// control characters escaped, malformed UTF-8 replaced by U+FFFD. For JSON
+// texts written by hand, where the field order and spacing are fixed.
+std::string Quoted(std::string_view text);
+
 } // namespace Corvane::Json

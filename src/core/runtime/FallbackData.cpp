@@ -2,16 +2,12 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-
-#include <nlohmann/json.hpp>
+#include "core/json/LimitedJson.h"
 
 namespace Corvane::Core {
 namespace {
 
-// A JSON string literal; bytes that are no UTF-8 become U+FFFD.
-std::string Quoted(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
+using Corvane::Json::Quoted;
 
 std::string MessageOf(const std::exception_ptr& exception) {
     return Base::ExceptionMessage(exception, "");

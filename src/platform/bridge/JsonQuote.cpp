@@ -1,11 +1,11 @@
 #include "platform/bridge/JsonQuote.h"
 
-#include <nlohmann/json.hpp>
+#include "core/json/LimitedJson.h"
 
 namespace Corvane::Platform {
 
 std::string JsonQuote(std::string_view text) {
-    return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return Corvane::Json::Quoted(text);
 }
 
 } // namespace Corvane::Platform
