@@ -301,7 +301,7 @@ def calibrate(game, kind, scratch, seed_folder):
     and the end)."""
     work = os.path.join(scratch, f"calibrate-{kind}")
     os.makedirs(work)
-    spec = KINDS[kind]
+    series = KINDS[kind]
     data = os.path.join(work, "data")
 
     def fresh():
@@ -321,21 +321,21 @@ def calibrate(game, kind, scratch, seed_folder):
     run = game.run(kind, data, work, game.plays[kind])
     lines, _ = lines_until(run, time.monotonic() + 120)
     run.wait()
-    begun = next((at for at, line in lines if line.startswith(spec.begin)), None)
+    begun = next((at for at, line in lines if line.startswith(series.begin)), None)
     after = [(at, line) for at, line in lines if begun is not None and at >= begun]
-    closing = [at for at, line in after if (line.startswith(spec.end) if spec.end else line.startswith("sound"))]
+    closing = [at for at, line in after if (line.startswith(series.end) if series.end else line.startswith("sound"))]
     if run.returncode != 0 or begun is None or not closing:
-        raise RuntimeError(f"the play of {spec.name} did not reach its end")
+        raise RuntimeError(f"the play of {series.name} did not reach its end")
     if kind not in ("ws", "snl"):
         passed.add(game.saved(kind, data))
     # The board race's last walk, the tournament's result card: a while after.
-    return closing[0 if spec.end else -1] - begun + (0.2 if spec.end else 1.0), passed
+    return closing[0 if series.end else -1] - begun + (0.2 if series.end else 1.0), passed
 
 
 def kill_at(game, kind, seed_folder, scratch, index, delay, passed):
     """One kill: the play started, killed `delay` seconds after its window's
     first line, then the restart read."""
-    spec = KINDS[kind]
+    series = KINDS[kind]
     work = os.path.join(scratch, f"kill-{kind}{index}")
     data = os.path.join(work, "data")
     shutil.copytree(seed_folder, data, symlinks=True)
@@ -345,7 +345,7 @@ def kill_at(game, kind, seed_folder, scratch, index, delay, passed):
     while not ended and time.monotonic() < deadline:
         more, ended = lines_until(run, min(deadline, time.monotonic() + 0.02))
         lines += more
-        begun = next((at for at, line in lines if line.startswith(spec.begin)), None)
+        begun = next((at for at, line in lines if line.startswith(series.begin)), None)
         if begun is not None:
             deadline = min(deadline, begun + delay)
     killed = not ended
@@ -354,7 +354,7 @@ def kill_at(game, kind, seed_folder, scratch, index, delay, passed):
     run.stdout.close()
     run.wait()
     killed_at = time.monotonic()
-    shown = spec.shown and any(line.startswith(spec.shown) and killed_at - at >= SHOWN_FOR for at, line in lines)
+    shown = series.shown and any(line.startswith(series.shown) and killed_at - at >= SHOWN_FOR for at, line in lines)
     state, restart_lines, code = game.check(kind, data, work)
     if kind == "ws":
         faults = [level_verdict(state)]
