@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasSystem.h"
+#include "engine/Gamehost.h"
 #include "engine/Graphic.h"
 #include "engine/RectTransform.h"
 

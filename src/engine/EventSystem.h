@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Gamehost.h"
+#include "engine/InputQueue.h"
 #include "engine/Object.h"
 #include "engine/Vector2.h"
 
@@ -10,6 +10,7 @@ namespace Corvane::Engine {
 
 class Camera;
 class GameObject;
+class Gamehost;
 class Graphic;
 
 // What a raycast hit: the object, which may be destroyed by the time a
