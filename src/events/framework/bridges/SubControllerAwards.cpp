@@ -1,5 +1,6 @@
 #include "events/framework/bridges/SubControllerAwards.h"
 
+#include "awards/manager/AwardsManager.h"
 #include "core/runtime/CTime.h"
 
 namespace Corvane::Tallyrun::Events::Core {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "awards/AwardKinds.h"
 #include "awards/ClaimAwardModel.h"
-#include "awards/manager/AwardsManager.h"
 #include "events/framework/records/MasterConfig.h"
 
 #include <cstdint>
@@ -12,6 +12,10 @@
 
 namespace Corvane::Engine {
 class Sprite;
+}
+
+namespace Corvane::Awards {
+class AwardsManager;
 }
 
 namespace Corvane::Tallyrun::Events::Core {

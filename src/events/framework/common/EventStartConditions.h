@@ -4,7 +4,6 @@
 #include "base/Subscription.h"
 #include "core/api/IVaneAppController.h"
 #include "core/runtime/DateTime.h"
-#include "engine/Gamehost.h"
 #include "events/framework/controller/EventsAdapters.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
 
