@@ -9,7 +9,6 @@
 #include "economy/api/CoinsFacadeDummy.h"
 #include "economy/params/ExtendedParamsProvider.h"
 #include "events/framework/binding/EventsCoreWrapper.h"
-#include "events/framework/controller/EventsController.h"
 #include "events/framework/ui/install/EventsLevelStartInstall.h"
 #include "game_ui/window/api/IGameScreenWidget.h"
 #include "platform/ui/game_ads/AdsManagerTallyrun.h"

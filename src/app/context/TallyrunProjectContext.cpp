@@ -12,7 +12,6 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/core/ScreenUtils.h"
 #include "events/framework/binding/EventsCoreWrapper.h"
-#include "events/framework/controller/EventsController.h"
 #include "l10n/TextFontsController.h"
 #include "platform/analytics/GameErrorsAndExceptionsAnalyticsSender.h"
 #include "platform/api/IVaneAbController.h"

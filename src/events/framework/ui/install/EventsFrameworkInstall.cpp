@@ -5,7 +5,6 @@
 #include "events/framework/api/IEventsPublicApi.h"
 #include "events/framework/binding/EventsCoreWrapper.h"
 #include "events/framework/binding/PreparationWrapper.h"
-#include "events/framework/controller/EventsController.h"
 #include "events/framework/settings/EventCoreSettingsScriptable.h"
 #include "events/framework/ui/banners/BannerMetaUtils.h"
 #include "events/framework/ui/banners/ClientEventsBannersController.h"

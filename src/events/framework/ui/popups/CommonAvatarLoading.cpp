@@ -4,7 +4,6 @@
 #include "engine/Component.h"
 #include "engine/image/Image.h"
 #include "events/framework/bridges/SubControllerAvatars.h"
-#include "events/framework/controller/EventsController.h"
 
 namespace Corvane::Tallyrun::Events::Core::CommonAvatarLoading {
 

@@ -1,6 +1,5 @@
 #include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
 
-#include "events/framework/controller/EventsController.h"
 #include "events/framework/ui/SubControllerUi.h"
 
 namespace Corvane::Tallyrun::Events::Core {

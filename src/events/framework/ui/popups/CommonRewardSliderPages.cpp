@@ -4,7 +4,6 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/bridges/SubControllerAwards.h"
-#include "events/framework/controller/EventsController.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "l10n/LocalizedTextComponent.h"
 #include "l10n/themes/ThemeManager.h"

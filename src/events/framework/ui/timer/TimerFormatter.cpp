@@ -1,6 +1,5 @@
 #include "events/framework/ui/timer/TimerFormatter.h"
 
-#include "events/framework/controller/EventsController.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 
 namespace Corvane::Tallyrun::Events::Core {

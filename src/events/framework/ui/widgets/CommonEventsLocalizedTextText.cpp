@@ -4,7 +4,6 @@
 #include "engine/RectTransform.h"
 #include "engine/core/RoutineManager.h"
 #include "engine/text/TextComponent.h"
-#include "events/framework/controller/EventsController.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "l10n/TextComponentExt.h"
