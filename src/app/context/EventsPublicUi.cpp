@@ -1,6 +1,5 @@
 #include "app/context/EventsPublicUi.h"
 
-#include "events/framework/contract/EventTypeFeatures.h"
 #include "ui/windows/wallet/VaneWalletsWidgetData.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
 

@@ -13,7 +13,6 @@
 #include "game_ui/window/api/IGameScreenWidget.h"
 #include "platform/ui/game_ads/AdsManagerTallyrun.h"
 #include "records/game/GameModelManager.h"
-#include "records/game/GameProfileManager.h"
 #include "records/game/GameTimeManager.h"
 #include "records/save/DataProvider.h"
 #include "records/user/UserProfileManager.h"

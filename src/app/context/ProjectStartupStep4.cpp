@@ -16,7 +16,6 @@
 #include "platform/ui/game_ads/install/AdvertsInstall.h"
 #include "platform/ui/rewarded/install/RewardedInstall.h"
 #include "platform/utils/VaneUtils.h"
-#include "records/game/GameProfileManager.h"
 #include "records/save/BackupDataProvider.h"
 #include "records/save/DataProvider.h"
 #include "records/save/JsonProviderTallyrun.h"

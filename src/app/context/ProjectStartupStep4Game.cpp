@@ -16,7 +16,6 @@
 #include "records/save/BackupDataProvider.h"
 #include "records/save/DataProvider.h"
 #include "records/scores/AnalyticsScoreSender.h"
-#include "records/scores/HighScoresFacade.h"
 #include "records/user/UserProfileManager.h"
 #include "session/api/GameRandom.h"
 #include "session/api/IBoardDigitCounter.h"

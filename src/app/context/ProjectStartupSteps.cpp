@@ -37,7 +37,6 @@
 #include "platform/ui/rateus/install/RateUsInstall.h"
 #include "platform/utils/VaneUtils.h"
 #include "records/game/GameModelManager.h"
-#include "records/game/GameProfileManager.h"
 #include "records/install/MigrationInstall.h"
 #include "records/save/BackupDataProvider.h"
 #include "records/save/DataProvider.h"

@@ -14,7 +14,6 @@
 #include "platform/support/VaneZendesk.h"
 #include "platform/ui/game_ads/AdsManagerTallyrun.h"
 #include "records/game/GameModelManager.h"
-#include "records/game/GameProfileManager.h"
 #include "records/save/DataProvider.h"
 #include "records/user/UserProfileManager.h"
 #include "session/preparation/GameManager.h"

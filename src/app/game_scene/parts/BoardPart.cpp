@@ -37,7 +37,6 @@
 #include "game_ui/window/hint_lines/HintLineUIView.h"
 #include "game_ui/window/hint_lines/HintLineView.h"
 #include "records/game/GameModelManager.h"
-#include "session/api/IGameEvents.h"
 #include "session/api/ISignalsToViewReceiver.h"
 #include "session/api/ISignalsToViewSender.h"
 #include "session/api/TouchTypeInfo.h"

@@ -15,7 +15,6 @@
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
 #include "engine/core/ScreenUtils.h"
-#include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/ui/widgets/EventWinScreenWidgetBase.h"
 #include "game_ui/board/ScreenImprovementsWrapper.h"
 #include "game_ui/board/controller/BoardViewController.h"

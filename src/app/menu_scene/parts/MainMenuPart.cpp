@@ -12,8 +12,6 @@
 #include "menus/main_menu/MenuShell.h"
 #include "menus/windows/MenuWindowsTemplates.h"
 #include "platform/api/IVaneZendesk.h"
-#include "records/game/GameProfileManager.h"
-#include "records/scores/HighScoresFacade.h"
 #include "records/user/UserProfileManager.h"
 #include "session/api/avatars/IAvatarsController.h"
 #include "session/api/events/IEventsCoreWrapper.h"
