@@ -5,7 +5,6 @@
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/module/IBookScreens.h"
-#include "events/book_story/packages/PackagesController.h"
 #include "events/book_story/processor/SubControllerProcessor.h"
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/records/DateTimeExt.h"

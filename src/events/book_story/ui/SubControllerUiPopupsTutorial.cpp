@@ -9,7 +9,6 @@
 #include "events/book_story/ui/SubControllerUi.h"
 #include "events/book_story/ui/SubControllerUiPopups.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
-#include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <algorithm>

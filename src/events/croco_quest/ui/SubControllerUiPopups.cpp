@@ -15,7 +15,6 @@
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonFinishPopupSettings.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
-#include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <algorithm>

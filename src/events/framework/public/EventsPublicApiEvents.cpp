@@ -1,6 +1,5 @@
 #include "events/framework/public/EventsPublicApiEvents.h"
 
-#include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/links/EventNotificationIntent.h"

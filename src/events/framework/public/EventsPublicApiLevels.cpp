@@ -1,6 +1,5 @@
 #include "events/framework/public/EventsPublicApiLevels.h"
 
-#include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/controller/EventsController.h"
 #include "storage/packages/HashValue.h"
 

@@ -5,9 +5,6 @@
 #include "engine/Gamehost.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/records/DateTimeExt.h"
-#include "events/holiday/EventConfigDataController.h"
-#include "events/holiday/EventPackagesDataController.h"
-#include "events/holiday/EventsDataController.h"
 #include "events/holiday/processor/HolidayConfigRules.h"
 
 #include <algorithm>

@@ -8,7 +8,6 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/ui/Button.h"
 #include "events/book_story/event/BookStoryEvent.h"
-#include "events/book_story/packages/PackagesController.h"
 #include "events/book_story/ui/BookPopupContents.h"
 #include "events/book_story/ui/BookScreens.h"
 #include "events/book_story/ui/BookStoryTemplates.h"

@@ -10,7 +10,6 @@
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonAvatarBadge.h"
 #include "events/holiday/EventPreparationAnalytics.h"
-#include "events/holiday/HolidaySavedData.h"
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/processor/SubControllerProcessor.h"

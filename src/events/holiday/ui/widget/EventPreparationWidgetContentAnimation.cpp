@@ -6,7 +6,6 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/EaseCurve.h"
 #include "engine/tween/Tweens.h"
-#include "events/holiday/EventDataController.h"
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/ui/effects/BezierCurveHelper.h"
 #include "events/holiday/ui/widget/EventPreparationWidgetContent.h"
