@@ -1,7 +1,6 @@
 #include "avatars/ui/AvatarsScreen.h"
 
 #include "avatars/core/AvatarsAnalytics.h"
-#include "avatars/core/AvatarsCatalogController.h"
 #include "avatars/core/AvatarsController.h"
 #include "avatars/ui/AvatarsClickSound.h"
 #include "awards/ui/scroller/VaneScrollV2.h"

@@ -6,7 +6,6 @@
 #include "tournaments/content/ITournamentsResourceLoader.h"
 #include "tournaments/core/Constants.h"
 #include "tournaments/core/TournamentsReports.h"
-#include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/deeplinks/TournamentsDeepLinkController.h"
 #include "tournaments/event/TournamentsEventController.h"
 #include "tournaments/migration/MigrateToTournamentModuleCommand.h"

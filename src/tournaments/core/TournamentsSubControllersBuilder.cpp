@@ -9,7 +9,6 @@
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/backend/TournamentsRequestManager.h"
 #include "tournaments/content/ITournamentsResourceLoader.h"
-#include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/deeplinks/TournamentsDeepLinkController.h"
 #include "tournaments/event/TournamentsEventController.h"
 #include "tournaments/migration/TournamentsLegacyProgressDataExtractor.h"

@@ -5,7 +5,6 @@
 #include "tournaments/content/TournamentsTemplateNames.h"
 #include "tournaments/core/ITournamentsSoundsAdapter.h"
 #include "tournaments/core/ITournamentsUiAdapter.h"
-#include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/stats/TournamentsAnalytics.h"

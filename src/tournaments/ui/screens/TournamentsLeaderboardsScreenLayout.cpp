@@ -9,7 +9,6 @@
 #include "l10n/LocalizationControllerBase.h"
 #include "tournaments/content/ShapedText.h"
 #include "tournaments/core/TournamentsController.h"
-#include "tournaments/event/TournamentEvent.h"
 #include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/ui/leaderboard/LeaderboardsPrizesLayout.h"
 #include "tournaments/ui/leaderboard/LeaderboardsPrizesLayoutConfigurator.h"
