@@ -3,23 +3,29 @@
 // rules, then, for a balance the rules pass, the race's planning (so a
 // balance that passes but plans without bound is a finding: libFuzzer's
 // memory and time limits stop it); their saved records, which must write
-// back to bytes that read again to the same bytes.
+// back to bytes that read again to the same bytes; the water sort's bundle
+// assets (the bundle data, the screen's palette and garden, the banner's,
+// the popups' and the module's settings), where what a reader accepts is
+// what the screen can draw; the board race's bundle assets likewise.
 //
 // The first byte chooses the reader, the rest is the input.
 
 #include "FuzzStable.h"
 #include "base/Random.h"
 #include "core/runtime/Runtime.h"
+#include "events/snakes_and_ladders/assets/SnakesAndLaddersEventAssets.h"
 #include "events/snakes_and_ladders/enemies/SnakesAndLaddersEnemiesCreator.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersProgressCreator.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersCommonData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersEventData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersSerializers.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersRecordRules.h"
+#include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/game/WaterSortContentFilesValidationHelper.h"
 #include "events/water_sort/game/WaterSortValidationHelper.h"
 #include "events/water_sort/records/WaterSortSerializer.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -121,6 +127,126 @@ void WsLevel(std::span<const std::uint8_t> bytes) {
     (void)Ws::WaterSortContentFilesValidationHelper::ValidateLevel("Level1", copy, [](const std::string&) {});
 }
 
+// A time or angle the screen takes: a finite number of zero or more.
+bool IsSeconds(float value) {
+    return std::isfinite(value) && value >= 0;
+}
+
+void WsScreenSettings(std::span<const std::uint8_t> bytes) {
+    const auto settings = Ws::WaterSortEventAssets::ReadEventScreenSettings(bytes);
+    if (!settings) {
+        return;
+    }
+    if (settings->FlaskColors.Colors.empty() || settings->LayersAngles.empty()) {
+        __builtin_trap(); // the screen would have no colour or tilt to draw with
+    }
+    for (const std::uint32_t color : settings->FlaskColors.Colors) {
+        if (color > 0xFFFFFF) {
+            __builtin_trap();
+        }
+    }
+    for (const float angle : settings->LayersAngles) {
+        if (!IsSeconds(angle) || angle > Ws::WaterSortEventScreenSettings::MaxLayerAngle) {
+            __builtin_trap();
+        }
+    }
+}
+
+void WsGarden(std::span<const std::uint8_t> bytes) {
+    const auto garden = Ws::WaterSortEventAssets::ReadEventScreenFlowerSettings(bytes);
+    if (!garden) {
+        return;
+    }
+    for (const float pause : garden->FlowerStatesSkeletal) {
+        if (!IsSeconds(pause)) {
+            __builtin_trap();
+        }
+    }
+    for (const float time : {garden->PauseBeforeRaysEffect, garden->PauseBeforeGlowEffect,
+                             garden->DelayBeforeWateringFlowerStart, garden->DelayBeforeFlowerGrowStart,
+                             garden->DelayBeforeFlowerGrowSound}) {
+        if (!IsSeconds(time)) {
+            __builtin_trap();
+        }
+    }
+    if (!std::isfinite(garden->FlowerOffsetX) || !std::isfinite(garden->FlowerOffsetY)) {
+        __builtin_trap();
+    }
+}
+
+void WsAssets(std::uint8_t which, std::span<const std::uint8_t> bytes) {
+    namespace Assets = Ws::WaterSortEventAssets;
+    switch (which % 12) {
+    case 0:
+        (void)Assets::ReadBundleData(bytes);
+        break;
+    case 1:
+        WsScreenSettings(bytes);
+        break;
+    case 2:
+        WsGarden(bytes);
+        break;
+    case 3:
+        (void)Assets::ReadBannerData(bytes);
+        break;
+    case 4:
+        (void)Assets::ReadBannerSettings(bytes);
+        break;
+    case 5:
+        (void)Assets::ReadTutorialPages(bytes);
+        break;
+    case 6:
+        (void)Assets::ReadRewardPages(bytes);
+        break;
+    case 7:
+        if (const auto finish = Assets::ReadFinishContent(bytes); finish && !std::isfinite(finish->Height)) {
+            __builtin_trap();
+        }
+        break;
+    case 8:
+        (void)Assets::ReadAppIcon(bytes);
+        break;
+    case 9:
+        (void)Assets::ReadWalletWidget(bytes);
+        break;
+    case 10:
+        (void)Assets::ReadMoreMovesContent(bytes);
+        break;
+    case 11:
+        if (const auto settings = Assets::ReadModuleSettings(bytes); !IsSeconds(settings.OpenFadeDuration)) {
+            __builtin_trap();
+        }
+        break;
+    }
+}
+
+void SnlAssets(std::uint8_t which, std::span<const std::uint8_t> bytes) {
+    namespace Assets = Snl::SnakesAndLaddersEventAssets;
+    switch (which % 7) {
+    case 0:
+        (void)Assets::ReadBannerData(bytes);
+        break;
+    case 1:
+        (void)Assets::ReadBundleData(bytes);
+        break;
+    case 2:
+        (void)Assets::ReadAppIcon(bytes);
+        break;
+    case 3:
+        (void)Assets::ReadWalletWidget(bytes);
+        break;
+    case 4:
+        (void)Assets::ReadRewardPages(bytes);
+        break;
+    case 5:
+        (void)Assets::ReadTutorialPages(bytes);
+        break;
+    case 6:
+        (void)Assets::ReadScreenSettings(bytes);
+        break;
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -134,7 +260,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::span<const std::uint8_t> bytes(data + 1, size - 1);
-    switch (data[0] % 10) {
+    // 10 to 21: the water sort's bundle assets; 22 to 28: the board race's.
+    const int reader = data[0] % 29;
+    if (reader >= 22) {
+        SnlAssets(static_cast<std::uint8_t>(reader - 22), bytes);
+        return 0;
+    }
+    if (reader >= 10) {
+        WsAssets(static_cast<std::uint8_t>(reader - 10), bytes);
+        return 0;
+    }
+    switch (reader) {
     case 0:
         SnlBalance(bytes);
         break;

@@ -3,23 +3,28 @@
 // sequences and their saved files. A reader answers a record or a reason; a
 // record it read writes back into bytes that read again to the same bytes.
 // A postcard balance that reads also goes through the module's checks.
+// Then the JSON assets of their packages and their settings files, each read
+// through the module's reader and checks.
 //
 // The first byte chooses the reader, the rest is the input.
 
 #include "FuzzStable.h"
 #include "core/runtime/Runtime.h"
+#include "events/book_story/packages/EventsBookStoryData.h"
 #include "events/book_story/records/BookStorySerializer.h"
 #include "events/book_story/records/CommonModuleModel.h"
 #include "events/book_story/records/EventBalance.h"
 #include "events/book_story/records/EventPackagesModel.h"
 #include "events/book_story/records/EventProgressModel.h"
 #include "events/book_story/records/SegmentBalance.h"
+#include "events/croco_quest/packages/CrocoQuestEventAssets.h"
 #include "events/croco_quest/records/CrocoQuestCommonData.h"
 #include "events/croco_quest/records/CrocoQuestEventBalanceData.h"
 #include "events/croco_quest/records/CrocoQuestEventData.h"
 #include "events/croco_quest/records/CrocoQuestEventSequenceData.h"
 #include "events/croco_quest/records/CrocoQuestFinishData.h"
 #include "events/croco_quest/records/CrocoQuestSerializers.h"
+#include "events/holiday/module/EventPreparationSettings.h"
 #include "events/holiday/records/EventBalance.h"
 #include "events/holiday/records/EventConfigData.h"
 #include "events/holiday/records/EventPackagesPersistantData.h"
@@ -27,6 +32,8 @@
 #include "events/holiday/records/EventsPersistantData.h"
 #include "events/holiday/records/HolidaySerializers.h"
 #include "events/holiday/records/SegmentBalance.h"
+#include "events/postcard/controller/PostcardSettingsScriptable.h"
+#include "events/postcard/packages/PostcardPackageObjects.h"
 #include "events/postcard/records/PostcardBalanceChecks.h"
 #include "events/postcard/records/PostcardBalanceData.h"
 #include "events/postcard/records/PostcardCommonData.h"
@@ -36,6 +43,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <span>
 
 namespace {
@@ -58,6 +66,82 @@ void PostcardBalance(std::span<const std::uint8_t> bytes) {
     }
 }
 
+// The modules' readers of a JSON document take it parsed, as their callers do.
+template <class Read> void FromJson(std::span<const std::uint8_t> bytes, const Read& read) {
+    const auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (!json.is_discarded()) {
+        read(json);
+    }
+}
+
+void BookAssets(int which, std::span<const std::uint8_t> bytes) {
+    FromJson(bytes, [which](const nlohmann::json& json) {
+        switch (which) {
+        case 0:
+            if (const auto data = BookStory::EventsBookStoryData::FromJson(json)) {
+                (void)data->IsDataValid(true);
+                (void)data->IsDataValid(false);
+                (void)data->RequiredResources();
+            }
+            break;
+        case 1:
+            if (const auto banner = BookStory::EventsBookStoryBannerData::FromJson(json)) {
+                (void)banner->IsDataValid();
+            }
+            break;
+        case 2:
+            if (const auto pages = BookStory::EventsBookStoryRewardsSliderPages::FromJson(json)) {
+                (void)pages->IsDataValid();
+                for (std::uint8_t type = 0; type < 8; ++type) {
+                    (void)pages->GetRewardPage(type);
+                }
+            }
+            break;
+        case 3:
+            (void)BookStory::EventsBookStorySprites::FromJson(json);
+            break;
+        case 4:
+            (void)BookStory::EventsBookStoryPromoWidget::FromJson(json);
+            break;
+        }
+    });
+}
+
+void PackageAssets(int which, std::span<const std::uint8_t> bytes) {
+    switch (which) {
+    case 0:
+        FromJson(bytes, [](const nlohmann::json& json) {
+            (void)Preparation::EventPreparationSettings::FromJson(json).DataError();
+        });
+        break;
+    case 1:
+        (void)CrocoQuest::CrocoQuestEventAssets::ReadBannerData(bytes);
+        break;
+    case 2:
+        (void)CrocoQuest::CrocoQuestEventAssets::ReadBundleData(bytes);
+        break;
+    case 3:
+        (void)CrocoQuest::CrocoQuestEventAssets::ReadTutorialPages(bytes);
+        break;
+    case 4:
+        (void)Postcard::PostcardPackageObjects::ReadBundleData(bytes);
+        break;
+    case 5:
+        (void)Postcard::PostcardPackageObjects::ReadBannerData(bytes);
+        break;
+    case 6:
+        if (const auto sprites = Postcard::PostcardPackageObjects::ReadPostcardSprites(bytes)) {
+            (void)sprites->Find(0);
+        }
+        break;
+    case 7:
+        FromJson(bytes, [](const nlohmann::json& json) {
+            (void)Postcard::PostcardSettingsScriptable::FromJson(json).IsValid();
+        });
+        break;
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -72,7 +156,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     namespace Holiday = Preparation;
     const std::span<const std::uint8_t> bytes(data + 1, size - 1);
-    switch (data[0] % 21) {
+    // 21 to 25: the book's package assets; 26 to 33: the holiday's, the
+    // croco quest's and the postcard's.
+    const int reader = data[0] % 34;
+    if (reader >= 26) {
+        PackageAssets(reader - 26, bytes);
+        return 0;
+    }
+    if (reader >= 21) {
+        BookAssets(reader - 21, bytes);
+        return 0;
+    }
+    switch (reader) {
     case 0:
         Stable<Holiday::EventBalance>(Holiday::EventBalanceSerializer(), bytes);
         break;
