@@ -6,11 +6,14 @@
 // back to bytes that read again to the same bytes; the water sort's bundle
 // assets (the bundle data, the screen's palette and garden, the banner's,
 // the popups' and the module's settings), where what a reader accepts is
-// what the screen can draw; the board race's bundle assets likewise.
+// what the screen can draw; the board race's bundle assets likewise; and
+// both modules' levels package validators over files made of the input, a
+// board race the validator passes planned as the game plans it.
 //
 // The first byte chooses the reader, the rest is the input.
 
 #include "FuzzStable.h"
+#include "base/Format.h"
 #include "base/Random.h"
 #include "core/runtime/Runtime.h"
 #include "events/snakes_and_ladders/assets/SnakesAndLaddersEventAssets.h"
@@ -20,17 +23,24 @@
 #include "events/snakes_and_ladders/records/SnakesAndLaddersEventData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersSerializers.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersRecordRules.h"
+#include "events/snakes_and_ladders/validation/SnakesAndLaddersValidatorLevels.h"
+#include "events/water_sort/WaterSortConstants.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/game/WaterSortContentFilesValidationHelper.h"
 #include "events/water_sort/game/WaterSortValidationHelper.h"
 #include "events/water_sort/records/WaterSortSerializer.h"
+#include "events/water_sort/validation/WaterSortValidatorLevels.h"
+#include "fakes/events/InstantPackages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -247,6 +257,93 @@ void SnlAssets(std::uint8_t which, std::span<const std::uint8_t> bytes) {
     }
 }
 
+// The input's next part: a two-byte little-endian length, then that many
+// bytes (fewer at the end); what is left when `last`.
+std::vector<std::uint8_t> Part(std::span<const std::uint8_t>& bytes, bool last = false) {
+    std::size_t length = bytes.size();
+    if (!last) {
+        length = bytes.size() < 2 ? 0 : std::min<std::size_t>(bytes[0] | bytes[1] << 8, bytes.size() - 2);
+        bytes = bytes.subspan(std::min<std::size_t>(2, bytes.size()));
+    }
+    std::vector<std::uint8_t> part(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
+    bytes = bytes.subspan(length);
+    return part;
+}
+
+using Packages = Corvane::Tallyrun::Events::Testing::InstantPackages;
+const Core::Records::MasterConfigEventPackage LevelsPackage{3, 13};
+const Core::Analytics::AnalyticsEventMeta Meta("fuzz", 7, "fuzz", "1");
+
+std::map<std::string, std::vector<std::uint8_t>, std::less<>>& Files(Packages& packages) {
+    return packages
+        .Resources[std::to_string(LevelsPackage.PackageType) + ":" + std::to_string(LevelsPackage.PackageId)];
+}
+
+// A segment byte, then the segment's sequence, the default one and the level
+// its first entry names.
+void WsValidator(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) {
+        return;
+    }
+    const std::uint8_t segment = static_cast<std::uint8_t>(1 + bytes[0] % 6);
+    bytes = bytes.subspan(1);
+    Packages packages;
+    auto& files = Files(packages);
+    files[Base::Format(Ws::WaterSortConstants::SequencePathMask, segment)] = Part(bytes);
+    files[std::string(Ws::WaterSortConstants::DefaultSequencePath)] = Part(bytes);
+    const auto level = Part(bytes, true);
+    for (const auto& [name, file] : std::map(files)) {
+        const auto sequence = Ws::WaterSortSerializer::TryDeserialize<Ws::WaterSortSequenceDataModel>(file);
+        if (sequence && !sequence->Sequence.empty()) {
+            files[Base::Format(Ws::WaterSortConstants::LevelPathMask, sequence->Sequence[0].Id)] = level;
+        }
+    }
+    Ws::WaterSortValidatorLevels validator(
+        LevelsPackage, packages, Meta,
+        [](const Ws::WaterSortSequenceDataModel& sequence, bool, std::uint8_t) {
+            if (sequence.Sequence.empty()) {
+                __builtin_trap(); // it passed a sequence with no level to play
+            }
+        },
+        [segment] { return segment; });
+    validator.Validate();
+}
+
+// A byte of segment, one of restart days (0: not restarted), then the
+// restarts table, the balance and the opponents, also the files of the
+// restart variants 1 to 4.
+void SnlValidator(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 2) {
+        return;
+    }
+    const std::uint8_t segment = bytes[0];
+    const std::uint32_t days = bytes[1];
+    bytes = bytes.subspan(2);
+    Packages packages;
+    auto& files = Files(packages);
+    namespace Names = Snl::Constants::Balance;
+    files[std::string(Names::DefaultRestartsPath)] = Part(bytes);
+    const auto balance = Part(bytes);
+    const auto enemies = Part(bytes, true);
+    files[std::string(Names::DefaultBalancePath)] = balance;
+    files[std::string(Names::DefaultEnemiesPath)] = enemies;
+    for (int variant = 1; variant <= 4; ++variant) {
+        files[std::string(Names::RestartBalancePath) + std::to_string(variant)] = balance;
+        files[std::string(Names::RestartEnemiesPath) + std::to_string(variant)] = enemies;
+    }
+    Snl::SnakesAndLaddersValidatorLevels validator(
+        LevelsPackage, packages, Meta,
+        [](const Core::Records::MasterConfigEventPackage&,
+           const Snl::SnakesAndLaddersLevelsContent& content) {
+            if (!content.Balance || !content.Enemies) {
+                __builtin_trap();
+            }
+            Plan(*content.Balance, *content.Enemies);
+        },
+        [segment] { return segment; }, [days] { return std::pair<bool, std::uint32_t>(days != 0, days); });
+    validator.Validate();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -260,8 +357,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::span<const std::uint8_t> bytes(data + 1, size - 1);
-    // 10 to 21: the water sort's bundle assets; 22 to 28: the board race's.
-    const int reader = data[0] % 29;
+    // 10 to 21: the water sort's bundle assets; 22 to 28: the board race's;
+    // 29 and 30: their levels validators.
+    const int reader = data[0] % 31;
+    if (reader == 29) {
+        WsValidator(bytes);
+        return 0;
+    }
+    if (reader == 30) {
+        SnlValidator(bytes);
+        return 0;
+    }
     if (reader >= 22) {
         SnlAssets(static_cast<std::uint8_t>(reader - 22), bytes);
         return 0;

@@ -4,12 +4,15 @@
 // record it read writes back into bytes that read again to the same bytes.
 // A postcard balance that reads also goes through the module's checks.
 // Then the JSON assets of their packages and their settings files, each read
-// through the module's reader and checks.
+// through the module's reader and checks, and the holiday's and the book's
+// balance readers over a levels package made of the input.
 //
 // The first byte chooses the reader, the rest is the input.
 
 #include "FuzzStable.h"
 #include "core/runtime/Runtime.h"
+#include "events/book_story/balance/BalanceReader.h"
+#include "events/book_story/balance/PathHelper.h"
 #include "events/book_story/packages/EventsBookStoryData.h"
 #include "events/book_story/records/BookStorySerializer.h"
 #include "events/book_story/records/CommonModuleModel.h"
@@ -24,6 +27,8 @@
 #include "events/croco_quest/records/CrocoQuestEventSequenceData.h"
 #include "events/croco_quest/records/CrocoQuestFinishData.h"
 #include "events/croco_quest/records/CrocoQuestSerializers.h"
+#include "events/holiday/balance/BalanceReader.h"
+#include "events/holiday/balance/PathHelper.h"
 #include "events/holiday/module/EventPreparationSettings.h"
 #include "events/holiday/records/EventBalance.h"
 #include "events/holiday/records/EventConfigData.h"
@@ -40,11 +45,14 @@
 #include "events/postcard/records/PostcardEventData.h"
 #include "events/postcard/records/PostcardSerializers.h"
 #include "events/postcard/records/PostcardSyncData.h"
+#include "fakes/events/InstantPackages.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -142,6 +150,75 @@ void PackageAssets(int which, std::span<const std::uint8_t> bytes) {
     }
 }
 
+// The input's next part: a two-byte little-endian length, then that many
+// bytes (fewer at the end); what is left when `last`.
+std::vector<std::uint8_t> Part(std::span<const std::uint8_t>& bytes, bool last = false) {
+    std::size_t length = bytes.size();
+    if (!last) {
+        length = bytes.size() < 2 ? 0 : std::min<std::size_t>(bytes[0] | bytes[1] << 8, bytes.size() - 2);
+        bytes = bytes.subspan(std::min<std::size_t>(2, bytes.size()));
+    }
+    std::vector<std::uint8_t> part(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
+    bytes = bytes.subspan(length);
+    return part;
+}
+
+// A levels package of the input: a byte of variant index, one of segment,
+// then the variants table, the balance and the segment, which also stands
+// as segment 0; the balance and segment are named as the module names them
+// for every variant 0 to 3.
+template <class BalancePath, class SegmentPath, class Read>
+void LevelsPackage(std::span<const std::uint8_t> bytes, const BalancePath& balancePath,
+                   const SegmentPath& segmentPath, const Read& read) {
+    if (bytes.size() < 2) {
+        return;
+    }
+    const std::uint32_t variantIndex = bytes[0] % 4;
+    const std::uint32_t segment = bytes[1];
+    bytes = bytes.subspan(2);
+    Testing::InstantPackages packages;
+    const Core::Records::MasterConfigEventPackage package{3, 13};
+    auto& files = packages.Resources["3:13"];
+    files["variants_table"] = Part(bytes);
+    const auto balance = Part(bytes);
+    const auto segmentBytes = Part(bytes, true);
+    for (std::uint32_t variant = 0; variant < 4; ++variant) {
+        files[balancePath(variant)] = balance;
+        files[segmentPath(variant, segment)] = segmentBytes;
+        files[segmentPath(variant, 0)] = segmentBytes;
+    }
+    read(packages, package, variantIndex, segment);
+}
+
+void HolidayLevels(std::span<const std::uint8_t> bytes) {
+    namespace Reader = Preparation::BalanceReader;
+    LevelsPackage(bytes, Preparation::PathHelper::GetBalancePath, Preparation::PathHelper::GetSegmentPath,
+                  [](Testing::InstantPackages& packages,
+                     const Core::Records::MasterConfigEventPackage& package, std::uint32_t variantIndex,
+                     std::uint32_t segment) {
+                      const auto variant = Reader::TryGetBalanceVariant(packages, package, variantIndex);
+                      if (!variant) {
+                          return;
+                      }
+                      const auto balance = Reader::TryGetBalance(packages, 7, package, *variant);
+                      if (!balance) {
+                          return;
+                      }
+                      const Preparation::LevelsMode modes[] = {balance->levelsMode,
+                                                               Preparation::LevelsMode::ScorePoints};
+                      (void)Reader::TryGetSegment(packages, 7, package, *variant, segment, modes);
+                  });
+}
+
+void BookLevels(std::span<const std::uint8_t> bytes) {
+    LevelsPackage(
+        bytes, BookStory::PathHelper::GetBalancePath, BookStory::PathHelper::GetSegmentPath,
+        [](Testing::InstantPackages& packages, const Core::Records::MasterConfigEventPackage& package,
+           std::uint32_t variantIndex, std::uint32_t segment) {
+            (void)BookStory::BalanceReader::TryGetBalanceFull(packages, &package, 7, variantIndex, segment);
+        });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -157,8 +234,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     namespace Holiday = Preparation;
     const std::span<const std::uint8_t> bytes(data + 1, size - 1);
     // 21 to 25: the book's package assets; 26 to 33: the holiday's, the
-    // croco quest's and the postcard's.
-    const int reader = data[0] % 34;
+    // croco quest's and the postcard's; 34 and 35: the holiday's and the
+    // book's levels packages.
+    const int reader = data[0] % 36;
+    if (reader == 34) {
+        HolidayLevels(bytes);
+        return 0;
+    }
+    if (reader == 35) {
+        BookLevels(bytes);
+        return 0;
+    }
     if (reader >= 26) {
         PackageAssets(reader - 26, bytes);
         return 0;
