@@ -128,10 +128,11 @@ ReadFinishContent(std::span<const std::uint8_t> bytes) {
     const auto json = ParseObject(bytes);
     const auto height = json->find("Height");
     if (height != json->end() && !height->is_null()) {
-        if (!height->is_number() || height->get<double>() < 0) {
+        const auto read = NonNegativeFloat(*height);
+        if (!read) {
             return Bad("Height is not a number of zero or more");
         }
-        data->Height = height->get<float>();
+        data->Height = *read;
     }
     return data;
 }
@@ -154,9 +155,8 @@ WaterSortModuleSettings ReadModuleSettings(std::span<const std::uint8_t> bytes) 
     if (ReadText(*json, "OpenFadeEase", ease) && !ease.empty()) {
         settings.OpenFadeEase = ease;
     }
-    if (const auto duration = json->find("OpenFadeDuration");
-        duration != json->end() && duration->is_number() && duration->get<double>() >= 0) {
-        settings.OpenFadeDuration = duration->get<float>();
+    if (const auto duration = json->find("OpenFadeDuration"); duration != json->end()) {
+        settings.OpenFadeDuration = NonNegativeFloat(*duration).value_or(settings.OpenFadeDuration);
     }
     return settings;
 }

@@ -1,5 +1,7 @@
 #include "events/water_sort/game/WaterSortScreenAssets.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -37,6 +39,14 @@ bool ReadFlag(const Json& json, const char* name, bool& into) {
     }
     into = found->get<bool>();
     return true;
+}
+
+std::optional<float> NonNegativeFloat(const Json& json) {
+    if (!json.is_number() || json.get<double>() < 0 ||
+        json.get<double>() > std::numeric_limits<float>::max()) {
+        return std::nullopt;
+    }
+    return json.get<float>();
 }
 
 Base::Failure<WaterSortAssetFailure> Bad(std::string what) {
@@ -131,11 +141,9 @@ ReadEventScreenFlowerSettings(std::span<const std::uint8_t> bytes) {
         if (found == json->end()) {
             return true;
         }
-        if (!found->is_number() || found->get<double>() < 0) {
-            return false;
-        }
-        into = found->get<float>();
-        return true;
+        const auto read = NonNegativeFloat(*found);
+        into = read.value_or(into);
+        return read.has_value();
     };
     const auto pauses = json->find("FlowerStatesSkeletal");
     if (pauses != json->end()) {
@@ -145,13 +153,11 @@ ReadEventScreenFlowerSettings(std::span<const std::uint8_t> bytes) {
         for (const Json& entry : *pauses) {
             float pause = WaterSortEventScreenFlowerSettings::DefaultPauseBeforeAnimation;
             const auto found = entry.is_object() ? entry.find("PauseBeforeAnimation") : entry.end();
-            if (!entry.is_object() ||
-                (found != entry.end() && (!found->is_number() || found->get<double>() < 0))) {
+            const auto read = found != entry.end() ? NonNegativeFloat(*found) : std::optional<float>(pause);
+            if (!entry.is_object() || !read) {
                 return Bad("the garden's \"FlowerStatesSkeletal\" holds an entry without a pause in seconds");
             }
-            if (found != entry.end()) {
-                pause = found->get<float>();
-            }
+            pause = *read;
             settings.FlowerStatesSkeletal.push_back(pause);
         }
     }
@@ -164,12 +170,20 @@ ReadEventScreenFlowerSettings(std::span<const std::uint8_t> bytes) {
         return Bad("the garden's settings hold a template that is not a text or a time that is not seconds");
     }
     if (const auto offset = json->find("FlowerOffset"); offset != json->end()) {
-        if (!offset->is_object() || !offset->value("x", Json(0)).is_number() ||
-            !offset->value("y", Json(0)).is_number()) {
+        const auto coordinate = [&offset](const char* axis) -> std::optional<float> {
+            const Json value = offset->value(axis, Json(0));
+            if (!value.is_number() || std::abs(value.get<double>()) > std::numeric_limits<float>::max()) {
+                return std::nullopt;
+            }
+            return value.get<float>();
+        };
+        const auto x = offset->is_object() ? coordinate("x") : std::nullopt;
+        const auto y = offset->is_object() ? coordinate("y") : std::nullopt;
+        if (!x || !y) {
             return Bad("the garden's \"FlowerOffset\" is not an x and a y");
         }
-        settings.FlowerOffsetX = offset->value("x", 0.0f);
-        settings.FlowerOffsetY = offset->value("y", 0.0f);
+        settings.FlowerOffsetX = *x;
+        settings.FlowerOffsetY = *y;
     }
     return settings;
 }

@@ -104,6 +104,9 @@ ReadEventScreenFlowerSettings(std::span<const std::uint8_t> json);
 std::optional<nlohmann::json> ParseObject(std::span<const std::uint8_t> bytes);
 bool ReadText(const nlohmann::json& json, const char* name, std::string& into);
 bool ReadFlag(const nlohmann::json& json, const char* name, bool& into);
+// A number of zero or more that a float holds; none for anything else (a
+// larger one would read as an endless time or size).
+std::optional<float> NonNegativeFloat(const nlohmann::json& json);
 Base::Failure<WaterSortAssetFailure> Bad(std::string what);
 } // namespace WaterSortEventAssets
 
