@@ -12,10 +12,12 @@
 //
 // The first byte chooses the reader, the rest is the input.
 
+#include "FuzzParts.h"
 #include "FuzzStable.h"
 #include "base/Format.h"
 #include "base/Random.h"
 #include "core/runtime/Runtime.h"
+#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/assets/SnakesAndLaddersEventAssets.h"
 #include "events/snakes_and_ladders/enemies/SnakesAndLaddersEnemiesCreator.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersProgressCreator.h"
@@ -257,21 +259,8 @@ void SnlAssets(std::uint8_t which, std::span<const std::uint8_t> bytes) {
     }
 }
 
-// The input's next part: a two-byte little-endian length, then that many
-// bytes (fewer at the end); what is left when `last`.
-std::vector<std::uint8_t> Part(std::span<const std::uint8_t>& bytes, bool last = false) {
-    std::size_t length = bytes.size();
-    if (!last) {
-        length = bytes.size() < 2 ? 0 : std::min<std::size_t>(bytes[0] | bytes[1] << 8, bytes.size() - 2);
-        bytes = bytes.subspan(std::min<std::size_t>(2, bytes.size()));
-    }
-    std::vector<std::uint8_t> part(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
-    bytes = bytes.subspan(length);
-    return part;
-}
-
 using Packages = Corvane::Tallyrun::Events::Testing::InstantPackages;
-const Core::Records::MasterConfigEventPackage LevelsPackage{3, 13};
+const Core::Records::MasterConfigEventPackage LevelsPackage{3, 13, 0, 0, "", 0};
 const Core::Analytics::AnalyticsEventMeta Meta("fuzz", 7, "fuzz", "1");
 
 std::map<std::string, std::vector<std::uint8_t>, std::less<>>& Files(Packages& packages) {
@@ -289,13 +278,14 @@ void WsValidator(std::span<const std::uint8_t> bytes) {
     bytes = bytes.subspan(1);
     Packages packages;
     auto& files = Files(packages);
-    files[Base::Format(Ws::WaterSortConstants::SequencePathMask, segment)] = Part(bytes);
-    files[std::string(Ws::WaterSortConstants::DefaultSequencePath)] = Part(bytes);
-    const auto level = Part(bytes, true);
+    files[Corvane::Base::Format(Ws::WaterSortConstants::SequencePathMask, segment)] = TakePart(bytes);
+    files[std::string(Ws::WaterSortConstants::DefaultSequencePath)] = TakePart(bytes);
+    const auto level = TakePart(bytes, true);
     for (const auto& [name, file] : std::map(files)) {
         const auto sequence = Ws::WaterSortSerializer::TryDeserialize<Ws::WaterSortSequenceDataModel>(file);
         if (sequence && !sequence->Sequence.empty()) {
-            files[Base::Format(Ws::WaterSortConstants::LevelPathMask, sequence->Sequence[0].Id)] = level;
+            files[Corvane::Base::Format(Ws::WaterSortConstants::LevelPathMask, sequence->Sequence[0].Id)] =
+                level;
         }
     }
     Ws::WaterSortValidatorLevels validator(
@@ -322,9 +312,9 @@ void SnlValidator(std::span<const std::uint8_t> bytes) {
     Packages packages;
     auto& files = Files(packages);
     namespace Names = Snl::Constants::Balance;
-    files[std::string(Names::DefaultRestartsPath)] = Part(bytes);
-    const auto balance = Part(bytes);
-    const auto enemies = Part(bytes, true);
+    files[std::string(Names::DefaultRestartsPath)] = TakePart(bytes);
+    const auto balance = TakePart(bytes);
+    const auto enemies = TakePart(bytes, true);
     files[std::string(Names::DefaultBalancePath)] = balance;
     files[std::string(Names::DefaultEnemiesPath)] = enemies;
     for (int variant = 1; variant <= 4; ++variant) {

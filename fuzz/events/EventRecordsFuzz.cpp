@@ -9,6 +9,7 @@
 //
 // The first byte chooses the reader, the rest is the input.
 
+#include "FuzzParts.h"
 #include "FuzzStable.h"
 #include "core/runtime/Runtime.h"
 #include "events/book_story/balance/BalanceReader.h"
@@ -150,19 +151,6 @@ void PackageAssets(int which, std::span<const std::uint8_t> bytes) {
     }
 }
 
-// The input's next part: a two-byte little-endian length, then that many
-// bytes (fewer at the end); what is left when `last`.
-std::vector<std::uint8_t> Part(std::span<const std::uint8_t>& bytes, bool last = false) {
-    std::size_t length = bytes.size();
-    if (!last) {
-        length = bytes.size() < 2 ? 0 : std::min<std::size_t>(bytes[0] | bytes[1] << 8, bytes.size() - 2);
-        bytes = bytes.subspan(std::min<std::size_t>(2, bytes.size()));
-    }
-    std::vector<std::uint8_t> part(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
-    bytes = bytes.subspan(length);
-    return part;
-}
-
 // A levels package of the input: a byte of variant index, one of segment,
 // then the variants table, the balance and the segment, which also stands
 // as segment 0; the balance and segment are named as the module names them
@@ -177,11 +165,11 @@ void LevelsPackage(std::span<const std::uint8_t> bytes, const BalancePath& balan
     const std::uint32_t segment = bytes[1];
     bytes = bytes.subspan(2);
     Testing::InstantPackages packages;
-    const Core::Records::MasterConfigEventPackage package{3, 13};
+    const Core::Records::MasterConfigEventPackage package{3, 13, 0, 0, "", 0};
     auto& files = packages.Resources["3:13"];
-    files["variants_table"] = Part(bytes);
-    const auto balance = Part(bytes);
-    const auto segmentBytes = Part(bytes, true);
+    files["variants_table"] = TakePart(bytes);
+    const auto balance = TakePart(bytes);
+    const auto segmentBytes = TakePart(bytes, true);
     for (std::uint32_t variant = 0; variant < 4; ++variant) {
         files[balancePath(variant)] = balance;
         files[segmentPath(variant, segment)] = segmentBytes;
