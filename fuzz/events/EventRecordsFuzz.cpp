@@ -5,12 +5,14 @@
 // A postcard balance that reads also goes through the module's checks.
 // Then the JSON assets of their packages and their settings files, each read
 // through the module's reader and checks, and the holiday's and the book's
-// balance readers over a levels package made of the input.
+// balance readers and the croco quest's levels validator over a levels
+// package made of the input.
 //
 // The first byte chooses the reader, the rest is the input.
 
 #include "FuzzParts.h"
 #include "FuzzStable.h"
+#include "base/Format.h"
 #include "core/runtime/Runtime.h"
 #include "events/book_story/balance/BalanceReader.h"
 #include "events/book_story/balance/PathHelper.h"
@@ -23,11 +25,13 @@
 #include "events/book_story/records/SegmentBalance.h"
 #include "events/croco_quest/packages/CrocoQuestEventAssets.h"
 #include "events/croco_quest/records/CrocoQuestCommonData.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/croco_quest/records/CrocoQuestEventBalanceData.h"
 #include "events/croco_quest/records/CrocoQuestEventData.h"
 #include "events/croco_quest/records/CrocoQuestEventSequenceData.h"
 #include "events/croco_quest/records/CrocoQuestFinishData.h"
 #include "events/croco_quest/records/CrocoQuestSerializers.h"
+#include "events/croco_quest/validation/CrocoQuestValidators.h"
 #include "events/holiday/balance/BalanceReader.h"
 #include "events/holiday/balance/PathHelper.h"
 #include "events/holiday/module/EventPreparationSettings.h"
@@ -51,8 +55,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -207,6 +213,33 @@ void BookLevels(std::span<const std::uint8_t> bytes) {
         });
 }
 
+// A segment byte, then the segment's balance and sequence, and the default
+// pair's.
+void CrocoLevels(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) {
+        return;
+    }
+    const std::uint8_t segment = bytes[0] % 4;
+    bytes = bytes.subspan(1);
+    namespace Path = CrocoQuest::Constants::Path;
+    Testing::InstantPackages packages;
+    auto& files = packages.Resources["3:13"];
+    files[Corvane::Base::Format(Path::BalanceOfSegment, segment)] = TakePart(bytes);
+    files[Corvane::Base::Format(Path::SequenceOfSegment, segment)] = TakePart(bytes);
+    files[std::string(Path::Balance)] = TakePart(bytes);
+    files[std::string(Path::Sequence)] = TakePart(bytes, true);
+    CrocoQuest::CrocoQuestValidatorLevels validator(
+        {3, 13, 0, 0, "", 0}, packages, Core::Analytics::AnalyticsEventMeta("fuzz", 7, "fuzz", "1"),
+        [](const std::shared_ptr<CrocoQuest::CrocoQuestEventBalanceData>& balance,
+           const std::shared_ptr<CrocoQuest::CrocoQuestEventSequenceData>&, bool, std::uint8_t) {
+            if (!balance) {
+                __builtin_trap(); // it passed a package without a balance
+            }
+        },
+        [segment] { return segment; });
+    validator.Validate();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -223,8 +256,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> bytes(data + 1, size - 1);
     // 21 to 25: the book's package assets; 26 to 33: the holiday's, the
     // croco quest's and the postcard's; 34 and 35: the holiday's and the
-    // book's levels packages.
-    const int reader = data[0] % 36;
+    // book's levels packages; 36: the croco quest's.
+    const int reader = data[0] % 37;
+    if (reader == 36) {
+        CrocoLevels(bytes);
+        return 0;
+    }
     if (reader == 34) {
         HolidayLevels(bytes);
         return 0;
