@@ -3,28 +3,46 @@
 // rules, then, for a balance the rules pass, the race's planning (so a
 // balance that passes but plans without bound is a finding: libFuzzer's
 // memory and time limits stop it); their saved records, which must write
-// back to bytes that read again to the same bytes.
+// back to bytes that read again to the same bytes; the water sort's bundle
+// assets (the bundle data, the screen's palette and garden, the banner's,
+// the popups' and the module's settings), where what a reader accepts is
+// what the screen can draw; the board race's bundle assets likewise; and
+// both modules' levels package validators over files made of the input, a
+// board race the validator passes planned as the game plans it.
 //
 // The first byte chooses the reader, the rest is the input.
 
+#include "FuzzParts.h"
 #include "FuzzStable.h"
+#include "base/Format.h"
 #include "base/Random.h"
 #include "core/runtime/Runtime.h"
+#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/assets/SnakesAndLaddersEventAssets.h"
 #include "events/snakes_and_ladders/enemies/SnakesAndLaddersEnemiesCreator.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersProgressCreator.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersCommonData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersEventData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersSerializers.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersRecordRules.h"
+#include "events/snakes_and_ladders/validation/SnakesAndLaddersValidatorLevels.h"
+#include "events/water_sort/WaterSortConstants.h"
+#include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/game/WaterSortContentFilesValidationHelper.h"
 #include "events/water_sort/game/WaterSortValidationHelper.h"
 #include "events/water_sort/records/WaterSortSerializer.h"
+#include "events/water_sort/validation/WaterSortValidatorLevels.h"
+#include "fakes/events/InstantPackages.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -121,6 +139,201 @@ void WsLevel(std::span<const std::uint8_t> bytes) {
     (void)Ws::WaterSortContentFilesValidationHelper::ValidateLevel("Level1", copy, [](const std::string&) {});
 }
 
+// A time or angle the screen takes: a finite number of zero or more.
+bool IsSeconds(float value) {
+    return std::isfinite(value) && value >= 0;
+}
+
+void WsScreenSettings(std::span<const std::uint8_t> bytes) {
+    const auto settings = Ws::WaterSortEventAssets::ReadEventScreenSettings(bytes);
+    if (!settings) {
+        return;
+    }
+    if (settings->FlaskColors.Colors.empty() || settings->LayersAngles.empty()) {
+        __builtin_trap(); // the screen would have no colour or tilt to draw with
+    }
+    for (const std::uint32_t color : settings->FlaskColors.Colors) {
+        if (color > 0xFFFFFF) {
+            __builtin_trap();
+        }
+    }
+    for (const float angle : settings->LayersAngles) {
+        if (!IsSeconds(angle) || angle > Ws::WaterSortEventScreenSettings::MaxLayerAngle) {
+            __builtin_trap();
+        }
+    }
+}
+
+void WsGarden(std::span<const std::uint8_t> bytes) {
+    const auto garden = Ws::WaterSortEventAssets::ReadEventScreenFlowerSettings(bytes);
+    if (!garden) {
+        return;
+    }
+    for (const float pause : garden->FlowerStatesSkeletal) {
+        if (!IsSeconds(pause)) {
+            __builtin_trap();
+        }
+    }
+    for (const float time : {garden->PauseBeforeRaysEffect, garden->PauseBeforeGlowEffect,
+                             garden->DelayBeforeWateringFlowerStart, garden->DelayBeforeFlowerGrowStart,
+                             garden->DelayBeforeFlowerGrowSound}) {
+        if (!IsSeconds(time)) {
+            __builtin_trap();
+        }
+    }
+    if (!std::isfinite(garden->FlowerOffsetX) || !std::isfinite(garden->FlowerOffsetY)) {
+        __builtin_trap();
+    }
+}
+
+void WsAssets(std::uint8_t which, std::span<const std::uint8_t> bytes) {
+    namespace Assets = Ws::WaterSortEventAssets;
+    switch (which % 12) {
+    case 0:
+        (void)Assets::ReadBundleData(bytes);
+        break;
+    case 1:
+        WsScreenSettings(bytes);
+        break;
+    case 2:
+        WsGarden(bytes);
+        break;
+    case 3:
+        (void)Assets::ReadBannerData(bytes);
+        break;
+    case 4:
+        (void)Assets::ReadBannerSettings(bytes);
+        break;
+    case 5:
+        (void)Assets::ReadTutorialPages(bytes);
+        break;
+    case 6:
+        (void)Assets::ReadRewardPages(bytes);
+        break;
+    case 7:
+        if (const auto finish = Assets::ReadFinishContent(bytes); finish && !std::isfinite(finish->Height)) {
+            __builtin_trap();
+        }
+        break;
+    case 8:
+        (void)Assets::ReadAppIcon(bytes);
+        break;
+    case 9:
+        (void)Assets::ReadWalletWidget(bytes);
+        break;
+    case 10:
+        (void)Assets::ReadMoreMovesContent(bytes);
+        break;
+    case 11:
+        if (const auto settings = Assets::ReadModuleSettings(bytes); !IsSeconds(settings.OpenFadeDuration)) {
+            __builtin_trap();
+        }
+        break;
+    }
+}
+
+void SnlAssets(std::uint8_t which, std::span<const std::uint8_t> bytes) {
+    namespace Assets = Snl::SnakesAndLaddersEventAssets;
+    switch (which % 7) {
+    case 0:
+        (void)Assets::ReadBannerData(bytes);
+        break;
+    case 1:
+        (void)Assets::ReadBundleData(bytes);
+        break;
+    case 2:
+        (void)Assets::ReadAppIcon(bytes);
+        break;
+    case 3:
+        (void)Assets::ReadWalletWidget(bytes);
+        break;
+    case 4:
+        (void)Assets::ReadRewardPages(bytes);
+        break;
+    case 5:
+        (void)Assets::ReadTutorialPages(bytes);
+        break;
+    case 6:
+        (void)Assets::ReadScreenSettings(bytes);
+        break;
+    }
+}
+
+using Packages = Corvane::Tallyrun::Events::Testing::InstantPackages;
+const Core::Records::MasterConfigEventPackage LevelsPackage{3, 13, 0, 0, "", 0};
+const Core::Analytics::AnalyticsEventMeta Meta("fuzz", 7, "fuzz", "1");
+
+std::map<std::string, std::vector<std::uint8_t>, std::less<>>& Files(Packages& packages) {
+    return packages
+        .Resources[std::to_string(LevelsPackage.PackageType) + ":" + std::to_string(LevelsPackage.PackageId)];
+}
+
+// A segment byte, then the segment's sequence, the default one and the level
+// its first entry names.
+void WsValidator(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) {
+        return;
+    }
+    const std::uint8_t segment = static_cast<std::uint8_t>(1 + bytes[0] % 6);
+    bytes = bytes.subspan(1);
+    Packages packages;
+    auto& files = Files(packages);
+    files[Corvane::Base::Format(Ws::WaterSortConstants::SequencePathMask, segment)] = TakePart(bytes);
+    files[std::string(Ws::WaterSortConstants::DefaultSequencePath)] = TakePart(bytes);
+    const auto level = TakePart(bytes, true);
+    for (const auto& [name, file] : std::map(files)) {
+        const auto sequence = Ws::WaterSortSerializer::TryDeserialize<Ws::WaterSortSequenceDataModel>(file);
+        if (sequence && !sequence->Sequence.empty()) {
+            files[Corvane::Base::Format(Ws::WaterSortConstants::LevelPathMask, sequence->Sequence[0].Id)] =
+                level;
+        }
+    }
+    Ws::WaterSortValidatorLevels validator(
+        LevelsPackage, packages, Meta,
+        [](const Ws::WaterSortSequenceDataModel& sequence, bool, std::uint8_t) {
+            if (sequence.Sequence.empty()) {
+                __builtin_trap(); // it passed a sequence with no level to play
+            }
+        },
+        [segment] { return segment; });
+    validator.Validate();
+}
+
+// A byte of segment, one of restart days (0: not restarted), then the
+// restarts table, the balance and the opponents, also the files of the
+// restart variants 1 to 4.
+void SnlValidator(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 2) {
+        return;
+    }
+    const std::uint8_t segment = bytes[0];
+    const std::uint32_t days = bytes[1];
+    bytes = bytes.subspan(2);
+    Packages packages;
+    auto& files = Files(packages);
+    namespace Names = Snl::Constants::Balance;
+    files[std::string(Names::DefaultRestartsPath)] = TakePart(bytes);
+    const auto balance = TakePart(bytes);
+    const auto enemies = TakePart(bytes, true);
+    files[std::string(Names::DefaultBalancePath)] = balance;
+    files[std::string(Names::DefaultEnemiesPath)] = enemies;
+    for (int variant = 1; variant <= 4; ++variant) {
+        files[std::string(Names::RestartBalancePath) + std::to_string(variant)] = balance;
+        files[std::string(Names::RestartEnemiesPath) + std::to_string(variant)] = enemies;
+    }
+    Snl::SnakesAndLaddersValidatorLevels validator(
+        LevelsPackage, packages, Meta,
+        [](const Core::Records::MasterConfigEventPackage&,
+           const Snl::SnakesAndLaddersLevelsContent& content) {
+            if (!content.Balance || !content.Enemies) {
+                __builtin_trap();
+            }
+            Plan(*content.Balance, *content.Enemies);
+        },
+        [segment] { return segment; }, [days] { return std::pair<bool, std::uint32_t>(days != 0, days); });
+    validator.Validate();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -134,7 +347,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::span<const std::uint8_t> bytes(data + 1, size - 1);
-    switch (data[0] % 10) {
+    // 10 to 21: the water sort's bundle assets; 22 to 28: the board race's;
+    // 29 and 30: their levels validators.
+    const int reader = data[0] % 31;
+    if (reader == 29) {
+        WsValidator(bytes);
+        return 0;
+    }
+    if (reader == 30) {
+        SnlValidator(bytes);
+        return 0;
+    }
+    if (reader >= 22) {
+        SnlAssets(static_cast<std::uint8_t>(reader - 22), bytes);
+        return 0;
+    }
+    if (reader >= 10) {
+        WsAssets(static_cast<std::uint8_t>(reader - 10), bytes);
+        return 0;
+    }
+    switch (reader) {
     case 0:
         SnlBalance(bytes);
         break;

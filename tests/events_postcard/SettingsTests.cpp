@@ -48,6 +48,8 @@ TEST(PostcardSettings, AFileThatIsNotAnObjectLoadsNothing) {
         PostcardSettingsScriptable::FromJson(nlohmann::json{{"UseOpenFade", "yes"}, {"PostcardWinDelay", 2}});
     EXPECT_TRUE(partial.UseOpenFade) << "a member of the wrong type keeps its default";
     EXPECT_FLOAT_EQ(partial.PostcardWinDelay, 2.0F);
+    const auto endless = PostcardSettingsScriptable::FromJson(nlohmann::json{{"PostcardWinDelay", 1e39}});
+    EXPECT_FLOAT_EQ(endless.PostcardWinDelay, 0.0F) << "a delay a float cannot hold keeps its default";
 }
 
 } // namespace

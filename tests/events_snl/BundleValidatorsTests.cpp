@@ -423,6 +423,10 @@ TEST(SnlEventAssets, ScreenSettingsKeepTheirDefaultsAndNameTheirFirstBadMember) 
                  "{\"_animationMoveDuration\": "
                  "\"1s\"}}}}",
                  "ScrollSettings.MoversSettings.PortalSettings._animationMoveDuration: expected a number"},
+             Bad{"{\"ScrollSettings\": {\"TabletWidth\": 1e39}}",
+                 "ScrollSettings.TabletWidth: expected a smaller number"},
+             Bad{"{\"ScrollSettings\": {\"PlayersSettings\": {\"OriginalSize\": {\"x\": -1e39}}}}",
+                 "ScrollSettings.PlayersSettings.OriginalSize: expected an object with x and y"},
              Bad{"{\"RollButtonSettings\": []}", "RollButtonSettings: expected an object"},
              Bad{"{\"NoDiceSettings\": {\"Content\": 3}}", "NoDiceSettings.Content: expected a text"},
              Bad{"{\"ScrollSettings\": {\"BlocksSettings\": {\"TextColor\": \"green\"}}}",

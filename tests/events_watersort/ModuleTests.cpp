@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
@@ -197,6 +198,7 @@ TEST(ModuleSettingsFile, TheOpeningFadeReadsMemberByMember) {
          0.5f},
         {R"({"OpenFadeDuration": 0})", true, "InOutQuad", 0},
         {R"({"UseOpenFade": "no", "OpenFadeEase": 3, "OpenFadeDuration": -1})", true, "InOutQuad", 0.3f},
+        {R"({"OpenFadeDuration": 1e39})", true, "InOutQuad", 0.3f},
         {"[1, 2]", true, "InOutQuad", 0.3f},
         {"", true, "InOutQuad", 0.3f},
     };
@@ -208,6 +210,32 @@ TEST(ModuleSettingsFile, TheOpeningFadeReadsMemberByMember) {
         EXPECT_EQ(settings.UseOpenFade, c.use);
         EXPECT_EQ(settings.OpenFadeEase, c.ease);
         EXPECT_FLOAT_EQ(settings.OpenFadeDuration, c.duration);
+    }
+}
+
+// The time-over popup's picture height: a size of zero or more that a float
+// holds, else the asset is refused.
+TEST(FinishContentAsset, TheHeightIsASizeOfZeroOrMore) {
+    struct Case {
+        const char* file;
+        std::optional<float> height;
+    };
+    const Case cases[] = {
+        {R"({"Picture": "lose", "Height": 200})", 200.0f},
+        {R"({"Picture": "lose"})", 156.0f},
+        {R"({"Height": -1})", std::nullopt},
+        {R"({"Height": "tall"})", std::nullopt},
+        {R"({"Height": 1e39})", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string file = c.file;
+        const auto read = WaterSortEventAssets::ReadFinishContent(
+            {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
+        ASSERT_EQ(read.HasValue(), c.height.has_value());
+        if (read) {
+            EXPECT_FLOAT_EQ(read->Height, *c.height);
+        }
     }
 }
 

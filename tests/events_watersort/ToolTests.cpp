@@ -235,6 +235,13 @@ TEST(WaterSortToolTest, SeedAndCheckRefuseWhatTheGameWouldDrop) {
         {"a screen settings path to nothing", "bundles/resources/WaterSortEventBundleData.asset.json",
          R"({"EventScreenScriptableDataPath": "../../ws_event_screen"})", 1, "EventScreenScriptableDataPath",
          true},
+        {"no garden settings path", "bundles/resources/WaterSortEventBundleData.asset.json",
+         R"({"EventScreenScriptableDataPath": "ws_event_screen"})", 1, "EventScreenFlowerScriptableDataPath",
+         true},
+        {"a garden delay that is not seconds", "bundles/resources/ws_event_screen_flower.json",
+         R"({"DelayBeforeFlowerGrowStart": "soon"})", 1, "garden's settings", true},
+        {"a garden pause list that is an object", "bundles/resources/ws_event_screen_flower.json",
+         R"({"FlowerStatesSkeletal": {}})", 1, "FlowerStatesSkeletal", true},
     };
     for (const HostileCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -421,10 +421,12 @@ TEST_F(WaterSortPopups, TheGardensSettingsGiveTheFlowersPausesAndABadOneKeepsThe
         << "a stage past the list";
     EXPECT_FLOAT_EQ(ok->FlowerOffsetY, -3);
     EXPECT_FLOAT_EQ(ok->DelayBeforeFlowerGrowSound, 1.5f);
-    for (const char* bad :
-         {R"({"FlowerTemplates": 3})", R"({"FlowerStatesSkeletal": {}})",
-          R"({"FlowerStatesSkeletal": [{"PauseBeforeAnimation": -1}]})",
-          R"({"DelayBeforeFlowerGrowStart": "soon"})", R"({"FlowerOffset": [1, 2]})", "[]"}) {
+    for (const char* bad : {R"({"FlowerTemplates": 3})", R"({"FlowerStatesSkeletal": {}})",
+                            R"({"FlowerStatesSkeletal": [{"PauseBeforeAnimation": -1}]})",
+                            R"({"DelayBeforeFlowerGrowStart": "soon"})", R"({"FlowerOffset": [1, 2]})", "[]",
+                            R"({"PauseBeforeRaysEffect": 1e39})",
+                            R"({"FlowerStatesSkeletal": [{"PauseBeforeAnimation": 1e39}]})",
+                            R"({"FlowerOffset": {"x": 1, "y": -1e39}})"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(WaterSortEventAssets::ReadEventScreenFlowerSettings(Bytes(bad)).HasValue());
     }

@@ -1,6 +1,8 @@
 #include "events/postcard/controller/PostcardSettingsScriptable.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::Postcard {
@@ -31,7 +33,10 @@ PostcardSettingsScriptable PostcardSettingsScriptable::FromJson(const nlohmann::
     if (const auto found = json.find("UseOpenFade"); found != json.end() && found->is_boolean()) {
         settings.UseOpenFade = found->get<bool>();
     }
-    if (const auto found = json.find("PostcardWinDelay"); found != json.end() && found->is_number()) {
+    // A delay too long for a float would read as endless: it keeps the default.
+    if (const auto found = json.find("PostcardWinDelay");
+        found != json.end() && found->is_number() &&
+        std::abs(found->get<double>()) <= std::numeric_limits<float>::max()) {
         settings.PostcardWinDelay = found->get<float>();
     }
     return settings;

@@ -4,6 +4,7 @@
 #include "engine/ColorUtility.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -47,7 +48,12 @@ public:
     }
     void Decimal(const char* name, float& target) {
         if (const JsonValue* found = Find(name, &JsonValue::is_number, "a number")) {
-            target = found->get<float>();
+            // A larger one would read as infinite.
+            if (std::abs(found->get<double>()) > std::numeric_limits<float>::max()) {
+                Wrong(name, "a smaller number");
+            } else {
+                target = found->get<float>();
+            }
         }
     }
     void Colour(const char* name, std::optional<Engine::Color>& target) {

@@ -128,10 +128,11 @@ ReadFinishContent(std::span<const std::uint8_t> bytes) {
     const auto json = ParseObject(bytes);
     const auto height = json->find("Height");
     if (height != json->end() && !height->is_null()) {
-        if (!height->is_number() || height->get<double>() < 0) {
+        const auto read = NonNegativeFloat(*height);
+        if (!read) {
             return Bad("Height is not a number of zero or more");
         }
-        data->Height = height->get<float>();
+        data->Height = *read;
     }
     return data;
 }
@@ -154,9 +155,8 @@ WaterSortModuleSettings ReadModuleSettings(std::span<const std::uint8_t> bytes) 
     if (ReadText(*json, "OpenFadeEase", ease) && !ease.empty()) {
         settings.OpenFadeEase = ease;
     }
-    if (const auto duration = json->find("OpenFadeDuration");
-        duration != json->end() && duration->is_number() && duration->get<double>() >= 0) {
-        settings.OpenFadeDuration = duration->get<float>();
+    if (const auto duration = json->find("OpenFadeDuration"); duration != json->end()) {
+        settings.OpenFadeDuration = NonNegativeFloat(*duration).value_or(settings.OpenFadeDuration);
     }
     return settings;
 }
@@ -169,61 +169,6 @@ ReadWalletWidget(std::span<const std::uint8_t> bytes) {
 Base::Result<WaterSortMoreMovesContentData, WaterSortAssetFailure>
 ReadMoreMovesContent(std::span<const std::uint8_t> bytes) {
     return OneText(bytes, "the get-more-moves content", "View", &WaterSortMoreMovesContentData::View);
-}
-
-Base::Result<WaterSortEventScreenFlowerSettings, WaterSortAssetFailure>
-ReadEventScreenFlowerSettings(std::span<const std::uint8_t> bytes) {
-    const auto json = ParseObject(bytes);
-    if (!json) {
-        return Bad("the event screen's garden settings are not a JSON object");
-    }
-    WaterSortEventScreenFlowerSettings settings;
-    const auto seconds = [&json](const char* name, float& into) {
-        const auto found = json->find(name);
-        if (found == json->end()) {
-            return true;
-        }
-        if (!found->is_number() || found->get<double>() < 0) {
-            return false;
-        }
-        into = found->get<float>();
-        return true;
-    };
-    const auto pauses = json->find("FlowerStatesSkeletal");
-    if (pauses != json->end()) {
-        if (!pauses->is_array()) {
-            return Bad("the garden's \"FlowerStatesSkeletal\" is not a list of pauses");
-        }
-        for (const Json& entry : *pauses) {
-            float pause = WaterSortEventScreenFlowerSettings::DefaultPauseBeforeAnimation;
-            const auto found = entry.is_object() ? entry.find("PauseBeforeAnimation") : entry.end();
-            if (!entry.is_object() ||
-                (found != entry.end() && (!found->is_number() || found->get<double>() < 0))) {
-                return Bad("the garden's \"FlowerStatesSkeletal\" holds an entry without a pause in seconds");
-            }
-            if (found != entry.end()) {
-                pause = found->get<float>();
-            }
-            settings.FlowerStatesSkeletal.push_back(pause);
-        }
-    }
-    if (!ReadText(*json, "FlowerTemplates", settings.FlowerTemplates) ||
-        !seconds("PauseBeforeRaysEffect", settings.PauseBeforeRaysEffect) ||
-        !seconds("PauseBeforeGlowEffect", settings.PauseBeforeGlowEffect) ||
-        !seconds("DelayBeforeWateringFlowerStart", settings.DelayBeforeWateringFlowerStart) ||
-        !seconds("DelayBeforeFlowerGrowStart", settings.DelayBeforeFlowerGrowStart) ||
-        !seconds("DelayBeforeFlowerGrowSound", settings.DelayBeforeFlowerGrowSound)) {
-        return Bad("the garden's settings hold a template that is not a text or a time that is not seconds");
-    }
-    if (const auto offset = json->find("FlowerOffset"); offset != json->end()) {
-        if (!offset->is_object() || !offset->value("x", Json(0)).is_number() ||
-            !offset->value("y", Json(0)).is_number()) {
-            return Bad("the garden's \"FlowerOffset\" is not an x and a y");
-        }
-        settings.FlowerOffsetX = offset->value("x", 0.0f);
-        settings.FlowerOffsetY = offset->value("y", 0.0f);
-    }
-    return settings;
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort::WaterSortEventAssets

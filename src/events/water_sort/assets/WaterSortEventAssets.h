@@ -89,30 +89,6 @@ struct WaterSortMoreMovesContentData {
     std::string View;
 };
 
-// The screen's garden settings (`EventScreenFlowerScriptableDataPath`), in
-// seconds: the flower's template (a registered view; empty: no flower), the
-// pause before each stage's grow (by flower stage; a stage past the list
-// waits `DefaultPauseBeforeAnimation`), its shift in its holder, and when
-// the final rays and glow and the watering's parts start.
-struct WaterSortEventScreenFlowerSettings {
-    static constexpr float DefaultPauseBeforeAnimation = 1.25f;
-
-    std::string FlowerTemplates;
-    std::vector<float> FlowerStatesSkeletal;
-    float FlowerOffsetX = 0;
-    float FlowerOffsetY = 0;
-    float PauseBeforeRaysEffect = 0.3f;
-    float PauseBeforeGlowEffect = 0.5f;
-    float DelayBeforeWateringFlowerStart = 0.4f;
-    float DelayBeforeFlowerGrowStart = 0.6f;
-    float DelayBeforeFlowerGrowSound = 0.8f;
-
-    float PauseBeforeAnimation(std::size_t stage) const {
-        return stage < FlowerStatesSkeletal.size() ? FlowerStatesSkeletal[stage]
-                                                   : DefaultPauseBeforeAnimation;
-    }
-};
-
 // The module's own settings file ("settings/WaterSortSettings.json" of the
 // game's assets): the advert switches' defaults and the event screen's
 // opening fade (its ease by name, "InOutQuad"; a duration in seconds, not
@@ -126,7 +102,7 @@ struct WaterSortModuleSettings {
 
 namespace WaterSortEventAssets {
 // The message says what is wrong, for a content author (the bundle data and
-// the screen settings: WaterSortScreenAssets.h).
+// the screen settings and its garden: WaterSortScreenAssets.h).
 Base::Result<WaterSortEventBannerData, WaterSortAssetFailure>
 ReadBannerData(std::span<const std::uint8_t> json);
 Base::Result<WaterSortEventBannerSettings, WaterSortAssetFailure>
@@ -145,8 +121,6 @@ ReadMoreMovesContent(std::span<const std::uint8_t> json);
 // A file that does not read, or a member missing or of another kind,
 // keeps its default.
 WaterSortModuleSettings ReadModuleSettings(std::span<const std::uint8_t> json);
-Base::Result<WaterSortEventScreenFlowerSettings, WaterSortAssetFailure>
-ReadEventScreenFlowerSettings(std::span<const std::uint8_t> json);
 // The asset `read` makes of `bytes`; none without bytes or when they do
 // not read.
 template <typename T>

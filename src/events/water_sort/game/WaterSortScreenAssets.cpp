@@ -1,5 +1,7 @@
 #include "events/water_sort/game/WaterSortScreenAssets.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -37,6 +39,14 @@ bool ReadFlag(const Json& json, const char* name, bool& into) {
     }
     into = found->get<bool>();
     return true;
+}
+
+std::optional<float> NonNegativeFloat(const Json& json) {
+    if (!json.is_number() || json.get<double>() < 0 ||
+        json.get<double>() > std::numeric_limits<float>::max()) {
+        return std::nullopt;
+    }
+    return json.get<float>();
 }
 
 Base::Failure<WaterSortAssetFailure> Bad(std::string what) {
@@ -115,6 +125,65 @@ ReadEventScreenSettings(std::span<const std::uint8_t> bytes) {
         settings.LayersAnglesClamped |= degrees >= 90;
         settings.LayersAngles.push_back(degrees >= 90 ? WaterSortEventScreenSettings::MaxLayerAngle
                                                       : degrees);
+    }
+    return settings;
+}
+
+Base::Result<WaterSortEventScreenFlowerSettings, WaterSortAssetFailure>
+ReadEventScreenFlowerSettings(std::span<const std::uint8_t> bytes) {
+    const auto json = ParseObject(bytes);
+    if (!json) {
+        return Bad("the event screen's garden settings are not a JSON object");
+    }
+    WaterSortEventScreenFlowerSettings settings;
+    const auto seconds = [&json](const char* name, float& into) {
+        const auto found = json->find(name);
+        if (found == json->end()) {
+            return true;
+        }
+        const auto read = NonNegativeFloat(*found);
+        into = read.value_or(into);
+        return read.has_value();
+    };
+    const auto pauses = json->find("FlowerStatesSkeletal");
+    if (pauses != json->end()) {
+        if (!pauses->is_array()) {
+            return Bad("the garden's \"FlowerStatesSkeletal\" is not a list of pauses");
+        }
+        for (const Json& entry : *pauses) {
+            float pause = WaterSortEventScreenFlowerSettings::DefaultPauseBeforeAnimation;
+            const auto found = entry.is_object() ? entry.find("PauseBeforeAnimation") : entry.end();
+            const auto read = found != entry.end() ? NonNegativeFloat(*found) : std::optional<float>(pause);
+            if (!entry.is_object() || !read) {
+                return Bad("the garden's \"FlowerStatesSkeletal\" holds an entry without a pause in seconds");
+            }
+            pause = *read;
+            settings.FlowerStatesSkeletal.push_back(pause);
+        }
+    }
+    if (!ReadText(*json, "FlowerTemplates", settings.FlowerTemplates) ||
+        !seconds("PauseBeforeRaysEffect", settings.PauseBeforeRaysEffect) ||
+        !seconds("PauseBeforeGlowEffect", settings.PauseBeforeGlowEffect) ||
+        !seconds("DelayBeforeWateringFlowerStart", settings.DelayBeforeWateringFlowerStart) ||
+        !seconds("DelayBeforeFlowerGrowStart", settings.DelayBeforeFlowerGrowStart) ||
+        !seconds("DelayBeforeFlowerGrowSound", settings.DelayBeforeFlowerGrowSound)) {
+        return Bad("the garden's settings hold a template that is not a text or a time that is not seconds");
+    }
+    if (const auto offset = json->find("FlowerOffset"); offset != json->end()) {
+        const auto coordinate = [&offset](const char* axis) -> std::optional<float> {
+            const Json value = offset->value(axis, Json(0));
+            if (!value.is_number() || std::abs(value.get<double>()) > std::numeric_limits<float>::max()) {
+                return std::nullopt;
+            }
+            return value.get<float>();
+        };
+        const auto x = offset->is_object() ? coordinate("x") : std::nullopt;
+        const auto y = offset->is_object() ? coordinate("y") : std::nullopt;
+        if (!x || !y) {
+            return Bad("the garden's \"FlowerOffset\" is not an x and a y");
+        }
+        settings.FlowerOffsetX = *x;
+        settings.FlowerOffsetY = *y;
     }
     return settings;
 }

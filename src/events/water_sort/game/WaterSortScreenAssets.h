@@ -3,6 +3,7 @@
 #include "base/Result.h"
 #include "events/water_sort/game/WaterSortFlaskColorsData.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -10,9 +11,10 @@
 #include <string>
 #include <vector>
 
-// The two data assets of the resources bundle that decide which levels the
-// event screen can show: the bundle data (which names the screen settings)
-// and the screen settings with the palette. Here, below the module's
+// The data assets of the resources bundle that decide whether the event
+// screen opens and which levels it can show: the bundle data (which names
+// the screen settings), the screen settings with the palette, and the
+// screen's garden settings. Here, below the module's
 // screens, so that the content tool refuses what the game refuses by the
 // same reading.
 namespace Corvane::Tallyrun::Events::WaterSort {
@@ -54,6 +56,30 @@ struct WaterSortEventScreenSettings {
     bool LayersAnglesClamped = false;
 };
 
+// The screen's garden settings (`EventScreenFlowerScriptableDataPath`), in
+// seconds: the flower's template (a registered view; empty: no flower), the
+// pause before each stage's grow (by flower stage; a stage past the list
+// waits `DefaultPauseBeforeAnimation`), its shift in its holder, and when
+// the final rays and glow and the watering's parts start.
+struct WaterSortEventScreenFlowerSettings {
+    static constexpr float DefaultPauseBeforeAnimation = 1.25f;
+
+    std::string FlowerTemplates;
+    std::vector<float> FlowerStatesSkeletal;
+    float FlowerOffsetX = 0;
+    float FlowerOffsetY = 0;
+    float PauseBeforeRaysEffect = 0.3f;
+    float PauseBeforeGlowEffect = 0.5f;
+    float DelayBeforeWateringFlowerStart = 0.4f;
+    float DelayBeforeFlowerGrowStart = 0.6f;
+    float DelayBeforeFlowerGrowSound = 0.8f;
+
+    float PauseBeforeAnimation(std::size_t stage) const {
+        return stage < FlowerStatesSkeletal.size() ? FlowerStatesSkeletal[stage]
+                                                   : DefaultPauseBeforeAnimation;
+    }
+};
+
 namespace WaterSortEventAssets {
 // The resource names of the bundles' data assets.
 inline constexpr const char* BundleDataAsset = "WaterSortEventBundleData.asset";
@@ -66,6 +92,11 @@ ReadBundleData(std::span<const std::uint8_t> json);
 // an angle of 90° or more is held at 89° (`LayersAnglesClamped`).
 Base::Result<WaterSortEventScreenSettings, WaterSortAssetFailure>
 ReadEventScreenSettings(std::span<const std::uint8_t> json);
+// A time that is not a number of zero or more, a pause list that is not a
+// list of objects, a template that is not a text or an offset that is not
+// an x and a y fails.
+Base::Result<WaterSortEventScreenFlowerSettings, WaterSortAssetFailure>
+ReadEventScreenFlowerSettings(std::span<const std::uint8_t> json);
 
 // The members' readers every asset of the module shares: the bytes as a
 // JSON object (none when they are not one); a member that is missing (or
@@ -73,6 +104,9 @@ ReadEventScreenSettings(std::span<const std::uint8_t> json);
 std::optional<nlohmann::json> ParseObject(std::span<const std::uint8_t> bytes);
 bool ReadText(const nlohmann::json& json, const char* name, std::string& into);
 bool ReadFlag(const nlohmann::json& json, const char* name, bool& into);
+// A number of zero or more that a float holds; none for anything else (a
+// larger one would read as an endless time or size).
+std::optional<float> NonNegativeFloat(const nlohmann::json& json);
 Base::Failure<WaterSortAssetFailure> Bad(std::string what);
 } // namespace WaterSortEventAssets
 

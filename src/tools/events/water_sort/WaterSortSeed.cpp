@@ -122,7 +122,8 @@ template <class Save> bool Written(std::string_view what, Save save) {
 }
 
 // The number of colours of the event screen's palette in the resources
-// bundle, read as the screen reads it: the screen opens no level without it.
+// bundle, read as the screen reads it with its garden settings: the screen
+// does not open without both.
 Base::Result<int, WaterSortAuthoring::AuthoringFailure> PaletteColors(const Bytes& resources) {
     const auto bad = [](const std::string& why) {
         return Base::Fail(WaterSortAuthoring::AuthoringFailure::BadJson,
@@ -149,6 +150,16 @@ Base::Result<int, WaterSortAuthoring::AuthoringFailure> PaletteColors(const Byte
     const auto screen = WaterSortEventAssets::ReadEventScreenSettings(*screenBytes);
     if (!screen) {
         return bad(screen.Error().message);
+    }
+    const auto gardenBytes = data->EventScreenFlowerScriptableDataPath.empty()
+                                 ? std::nullopt
+                                 : bundle.ResourceBytes(data->EventScreenFlowerScriptableDataPath);
+    if (!gardenBytes) {
+        return bad("garden settings (EventScreenFlowerScriptableDataPath) are missing");
+    }
+    const auto garden = WaterSortEventAssets::ReadEventScreenFlowerSettings(*gardenBytes);
+    if (!garden) {
+        return bad(garden.Error().message);
     }
     return static_cast<int>(screen->FlaskColors.ColorsCount());
 }
