@@ -191,6 +191,9 @@ void ExpectFirstCellsAt(const nlohmann::json& tree) {
 // its first pair still plays.
 TEST_F(BoardRoomProgram, AResizeMidGameRelaysTheBoardAndKeepsItPlayable) {
     Prepare(40, nullptr);
+    Run(Start + Tree("started.json"), 768, 1024);
+    fs::remove_all(data);
+    Prepare(40, nullptr);
     Run(Start + Tree("phone.json") + "resize 768 1024\nstep 5\n" + Tree("tablet.json") +
         "resize 100 100\nstep 5\nresize 375 667\nstep 5\n" + Tree("back.json") + "tap " + At(FirstCellAt) +
         "\nstep 2\ntap " + At(SecondCellAt) + "\nstep 200\n" + Tree("played.json"));
@@ -198,7 +201,10 @@ TEST_F(BoardRoomProgram, AResizeMidGameRelaysTheBoardAndKeepsItPlayable) {
     const auto tablet = Read("tablet.json");
     const auto back = Read("back.json");
     ExpectFirstCellsAt(phone);
-    EXPECT_GT(RectOf(tablet, FirstCell).Width, 1.5 * RectOf(phone, FirstCell).Width) << "the cells grew";
+    EXPECT_GT(RectOf(tablet, FirstCell).Width, 1.4 * RectOf(phone, FirstCell).Width) << "the cells grew";
+    // To a tablet's, as in a window started at that size: the window took
+    // the tablet's shape, so it is one.
+    EXPECT_NEAR(RectOf(tablet, FirstCell).Width, RectOf(Read("started.json"), FirstCell).Width, 0.5);
     EXPECT_NEAR(RectOf(tablet, Viewport).Width, 768, 1);
     EXPECT_LE(RectOf(tablet, Viewport).Top(), RectOf(tablet, View + "TopContainerScore").Y + 0.5);
     EXPECT_GE(RectOf(tablet, Viewport).Y, RectOf(tablet, View + "Toolbar").Top() - 0.5);

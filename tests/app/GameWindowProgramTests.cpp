@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -140,6 +142,39 @@ TEST_P(DigitsStrip, NoBoardRowIsDrawnUnderItOnALongBoard) {
     EXPECT_NE(BoxOf(*Find(Read("end.json"), Cells + "[0]")).Y,
               BoxOf(*Find(Read("top.json"), Cells + "[0]")).Y)
         << "the wheel scrolled the board";
+}
+
+// The hammer pressed in the fourth game: its tooltip stands above the strip,
+// not over it, and is as tall as its two lines, which it cut at the top and
+// the bottom; each size's picture is looked at.
+TEST_P(DigitsStrip, TheHammersTooltipStandsAboveItAndHoldsItsWholeText) {
+    SaveProfilePastTheAddOnboarding(data / "persistent");
+    WriteRemoteConfig(
+        data,
+        {{"hammer_enabled", 1}, {"hammers_start_count", 3}, {"digit_gameview_panel_games_required", 0}});
+    const std::string hammer = Window + "Toolbar/HammerPosition/HammerButton";
+    Run(StartFromMenu + "press " + hammer + "\nstep 60\n" + Tree("hammer.json") + Shot("hammer.png"),
+        GetParam().Width, GetParam().Height);
+    const nlohmann::json tree = Read("hammer.json");
+    const auto* strip = Find(tree, Window + "BoardSize/DigitsPanel");
+    const auto* tooltip = Find(tree, hammer + "/Tooltip");
+    const auto* text = Find(tree, hammer + "/Tooltip/Text");
+    ASSERT_TRUE(strip && tooltip && text) << "the strip and the hammer's tooltip show";
+    EXPECT_EQ(text->value("text", ""), "Tap a number to remove it");
+    const Box box = BoxOf(*tooltip);
+    EXPECT_FALSE(box.Overlaps(BoxOf(*strip))) << "the tooltip is drawn over the strip";
+    EXPECT_GT(box.Y, BoxOf(*strip).Y) << "the tooltip stands above the strip";
+    ASSERT_TRUE(text->contains("textRect"));
+    const auto& drawn = (*text)["textRect"];
+    EXPECT_GE(drawn["y"].get<double>(), box.Y - 0.5) << "the text runs out at the bottom";
+    EXPECT_LE(drawn["y"].get<double>() + drawn["height"].get<double>(), box.Y + box.Height + 0.5)
+        << "the text runs out at the top";
+    if (const char* keep = std::getenv("TALLYRUN_KEEP_PICTURES")) {
+        std::filesystem::copy_file(Picture("hammer.png"),
+                                   std::filesystem::path(keep) /
+                                       ("hammer_" + std::to_string(GetParam().Width) + ".png"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DigitsStrip,

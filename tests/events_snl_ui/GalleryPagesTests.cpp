@@ -11,6 +11,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +35,37 @@ TEST(SnlBannerGallery, TheScriptPressesTheRunningRacesPlayButtonWhileTheFinished
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(run.Out, "active banner: play\n") << "one press heard, the finished race's button is dead";
         Corvane::Testing::ExpectPngMatchesGolden((temp / "snl_banner.png").string(), c.Golden, 8, 150);
+        // The place badge inside the card, as the other banners' badges are,
+        // and off the play button (it sat on the button's corner).
+        std::ifstream file(temp / "snl_banner_before.json");
+        const auto tree = nlohmann::json::parse(file);
+        const std::string banner =
+            "SnlBannerPage/Root/Active/SimpleBannerHolder/Content/SnakesAndLaddersBanner";
+        const auto rect = [&](const std::string& path) -> std::optional<nlohmann::json> {
+            for (const auto& node : tree) {
+                if (node.value("path", "") == path) {
+                    return node["rect"];
+                }
+            }
+            return std::nullopt;
+        };
+        const auto card = rect(banner);
+        const auto play = rect(banner + "/Play");
+        const auto place = rect(banner + "/Place");
+        ASSERT_TRUE(card && play && place) << "the running race's card shows its button and place";
+        const auto edge = [](const nlohmann::json& r, const char* at, const char* size = nullptr) {
+            return r[at].get<double>() + (size ? r[size].get<double>() : 0.0);
+        };
+        EXPECT_GE(edge(*place, "x"), edge(*card, "x"));
+        EXPECT_GE(edge(*place, "y"), edge(*card, "y"));
+        EXPECT_LE(edge(*place, "x", "width"), edge(*card, "x", "width"));
+        EXPECT_LE(edge(*place, "y", "height"), edge(*card, "y", "height"))
+            << "the badge stands out of the card";
+        const bool apart = edge(*place, "x", "width") <= edge(*play, "x") ||
+                           edge(*play, "x", "width") <= edge(*place, "x") ||
+                           edge(*place, "y", "height") <= edge(*play, "y") ||
+                           edge(*play, "y", "height") <= edge(*place, "y");
+        EXPECT_TRUE(apart) << "the badge covers the play button";
     }
 }
 

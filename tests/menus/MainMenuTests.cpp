@@ -13,6 +13,8 @@
 #include "menus/windows/AreYouSureRestartWindowController.h"
 #include "menus/windows/LoaderWindowController.h"
 #include "session/api/tournaments/ITournamentsWrapper.h"
+#include "ui/elements/TabBarButton.h"
+#include "ui/elements/TabBarController.h"
 
 #include <gtest/gtest.h>
 
@@ -277,6 +279,62 @@ TEST(MainMenu, WithTheMeScreenTheTabBarShowsMainAndMeAndMeClosesEveryWindowFirst
     EXPECT_TRUE(windowsAtOpen.empty());
     f.menu->OnTabBarClick(UiElements::TabBarButtonType::Me);
     EXPECT_EQ(windowsAtOpen, std::vector<std::size_t>{0}) << "every window closed before the Me screen opens";
+}
+
+// A window resized from a tablet's shape to a phone's and back takes each
+// kind's tabs: the slots of that kind, every tab and its label inside the
+// window and the label's text within its tab ("Me" was cut at the right).
+// Upright, the menu keeps its view across the change of kind; turned, it
+// takes the other orientation's.
+TEST(MainMenu, TheTabBarFollowsTheWindowFromATabletToAPhoneAndBack) {
+    MenusFixture f(Engine::DeviceProfile::ForWindow(768, 1024, 160),
+                   {{"tab_bar_main", "Main"}, {"tab_bar_me", "Me"}});
+    f.services->MeWindow = std::make_shared<FakeMeWindow>([] {});
+    f.OpenMainMenu();
+    struct Size {
+        int Width;
+        int Height;
+        bool Tablet;
+    };
+    for (const Size size : {Size{768, 1024, true}, Size{375, 667, false}, Size{768, 1024, true},
+                            Size{1024, 768, true}, Size{375, 667, false}, Size{1024, 768, true}}) {
+        SCOPED_TRACE(std::to_string(size.Width) + "x" + std::to_string(size.Height));
+        f.harness.ApplyDeviceProfile(Engine::DeviceProfile::ForWindow(size.Width, size.Height, 160));
+        f.harness.Step(3);
+        ASSERT_EQ(Utils::ScreenUtils::IsTablet(), size.Tablet);
+        UiElements::TabBarController* bar = f.View()->TabBar();
+        ASSERT_TRUE(ActiveSelf(bar));
+        const auto& buttons = bar->Buttons();
+        ASSERT_EQ(buttons.size(), 2u);
+        const float barWidth = bar->_buttonsParent->rect().width;
+        const auto slots = size.Tablet ? UiElements::TabletTabSlots(barWidth, 2, bar->_tabletMaxButtonWidth)
+                                       : UiElements::PhoneTabSlots(barWidth, 2);
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const UiElements::TabBarButton* button = buttons[i].Get();
+            ASSERT_TRUE(button && button->gameObject()->activeInHierarchy());
+            SCOPED_TRACE(button->Text->text());
+            EXPECT_NEAR(button->_rectTransform->rect().width, slots[i].Width, 0.5f) << "this kind's slot";
+            const auto tab = button->_rectTransform->GetWorldCorners();
+            const auto label = button->Text->rectTransform()->GetWorldCorners();
+            for (const auto& corners : {tab, label}) {
+                EXPECT_GE(corners[0].x, -0.5f);
+                EXPECT_GE(corners[0].y, -0.5f);
+                EXPECT_LE(corners[2].x, static_cast<float>(size.Width) + 0.5f);
+                EXPECT_LE(corners[2].y, static_cast<float>(size.Height) + 0.5f);
+            }
+            EXPECT_LE(button->Text->preferredWidth(), button->Text->rectTransform()->rect().width + 0.5f)
+                << "the whole label drawn";
+            EXPECT_GE(label[0].x, tab[0].x - 0.5f);
+            EXPECT_LE(label[2].x, tab[2].x + 0.5f);
+            // This kind's tab: a phone's icon over its label, a tablet's beside it.
+            const auto icon = button->_icon->rectTransform()->GetWorldCorners();
+            if (size.Tablet) {
+                EXPECT_LE(icon[2].x, label[0].x + 0.5f) << "a tablet's icon beside its label";
+            } else {
+                EXPECT_GE(icon[0].y, label[2].y - 0.5f) << "a phone's icon over its label";
+            }
+        }
+    }
 }
 
 TEST(MainMenu, TheStoreBadgeShowsOnlyForOnboardingAndRefusesOtherStates) {

@@ -189,9 +189,9 @@ TEST_F(ResourceLoaderTest, TheSampleBundleBecomesCurrentAndItsTextsLeaveWithIt) 
     ASSERT_EQ(_loaded, 1);
     ASSERT_TRUE(_loader->HasCurrentBundle());
     EXPECT_FALSE(_loader->HasDownloadedData()) << "the bytes go once the data is current";
-    EXPECT_EQ(_localization->GetValueByKey("tournaments_title"), "Tournament");
+    EXPECT_EQ(_localization->GetValueByKey("tournaments_title"), "Weekly tournament");
     _localization->SetLanguage("ar");
-    EXPECT_EQ(_localization->GetValueByKey("tournaments_title"), "البطولة");
+    EXPECT_EQ(_localization->GetValueByKey("tournaments_title"), "البطولة الأسبوعية");
     EXPECT_EQ(_loader->CurrentBundleData()->TryGetBannerPath("standard"), "Tournaments.BannerStandard");
     _loader->ClearAllData();
     EXPECT_FALSE(_loader->HasCurrentBundle());

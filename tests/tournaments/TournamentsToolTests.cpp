@@ -102,7 +102,7 @@ TEST(TournamentsTool, SeedThenStatusShowsARunningTournamentWithItsBundleCached) 
     const auto status = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"status", data});
     ASSERT_EQ(status.ExitCode, 0) << status.Err;
     for (const char* line :
-         {"tournament sample-1 \"Sample cup\"", "state by the device clock: Active",
+         {"tournament sample-1 \"Weekly tournament\"", "state by the device clock: Active",
           "content tn_sample (in the content cache)", "board total_score: player place 5 of 12",
           "board max_score: player place 5 of 12", "pending score 0", "flags: none"}) {
         EXPECT_NE(status.Out.find(line), std::string::npos) << line << "\n" << status.Out;

@@ -423,6 +423,11 @@ TEST_F(TournamentsScreensProgram,
 
     // The tutorial came over the boards on the first visit.
     EXPECT_NE(Find(Read("tutorial.json"), Tutorial + "Card"), nullptr);
+    // One name for the tournament, its bundle's, on the banner and as the
+    // boards' title (the banner said "Weekly tournament", the title
+    // "Tournament").
+    EXPECT_EQ(Text("total.json", Boards + "Title"), "Weekly tournament");
+    EXPECT_EQ(Text("back.json", Banner + "/Title"), "Weekly tournament");
     // Two boards, two tabs; the total score's board first, the player's row
     // (place 5) shown as "You" with its score.
     EXPECT_EQ(Text("total.json", tabs + "[0]/On"), "Total score");
@@ -435,7 +440,7 @@ TEST_F(TournamentsScreensProgram,
     EXPECT_EQ(RowTexts("best.json", best, "You"), "5 You 320");
     // The prize strip over the boards shows the open board's first three.
     const std::string gold = Boards + "Top/Prizes/Gold/";
-    EXPECT_EQ(Text("total.json", gold + "Name"), "Player\n1 ");
+    EXPECT_EQ(Text("total.json", gold + "Name"), "Player 1") << "a name that fits stays on one line";
     EXPECT_EQ(Text("total.json", gold + "Score"), "1800");
     EXPECT_EQ(Text("best.json", gold + "Score"), "480");
     EXPECT_NE(Find(Read("help.json"), Tutorial + "Card"), nullptr);
@@ -497,7 +502,7 @@ Corvane::Tests::FakeWebServices::Reply Ended(std::int64_t now, bool medals,
     result.Uuid = "sample-1";
     result.Status = "finished";
     TournamentsResponseTournamentInfoData info;
-    info.Name = "Sample cup";
+    info.Name = "Weekly tournament";
     info.Cgas = "tn_sample";
     info.StartTime = now - 7200;
     info.EndTime = now - 60;
@@ -532,7 +537,7 @@ Corvane::Tests::FakeWebServices::Reply Calibrating(std::int64_t now, std::int32_
     tournament.Status = "active";
     tournament.GamesLeft = gamesLeft;
     TournamentsResponseTournamentInfoData info;
-    info.Name = "Sample cup";
+    info.Name = "Weekly tournament";
     info.Cgas = "tn_sample";
     info.StartTime = now - 3600;
     info.EndTime = now + 3030 * 60;
@@ -893,7 +898,7 @@ TEST_F(TournamentsScreensProgram, WithTheGeneralCatalogueServedTheRowsShowThePla
     // with their pictures: on a phone, on tablets opened either way round
     // and in Arabic, where silver stands right of gold.
     const std::string prizes = Boards + "Top/Prizes/";
-    EXPECT_EQ(Text("rows.json", prizes + "Gold/Name"), "Player\n1 ");
+    EXPECT_EQ(Text("rows.json", prizes + "Gold/Name"), "Player 1");
     EXPECT_EQ(Text("rows.json", prizes + "Silver/Score"), "1650");
     EXPECT_NE(Find(Read("rows.json"), prizes + "Gold/Medal/AvatarBackground/Avatar"), nullptr);
     Corvane::Testing::ExpectPngMatchesGolden(Picture("rows.png"), "tallyrun_tournaments_prizes_phone.png", 8,
@@ -908,7 +913,7 @@ TEST_F(TournamentsScreensProgram, WithTheGeneralCatalogueServedTheRowsShowThePla
     for (const auto& look : looks) {
         SCOPED_TRACE(look.Golden);
         Run(again, look.Width, look.Height);
-        EXPECT_EQ(Text("look.json", prizes + "Gold/Name"), "Player\n1 ");
+        EXPECT_EQ(Text("look.json", prizes + "Gold/Name"), "Player 1");
         Corvane::Testing::ExpectPngMatchesGolden(Picture("look.png"), look.Golden, 8, 60);
     }
     RunIn("ar_EG.UTF-8", again);

@@ -172,7 +172,7 @@ TEST(TournamentsPrizesGallery, TheStripShowsTheFirstThreeAndReplayMovesThePlayer
     EXPECT_EQ(TextAt(before, "Prizes/Gold/Score"), "2480000");
     const auto after = temp / "tournaments_prizes_changed.json";
     EXPECT_EQ(TextAt(after, "Prizes/Gold/Name"), "You");
-    EXPECT_EQ(TextAt(after, "Prizes/Silver/Name"), "kenji\n2 ");
+    EXPECT_EQ(TextAt(after, "Prizes/Silver/Name"), "kenji 2") << "a name that fits stays on one line";
 }
 
 // Shown objects whose last name is `name` (siblings of one name carry a rank).

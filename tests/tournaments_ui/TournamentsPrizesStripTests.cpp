@@ -75,7 +75,7 @@ protected:
 
 TEST_F(PrizesStripTest, ThePlacesShowTheFirstThreeRowsAndKeepWhatRowsAreMissing) {
     Strip->SetLeaderboard(Board({"Anna Maria Lopez", "kenji", "<size=999>X"}, 1));
-    EXPECT_EQ(Name(0), "Anna\nMaria Lopez ");
+    EXPECT_EQ(Name(0), "Anna Maria Lopez") << "on one line: it fits the fixture's box";
     EXPECT_EQ(Name(1), "You");
     EXPECT_EQ(Name(2), "<size=999>X");
     EXPECT_FALSE(Strip->Place(2)->Root()->Find("Name")->GetComponent<Engine::TextComponent>()->richText());
@@ -91,6 +91,31 @@ TEST_F(PrizesStripTest, ThePlacesShowTheFirstThreeRowsAndKeepWhatRowsAreMissing)
     EXPECT_EQ(Name(0), "Solo");
     EXPECT_EQ(Name(1), "You");
     EXPECT_EQ(Name(2), "<size=999>X");
+}
+
+// In a podium box of the shipped size a name that fits stays on one line
+// (the podium read "Player / 2"); one too wide for it breaks after its
+// first word, at the name's largest size.
+TEST_F(PrizesStripTest, ANameThatFitsItsBoxStaysOnOneLineAndALongerOneBreaksAfterItsFirstWord) {
+    for (int i = 0; i < 3; ++i) {
+        auto* label = Strip->Place(i)->Root()->Find("Name")->GetComponent<Engine::TextComponent>();
+        label->SetFont(Engine::DefaultFonts::Sans());
+        label->SetFontSizeMax(11);
+        label->SetFontSize(11);
+        label->rectTransform()->SetSizeDelta({100, 40});
+    }
+    const struct {
+        const char* Name;
+        const char* Shown;
+    } cases[] = {
+        {"Player 2", "Player 2"},
+        {"Solo", "Solo"},
+        {"Maximiliana Constantinopolitana", "Maximiliana\nConstantinopolitana "},
+    };
+    for (const auto& c : cases) {
+        Strip->SetLeaderboard(Board({c.Name, "kenji", "ana"}, 1));
+        EXPECT_EQ(Name(0), c.Shown) << c.Name;
+    }
 }
 
 TEST_F(PrizesStripTest, TheChangeAnimationBringsBronzeSilverAndGoldBackInTurnAndFlaresThePlayersPlace) {

@@ -187,8 +187,11 @@ BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size,
         frame->transform()->SetSiblingIndex(0);
         view->_activeFrame = frame;
 
+        // Its bottom a gap above the button; as tall as its text, which the
+        // view sets when it shows it (the game window may raise it higher).
         Engine::GameObject* tooltip =
-            Child("Tooltip", root, {size * 2.4f, size * 0.5f}, {0.5f, 1}, {0, size * 0.4f});
+            Child("Tooltip", root, {size * 2.4f, size * 0.5f}, {0.5f, 1}, {0, TooltipGap});
+        tooltip->rectTransform()->SetPivot({0.5f, 0});
         auto* group = tooltip->AddComponent<Engine::CanvasGroup>();
         group->SetAlpha(0);
         group->SetBlocksRaycasts(false);
@@ -196,7 +199,12 @@ BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size,
         Fill(tooltip, TooltipBack, true);
         view->_toolTipButton = tooltip->AddComponent<Engine::Button>();
         view->_toolTipCanvasGroup = group;
-        Engine::GameObject* tooltipLabel = Child("Text", tooltip, {size * 2.3f, size * 0.45f});
+        parts.Tooltip = tooltip->rectTransform();
+        Engine::GameObject* tooltipLabel = Child("Text", tooltip, {0, 0});
+        tooltipLabel->rectTransform()->SetAnchorMin({0, 0});
+        tooltipLabel->rectTransform()->SetAnchorMax({1, 1});
+        tooltipLabel->rectTransform()->SetSizeDelta(
+            {-2 * BoosterViewController::TooltipPadding, -2 * BoosterViewController::TooltipPadding});
         Label(tooltipLabel, size * 0.16f, White)->SetEnableWordWrapping(true);
         view->_tooltipText = tooltipLabel->AddComponent<Localization::LocalizedTextTextField>();
         if (kind == Kind::Hammer) {

@@ -27,6 +27,9 @@ struct BoosterButtonParts {
     BoosterAnimationController* Animator = nullptr;
     UiElements::VaneBoosterButton* Button = nullptr;
     Engine::Image* Icon = nullptr;
+    // The hint's and the hammer's: its bottom stands a gap above the
+    // button's top; an owner may raise it over what lies above the button.
+    Engine::RectTransform* Tooltip = nullptr;
 };
 
 namespace BoosterButtonBuilder {
@@ -36,6 +39,8 @@ enum class Kind { Hint, Hammer, Add, AddOnBoard };
 // The text of the hammer button's tooltip: hammer mode shows the tooltip
 // without naming a key, so the button holds its own.
 inline constexpr const char* HammerTooltipKey = "game_screen_hammer_tooltip";
+// Between the button's top and its tooltip's bottom.
+inline constexpr float TooltipGap = 6;
 
 // The buttons' icons: white shapes on clear ground, drawn by
 // scripts/make-sprites.py and shipped as assets/sprites/booster_*.png.

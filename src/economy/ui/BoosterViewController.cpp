@@ -2,12 +2,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "l10n/themes/ThemeManager.h"
 #include "ui/elements/AnimationUtils.h"
 #include "ui/elements/Constants.h"
 #include "ui/elements/KitButtonAnimations.h"
 
+#include <cmath>
 #include <string>
 
 namespace Corvane::Tallyrun::Boosters::Views {
@@ -244,6 +246,22 @@ void BoosterViewController::PlaceTooltip(float alpha, Engine::Vector2 position) 
     _tooltipText->rectTransform()->SetAnchoredPosition(position);
 }
 
+void BoosterViewController::FitTooltip() {
+    Localization::LocalizedTextTextField* field = _tooltipText.Get();
+    Engine::CanvasGroup* group = _toolTipCanvasGroup.Get();
+    const auto* text = field ? field->gameObject()->GetComponent<Engine::TextComponent>() : nullptr;
+    if (!text || !group) {
+        return;
+    }
+    Engine::RectTransform* box = group->gameObject()->rectTransform();
+    const float width = box->rect().width - 2 * TooltipPadding;
+    if (width <= 0) {
+        return;
+    }
+    const float height = text->GetPreferredValues(text->text(), width, 0).y;
+    box->SetSizeDelta({box->sizeDelta().x, std::ceil(height) + 2 * TooltipPadding});
+}
+
 void BoosterViewController::ShowToolTip(std::string_view tooltipKey, bool immediately, float hideAfter) {
     Localization::LocalizedTextTextField* text = _tooltipText.Get();
     Engine::CanvasGroup* group = _toolTipCanvasGroup.Get();
@@ -255,6 +273,7 @@ void BoosterViewController::ShowToolTip(std::string_view tooltipKey, bool immedi
     }
     StopTooltip();
     group->gameObject()->SetActive(true);
+    FitTooltip();
     group->SetBlocksRaycasts(false);
     group->SetInteractable(false);
     const Engine::Vector2 below{_tooltipStartPos.x, _tooltipStartPos.y - TooltipMoveDelta};

@@ -34,6 +34,8 @@ public:
 
     static constexpr float TooltipAnimationTime = 0.3f;
     static constexpr float TooltipMoveDelta = 8.0f;
+    // Between the tooltip's edges and its text.
+    static constexpr float TooltipPadding = 4.0f;
 
     // How many boosters the rewarded advert of a placement grants; set by
     // whoever knows the rewarded catalogue. Unset answers 0.
@@ -101,6 +103,9 @@ private:
     void SetEnabled(bool isEnabled);
     void StopTooltip();
     void PlaceTooltip(float alpha, Engine::Vector2 position);
+    // The tooltip as tall as its text, wrapped at its width: a text of
+    // two lines was cut at the top and the bottom of a fixed box.
+    void FitTooltip();
 
     std::function<void()> _onClickAction;
     std::shared_ptr<IBoosterViewDataProvider> _dataProvider;

@@ -70,12 +70,10 @@ Engine::Routine WaitForGamehostScreenRecalculation(Engine::ScreenOrientation ori
 
 void ScreenUtils::Init() {
     State& s = S();
-    // A resized window is a new screen: its aspect is found again, and a
-    // tablet's window made phone-sized becomes a phone. A phone stays one
-    // however wide its window grows: its layout fits any window (centred
-    // between margins), while a tablet's needs room a phone's size lacks.
-    const bool resized = s.initialized;
-    if (resized && s.classifiedWidth == Engine::Screen::width() &&
+    // A resized window is a new screen: its kind and aspect are found again,
+    // so a window made tall becomes a phone and one made wide a tablet, as a
+    // window started at that size would be.
+    if (s.initialized && s.classifiedWidth == Engine::Screen::width() &&
         s.classifiedHeight == Engine::Screen::height()) {
         return;
     }
@@ -88,8 +86,7 @@ void ScreenUtils::Init() {
     }
     s.screenAspect = aspect;
     s.inverseScreenAspect = 1 / aspect;
-    const TypeOfMobileDevice found = DeviceTypeDetector().GetDeviceType(aspect);
-    s.deviceType = resized && HasFlag(found, TypeOfMobileDevice::Tablet) ? previousType : found;
+    s.deviceType = DeviceTypeDetector().GetDeviceType(aspect);
     s.classifiedWidth = Engine::Screen::width();
     s.classifiedHeight = Engine::Screen::height();
     s.initialized = true;

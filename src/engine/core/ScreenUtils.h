@@ -18,10 +18,9 @@ class RectTransform;
 namespace Corvane::Utils {
 
 // The device's kind, aspect and orientation, and its safe area. The kind is
-// decided from the long-to-short aspect (so rotating never changes it) at the
-// first use and when the detector is replaced; a window resized to a phone's
-// aspect becomes a phone, while a phone stays one in any window. Main thread,
-// except where said.
+// decided from the long-to-short aspect (so rotating never changes it), again
+// whenever the screen's size changes (a resized window follows its new shape)
+// or the detector is replaced. Main thread, except where said.
 class ScreenUtils {
 public:
     using TypeOfMobileDevice = Utils::TypeOfMobileDevice;

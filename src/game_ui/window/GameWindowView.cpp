@@ -259,7 +259,7 @@ GameWindowView::Button GameWindowView::MakeButton(int kind, Engine::RectTransfor
     const auto parts = Boosters::Views::BoosterButtonBuilder::Build(
         slot, buttonKind, slot->rect().width, _services->BoosterIcons->For(buttonKind), _services->Sounds);
     return {Shared<Boosters::IBoosterViewController>(parts.View),
-            Shared<Boosters::IBoosterButtonAnimator>(parts.Animator)};
+            Shared<Boosters::IBoosterButtonAnimator>(parts.Animator), parts.Tooltip};
 }
 
 void GameWindowView::CreateHintAndAdd() {
@@ -629,6 +629,27 @@ void GameWindowView::UpdateBoardPos() {
 void GameWindowView::PlaceBoard() {
     _services->BoardScroll->PlaceBoardOver(*_m.BoardSize);
     FitDigitsPanelToBoard();
+    RaiseTooltipsOverDigitsPanel();
+}
+
+void GameWindowView::RaiseTooltipsOverDigitsPanel() {
+    const Engine::RectTransform* strip = _m.DigitsPanel && _m.DigitsPanel->gameObject()->activeSelf()
+                                             ? _m.DigitsPanel->rectTransform()
+                                             : nullptr;
+    for (Engine::RectTransform* tooltip : {_hints.Tooltip, _hammers.Tooltip}) {
+        const Engine::Transform* parent = tooltip ? tooltip->parent() : nullptr;
+        const Engine::RectTransform* button = parent ? parent->gameObject()->rectTransform() : nullptr;
+        if (!button) {
+            continue;
+        }
+        float rise = 0;
+        const float scale = button->lossyScale().y;
+        if (strip && scale > 0) {
+            rise = std::max(0.0f, (strip->GetWorldCorners()[1].y - button->GetWorldCorners()[1].y) / scale);
+        }
+        tooltip->SetAnchoredPosition(
+            {tooltip->anchoredPosition().x, rise + Boosters::Views::BoosterButtonBuilder::TooltipGap});
+    }
 }
 
 void GameWindowView::FitDigitsPanelToBoard() {

@@ -296,7 +296,11 @@ private:
     struct Button {
         std::shared_ptr<Boosters::IBoosterViewController> View;
         std::shared_ptr<Boosters::IBoosterButtonAnimator> Animator;
+        Engine::RectTransform* Tooltip = nullptr;
     };
+    // The boosters' tooltips stand above the digits strip while it shows,
+    // else a gap above their buttons.
+    void RaiseTooltipsOverDigitsPanel();
     Button MakeButton(int kind, Engine::RectTransform* slot) const;
     void ShowAddBoard(bool show, bool isImmediately);
 

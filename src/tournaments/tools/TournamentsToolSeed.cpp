@@ -28,7 +28,7 @@ TournamentsResponseTournamentData SampleTournament(std::int64_t now, std::int64_
     tournament.Status = "active";
     tournament.GamesLeft = calibration;
     TournamentsResponseTournamentInfoData info;
-    info.Name = "Sample cup";
+    info.Name = "Weekly tournament";
     info.Cgas = SampleResource;
     info.StartTime = now - 3600;
     info.EndTime = now + endsIn;

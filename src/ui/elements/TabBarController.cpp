@@ -69,6 +69,8 @@ void TabBarController::SetButtons(const std::vector<TabBarButtonType>& buttons,
 void TabBarController::DestroyButtons() {
     for (const auto& handle : _buttons) {
         if (TabBarButton* button = handle.Get()) {
+            // Gone from the layout at once, though destroyed at the frame's end.
+            button->gameObject()->SetActive(false);
             Engine::Object::Destroy(button->gameObject());
         }
     }
@@ -78,7 +80,8 @@ void TabBarController::DestroyButtons() {
 
 void TabBarController::CreateButtons(const std::vector<TabBarButtonType>& buttons,
                                      TabBarButtonType activeButton) {
-    const auto& templates = Utils::ScreenUtils::IsTablet() ? _buttonsTemplatesTablet : _buttonsTemplatesPhone;
+    _buttonsForTablet = Utils::ScreenUtils::IsTablet();
+    const auto& templates = _buttonsForTablet ? _buttonsTemplatesTablet : _buttonsTemplatesPhone;
     Engine::RectTransform* parent = _buttonsParent.Get();
     int sibling = 1;
     for (TabBarButtonType type : buttons) {
@@ -184,10 +187,43 @@ void TabBarController::OnButtonClick(TabBarButtonType type) {
     }
 }
 
+void TabBarController::RemakeForDeviceKind() {
+    std::vector<TabBarButtonType> types;
+    for (const auto& handle : _buttons) {
+        if (const TabBarButton* button = handle.Get()) {
+            types.push_back(button->Type);
+        }
+    }
+    const TabBarButton* active = _actualButton.Get();
+    const TabBarButtonType activeType = active ? active->Type : TabBarButtonType::Empty;
+    DestroyButtons();
+    CreateButtons(types, activeType);
+    if (Engine::RectTransform* content = _contentParent.Get();
+        content && content->gameObject()->activeSelf()) {
+        content->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, GetPreferredHeight());
+        for (const auto& handle : _buttons) {
+            if (TabBarButton* button = handle.Get()) {
+                button->Initialize();
+            }
+        }
+    }
+    if (_isSubscribed) {
+        for (const auto& handle : _buttons) {
+            if (TabBarButton* button = handle.Get()) {
+                button->OnSubscribe([this](TabBarButtonType type) { OnButtonClick(type); });
+            }
+        }
+    }
+}
+
 void TabBarController::UpdateLayout() {
     Engine::RectTransform* parent = _buttonsParent.Get();
     if (_isDestroyed || _buttons.empty() || !parent || parent->rect().width < 0.01f) {
         return;
+    }
+    // A window resized into another kind of device gets that kind's buttons.
+    if (_buttonsForTablet != Utils::ScreenUtils::IsTablet()) {
+        RemakeForDeviceKind();
     }
     const float width = parent->rect().width;
     _laidOutWidth = width;
@@ -272,7 +308,9 @@ void TabBarController::OnRectTransformDimensionsChange() {
 
 void TabBarController::LateUpdate() {
     const Engine::RectTransform* parent = _buttonsParent.Get();
-    if (parent && !_buttons.empty() && (parent->rect().width != _laidOutWidth || LabelsChanged()))
+    if (parent && !_buttons.empty() &&
+        (parent->rect().width != _laidOutWidth || LabelsChanged() ||
+         _buttonsForTablet != Utils::ScreenUtils::IsTablet()))
         UpdateLayout();
 }
 

@@ -52,7 +52,9 @@ public:
     virtual void OnButtonClick(TabBarButtonType type);
     float GetPreferredHeight() const;
     // Lays the buttons out in the buttons parent's width (phones: one shared
-    // font size, the largest at which every shown label fits its width).
+    // font size, the largest at which every shown label fits its width),
+    // first remaking them from the other kind's templates when the device
+    // kind changed since they were made (a resized window).
     void UpdateLayout();
 
 protected:
@@ -68,6 +70,8 @@ private:
     void DestroyButtons();
     void CreateButtons(const std::vector<TabBarButtonType>& buttons, TabBarButtonType activeButton);
     void UpdatePhoneFontSize();
+    // The same tabs, the same one active, from the current kind's templates.
+    void RemakeForDeviceKind();
     // The label texts differ from those of the last layout.
     bool LabelsChanged() const;
 
@@ -78,6 +82,7 @@ private:
     bool _isSubscribed = false;
     bool _isDestroyed = false;
     float _laidOutWidth = -1;
+    bool _buttonsForTablet = false;
     std::vector<std::string> _laidOutTexts;
     Base::Subscription _languageChange;
 };

@@ -35,10 +35,9 @@ struct Sizes {
     float Title;
     float Chip;
     float ChipHeight;
-    float Badge;
 };
-constexpr Sizes Phone{13, 20, 14, 24, 30};
-constexpr Sizes Tablet{15, 24, 16, 28, 36};
+constexpr Sizes Phone{13, 20, 14, 24};
+constexpr Sizes Tablet{15, 24, 16, 28};
 
 std::shared_ptr<Localization::ThemedColorData> Themed(Engine::Graphic* graphic, const char* key) {
     return std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{graphic, true, key});
@@ -113,8 +112,13 @@ GameObject* BuildBanner(const SnakesAndLaddersEventBanner::EventSource& events, 
     banner->_localizedButton = EventText(Node("Label", play->transform(), {0, 0}, {1, 1}),
                                          "um_snl_banner_play", s.Title * 0.8f, TextAlignmentOptions::Center);
 
-    // The place badge sits on the play button's top left corner.
-    GameObject* badge = Node("Place", play->transform(), {0, 1}, {0, 1}, {s.Badge, s.Badge});
+    // The place badge stands in the chips' row on the card's bottom edge,
+    // under the play button's left edge: inside the card as the other
+    // banners' badges are, clear of the button.
+    GameObject* badge =
+        Node("Place", root->transform(), {0.64f, 0}, {0.64f, 0}, {s.ChipHeight, s.ChipHeight});
+    badge->rectTransform()->SetPivot({0, 0});
+    badge->rectTransform()->SetAnchoredPosition({0, 6});
     auto* place = badge->AddComponent<SnakesAndLaddersBannerPlace>();
     place->_root = badge->rectTransform();
     place->_bgOuterShadow = Fill(badge, Color(0, 0, 0, 0.35f));

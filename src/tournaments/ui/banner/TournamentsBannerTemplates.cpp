@@ -54,8 +54,8 @@ template <typename TView> TView* BuildCard(Engine::Transform* parent, const Size
     view->_button = root->AddComponent<Engine::Button>();
     Fill(Node("Cup", root->transform(), {0.04f, 0.2f}, {0.2f, 0.8f}), Palette::Gold);
     // Title, countdown and score on three lines beside the cup.
-    KeyedLabel(Node("Title", root->transform(), {0.26f, 0.66f}, {0.96f, 0.94f}), "tournaments_banner_title",
-               s.Title, Color::white(), TextAlignmentOptions::Left);
+    KeyedLabel(Node("Title", root->transform(), {0.26f, 0.66f}, {0.96f, 0.94f}), "tournaments_title", s.Title,
+               Color::white(), TextAlignmentOptions::Left);
     // The countdown and the score are set in code: turned back in a window
     // mirrored for a right-to-left language.
     view->_timerText =

@@ -14,6 +14,7 @@
 #include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/rewards/TournamentsAvatarTicket.h"
 #include "tournaments/ui/TournamentsCurves.h"
+#include "tournaments/ui/TournamentsTextUtils.h"
 #include "tournaments/ui/leaderboard/LeaderboardsPrizesLayout.h"
 
 namespace Corvane::Tallyrun::Tournaments::UI {
@@ -194,9 +195,27 @@ void LeaderboardPrizesElement::SetFontSize(float size) {
 }
 
 void LeaderboardPrizesElement::SetUserName(const std::string& name) {
+    _userName = name;
     if (auto* label = _name.Get()) {
         label->SetText(name);
     }
+}
+
+void LeaderboardPrizesElement::FitUserName() {
+    auto* label = _name.Get();
+    const float width = label ? label->rectTransform()->rect().width : 0;
+    if (!label || _isPlayer || width <= 0) {
+        return;
+    }
+    const bool autoSizing = label->enableAutoSizing();
+    const float size = label->fontSize();
+    label->SetEnableAutoSizing(false);
+    label->SetFontSize(label->fontSizeMax());
+    label->SetText(_userName);
+    const bool fits = label->preferredWidth() <= width + 0.01f;
+    label->SetText(fits ? _userName : TournamentsTextUtils::GetTwoLinesUsername(_userName));
+    label->SetFontSize(size);
+    label->SetEnableAutoSizing(autoSizing);
 }
 
 void LeaderboardPrizesElement::SetScore(std::int32_t score) {

@@ -74,6 +74,10 @@ public:
     Engine::Vector2 NameBox() const;
     // The shown name (the object keeps its own SetName).
     void SetUserName(const std::string& name);
+    // Another player's name on one line where it fits the name's box at the
+    // largest size, else broken after its first word; before the shared
+    // size is chosen, and again when the box changes.
+    void FitUserName();
     void SetScore(std::int32_t score);
     void SetGiftBoxState(bool state);
     void SetIsPlayer(bool isPlayer);
@@ -107,6 +111,7 @@ private:
     std::shared_ptr<Engine::Sprite> _defaultAvatarSprite;
     bool _isEmpty = true;
     bool _isPlayer = false;
+    std::string _userName;
     // The shown picture, given back to `_avatars` when it changes.
     TournamentsAvatarController* _avatars = nullptr;
     Corvane::Avatars::AvatarSpritePtr _shownAvatar;

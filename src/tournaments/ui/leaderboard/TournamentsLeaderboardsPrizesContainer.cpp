@@ -4,7 +4,6 @@
 #include "engine/CopyDescription.h"
 #include "engine/tween/Tweens.h"
 #include "tournaments/rewards/TournamentsAvatarController.h"
-#include "tournaments/ui/TournamentsTextUtils.h"
 #include "tournaments/ui/leaderboard/LeaderboardPrizesElement.h"
 #include "tournaments/ui/leaderboard/LeaderboardsPrizesLayoutConfigurator.h"
 
@@ -97,8 +96,7 @@ void TournamentsLeaderboardsPrizesContainer::SetLeaderboard(
 
 void TournamentsLeaderboardsPrizesContainer::FillPlace(LeaderboardPrizesElement& place,
                                                        const Events::LeaderboardUserData& row) {
-    place.SetUserName(row.IsPlayer() ? _texts.PlayerPointerText
-                                     : TournamentsTextUtils::GetTwoLinesUsername(row.Name()));
+    place.SetUserName(row.IsPlayer() ? _texts.PlayerPointerText : row.Name());
     place.SetScore(row.Score());
     place.SetIsPlayer(row.IsPlayer());
     place.SetGiftBoxState(_texts.EarnsPrize && _texts.EarnsPrize(row));
@@ -130,6 +128,11 @@ TournamentsLeaderboardsPrizesContainer::NameBoxes() const {
 
 void TournamentsLeaderboardsPrizesContainer::ShareNameSize() {
     _namesSizedFor = NameBoxes();
+    for (int i = 0; i < Count; ++i) {
+        if (auto* place = Place(i)) {
+            place->FitUserName();
+        }
+    }
     float smallest = std::numeric_limits<float>::max();
     for (int i = 0; i < Count; ++i) {
         if (auto* place = Place(i)) {
