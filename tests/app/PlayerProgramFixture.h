@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace Corvane::Tallyrun::Testing {
 
@@ -49,9 +50,19 @@ protected:
     Corvane::Tests::ProgramOutcome Play(const std::string& script, int width = 375, int height = 667) {
         const std::filesystem::path file = dir.Path() / ("script" + std::to_string(++runs) + ".txt");
         std::ofstream(file) << script;
-        return Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--width",
-                                                    std::to_string(width), "--height", std::to_string(height),
-                                                    "--data-dir", data.string(), "--script", file.string()});
+        std::vector<std::string> line{"--headless",
+                                      "--frames",
+                                      "1",
+                                      "--width",
+                                      std::to_string(width),
+                                      "--height",
+                                      std::to_string(height),
+                                      "--data-dir",
+                                      data.string(),
+                                      "--script",
+                                      file.string()};
+        line.insert(line.end(), arguments.begin(), arguments.end());
+        return Corvane::Tests::RunProgram(program, line);
     }
     std::string Tree(const char* name) const { return "tree " + (dir.Path() / name).string() + "\n"; }
     std::string Shot(const char* name) const { return "screenshot " + (dir.Path() / name).string() + "\n"; }
@@ -61,6 +72,8 @@ protected:
 
     // The game, or a build of it with other event modules.
     const char* program = TALLYRUN_PROGRAM;
+    // Added to every run's command line (a --seed, say).
+    std::vector<std::string> arguments;
     const Corvane::Tests::TempDirectory dir;
     const std::filesystem::path data = dir.Path() / "d";
     int runs = 0;

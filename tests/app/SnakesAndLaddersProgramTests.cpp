@@ -402,22 +402,25 @@ TEST_F(SnakesAndLaddersProgram, AReopenedEventScreenRollsOncePerTap) {
     EXPECT_EQ(Sent("lo_progress").size(), 1u);
 }
 
+// The race draws its torches' cells when it starts: the pictures' runs fix
+// the draw.
+const std::vector<std::string> FixedDraws{"--seed", "169"};
+
 // The event's screen as drawn on a phone and a tablet: the header, the
 // board with the piece on its first cell and the roll button with its dice.
-// The race draws its torches' cells when it starts, so each seeding moves
-// them: the pixels of ten torches, in both places, may differ.
 TEST_F(SnakesAndLaddersProgram, TheEventScreenIsDrawnOnAPhoneAndATablet) {
+    arguments = FixedDraws;
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
     Seed();
     struct Case {
         int Width;
         int Height;
         const char* Golden;
-        int TorchPixels;
+        int Pixels;
         bool First; // the tutorial shows at the first opening only
     };
-    for (const Case& c : {Case{375, 667, "tallyrun_snl_screen_phone.png", 2500, true},
-                          Case{1024, 768, "tallyrun_snl_screen_tablet.png", 4000, false}}) {
+    for (const Case& c : {Case{375, 667, "tallyrun_snl_screen_phone.png", 700, true},
+                          Case{1024, 768, "tallyrun_snl_screen_tablet.png", 1100, false}}) {
         SCOPED_TRACE(c.Golden);
         const std::string open = c.First ? OpenScreenFirstTime() : Press(Banner + "/Play", 60);
         const auto outcome =
@@ -439,14 +442,15 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenIsDrawnOnAPhoneAndATablet) {
         EXPECT_EQ(band(Screen + "TopCover"), (std::pair{safeTop - 146, double(c.Height)}));
         EXPECT_EQ(band(Screen + "BottomCover"), (std::pair{0.0, safeBottom + 90}));
         EXPECT_EQ(band(Screen + "BoardArea"), (std::pair{safeBottom + 90, safeTop - 146}));
-        Corvane::Testing::ExpectPngMatchesGolden(Picture("screen.png"), c.Golden, 8, c.TorchPixels);
+        Corvane::Testing::ExpectPngMatchesGolden(Picture("screen.png"), c.Golden, 8, c.Pixels);
     }
 }
 
 // A 40-cell board with a rope from 4 to 30, drawn while the piece walks its
 // first roll (3, onto the rope) and with the win popup over it after the
-// third roll passes the last cell. Torches as above.
+// third roll passes the last cell. Torches fixed as above.
 TEST_F(SnakesAndLaddersProgram, TheEventScreenIsDrawnMidMoveAndUnderItsFinishPopup) {
+    arguments = FixedDraws;
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
     SeedBoard([](nlohmann::json& balance) {
         balance["Meta"]["BoardSize"] = 40;
@@ -460,8 +464,7 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenIsDrawnMidMoveAndUnderItsFinishPop
              Press(Screen + "RollButton", RollFrames) + Tree("finish.json") + Shot("finish.png"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     ASSERT_NE(Find(Read("finish.json"), "WindowsCanvas/CommonFinishPopup(Clone)/Body/Title"), nullptr);
-    Corvane::Testing::ExpectPngMatchesGolden(Picture("moving.png"), "tallyrun_snl_screen_moving.png", 8,
-                                             2500);
+    Corvane::Testing::ExpectPngMatchesGolden(Picture("moving.png"), "tallyrun_snl_screen_moving.png", 8, 700);
     Corvane::Testing::ExpectPngMatchesGolden(Picture("finish.png"), "tallyrun_snl_finish_popup.png", 8, 700);
 }
 

@@ -1147,5 +1147,42 @@ TEST_F(LiveOpsWaterSortProgram, TheServicesEventDownloadsItsPackagesAndStarts) {
     EXPECT_NE(credits[0].find("\"source\":\"\",\"uid\":1,\"value\":20"), std::string::npos) << credits[0];
 }
 
+// A link into the running event while its levels package is coming in
+// again (its saved copy is gone) shows the framework's loading screen
+// instead of nothing, and no event screen.
+TEST_F(LiveOpsWaterSortProgram, ALinkIntoAnEventWhosePackageIsStillComingShowsTheLoadingScreen) {
+    Serve();
+    RemoteConfig(R"({"runtime_debug_menu": 1})");
+    for (int run = 0; run < 5 && Sent("lo_start").empty(); ++run) {
+        ASSERT_EQ(Play("step 600\n").ExitCode, 0);
+    }
+    ExpectStartedOnce();
+    std::size_t removed = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+        if (entry.path().parent_path().filename() == "packages-save" &&
+            entry.path().filename().string().starts_with("4_")) {
+            removed += std::filesystem::remove(entry.path()) ? 1 : 0;
+        }
+    }
+    ASSERT_EQ(removed, 1u) << "the saved levels package";
+    Corvane::Tests::FakeWebServices::Reply silent;
+    silent.mode = Corvane::Tests::FakeWebServices::Mode::Silent;
+    for (const std::string& url : packageUrls) {
+        if (url.ends_with("/4.cvr")) {
+            server.Route("GET", url, {silent});
+        }
+    }
+    const std::string loading = "WindowsCanvas/EventsLoadingPopup(Clone)";
+    const std::filesystem::path script = dir.Path() / "link.txt";
+    std::ofstream(script) << "await " << loading << "\nstep 30\n" << Tree("loading.json");
+    const auto outcome =
+        Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                             "--script", script.string(), "--deeplink", "watersort://open"});
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json shown = Read("loading.json");
+    EXPECT_NE(Find(shown, loading), nullptr);
+    EXPECT_EQ(Find(shown, Screen), nullptr);
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Testing

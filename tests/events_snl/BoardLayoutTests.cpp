@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
+#include "engine/TemplateRegistry.h"
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
@@ -9,6 +10,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersPopupLayout.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRopeGeometry.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenTemplateLook.h"
 #include "events_snl/SnlRaceFixture.h"
 
 #include <cmath>
@@ -300,6 +302,56 @@ TEST_F(SnlBoardView, TheSettingsColoursPicturesAndBlockSizeReplaceTheBoardsOwn) 
         EXPECT_EQ(d->GetComponent<Engine::Image>()->color(), ink);
         EXPECT_FLOAT_EQ(d->sizeDelta().x, 10 * height / 40);
         EXPECT_FLOAT_EQ(d->anchoredPosition().x, (i == 0 ? -0.5f : 0.5f) * 10 * height / 40);
+    }
+}
+
+// A part's look named by a registered view template is built over the part,
+// which keeps its name, place and behaviours; a name no template has (the
+// content's bundle objects) or none leaves the drawn look.
+TEST_F(SnlBoardView, ARegisteredTemplateDrawsAPartsLookAndAnyOtherNameTheDrawnOne) {
+    Engine::TemplateRegistry::Register(
+        "Test.Look", [](Engine::Transform* parent) { return Engine::GameObject::Create("Look", parent); });
+    SnakesAndLaddersEventBoardData board;
+    board.BoardSize = 14;
+    board.LineSize = 4;
+    board.Movers = {{SnakesAndLaddersMoverType::Rope, 2, 6}, {SnakesAndLaddersMoverType::Portal, 9, 4}};
+    board.AvailableRewards = {{3, 2, 10}};
+    struct Case {
+        const char* Name;
+        bool Registered;
+    };
+    for (const Case c : {Case{"Test.Look", true}, Case{"Blocks/RegularBlock", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.Name);
+        auto settings = SnakesAndLaddersBoardView::DefaultSettings();
+        for (std::string* look :
+             {&settings.Looks.First, &settings.Looks.Last, &settings.Looks.Regular,
+              &settings.Looks.RegularStub, &settings.Looks.Top, &settings.Looks.Reward,
+              &settings.Looks.PortalStart, &settings.Looks.PortalFinish, &settings.Looks.RopeStart,
+              &settings.Looks.RopeFinish, &settings.Looks.RopeMiddle}) {
+            *look = c.Name;
+        }
+        Engine::RectTransform* root = Root();
+        SnakesAndLaddersBoardView::Build(root, board, settings);
+        for (const char* path : {"Cell1", "Cell2", "Cell14", "Block14", "Block16", "RopeStart2-6",
+                                 "RopeFinish2-6", "Rope2-6", "PortalStart9-4", "PortalFinish9-4"}) {
+            SCOPED_TRACE(path);
+            const Engine::Transform* part = root->Find(path);
+            ASSERT_NE(part, nullptr) << "the part keeps its name";
+            const bool built = part->childCount() > 0 && part->GetChild(0)->gameObject()->name() == "Look";
+            EXPECT_EQ(built, c.Registered);
+            EXPECT_EQ(part->GetComponent<Engine::Image>()->enabled(), !c.Registered) << "its own fill";
+        }
+        const Engine::Transform* cell = root->Find("Cell2");
+        EXPECT_NE(cell->Find("Number"), nullptr) << "the number stays over the look";
+        EXPECT_NE(cell->Find("Selection"), nullptr);
+        EXPECT_NE(root->Find("PortalStart9-4")->Find("Arrow1"), nullptr) << "the arrows stay";
+        const Engine::Transform* box = root->Find("holder-cell-2")->Find("Gift3")->Find("Box");
+        EXPECT_EQ(box->Find("Look") != nullptr, c.Registered);
+        EXPECT_EQ(box->Find("Ribbon") == nullptr, c.Registered) << "the drawn gift's ribbon";
+        EXPECT_EQ(
+            SnakesAndLaddersScreenTemplateLook::Unknown(settings.Looks.Names()),
+            (c.Registered || *c.Name == 0 ? std::vector<std::string>{} : std::vector<std::string>{c.Name}))
+            << "each unknown name once";
     }
 }
 

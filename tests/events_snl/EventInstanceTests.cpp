@@ -1,11 +1,13 @@
 #include "base/Exceptions.h"
 #include "base/Subscription.h"
+#include "core/log/Logging.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/TemplateReference.h"
+#include "engine/TemplateRegistry.h"
 #include "engine/image/TextureLoader.h"
 #include "engine/ui/Button.h"
 #include "events/framework/api/EventActionSheetData.h"
@@ -705,6 +707,41 @@ TEST_F(SnlRaceScreen, TheTutorialButtonReportsTheScreensTutorialAction) {
     ASSERT_EQ(actions.size(), before + 1);
     EXPECT_EQ(actions.back().Param("type"), "ge_screen");
     EXPECT_EQ(actions.back().Param("action"), "tutorial");
+}
+
+// The settings' templates: one registered is built in the drawn part's
+// place; the names the game has no template for (the content's bundle
+// objects) keep the drawn parts, say nothing to the player and are told in
+// one log line.
+TEST_F(SnlRaceScreen, ARegisteredSettingsTemplateIsBuiltAndTheUnknownOnesAreDrawnAndLoggedOnce) {
+    Engine::TemplateRegistry::Register("Test.Cell", [](Engine::Transform* parent) {
+        return Engine::GameObject::Create("CellLook", parent);
+    });
+    const std::string_view settings = R"({"ScrollSettings": {
+        "BlocksSettings": {"TemplateRegular": "Test.Cell", "TemplateTop": "Blocks/Top"},
+        "PlayersSettings": {"TemplateUser": "Pieces/User", "TemplateEnemy": "Pieces/User"}}})";
+    _held.Assets["snl_screen_settings"] = {settings.begin(), settings.end()};
+    std::vector<std::string> lines;
+    const auto listening =
+        Log::LineWritten().Subscribe([&](Log::LogType, const std::string& text, const std::string&) {
+            if (text.find("snakes and ladders") != std::string::npos) {
+                lines.push_back(text);
+            }
+        });
+    SnakesAndLaddersEventScreenVc* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const Engine::Transform* board = screen->_board.Get();
+    const Engine::Transform* cell = board->Find("Cell2");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_NE(cell->Find("CellLook"), nullptr) << "the registered template";
+    EXPECT_NE(cell->Find("Number"), nullptr);
+    EXPECT_EQ(board->Find("Cell1")->Find("CellLook"), nullptr) << "the first cell has its own template";
+    const Engine::Transform* user = board->Find("UserPiece");
+    ASSERT_NE(user, nullptr);
+    EXPECT_NE(user->Find("Chunk")->Find("Body")->Find("Eye"), nullptr) << "the drawn piece";
+    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("\"Blocks/Top\", \"Pieces/User\""), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("Test.Cell"), std::string::npos);
 }
 
 // Three of an opponent's throws come due together while the screen shows:

@@ -1,5 +1,8 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRaceLine.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersWinScreenWidgetContent.h"
@@ -149,6 +152,31 @@ TEST_F(SnlWinScreenCard, TheShownCardLaysOutTheRaceAndTellsTheEventOnce) {
     EXPECT_GT(_content->_finish->anchoredPosition().x,
               _content->_items[3]->RectTransform()->anchoredPosition().x);
     EXPECT_EQ(_made[0]->WidgetShown, 1);
+}
+
+// Each opponent's badge wears entry (id - 1) of the screen settings' extra
+// looks, in turn; the user's badge is hidden.
+TEST_F(SnlWinScreenCard, EachOpponentsBadgeWearsItsExtraLookInTurn) {
+    const auto texture = Engine::Texture2D::Create(8, 8, Engine::TextureFormat::RGBA32, 1, false);
+    const std::vector<std::shared_ptr<Engine::Sprite>> looks{Engine::Sprite::Create(texture, {0, 0, 8, 8}),
+                                                             Engine::Sprite::Create(texture, {0, 0, 4, 4})};
+    auto data = std::make_shared<SnakesAndLaddersWinScreenWidgetContentData>(nullptr, _made[0]);
+    data->EnemyAdditionalVariants = looks;
+    ASSERT_TRUE(_content->OnInit(data));
+    _content->ShowLogic();
+    int opponents = 0;
+    for (const auto& item : _content->_items) {
+        const SnakesAndLaddersRacer& racer = item->ItemData();
+        SCOPED_TRACE(racer.Id);
+        const Engine::Image* badge = item->_playerAdditional.Get();
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->gameObject()->activeSelf(), !racer.IsPlayer);
+        if (!racer.IsPlayer) {
+            ++opponents;
+            EXPECT_EQ(badge->sprite(), looks[(racer.Id - 1) % 2].get());
+        }
+    }
+    EXPECT_EQ(opponents, 4);
 }
 
 TEST_F(SnlWinScreenCard, AnEndedEventIsNotLaidOutAgain) {

@@ -3,11 +3,16 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/Texture2D.h"
+#include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,6 +34,7 @@ protected:
         strip->_track = Node("Track", object->transform(), {0, 0}, {1, 1})->rectTransform();
         strip->_finishLine =
             Node("FinishLine", strip->_track->transform(), {0, 0}, {0, 1}, {2, 0})->rectTransform();
+        strip->_looks = looks;
         strip->Show(board, user, enemies, 332, false);
         return strip;
     }
@@ -37,7 +43,36 @@ protected:
 
     Engine::HeadlessHarness harness;
     SnakesAndLaddersScreenLeaderboard* strip = nullptr;
+    SnakesAndLaddersRacerLooks looks;
 };
+
+// Each opponent's icon wears entry (id - 1) of the extra looks in turn, the
+// user's none; a registered icon template is built over the icon.
+TEST_F(SnlLeaderboardStrip, EachOpponentsIconWearsItsExtraLookInTurnAndARegisteredTemplateItsLook) {
+    const auto texture = Engine::Texture2D::Create(8, 8, Engine::TextureFormat::RGBA32, 1, false);
+    const auto red = Engine::Sprite::Create(texture, {0, 0, 8, 8});
+    const auto blue = Engine::Sprite::Create(texture, {0, 0, 4, 4});
+    Engine::TemplateRegistry::Register("Test.Icon", [](Engine::Transform* parent) {
+        return UI::TemplateParts::Node("IconLook", parent, {0, 0}, {1, 1});
+    });
+    for (const bool registered : {false, true}) {
+        SCOPED_TRACE(registered);
+        looks.EnemyVariants = {red, blue};
+        looks.User = registered ? "Test.Icon" : "Leaderboard/User";
+        Show(1, {{1, 1}, {2, 5}, {3, 1}});
+        for (const auto& [racer, look] : std::vector<std::pair<std::uint32_t, const Engine::Sprite*>>{
+                 {1, red.get()}, {2, blue.get()}, {3, red.get()}}) {
+            SCOPED_TRACE(racer);
+            const Engine::Transform* badge = strip->Icon(racer)->Find("Additional");
+            ASSERT_NE(badge, nullptr);
+            EXPECT_EQ(badge->GetComponent<Engine::Image>()->sprite(), look);
+        }
+        const Engine::RectTransform* user = strip->Icon(0);
+        EXPECT_EQ(user->Find("Additional"), nullptr);
+        EXPECT_EQ(user->Find("IconLook") != nullptr, registered);
+        EXPECT_EQ(user->GetComponent<Engine::Image>()->enabled(), !registered);
+    }
+}
 
 TEST_F(SnlLeaderboardStrip, FiveRacersOnTheFirstCellShareOneChunkAtTheLeftEdgeTheUserOnTheRight) {
     Show(1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}});

@@ -5,8 +5,13 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/Texture2D.h"
+#include "engine/image/Image.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardLayout.h"
 #include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayersController.h"
+#include "ui/helpers/TemplateParts.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -48,6 +53,7 @@ protected:
             std::vector<Controller::Mover>{{2, 7, SnakesAndLaddersMoverType::Portal},
                                            {3, 8, SnakesAndLaddersMoverType::Rope}},
             services);
+        pieces->SetLooks(looks);
         pieces->Build(user, enemies);
     }
     std::function<void()> Note(const char* what) {
@@ -61,6 +67,7 @@ protected:
     SnakesAndLaddersBoardLayout layout;
     Engine::GameObject* board = nullptr;
     std::unique_ptr<Controller> pieces;
+    SnakesAndLaddersRacerLooks looks;
     std::set<std::uint32_t> selected;
     Strings log;
 };
@@ -218,6 +225,62 @@ TEST_F(SnlPieces, ABoardDestroyedMidMoveCallsNothingAndAnUnknownOpponentOnlyCall
     Engine::Object::DestroyImmediate(board);
     Advance(3);
     EXPECT_EQ(log, (Strings{"unknown pre-done", "unknown done"}));
+}
+
+// Each opponent wears entry (id - 1) of the extra looks, in turn, on its
+// badge (the user none); a registered piece template is built in the drawn
+// body's place and its own "Additional" picture takes the look.
+TEST_F(SnlPieces, EachOpponentWearsItsExtraLookInTurnAndARegisteredTemplateReplacesTheDrawnBody) {
+    const auto texture = Engine::Texture2D::Create(8, 8, Engine::TextureFormat::RGBA32, 1, false);
+    const auto red = Engine::Sprite::Create(texture, {0, 0, 8, 8});
+    const auto blue = Engine::Sprite::Create(texture, {0, 0, 4, 4});
+    Engine::TemplateRegistry::Register("Test.Enemy", [](Engine::Transform* parent) {
+        using UI::TemplateParts::Node;
+        Engine::GameObject* look = Node("EnemyLook", parent, {0, 0}, {1, 1});
+        UI::TemplateParts::Fill(Node("Additional", look->transform(), {0, 0.5f}, {1, 1}),
+                                Engine::Color::white());
+        return look;
+    });
+    const auto badge = [this](const char* piece) -> const Engine::Image* {
+        const Engine::Transform* found = board->transform()->Find(piece);
+        const Engine::Transform* body = found ? found->Find("Chunk")->Find("Body") : nullptr;
+        if (!body) {
+            return nullptr;
+        }
+        const Engine::Transform* additional = body->Find("Additional");
+        if (!additional && body->Find("EnemyLook")) {
+            additional = body->Find("EnemyLook")->Find("Additional");
+        }
+        return additional ? additional->GetComponent<Engine::Image>() : nullptr;
+    };
+    struct Case {
+        const char* Name;
+        std::string Template;
+        bool Built;
+    };
+    for (const Case& c : {Case{"drawn", "", false}, Case{"unknown template", "Pieces/Enemy", false},
+                          Case{"registered template", "Test.Enemy", true}}) {
+        SCOPED_TRACE(c.Name);
+        looks = {};
+        looks.Enemy = c.Template;
+        looks.EnemyVariants = {red, blue};
+        Build(1, {{1, 2}, {2, 3}, {3, 4}});
+        for (const auto& [piece, look] : std::vector<std::pair<const char*, const Engine::Sprite*>>{
+                 {"Enemy1", red.get()}, {"Enemy2", blue.get()}, {"Enemy3", red.get()}}) {
+            SCOPED_TRACE(piece);
+            const Engine::Image* image = badge(piece);
+            ASSERT_NE(image, nullptr);
+            EXPECT_EQ(image->sprite(), look);
+            const Engine::Transform* body = board->transform()->Find(piece)->Find("Chunk")->Find("Body");
+            EXPECT_EQ(body->Find("EnemyLook") != nullptr, c.Built);
+            EXPECT_EQ(body->Find("Eye") == nullptr, c.Built) << "the drawn face";
+            EXPECT_EQ(body->GetComponent<Engine::Image>()->enabled(), !c.Built);
+        }
+        EXPECT_EQ(badge("UserPiece"), nullptr) << "the user wears none";
+    }
+    looks = {};
+    Build(1, {{1, 2}});
+    EXPECT_EQ(badge("Enemy1"), nullptr) << "no extra looks: no badge";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockReward.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenDecorTorch.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenMoverPortalStart.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenTemplateLook.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <algorithm>
@@ -28,6 +29,7 @@ using Engine::RectTransform;
 using Engine::Vector2;
 using Kind = SnakesAndLaddersBoardLayout::BlockKind;
 using namespace UI::TemplateParts;
+using SnakesAndLaddersScreenTemplateLook::Put;
 
 constexpr Color Light = Color::FromBytes(0x8F, 0xD1, 0x9E);
 constexpr Color Dark = Color::FromBytes(0x5F, 0xB3, 0x73);
@@ -120,6 +122,22 @@ const std::shared_ptr<Engine::Sprite>& BlockSprite(const SnakesAndLaddersBoardLa
     return none;
 }
 
+const std::string& BlockLook(Kind kind, const SnakesAndLaddersBoardView::Templates& looks) {
+    switch (kind) {
+    case Kind::First:
+        return looks.First;
+    case Kind::Last:
+        return looks.Last;
+    case Kind::Stub:
+        return looks.RegularStub;
+    case Kind::Top:
+        return looks.Top;
+    case Kind::Regular:
+        break;
+    }
+    return looks.Regular;
+}
+
 // The number in digit pictures scaled to its area's height by the first
 // digit's, side by side and centred.
 void DigitImages(GameObject* number, std::uint32_t cell,
@@ -158,7 +176,7 @@ void BuildBlocks(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
         const auto& sprite = BlockSprite(block, settings.Sprites);
         GameObject* object =
             At(name, root, block.Position, block.Size, sprite ? Color::white() : BlockColor(block));
-        if (sprite) {
+        if (!Put(BlockLook(block.Kind, settings.Looks), object, settings.Target) && sprite) {
             object->GetComponent<Engine::Image>()->SetSprite(sprite);
         }
         if (block.Kind == Kind::Last) {
@@ -225,22 +243,28 @@ void BuildMovers(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
             ++portals;
             GameObject* entrance = StandingOn("PortalStart" + name, root, layout.FloorPoint(mover.From),
                                               PortalSize * c, pair.Light);
+            Put(settings.Looks.PortalStart, entrance, settings.Target);
             AddArrows(entrance, pair.Arrow, c, settings.Arrows);
             // The exit hangs from the top of the to-cell's line.
-            StandingOn(
+            GameObject* exit = StandingOn(
                 "PortalFinish" + name, root,
                 {to.x + layout.InlineBlockSize.x / 2, to.y + layout.InlineBlockSize.y - PortalSize.y * c},
                 PortalSize * c, pair.Light);
+            Put(settings.Looks.PortalFinish, exit, settings.Target);
         } else if (mover.MoverType == SnakesAndLaddersMoverType::Rope) {
             const auto rope =
                 SnakesAndLaddersRopeGeometry::Of(from, to, layout.InlineBlockSize, layout.Floor, c);
             // Its peg on the from-cell's floor and its hook at the to-cell's top,
             // under the rope; the hook carries the rope's one tail, hanging down.
-            StandingOn("RopeStart" + name, root, layout.FloorPoint(mover.From), {18 * c, 6 * c}, RopeEnds);
+            Put(settings.Looks.RopeStart,
+                StandingOn("RopeStart" + name, root, layout.FloorPoint(mover.From), {18 * c, 6 * c},
+                           RopeEnds),
+                settings.Target);
             GameObject* finish =
                 StandingOn("RopeFinish" + name, root,
                            {to.x + layout.InlineBlockSize.x / 2, to.y + layout.InlineBlockSize.y - 4 * c},
                            {14 * c, 6 * c}, RopeEnds);
+            Put(settings.Looks.RopeFinish, finish, settings.Target);
             GameObject* tail = Node("Tail", finish->transform(), {0.5f, 0}, {0.5f, 0}, {4 * c, 14 * c});
             tail->rectTransform()->SetPivot({0.5f, 1});
             tail->rectTransform()->SetAnchoredPosition(
@@ -250,6 +274,7 @@ void BuildMovers(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
             middle->rectTransform()->SetAnchoredPosition(rope.Centre);
             middle->transform()->SetLocalEulerAngles({0, 0, rope.Rotation});
             Fill(middle, settings.RopeColor.value_or(RopeColor));
+            Put(settings.Looks.RopeMiddle, middle, settings.Target);
         }
     }
 }
@@ -289,7 +314,8 @@ void BuildDecor(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
 }
 
 void BuildGifts(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
-                const SnakesAndLaddersEventBoardData& board) {
+                const SnakesAndLaddersEventBoardData& board,
+                const SnakesAndLaddersBoardView::Settings& settings) {
     const float c = layout.Coefficient;
     for (const auto& reward : board.AvailableRewards) {
         if (reward.Cell < 2 || reward.Cell >= layout.BlocksCount) {
@@ -311,7 +337,9 @@ void BuildGifts(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
         box->rectTransform()->SetPivot({0.5f, 0});
         box->rectTransform()->SetAnchoredPosition({0, 2 * c});
         Fill(box, Gift);
-        Fill(Node("Ribbon", box->transform(), {0.42f, 0}, {0.58f, 1}), Color::white());
+        if (!Put(settings.Looks.Reward, box, settings.Target)) {
+            Fill(Node("Ribbon", box->transform(), {0.42f, 0}, {0.58f, 1}), Color::white());
+        }
         auto* behaviour = gift->AddComponent<SnakesAndLaddersScreenBlockReward>();
         behaviour->_rt = gift->rectTransform();
         behaviour->_giftRt = box->rectTransform();
@@ -321,6 +349,11 @@ void BuildGifts(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
 }
 
 } // namespace
+
+std::vector<std::string> SnakesAndLaddersBoardView::Templates::Names() const {
+    return {First,       Last,         Regular,   RegularStub, Top,       Reward,
+            PortalStart, PortalFinish, RopeStart, RopeFinish,  RopeMiddle};
+}
 
 SnakesAndLaddersBoardView::Settings SnakesAndLaddersBoardView::DefaultSettings() {
     Settings settings;
@@ -342,7 +375,7 @@ SnakesAndLaddersBoardLayout SnakesAndLaddersBoardView::Build(RectTransform* root
     BuildBlocks(root, layout, settings);
     BuildDecor(root, layout, board);
     BuildMovers(root, layout, board, settings);
-    BuildGifts(root, layout, board);
+    BuildGifts(root, layout, board, settings);
     return layout;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/TemplateRegistry.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersEventData.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardLayout.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenMoverPortalStart.h"
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Corvane::Engine {
@@ -34,8 +36,18 @@ struct SnakesAndLaddersBoardView {
         // The digits 0 to 9; fewer than ten: the numbers are text.
         std::vector<std::shared_ptr<Engine::Sprite>> Digits;
     };
+    // The view templates of the parts' looks; an empty or unregistered name
+    // leaves the drawn look.
+    struct Templates {
+        std::string First, Last, Regular, RegularStub, Top, Reward;
+        std::string PortalStart, PortalFinish, RopeStart, RopeFinish, RopeMiddle;
+        std::vector<std::string> Names() const;
+    };
     struct Settings {
         SnakesAndLaddersBoardLayout::Settings Blocks;
+        Templates Looks;
+        // The variant of the templates to build.
+        Engine::TemplateTarget Target;
         // Empty: portals drawn untinted.
         std::vector<PortalColors> Portals;
         // The portals' arrow loop, its distance before scaling.

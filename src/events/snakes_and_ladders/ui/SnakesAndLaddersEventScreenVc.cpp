@@ -1,5 +1,6 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
 
+#include "core/log/Logging.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
@@ -205,7 +206,47 @@ void SnakesAndLaddersEventScreenVc::BuildBoard(SnakesAndLaddersEvent& ev) {
     if (width > 0) {
         board->SetSizeDelta({width, board->sizeDelta().y});
     }
-    _layout = SnakesAndLaddersBoardView::Build(board, *data->Board, BoardLook(ev));
+    const SnakesAndLaddersBoardView::Settings look = BoardLook(ev);
+    ReportUnknownLooks(ev, look.Looks);
+    _layout = SnakesAndLaddersBoardView::Build(board, *data->Board, look);
+}
+
+Engine::TemplateTarget SnakesAndLaddersEventScreenVc::LooksTarget() const {
+    const Engine::Rect rect = rectTransform()->rect();
+    return {_isTablet ? Engine::DeviceKind::Tablet : Engine::DeviceKind::Phone,
+            rect.width > rect.height ? Engine::ScreenOrientation::LandscapeLeft
+                                     : Engine::ScreenOrientation::Portrait};
+}
+
+SnakesAndLaddersRacerLooks SnakesAndLaddersEventScreenVc::RacerLooks(const SnakesAndLaddersEvent& ev,
+                                                                     bool leaderboard) const {
+    const auto& players = _settings.Scriptable.ScrollSettings.PlayersSettings;
+    SnakesAndLaddersRacerLooks looks;
+    looks.User = leaderboard ? players.TemplateLeaderboardUser : players.TemplateUser;
+    looks.Enemy = leaderboard ? players.TemplateLeaderboardEnemy : players.TemplateEnemy;
+    looks.Target = LooksTarget();
+    for (const std::string& name : players.EnemyAdditionalVariants) {
+        looks.EnemyVariants.push_back(_settings.Ui->Picture(ev, name));
+    }
+    return looks;
+}
+
+void SnakesAndLaddersEventScreenVc::ReportUnknownLooks(
+    const SnakesAndLaddersEvent& ev, const SnakesAndLaddersBoardView::Templates& board) const {
+    const auto& players = _settings.Scriptable.ScrollSettings.PlayersSettings;
+    std::vector<std::string> names = board.Names();
+    names.insert(names.end(), {players.TemplateUser, players.TemplateEnemy, players.TemplateLeaderboardUser,
+                               players.TemplateLeaderboardEnemy});
+    const std::vector<std::string> unknown = SnakesAndLaddersScreenTemplateLook::Unknown(names);
+    if (unknown.empty()) {
+        return;
+    }
+    std::string line = "snakes and ladders: event " + std::to_string(ev.EventId()) +
+                       " draws its own looks for the templates";
+    for (std::size_t i = 0; i < unknown.size(); ++i) {
+        line += (i == 0 ? " \"" : ", \"") + unknown[i] + "\"";
+    }
+    Log::Write(Log::LogType::Log, line);
 }
 
 SnakesAndLaddersBoardView::Settings
@@ -214,6 +255,19 @@ SnakesAndLaddersEventScreenVc::BoardLook(const SnakesAndLaddersEvent& ev) const 
     const auto& scroll = _settings.Scriptable.ScrollSettings;
     const auto& blocks = scroll.BlocksSettings;
     look.Blocks = {blocks.DefaultBlockSize, blocks.DefaultBlockTopSize, blocks.DefaultBlockStepY};
+    const auto& movers = scroll.MoversSettings;
+    look.Looks = {blocks.TemplateFirst,
+                  blocks.TemplateLast,
+                  blocks.TemplateRegular,
+                  blocks.TemplateRegularStub,
+                  blocks.TemplateTop,
+                  blocks.TemplateReward,
+                  movers.PortalSettings.TemplateStart,
+                  movers.PortalSettings.TemplateFinish,
+                  movers.RopeSettings.TemplateStart,
+                  movers.RopeSettings.TemplateFinish,
+                  movers.RopeSettings.TemplateMiddle};
+    look.Target = LooksTarget();
     look.NumberColor = blocks.TextColor;
     look.NumberSizeDelta = _isTablet ? blocks.TextSizeDeltaTablet : blocks.TextSizeDeltaPhone;
     const auto picture = [&](const std::string& name) { return _settings.Ui->Picture(ev, name); };
@@ -283,9 +337,11 @@ void SnakesAndLaddersEventScreenVc::BuildPieces(SnakesAndLaddersEvent& ev) {
     }
     const auto& players = _settings.Scriptable.ScrollSettings.PlayersSettings;
     _pieces->SetOriginalSize(players.OriginalSize);
+    _pieces->SetLooks(RacerLooks(ev, false));
     _pieces->Build(ev.CellPosition(), enemies);
     if (SnakesAndLaddersScreenLeaderboard* strip = _leaderboard.Get()) {
         strip->_scaleStep = players.ScaleStep;
+        strip->_looks = RacerLooks(ev, true);
         strip->Show(_layout.BlocksCount, ev.CellPosition(), enemies, rectTransform()->rect().width,
                     _isTablet);
     }

@@ -8,6 +8,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardLayout.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenSettings.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenTemplateLook.h"
 #include "ui/windows/AbstractWindowViewController.h"
 #include "ui/windows/IWindowController.h"
 
@@ -111,6 +112,12 @@ private:
     void BuildBoard(SnakesAndLaddersEvent& ev);
     // The board's measures, colours and pictures from the screen settings.
     SnakesAndLaddersBoardView::Settings BoardLook(const SnakesAndLaddersEvent& ev) const;
+    SnakesAndLaddersRacerLooks RacerLooks(const SnakesAndLaddersEvent& ev, bool leaderboard) const;
+    Engine::TemplateTarget LooksTarget() const;
+    // One line naming the settings' templates that are not registered (the
+    // drawn looks stand in); nothing when there are none.
+    void ReportUnknownLooks(const SnakesAndLaddersEvent& ev,
+                            const SnakesAndLaddersBoardView::Templates& board) const;
     // The pieces where the race stands now, moving as the opponents throw.
     void BuildPieces(SnakesAndLaddersEvent& ev);
     // The countdown to the event's end.

@@ -138,6 +138,15 @@ SnakesAndLaddersFeatureWidgets::GetProgressWidgetData(const std::shared_ptr<ISna
     namespace Keys = Constants::Themes::KeysWidget;
     content->Colors.Player = _controller.Themes().GetColor(eventId, Keys::PlayerItemBackground, false, false);
     content->Colors.Opponent = _controller.Themes().GetColor(eventId, Keys::ItemBackground, false, false);
+    // The opponents' badges from the screen's settings.
+    auto* screens = dynamic_cast<SubControllerUi*>(&_controller.ProviderUi());
+    if (auto* ev = dynamic_cast<SnakesAndLaddersEvent*>(event.get()); screens && ev) {
+        if (const auto screen = screens->GetScreenSettings(*ev)) {
+            for (const std::string& name : screen->ScrollSettings.PlayersSettings.EnemyAdditionalVariants) {
+                content->EnemyAdditionalVariants.push_back(screens->Picture(*ev, name));
+            }
+        }
+    }
     auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
     analytics->WidgetShow = [this](const VaneAbstractWidgetControllerData& data) {
         OnProgressWidgetShow(data);

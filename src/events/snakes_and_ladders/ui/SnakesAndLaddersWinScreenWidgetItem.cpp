@@ -4,6 +4,7 @@
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenTemplateLook.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersWinScreenWidgetPlace.h"
 
 #include <string>
@@ -43,10 +44,10 @@ void SnakesAndLaddersWinScreenWidgetItem::Initialize(
     }
     if (Engine::Image* badge = _playerAdditional.Get()) {
         badge->gameObject()->SetActive(!data.IsPlayer);
-        if (!data.IsPlayer && !enemyAdditionalVariants.empty()) {
-            const std::size_t variant =
-                (data.Id + enemyAdditionalVariants.size() - 1) % enemyAdditionalVariants.size();
-            badge->SetSprite(enemyAdditionalVariants[variant]);
+        if (auto variant = data.IsPlayer ? nullptr
+                                         : SnakesAndLaddersScreenTemplateLook::VariantOf(
+                                               enemyAdditionalVariants, data.Id)) {
+            badge->SetSprite(std::move(variant));
         }
     }
     if (Engine::Image* background = _background.Get()) {

@@ -4,6 +4,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "events/snakes_and_ladders/ui/AnimationCurveExt.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenTemplateLook.h"
 #include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersRacerColors.h"
 #include "ui/helpers/TemplateParts.h"
 
@@ -52,6 +53,16 @@ void SnakesAndLaddersScreenLeaderboard::Show(std::uint32_t boardSize, std::uint3
             UI::TemplateParts::Node(racer == 0 ? "User" : ("Enemy" + std::to_string(racer)).c_str(), track,
                                     {0.5f, 0.5f}, {0.5f, 0.5f}, _iconSize);
         UI::TemplateParts::Fill(object, color);
+        namespace Look = SnakesAndLaddersScreenTemplateLook;
+        const std::shared_ptr<Engine::Sprite> variant =
+            racer == 0 ? nullptr : Look::VariantOf(_looks.EnemyVariants, racer);
+        if (!Look::Put(racer == 0 ? _looks.User : _looks.Enemy, object, _looks.Target) && variant) {
+            // An opponent's badge over its icon.
+            UI::TemplateParts::Fill(
+                UI::TemplateParts::Node("Additional", object->transform(), {0.2f, 0.2f}, {0.8f, 0.8f}),
+                Engine::Color::white());
+        }
+        Look::SetupAdditional(object, variant);
         _icons[racer] = object->rectTransform();
     };
     for (const auto& [id, cell] : enemies) {

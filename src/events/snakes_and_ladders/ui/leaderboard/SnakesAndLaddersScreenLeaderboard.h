@@ -9,6 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Vector2.h"
 #include "engine/tween/Tween.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenTemplateLook.h"
 #include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersLeaderboardModel.h"
 
 #include <cstdint>
@@ -38,6 +39,8 @@ public:
     SnakesAndLaddersLeaderboardSizes _sizes;
     Engine::Vector2 _iconSize{14, 14};
     float _scaleStep = 0.05f;
+    // The icons' looks, for the icons of the next Show.
+    SnakesAndLaddersRacerLooks _looks;
 
     // `enemies`: (enemy id, cell). A strip shown again starts anew.
     void Show(std::uint32_t boardSize, std::uint32_t userCell,

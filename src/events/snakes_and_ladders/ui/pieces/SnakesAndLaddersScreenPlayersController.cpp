@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenTemplateLook.h"
 #include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersMoveSteps.h"
 #include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersRacerColors.h"
 #include "ui/helpers/TemplateParts.h"
@@ -69,10 +70,23 @@ SnakesAndLaddersScreenPlayer* SnakesAndLaddersScreenPlayersController::MakePiece
     Engine::GameObject* body = Node("Body", chunk->transform(), {0.5f, 0}, {0.5f, 0}, size);
     body->rectTransform()->SetPivot({0.5f, 0});
     Fill(body, color);
-    // The face shows which way the piece looks.
-    Engine::GameObject* eye = Node("Eye", body->transform(), {1, 1}, {1, 1}, {size.x / 4, size.x / 4});
-    eye->rectTransform()->SetAnchoredPosition({-size.x / 4, -size.x / 3});
-    Fill(eye, Engine::Color::white());
+    namespace Look = SnakesAndLaddersScreenTemplateLook;
+    const std::shared_ptr<Engine::Sprite> variant =
+        id == 0 ? nullptr : Look::VariantOf(_looks.EnemyVariants, id);
+    if (!Look::Put(id == 0 ? _looks.User : _looks.Enemy, body, _looks.Target)) {
+        // The face shows which way the piece looks.
+        Engine::GameObject* eye = Node("Eye", body->transform(), {1, 1}, {1, 1}, {size.x / 4, size.x / 4});
+        eye->rectTransform()->SetAnchoredPosition({-size.x / 4, -size.x / 3});
+        Fill(eye, Engine::Color::white());
+        // An opponent's extra look: a badge on its chest.
+        if (variant) {
+            Engine::GameObject* badge =
+                Node("Additional", body->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {size.x / 2, size.x / 2});
+            badge->rectTransform()->SetAnchoredPosition({0, -size.y / 8});
+            Fill(badge, Engine::Color::white());
+        }
+    }
+    Look::SetupAdditional(body, variant);
 
     auto* player = object->AddComponent<SnakesAndLaddersScreenPlayer>();
     player->_root = object->rectTransform();

@@ -7,6 +7,7 @@
 #include "engine/Color.h"
 #include "engine/Object.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardLayout.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenTemplateLook.h"
 #include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersScreenPlayer.h"
 
 #include <cstdint>
@@ -54,6 +55,8 @@ public:
 
     // A piece's size at a board scale of 1, for the pieces built after.
     void SetOriginalSize(Engine::Vector2 size) { _originalSize = size; }
+    // The pieces' looks, for the pieces built after.
+    void SetLooks(SnakesAndLaddersRacerLooks looks) { _looks = std::move(looks); }
     // Opponents on the last cell have finished and get no piece; the user's
     // cell is highlighted at once.
     void Build(std::uint32_t userPosition, const std::vector<EnemyPosition>& enemies);
@@ -97,6 +100,7 @@ private:
 
     SnakesAndLaddersBoardLayout _layout;
     Engine::Vector2 _originalSize{44, 64};
+    SnakesAndLaddersRacerLooks _looks;
     Engine::Handle<Engine::RectTransform> _root;
     std::map<std::uint32_t, SnakesAndLaddersMoverType> _movers;
     SnakesAndLaddersPiecesServices _services;
