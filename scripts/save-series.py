@@ -640,17 +640,19 @@ def told_once_verdict(seen):
     return wrong
 
 
-def module_verdict(seen, held, answered, rewritten=False, progress=None):
+def module_verdict(seen, held, answered, rewritten=False, progress=None, before=None):
     """A damaged module file's two starts read as faults: the starts as
     told_once_verdict reads them, the bytes its backup held before the
     damage (None without a backup) and the bytes that answer for the file
-    after the starts (None when nothing does). Other bytes than the
+    after the starts (None when nothing does). The bytes of the file before
+    the damage lose nothing (a module that rebuilds the record from what
+    is on disk). Other bytes than the
     backup's still keep its progress when the module's tool reads the same
     progress from both (`progress`, the pair, where a tool reads it), or
     when the starts rewrite the file without the damage too (`rewritten`:
     the board race's bots move on the clock, a flag is set)."""
     wrong = told_once_verdict(seen)
-    if held is None or answered == held:
+    if held is None or answered == held or (before is not None and answered == before):
         return wrong
     if answered is None:
         wrong.append("the progress its backup held lost")
@@ -706,6 +708,7 @@ def module_case(game, kind, played, work, case, harm, rewritten):
     data = os.path.join(work, "data")
     shutil.copytree(played, data, symlinks=True)
     held = read_bytes(os.path.join(data, kept)) if kept else None
+    undamaged = read_bytes(os.path.join(data, target))
     inflict(os.path.join(data, target), harm)
     damaged = read_bytes(os.path.join(data, target))
     seen = []
@@ -731,7 +734,7 @@ def module_case(game, kind, played, work, case, harm, rewritten):
         held_progress = progress_of(game, name, held, work)
         if held_progress is not None:
             progress = (held_progress, progress_of(game, name, answered, work))
-    wrong = module_verdict(seen, held, answered, rewritten, progress)
+    wrong = module_verdict(seen, held, answered, rewritten, progress, undamaged)
     shutil.rmtree(work, ignore_errors=True)
     return name, harm, kept is not None, wrong
 

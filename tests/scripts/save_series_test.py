@@ -140,6 +140,8 @@ class SaveSeries(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(SERIES.module_verdict(starts, b"s", b"t", rewritten, progress), faults)
         self.assertEqual(SERIES.module_verdict(starts, b"s", None, True, None), ["the progress its backup held lost"])
+        # The bytes from before the damage, rebuilt from what is on disk.
+        self.assertEqual(SERIES.module_verdict(starts, b"s", b"n", False, None, b"n"), [])
 
     def test_a_backup_is_named_before_the_extension(self):
         self.assertEqual(SERIES.backup_path("m/common_data"), "m/common_data.backup")
