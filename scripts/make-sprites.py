@@ -12,8 +12,9 @@ splash screen's icon (256 x 256: the game's nine-cell mark on a rounded
 square, in its own colours). Into awards/: the ranked trophies' four crowns
 (64 x 64, gold, silver, bronze and white, outlined darker), the cells'
 no-connection icon, the cup and trophy placeholders (64 x 64, tinted). Into
-toast/: the toast card's no-network and weak-network icons, its close cross
-and the disc behind its icon (64 x 64, tinted). Into menu/: the Me list's
+toast/: the toast card's no-network and weak-network icons, the download
+arrow of a dropped event coming back, its close cross and the disc behind
+its icon (64 x 64, tinted). Into menu/: the Me list's
 entry icons, its chevron and back arrow, the game window's store bag, and
 the tab bar's tabs (64 x 64,
 tinted). The same bytes on every run,
@@ -192,6 +193,15 @@ def weak_network(x, y):
         outer = min(outer, max(abs(circle(x, y, 64, 100, r)) - 6, y - 100 + abs(x - 64) * 0.9 - 4))
     solid = min(dot, inner)
     return (solid, 1.0) if solid <= outer else (outer, 0.3)
+
+
+def download(x, y):
+    # An arrow down into an open tray: what was dropped comes down again.
+    shaft = capsule(x, y, 64, 14, 64, 70, 9)
+    head = min(capsule(x, y, 40, 50, 64, 76, 9), capsule(x, y, 88, 50, 64, 76, 9))
+    tray = min(capsule(x, y, 18, 84, 18, 108, 8), capsule(x, y, 18, 108, 110, 108, 8),
+               capsule(x, y, 110, 84, 110, 108, 8))
+    return min(shaft, head, tray)
 
 
 def close_cross(x, y):
@@ -408,6 +418,7 @@ SPRITES = {
     "awards/trophy_placeholder.png": lambda: icon(64, medal),
     "toast/no_network.png": lambda: icon(64, no_wifi),
     "toast/weak_network.png": lambda: icon(64, weak_network),
+    "toast/download.png": lambda: icon(64, download),
     "toast/close.png": lambda: icon(64, close_cross),
     "toast/disc.png": lambda: icon(64, disc),
     "menu/chevron.png": lambda: icon(64, chevron),

@@ -20,7 +20,13 @@ Series:
   damaged     each water-sort file (its progress, its common data) cut,
               flipped, emptied, random or a folder after a played level, then
               two starts: the first tells it once on screen and shows the
-              progress its backup held, the second tells nothing.
+              progress its backup held, the second tells nothing. Then the
+              same for every saved file of the board race, croco quest, the
+              postcard, the holiday, the book, the daily challenge, the
+              tournaments and rate-us, each after a play that writes it (the
+              other events from a folder of scripts/sample-events.sh): both
+              starts exit 0, and the bytes its backup held (a store's copy
+              before the newest) answer for it afterwards.
   full-disk   the data folder on a small tmpfs (needs root), full from when
               the menu shows, then the water-sort level played: the run must
               tell it (the toast, a log line) and exit 1; the restart shows a
@@ -179,6 +185,7 @@ SHOWN_FOR = 0.5
 
 class Game:
     def __init__(self, build, seed):
+        self.build = os.path.abspath(build)
         src = os.path.join(build, "src")
         self.program = os.path.join(src, "app", "main", "tallyrun")
         self.tools = {
@@ -539,18 +546,9 @@ def series_damaged(game, scratch):
                 for tree_name in ("start.json", "after.json"):
                     with open(os.path.join(work, tree_name), encoding="utf-8") as f:
                         trees.append(json.load(f))
-                toast = any(entry.get("path", "").startswith("SaveFailureToast/") and
-                            entry.get("text") == "Event progress was damaged" for tree in trees for entry in tree)
-                seen.append((level_state(trees[1]), toast, told(lines), code))
-            (first, first_toast, first_told, first_code), (second, second_toast, second_told, second_code) = seen
-            wrong = []
-            if not first_toast or len(first_told) != 1:
-                wrong.append(f"the first start told it {len(first_told)} time(s), toast "
-                             f"{'shown' if first_toast else 'not shown'}")
-            if second_toast or second_told:
-                wrong.append("the second start told it again")
-            if first_code != 0 or second_code != 0:
-                wrong.append(f"exit {first_code}, {second_code}")
+                seen.append((level_state(trees[1]), (module_toast(trees), told(lines), code)))
+            (first, _), (second, _) = seen
+            wrong = told_once_verdict([starts for _, starts in seen])
             if first is None or first == (START_MOVES, False) or level_verdict(first):
                 wrong.append(f"the first start shows {shown_state('ws', first)}")
             if second != first:
@@ -560,6 +558,245 @@ def series_damaged(game, scratch):
             faults += wrong
             shutil.rmtree(work, ignore_errors=True)
     print(f"  faults: {len(faults)} of {len(files) * len(HARMS)} cases")
+    return not faults
+
+
+# The modules whose saved files the damaged series harms besides water
+# sort's, by their folder under the ops saves ("com.corvane.<name>": the
+# holiday's is "event.preparation"), and
+# the play that writes them: the board race's rolls, the other events'
+# starts (from a folder holding every sample event), a daily challenge day
+# and a tournament game won.
+MODULES = [
+    ("snl", "events.snakes-and-ladders"),
+    ("events", "events.crocoquest"),
+    ("events", "events.postcard"),
+    ("events", "event.preparation"),
+    ("events", "events.bookstory"),
+    ("dc", "dailychallenge"),
+    ("tn", "tournaments"),
+    ("tn", "rateus"),
+]
+OPS = os.path.join("persistent", "save", "ops")
+# Two starts after the damage; the toast shows for a few seconds.
+MODULE_STARTS = with_trees(["step 120", "step 120"])
+MODULE_TOAST = "Event progress was damaged"
+
+
+def backup_path(path):
+    """Where the checked writer keeps a file's backup: "name.backup.ext", or
+    "name.backup" for a name without an extension."""
+    folder, name = os.path.split(path)
+    dot = name.rfind(".")
+    if dot <= 0:
+        return os.path.join(folder, name + ".backup")
+    return os.path.join(folder, name[:dot] + ".backup" + name[dot:])
+
+
+def saved_files(data, module):
+    """The saved files under `module` (relative to `data`), each as (name,
+    the copy a damage goes to, the copy that must answer for it or None):
+    a checked file and its backup, or a store's newest copy ("_backNN") and
+    the one before it. Lists, set-aside and temporary files are not saved
+    files."""
+    found, stores = [], {}
+    for folder, _, names in os.walk(os.path.join(data, module)):
+        for name in names:
+            path = os.path.relpath(os.path.join(folder, name), data)
+            # An empty file is a mark that holds no record (a migration done).
+            if (name.startswith(".") or name.endswith((".corrupt", ".tmp")) or ".backup" in name or
+                    os.path.getsize(os.path.join(data, path)) == 0):
+                continue
+            if len(name) > 7 and name[-7:-2] == "_back" and name[-2:].isdigit():
+                stores.setdefault(path[:-7], []).append(path)
+                continue
+            kept = backup_path(path)
+            found.append((path, path, kept if os.path.isfile(os.path.join(data, kept)) else None))
+    for base, copies in stores.items():
+        copies.sort(key=lambda copy: os.stat(os.path.join(data, copy)).st_mtime_ns, reverse=True)
+        found.append((base, copies[0], copies[1] if len(copies) > 1 else None))
+    return sorted(found)
+
+
+def module_toast(trees):
+    """Whether the module's damage notice shows in any of the trees."""
+    return any(entry.get("path", "").startswith("SaveFailureToast/") and entry.get("text") == MODULE_TOAST
+               for tree in trees for entry in tree)
+
+
+def told_once_verdict(seen):
+    """Two starts after a damage, each (toast shown, save lines, exit code),
+    read as faults: the first tells it once on screen and in one line, the
+    second tells nothing, both exit 0."""
+    (first_toast, first_told, first_code), (second_toast, second_told, second_code) = seen
+    wrong = []
+    if not first_toast or len(first_told) != 1:
+        wrong.append(f"the first start told it {len(first_told)} time(s), toast "
+                     f"{'shown' if first_toast else 'not shown'}")
+    if second_toast or second_told:
+        wrong.append("the second start told it again")
+    if first_code != 0 or second_code != 0:
+        wrong.append(f"exit {first_code}, {second_code}")
+    return wrong
+
+
+def module_verdict(seen, held, answered, rewritten=False, progress=None, before=None):
+    """A damaged module file's two starts read as faults: the starts as
+    told_once_verdict reads them, the bytes its backup held before the
+    damage (None without a backup) and the bytes that answer for the file
+    after the starts (None when nothing does). The bytes of the file before
+    the damage lose nothing (a module that rebuilds the record from what
+    is on disk). Other bytes than the
+    backup's still keep its progress when the module's tool reads the same
+    progress from both (`progress`, the pair, where a tool reads it), or
+    when the starts rewrite the file without the damage too (`rewritten`:
+    the board race's bots move on the clock, a flag is set)."""
+    wrong = told_once_verdict(seen)
+    if held is None or answered == held or (before is not None and answered == before):
+        return wrong
+    if answered is None:
+        wrong.append("the progress its backup held lost")
+    elif progress is not None:
+        if progress[0] != progress[1]:
+            wrong.append(f"the progress its backup held replaced: {progress[0]}, then {progress[1]}")
+    elif not rewritten:
+        wrong.append("the progress its backup held replaced")
+    return wrong
+
+
+def progress_of(game, name, content, work):
+    """The progress a module's tool reads from a saved file's bytes, where
+    one reads it: the board race's (dice, cell); else None."""
+    if content is None or "snakes-and-ladders" not in name or "/progresses/" not in name:
+        return None
+    path = os.path.join(work, "progress-read", "com.corvane.events.snakes-and-ladders", "progresses", "1")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(content)
+    dump = subprocess.run([game.tools["snl"], "dump", path], capture_output=True, text=True)
+    if dump.returncode != 0:
+        return "unreadable"
+    progress = json.loads(dump.stdout)["Progress"]
+    return progress["Dices"], progress["CellPosition"]
+
+
+def read_bytes(path):
+    if not os.path.isfile(path):
+        return None
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def answering(data, name, target):
+    """The bytes that now answer for a saved file: the checked file's own,
+    or the store's newest copy's."""
+    if name == target:
+        return read_bytes(os.path.join(data, name))
+    folder = os.path.dirname(os.path.join(data, name))
+    prefix = os.path.basename(name) + "_back"
+    copies = [os.path.join(folder, copy) for copy in os.listdir(folder)
+              if copy.startswith(prefix) and len(copy) == len(prefix) + 2 and
+              os.path.isfile(os.path.join(folder, copy))]
+    return read_bytes(max(copies, key=lambda copy: os.stat(copy).st_mtime_ns)) if copies else None
+
+
+def module_case(game, kind, played, work, case, harm, rewritten):
+    """One module file damaged one way, then two starts; `rewritten` when
+    the starts rewrite it without the damage too. The faults found, or None
+    when the starts never read the file."""
+    name, target, kept = case
+    data = os.path.join(work, "data")
+    shutil.copytree(played, data, symlinks=True)
+    held = read_bytes(os.path.join(data, kept)) if kept else None
+    undamaged = read_bytes(os.path.join(data, target))
+    inflict(os.path.join(data, target), harm)
+    damaged = read_bytes(os.path.join(data, target))
+    seen = []
+    for _ in range(2):
+        lines, code = game.finish(data, work, MODULE_STARTS, kind)
+        trees = []
+        for tree_name in sorted(n for n in os.listdir(work) if n.startswith("tree") and n.endswith(".json")):
+            with open(os.path.join(work, tree_name), encoding="utf-8") as f:
+                trees.append(json.load(f))
+            os.remove(os.path.join(work, tree_name))
+        seen.append((module_toast(trees), told(lines), code))
+    # Still where the damage put it and nothing told: the starts never read
+    # the file (rate-us reads its record after a game, say).
+    unread = not seen[0][1] and not seen[1][1] and (
+        os.path.isdir(os.path.join(data, target)) if harm == "folder" else
+        read_bytes(os.path.join(data, target)) == damaged)
+    if unread and all(code == 0 for _, _, code in seen):
+        shutil.rmtree(work, ignore_errors=True)
+        return name, harm, kept is not None, None
+    answered = answering(data, name, target)
+    progress = None
+    if held is not None and answered is not None and answered != held:
+        held_progress = progress_of(game, name, held, work)
+        if held_progress is not None:
+            progress = (held_progress, progress_of(game, name, answered, work))
+    wrong = module_verdict(seen, held, answered, rewritten, progress, undamaged)
+    shutil.rmtree(work, ignore_errors=True)
+    return name, harm, kept is not None, wrong
+
+
+def played_folder(game, kind, scratch):
+    """A data folder where `kind`'s play wrote its module files, each at
+    least twice where it can (so that a backup holds a save)."""
+    folder = os.path.join(scratch, f"modules-{kind}")
+    work = os.path.join(scratch, f"modules-{kind}-work")
+    if os.path.isfile(os.path.join(work, "played")):
+        return folder  # from an earlier run kept with --keep
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(work, exist_ok=True)
+    if kind == "events":
+        subprocess.run([os.path.join(ROOT, "scripts", "sample-events.sh"), folder, game.build], check=True,
+                       stdout=subprocess.DEVNULL)
+        plays = [with_trees(["step 120"])] * 2
+    else:
+        game.seed(kind, folder, work)
+        plays = [game.plays[kind]] * (1 if kind == "snl" else 2)
+    for play in plays:
+        lines, code = game.finish(folder, work, play, kind)
+        if code != 0:
+            raise RuntimeError(f"the play for the {kind} module files failed: " + "\n".join(lines[-5:]))
+    open(os.path.join(work, "played"), "w").close()
+    return folder
+
+
+def series_module_damage(game, scratch, jobs):
+    """Every other module file damaged each way, then two starts."""
+    cases, faults, rows = [], [], {}
+    for kind in dict.fromkeys(kind for kind, _ in MODULES):
+        played = played_folder(game, kind, scratch)
+        # The same two starts without a damage: which files they rewrite.
+        control = os.path.join(scratch, f"modules-{kind}-control")
+        shutil.rmtree(control, ignore_errors=True)
+        shutil.copytree(played, control, symlinks=True)
+        for _ in range(2):
+            game.finish(control, os.path.join(scratch, f"modules-{kind}-work"), MODULE_STARTS, kind)
+        for module in (os.path.join(OPS, "com.corvane." + name) for k, name in MODULES if k == kind):
+            cases += [(kind, played, case, answering(control, case[0], case[1]) !=
+                       answering(played, case[0], case[1])) for case in saved_files(played, module)]
+    print(f"damaged: {len(cases)} other module files damaged each way after their play, then two starts",
+          flush=True)
+    work = os.path.join(scratch, "module-damage")
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        runs = [(kind, played, case, harm, rewritten) for kind, played, case, rewritten in cases for harm in HARMS]
+        for name, harm, backed, wrong in pool.map(
+                lambda at: module_case(game, runs[at][0], runs[at][1], os.path.join(work, str(at)), runs[at][2],
+                                       runs[at][3], runs[at][4]), range(len(runs))):
+            rows.setdefault((name, backed), []).append((harm, wrong))
+            faults += [f"{name} {harm}: {fault}" for fault in wrong or []]
+            shown = "not read by the starts" if wrong is None else "; ".join(wrong) if wrong else "held"
+            print(f"  {name} {harm}: {shown}", flush=True)
+    print("damaged: per file")
+    for (name, backed), results in sorted(rows.items()):
+        held = sum(wrong == [] for _, wrong in results)
+        unread = sum(wrong is None for _, wrong in results)
+        print(f"  {name}{'' if backed else ' (no backup)'}: {held} of {len(results)} held"
+              + (f", {unread} not read by the starts" if unread else "")
+              + "".join(f"; {harm}: {', '.join(wrong)}" for harm, wrong in results if wrong))
+    print(f"  faults: {len(faults)} in {len(rows) * len(HARMS)} cases")
     return not faults
 
 
@@ -592,6 +829,7 @@ def main(argv):
                 held &= series_kills(game, kind, scratch, args.kills, args.jobs, random.Random(args.seed))
             elif name == "damaged":
                 held &= series_damaged(game, scratch)
+                held &= series_module_damage(game, scratch, args.jobs)
             elif name == "full-disk":
                 held &= series_full_disk(game, scratch)
             else:

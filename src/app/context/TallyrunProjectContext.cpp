@@ -301,29 +301,11 @@ Engine::Routine TallyrunProjectContext::Initialization() {
     if (_saveNotice) {
         _saveNotice->Tell();
     }
-    WatchDamagedEventPackages();
-}
-
-void TallyrunProjectContext::WatchDamagedEventPackages() {
-    static constexpr std::string_view TitleKey = "event_package_damaged_title";
-    static constexpr std::string_view DescriptionKey = "event_package_damaged_description";
-    if (!_startup->Events.Wrapper) {
-        return;
+    if (_startup->Events.Wrapper) {
+        _packageNotice = std::make_unique<SaveFailureToast::DamagedPackageNotice>(
+            _startup->Events.Wrapper->Controller().Packages(), _setup.Assets,
+            [this] { return _startup->Localization.Controller.get(); });
     }
-    Events::Core::SubControllerPackages& packages = _startup->Events.Wrapper->Controller().Packages();
-    const auto tell = [this, &packages] {
-        const Localization::ILocalizationController* texts = _startup->Localization.Controller.get();
-        if (!texts || !packages.TakeDamagedPackageUntold()) {
-            return;
-        }
-        if (!_showEventNotice) {
-            _showEventNotice = SaveFailureToast::Shower(_setup.Assets);
-        }
-        _showEventNotice(texts->GetValueByKey(TitleKey), texts->GetValueByKey(DescriptionKey));
-    };
-    // The drops of the start came before this; later ones are heard.
-    _eventPackagesDamaged = packages.DamagedPackageDropped().Subscribe(tell);
-    tell();
 }
 
 void TallyrunProjectContext::OnAppQuiting() {

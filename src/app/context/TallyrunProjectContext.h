@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/context/DamagedPackageNotice.h"
 #include "app/context/EventModuleInstallers.h"
 #include "app/context/SaveFailureToast.h"
 #include "base/Subscription.h"
@@ -128,9 +129,6 @@ private:
     // Runs one step's table, reporting what it throws; false when it threw.
     bool RunStep(int step);
     Engine::WaitUntil WaitFor(int step, const char* typeName, std::function<bool()> ready);
-    // Tells the player once a run that a damaged event package was dropped
-    // and the event comes back when the game is online.
-    void WatchDamagedEventPackages();
 
     // Configure's setup and the flags, kept by the runtime.
     struct Statics;
@@ -142,8 +140,7 @@ private:
     std::unique_ptr<ProjectStartup> _startup;
     Base::Subscription _consent;
     std::unique_ptr<SaveFailureToast::Notice> _saveNotice;
-    Base::Subscription _eventPackagesDamaged;
-    std::function<void(std::string, std::string)> _showEventNotice;
+    std::unique_ptr<SaveFailureToast::DamagedPackageNotice> _packageNotice;
 };
 
 } // namespace Corvane::Tallyrun

@@ -93,6 +93,7 @@ Backups::Backups(const PathData& pathData, int saveFilesCount, const DataRemover
         if (analytic != nullptr) {
             analytic->SendNotAFileAtCopyName(folder);
         }
+        _foldersAtCopyNames.push_back(folder);
     }
     for (int index = 0;
          index <= MaxIndex && saveFilesCount >= 0 && static_cast<int>(_indexOfPlace.size()) <= saveFilesCount;

@@ -71,6 +71,9 @@ public:
     std::vector<std::string> Paths() const;
     // The newest copy's modification time; 0 without copies.
     std::int64_t LatestWriteTimeNs() const;
+    // Full paths of the folders (or links to folders) found at copy names,
+    // which the rotation skips; a read sets them aside and tells them.
+    const std::vector<std::string>& FoldersAtCopyNames() const { return _foldersAtCopyNames; }
 
     bool operator==(const Backups&) const = default;
 
@@ -92,6 +95,7 @@ private:
     // a folder's index is left out and the places move up past it. The
     // sorted set holds places, not indices.
     std::vector<int> _indexOfPlace;
+    std::vector<std::string> _foldersAtCopyNames;
     SortedBackups _sortedBackups;
 };
 

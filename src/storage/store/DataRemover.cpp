@@ -30,6 +30,24 @@ void DataRemover::SetAside(const std::string& copy, const std::string& fullPath)
     DataManagement::ChecksumList::Remove(copy);
 }
 
+bool DataRemover::SetAsideFolder(const std::string& folder, const std::string& fullPath) const {
+    const std::string aside = fullPath + ".corrupt";
+    std::error_code error;
+    // A file cannot be replaced by a folder, nor a full folder by another:
+    // the older generation of damage goes first.
+    std::filesystem::remove_all(aside, error);
+    std::filesystem::rename(folder, aside, error);
+    if (error) {
+        if (_analytic) {
+            const std::filesystem::filesystem_error failure("cannot set aside folder", folder, error);
+            _analytic->SendDeleteFailure(failure.what(), folder);
+        }
+        return false;
+    }
+    DataManagement::ChecksumList::Remove(folder);
+    return true;
+}
+
 void DataRemover::DeleteFiles(const std::vector<std::string>& files) const {
     for (const std::string& file : files) {
         DeleteFile(file);

@@ -22,6 +22,10 @@ public:
     // its list: the next start reads the copy before it without a word, and
     // the next write starts a list of its own. Deleted when it cannot move.
     void SetAside(const std::string& copy, const std::string& fullPath) const;
+    // Moves a folder (or a link) found at a copy's name to "<fullPath>.corrupt"
+    // the same way, so that its index rejoins the rotation. Left where it
+    // stands, and false, when it cannot move.
+    bool SetAsideFolder(const std::string& folder, const std::string& fullPath) const;
 
 private:
     std::shared_ptr<AnalyticEvents> _analytic;

@@ -1,5 +1,6 @@
 #include "storage/store/IO.h"
 
+#include "core/data/IOException.h"
 #include "core/data/SaveNotices.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/tasks/TaskCompletionSource.h"
@@ -138,19 +139,40 @@ ReadResult IO::Read(const std::string& fullPath) {
     }
     _processingFiles->RunInQueueSync(fullPath, [&] {
         result = _dataReader.ReadSync(*pathData, GetRestoredBackups());
-        if (result.IsSuccess()) {
-            return;
+        bool damaged = SetAsideFoldersAtCopyNames(result.Backups, result.IsSuccess());
+        if (!result.IsSuccess()) {
+            _analytic->SendReadFailure(result);
+            if (result.FailureReason() != ReadFailureReason::FileNotFound &&
+                result.FailureReason() != ReadFailureReason::OperationCanceled) {
+                // The newest copy is damaged: the one before answers, if any,
+                // and the player hears of it once (the damage is set aside).
+                result = ReadFromBackups(result);
+                damaged = true;
+            }
         }
-        _analytic->SendReadFailure(result);
-        if (result.FailureReason() != ReadFailureReason::FileNotFound &&
-            result.FailureReason() != ReadFailureReason::OperationCanceled) {
-            // The newest copy is damaged: the one before answers, if any,
-            // and the player hears of it once (the damage is set aside).
-            result = ReadFromBackups(result);
+        if (damaged) {
             DataManagement::SaveNotices::FileDamaged(fullPath);
         }
     });
     return result;
+}
+
+bool IO::SetAsideFoldersAtCopyNames(const Backups& backups, bool answered) const {
+    const std::vector<std::string>& folders = backups.FoldersAtCopyNames();
+    const std::string& fullPath = backups.FullPath();
+    for (const std::string& folder : folders) {
+        // Reported as a copy that does not read, and set aside like one, so
+        // that the next start finds nothing left to tell.
+        const ReadResult failed = ReadResult::FromFailure(
+            ReadFailureReason::Undefined, backups,
+            std::make_exception_ptr(DataManagement::IOException("'" + folder + "' is not a regular file")));
+        _analytic->SendReadFailure(failed);
+        if (answered) {
+            _analytic->SendBackupSuccessfullyRestored(failed, fullPath);
+        }
+        _dataRemover.SetAsideFolder(folder, fullPath);
+    }
+    return !folders.empty();
 }
 
 ReadResult IO::ReadFromBackups(const ReadResult& readResult) const {
@@ -331,7 +353,13 @@ bool IO::IsExists(const std::string& fullPath) {
     bool exists = false;
     _processingFiles->RunInQueueSync(fullPath, [&] {
         try {
-            exists = !Backups(*pathData, _saveFilesCount, _dataRemover, _analytic.get()).IsEmpty();
+            const Backups backups(*pathData, _saveFilesCount, _dataRemover, _analytic.get());
+            exists = !backups.IsEmpty();
+            // A folder where the only copy goes is the record's damage: a
+            // reader asks this first and reads nothing when it is false.
+            if (!exists && SetAsideFoldersAtCopyNames(backups, false)) {
+                DataManagement::SaveNotices::FileDamaged(fullPath);
+            }
         } catch (const std::exception&) {
             exists = false;
         }

@@ -44,7 +44,9 @@ public:
 
     // Reads on the calling thread, after the path's queued writes. A newest
     // copy that does not read is told (SaveNotices::FileDamaged) and, once
-    // an older copy answers, set aside (DataRemover::SetAside). A failed
+    // an older copy answers, set aside (DataRemover::SetAside); a folder at
+    // a copy's name is told and set aside at once, the copies beside it
+    // answering as before. A failed
     // write is told through SaveNotices::WriteFailed as well as reported.
     ReadResult Read(const std::string& fullPath);
     // Writes on the calling thread, after the path's queued writes.
@@ -98,6 +100,9 @@ public:
 
 private:
     ReadResult ReadFromBackups(const ReadResult& readResult) const;
+    // Reports and sets aside the folders `backups` met at copy names (as
+    // restored from another copy when `answered`); true when there were any.
+    bool SetAsideFoldersAtCopyNames(const Backups& backups, bool answered) const;
     // In the path's turn: its temporary files, and with `copiesToo` its copies.
     void DeleteInQueue(const std::string& fullPath, bool copiesToo);
     ReadResult::RestoreFunction GetRestoredBackups() const;

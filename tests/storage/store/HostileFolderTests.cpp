@@ -1,4 +1,5 @@
 #include "StoreTestSupport.h"
+#include "support/SavedFileHarm.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -84,32 +85,45 @@ INSTANTIATE_TEST_SUITE_P(
 // A link to a folder counts as the folder it points to.
 class FolderAtCopyName : public HostileFolder, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(FolderAtCopyName, IsSkippedAndReportedOnce) {
+TEST_P(FolderAtCopyName, IsSkippedByWritesAndSetAsideToldOnceByTheNextRead) {
+    const Corvane::Tests::ToldSaves told;
     const auto store = MakeStore(1);
     ASSERT_TRUE(store->IO()->Write(Path(), ToBytes("v0")).IsSuccess());
     if (GetParam()) {
         fs::create_directory(_dir / "elsewhere");
+        WriteFileBytes(_dir / "elsewhere" / "kept", ToBytes("kept"));
         fs::create_directory_symlink(_dir / "elsewhere", Folder() / "x_back01");
     } else {
         fs::create_directory(Folder() / "x_back01");
     }
     ClearReports();
-    const std::vector<std::vector<std::string>> expected = {
-        {"x_back00", "x_back01", "x_back02"},
-        {"x_back01", "x_back02", "x_back03"},
-        {"x_back00", "x_back01", "x_back03"},
-        {"x_back00", "x_back01", "x_back02"},
-    };
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const std::string content = "v" + std::to_string(i + 1);
+    // A write passes over the folder's index.
+    ASSERT_TRUE(store->IO()->Write(Path(), ToBytes("v1")).IsSuccess());
+    EXPECT_EQ(WithoutLists(Corvane::Tests::ListFolder(Folder())),
+              (std::vector<std::string>{"x_back00", "x_back01", "x_back02"}));
+    EXPECT_TRUE(told.Damaged.empty());
+    // The read answers from the copies beside it, tells the folder and sets
+    // it aside (a link as the link: what it points to is left alone).
+    const ReadResult first = store->IO()->Read(Path());
+    ASSERT_TRUE(first.IsSuccess());
+    EXPECT_EQ(ToText(first.Bytes()), "v1");
+    EXPECT_EQ(told.Damaged, std::vector<std::string>{Path()});
+    EXPECT_EQ(ReportReasons(), (std::vector<std::string>{"incorrect_backup_naming_failure", "read_failure",
+                                                         "restore_backup_success"}));
+    EXPECT_TRUE(fs::is_directory(Folder() / "x.corrupt"));
+    if (GetParam()) {
+        EXPECT_EQ(ReadFileBytes(_dir / "elsewhere" / "kept"), ToBytes("kept"));
+    }
+    // Then the rotation runs as it does without one, and nothing more is told.
+    for (int i = 2; i < 6; ++i) {
+        const std::string content = "v" + std::to_string(i);
         ASSERT_TRUE(store->IO()->Write(Path(), ToBytes(content)).IsSuccess()) << i;
-        EXPECT_EQ(WithoutLists(Corvane::Tests::ListFolder(Folder())), expected[i]) << "after write " << i;
-        const ReadResult read = store->IO()->Read(Path());
+        const ReadResult read = MakeStore(1)->IO()->Read(Path());
         ASSERT_TRUE(read.IsSuccess());
         EXPECT_EQ(ToText(read.Bytes()), content);
+        EXPECT_LE(WithoutLists(Corvane::Tests::ListFolder(Folder())).size(), 3u) << i;
     }
-    EXPECT_TRUE(fs::is_directory(Folder() / "x_back01"));
-    EXPECT_EQ(ReportReasons(), std::vector<std::string>{"incorrect_backup_naming_failure"});
+    EXPECT_EQ(told.Damaged, std::vector<std::string>{Path()});
 }
 INSTANTIATE_TEST_SUITE_P(FolderOrLink, FolderAtCopyName, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& planted) {

@@ -3,6 +3,7 @@
 #include "storage/serialization/GeneratedContainer.h"
 #include "support/SavedFileHarm.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 // A module's wrapper as the modules write them: the record goes through its
@@ -127,16 +128,22 @@ TEST_P(DamagedNewestCopy, GivesBackTheOneBeforeToldOnce) {
         EXPECT_EQ(store->CreateDataWrapper<VisitsWrapper>(dir, "visits")->Data()->Visits, before)
             << "start " << start;
     }
-    // The folder is skipped by the rotation (and reported), not set aside.
-    // An only copy stays, so that the record is still known to have been
-    // there (no migration runs over it): it is told at each start until the
-    // next save replaces it.
+    // A damaged only copy stays, so that the record is still known to have
+    // been there (no migration runs over it): it is told at each start until
+    // the next save replaces it. A folder holds no record: it is set aside
+    // at once, so the next start has nothing to tell.
     const bool folder = GetParam().Harm == Tests::Harm::Folder;
-    const std::vector<std::string> expected = folder                ? std::vector<std::string>{}
-                                              : GetParam().OnlyCopy ? std::vector<std::string>{file, file}
-                                                                    : std::vector<std::string>{file};
+    const std::vector<std::string> expected = GetParam().OnlyCopy && !folder
+                                                  ? std::vector<std::string>{file, file}
+                                                  : std::vector<std::string>{file};
     EXPECT_EQ(told.Damaged, expected);
-    EXPECT_EQ(std::filesystem::exists(file + ".corrupt"), !folder && !GetParam().OnlyCopy);
+    EXPECT_EQ(std::filesystem::exists(file + ".corrupt"), folder || !GetParam().OnlyCopy);
+    EXPECT_EQ(std::filesystem::exists(newest), GetParam().OnlyCopy && !folder);
+    // A folder is reported as every copy that does not read is.
+    if (GetParam().Harm) {
+        const std::vector<std::string> reasons = ReportReasons();
+        EXPECT_NE(std::find(reasons.begin(), reasons.end(), "read_failure"), reasons.end());
+    }
     EXPECT_TRUE(told.Failed.empty());
 
     // The next save is read back as it was written.
