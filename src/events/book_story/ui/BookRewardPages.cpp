@@ -51,7 +51,9 @@ Page* MakePage(Engine::Transform* parent, const char* name, const char* key, Col
 // The award's picture comes from the framework's awards, when the books run.
 Engine::GameObject* AwardPage(Engine::Transform* parent, const char* key, const AwardsSource& awards,
                               const Core::AwardLookSprites& looks) {
-    auto* page = MakePage<Core::CommonRewardSliderPageAward>(parent, "AwardPage", key, Cover);
+    // With the game's drawings the award shows on a pale tile, as the prizes do.
+    const Color tile = looks.Unavailable ? Color(Cover.r, Cover.g, Cover.b, 0.18f) : Cover;
+    auto* page = MakePage<Core::CommonRewardSliderPageAward>(parent, "AwardPage", key, tile);
     auto* art = static_cast<RectTransform*>(page->transform()->Find("Art"));
     auto* image = Engine::GameObject::Create("Award", art)->AddComponent<Engine::Image>();
     image->rectTransform()->SetSizeDelta({Art, Art});
