@@ -7,7 +7,8 @@ the add step; the best score's trophy (64 x 64, tinted the same way); and the
 onboarding hand (64 x 64, white with a dark outline, so that it shows on the
 white buttons and board alike), its fingertip at (22, 3) from the top left;
 the coins counter's coin, the loader's spinner and the sparkles' star (64 x
-64, tinted); the events' dice and moves prizes (64 x 64, tinted); and the
+64, tinted); the events' dice and moves prizes and the boosters' advert
+mark (64 x 64, tinted); and the
 splash screen's icon (256 x 256: the game's nine-cell mark on a rounded
 square, in its own colours). Into awards/: the ranked trophies' four crowns
 (64 x 64, gold, silver, bronze and white, outlined darker), the cells'
@@ -17,7 +18,10 @@ arrow of a dropped event coming back, its close cross and the disc behind
 its icon (64 x 64, tinted). Into menu/: the Me list's
 entry icons, its chevron and back arrow, the game window's store bag, and
 the tab bar's tabs (64 x 64,
-tinted). The same bytes on every run,
+tinted). Into events/: the events' pictures (64 x 64, tinted): the
+tutorial pages' drawings (a puzzle piece, a gift, an open book, a jump, waves,
+a chest, a postcard, a ladder, a finish flag), the result cards'
+stopwatch and water sort's flask. The same bytes on every run,
 so the PNGs are committed as drawn.
 
   python3 scripts/make-sprites.py [assets/sprites]
@@ -234,6 +238,100 @@ def moves(x, y):
     return min(foot(38, 86), foot(90, 50))
 
 
+# The events' pictures (64 x 64, white on transparent, tinted): the tutorial
+# pages' drawings, the result cards' timer and gift, water sort's flask.
+
+def puzzle_piece(x, y):
+    # A jigsaw piece: knobs on the top and right, a socket on the left.
+    body = box(x, y, 60, 70, 34, 34, 6)
+    knobs = min(circle(x, y, 60, 30, 13), circle(x, y, 100, 70, 13))
+    return max(min(body, knobs), -circle(x, y, 28, 70, 12))
+
+
+def gift(x, y):
+    # A box under its lid, a ribbon gap down the middle and a bow of two loops.
+    ribbon = box(x, y, 64, 80, 5, 48)
+    body = max(min(box(x, y, 64, 90, 40, 28, 6), box(x, y, 64, 54, 48, 11, 5)), -ribbon)
+    loops = min(abs(circle(x, y, 48, 30, 12)) - 5, abs(circle(x, y, 80, 30, 12)) - 5)
+    return min(body, max(loops, y - 40))
+
+
+def open_book(x, y):
+    # Two pages either side of the spine, each with lines of text cut out.
+    pages = min(box(x, y, 36, 66, 27, 38, 5), box(x, y, 92, 66, 27, 38, 5))
+    lines = min(capsule(x, y, cx - 14, ly, cx + 14, ly, 3) for cx in (36, 92) for ly in (46, 62, 78))
+    return max(pages, -lines)
+
+
+def jump(x, y):
+    # An arc from the left bank to the right, its arrowhead pointing down.
+    arc = max(abs(circle(x, y, 60, 96, 40)) - 7, y - 96)
+    head = max(abs(x - 100) * 1.1 + (y - 112), 84 - y)
+    return min(arc, head)
+
+
+def waves(x, y):
+    rows = []
+    for row in (40, 68, 96):
+        wave = abs(y - row - 7 * math.sin((x - 14) / 9.0)) - 5
+        rows.append(max(wave, abs(x - 64) - 48))
+    return min(rows)
+
+
+def chest(x, y):
+    # A rounded lid over a body, a seam between them and a lock on the seam.
+    lid = box(x, y, 64, 46, 46, 20, 14)
+    body = box(x, y, 64, 90, 46, 22, 5)
+    seam = box(x, y, 64, 68, 48, 2.5)
+    lock = box(x, y, 64, 70, 9, 12, 3)
+    return min(max(min(lid, body), -seam, -(abs(lock) - 3)), lock - 0.0 if lock < -3 else 1e9)
+
+
+def postcard(x, y):
+    # A card with a stamp in its corner and address lines, cut out.
+    card = box(x, y, 64, 64, 56, 40, 6)
+    stamp = box(x, y, 94, 44, 12, 12, 2)
+    frame = abs(box(x, y, 94, 44, 16, 16, 3)) - 2
+    lines = min(capsule(x, y, 22, ly, 58, ly, 3) for ly in (60, 76, 92))
+    return max(card, -min(frame, lines), -max(-stamp, box(x, y, 94, 44, 16, 16, 3)))
+
+
+def stopwatch(x, y):
+    # A ring with a hand at five past, a crown and a button on top.
+    ring = abs(circle(x, y, 64, 74, 44)) - 9
+    hand = min(capsule(x, y, 64, 74, 64, 46, 6), capsule(x, y, 64, 74, 82, 84, 6))
+    crown = min(box(x, y, 64, 20, 14, 6, 3), box(x, y, 64, 28, 5, 6))
+    return min(ring, hand, crown, capsule(x, y, 98, 34, 104, 28, 6))
+
+
+def flask(x, y):
+    # A round-bottomed flask: a neck with a lip over a bulb.
+    neck = box(x, y, 64, 38, 14, 24, 3)
+    lip = box(x, y, 64, 14, 22, 6, 4)
+    bulb = circle(x, y, 64, 84, 36)
+    return min(smooth_union(neck, bulb, 10), lip)
+
+
+def ladder(x, y):
+    rails = min(capsule(x, y, 40, 12, 40, 116, 7), capsule(x, y, 88, 12, 88, 116, 7))
+    rungs = min(box(x, y, 64, ry, 24, 5) for ry in (32, 56, 80, 104))
+    return min(rails, rungs)
+
+
+def flag(x, y):
+    # A finish flag on its pole, a chequer of squares cut out of the cloth.
+    pole = capsule(x, y, 30, 14, 30, 116, 6)
+    cloth = box(x, y, 68, 42, 36, 26, 3)
+    cx, cy = int((x - 32) // 18), int((y - 16) // 18)
+    cut = box(x, y, 32 + 18 * cx + 9, 16 + 18 * cy + 9, 9, 9) if (cx + cy) % 2 else 1e9
+    return min(pole, max(cloth, -cut))
+
+
+def advert(x, y):
+    # A screen with a play sign cut out: watch an advert.
+    play = max(40 - x + 0 * y, abs(y - 64) * 1.6 + (x - 92))
+    return max(box(x, y, 64, 64, 56, 46, 14), -play)
+
 # The menu's icons (64 x 64, white on transparent, tinted): the Me list's
 # entries, its chevron and back arrow, the game window's store bag, and the
 # tab bar's tabs.
@@ -398,8 +496,20 @@ SPRITES = {
     "booster_hint.png": lambda: icon(64, bulb),
     "booster_hammer.png": lambda: icon(64, hammer),
     "booster_add.png": lambda: icon(64, plus),
+    "booster_advert.png": lambda: icon(64, advert),
     "prize_dice.png": lambda: icon(64, dice),
     "prize_moves.png": lambda: icon(64, moves),
+    "events/puzzle_piece.png": lambda: icon(64, puzzle_piece),
+    "events/gift.png": lambda: icon(64, gift),
+    "events/open_book.png": lambda: icon(64, open_book),
+    "events/jump.png": lambda: icon(64, jump),
+    "events/waves.png": lambda: icon(64, waves),
+    "events/chest.png": lambda: icon(64, chest),
+    "events/postcard.png": lambda: icon(64, postcard),
+    "events/stopwatch.png": lambda: icon(64, stopwatch),
+    "events/flask.png": lambda: icon(64, flask),
+    "events/ladder.png": lambda: icon(64, ladder),
+    "events/flag.png": lambda: icon(64, flag),
     "best_score_trophy.png": lambda: icon(64, trophy),
     "onboarding_hand.png": lambda: outlined(64, hand, 7, (255, 255, 255), (30, 36, 51)),
     "coin.png": lambda: icon(64, coin),

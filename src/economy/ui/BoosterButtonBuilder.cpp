@@ -69,6 +69,15 @@ Engine::GameObject* Badge(const char* name, Engine::GameObject* body, float size
     return badge;
 }
 
+// The image showing `mark` (kept whole), or its plain square without one.
+Engine::Image* Marked(Engine::Image* image, const std::shared_ptr<Engine::Sprite>& mark) {
+    if (mark) {
+        image->SetSprite(mark);
+        image->SetPreserveAspect(true);
+    }
+    return image;
+}
+
 std::shared_ptr<Engine::Sprite> LoadIcon(const std::filesystem::path& assets, const char* name) {
     return Engine::TextureLoader::SpriteOrPlaceholder(
         Engine::TextureLoader::FromPngFile((assets / "sprites" / (std::string(name) + ".png")).string()),
@@ -92,12 +101,12 @@ const std::shared_ptr<Engine::Sprite>& BoosterIcons::For(Kind kind) const {
 
 BoosterIcons LoadIcons(const std::filesystem::path& assets) {
     return {LoadIcon(assets, "booster_hint"), LoadIcon(assets, "booster_hammer"),
-            LoadIcon(assets, "booster_add")};
+            LoadIcon(assets, "booster_add"), LoadIcon(assets, "booster_advert"), LoadIcon(assets, "coin")};
 }
 
 BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size,
                          std::shared_ptr<Engine::Sprite> icon,
-                         std::shared_ptr<Sound::IPlaybackController> sounds) {
+                         std::shared_ptr<Sound::IPlaybackController> sounds, const BoosterIcons* marks) {
     Engine::GameObject* root = Engine::GameObject::Create(kind == Kind::Hint     ? "HintButton"
                                                           : kind == Kind::Hammer ? "HammerButton"
                                                                                  : "AddButton",
@@ -173,14 +182,14 @@ BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size,
         view->_priceBg = priceBack;
         view->_statusPriceImage = priceBack;
         view->_priceActiveIcon = Child("CoinOn", price, {size * 0.12f, size * 0.12f}, {0, 0.5f});
-        Fill(view->_priceActiveIcon.Get(), Coin);
+        Marked(Fill(view->_priceActiveIcon.Get(), Coin), marks ? marks->Coin : nullptr);
         view->_priceInctiveIcon = Child("CoinOff", price, {size * 0.12f, size * 0.12f}, {0, 0.5f});
-        Fill(view->_priceInctiveIcon.Get(), Faded);
+        Marked(Fill(view->_priceInctiveIcon.Get(), Faded), marks ? marks->Coin : nullptr);
 
         Engine::GameObject* ad =
             Child("AdReady", body, {size * 0.2f, size * 0.2f}, {0, 1}, {size * 0.1f, -size * 0.1f});
         view->_statusAdsReadyView = ad;
-        view->_adIcon = Fill(ad, Accent);
+        view->_adIcon = Marked(Fill(ad, Accent), marks ? marks->Advert : nullptr);
 
         Engine::GameObject* frame = Child("ActiveFrame", body, {size + 8, size + 8});
         Fill(frame, Frame);

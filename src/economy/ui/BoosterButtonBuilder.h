@@ -48,6 +48,9 @@ struct BoosterIcons {
     std::shared_ptr<Engine::Sprite> Hint;
     std::shared_ptr<Engine::Sprite> Hammer;
     std::shared_ptr<Engine::Sprite> Add;
+    // The marks of a button at zero: an advert to watch, the price's coin.
+    std::shared_ptr<Engine::Sprite> Advert;
+    std::shared_ptr<Engine::Sprite> Coin;
 
     // Both add buttons show the add icon.
     const std::shared_ptr<Engine::Sprite>& For(Kind kind) const;
@@ -62,9 +65,11 @@ BoosterIcons LoadIcons(const std::filesystem::path& assets);
 // button's square side; the badges and their texts are sized from it. A
 // null `icon` leaves a plain square in its place.
 // `sounds` plays the click sound while the view is subscribed; null is silent.
+// `marks` gives the advert and coin marks (null: plain squares).
 BoosterButtonParts Build(Engine::Transform* parent, Kind kind, float size = 64,
                          std::shared_ptr<Engine::Sprite> icon = nullptr,
-                         std::shared_ptr<Sound::IPlaybackController> sounds = nullptr);
+                         std::shared_ptr<Sound::IPlaybackController> sounds = nullptr,
+                         const BoosterIcons* marks = nullptr);
 
 } // namespace BoosterButtonBuilder
 

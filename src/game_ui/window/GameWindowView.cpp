@@ -257,7 +257,8 @@ GameWindowView::Button GameWindowView::MakeButton(int kind, Engine::RectTransfor
     }
     const auto buttonKind = static_cast<Boosters::Views::BoosterButtonBuilder::Kind>(kind);
     const auto parts = Boosters::Views::BoosterButtonBuilder::Build(
-        slot, buttonKind, slot->rect().width, _services->BoosterIcons->For(buttonKind), _services->Sounds);
+        slot, buttonKind, slot->rect().width, _services->BoosterIcons->For(buttonKind), _services->Sounds,
+        &*_services->BoosterIcons);
     return {Shared<Boosters::IBoosterViewController>(parts.View),
             Shared<Boosters::IBoosterButtonAnimator>(parts.Animator), parts.Tooltip};
 }

@@ -75,7 +75,7 @@ void RegisterUiKitGalleryPages(GalleryPageRegistry& pages) {
     pages.Register(MakeGalleryPage(
         "widgets",
         [](Run run) -> GalleryPageState {
-            BuildWidgetsPage(*run.Texts);
+            BuildWidgetsPage(*run.Texts, run.Assets);
             return {};
         },
         "--lang ar"));
@@ -103,7 +103,7 @@ void RegisterUiKitGalleryPages(GalleryPageRegistry& pages) {
     pages.Register(MakeGalleryPage(
         "wallet",
         [](Run run) -> GalleryPageState {
-            BuildWalletPage(*run.Texts, run.Printer());
+            BuildWalletPage(*run.Texts, run.Printer(), run.Assets);
             return {};
         },
         "--headless --script tests/data/wallet.script"));

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
+#include "engine/image/TextureLoader.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
@@ -62,7 +63,18 @@ struct PageState {
     Wallet::VaneRewardBadgeBehaviour* Badge = nullptr;
     std::vector<int> Balances;
     std::function<void(const std::string&)> Print;
+    // The two wallets' currencies: the game's dice and moves.
+    std::shared_ptr<Engine::Sprite> Icons[2];
 };
+
+// One of the game's prize drawings ("sprites/NAME.png"); null without the
+// asset tree.
+std::shared_ptr<Engine::Sprite> WalletPagePicture(const std::filesystem::path& assets,
+                                                  const std::string& name) {
+    const std::string file = (assets / "sprites" / (name + ".png")).string();
+    const auto loaded = Engine::TextureLoader::FromPngFile(file);
+    return loaded ? Engine::TextureLoader::SpriteOrPlaceholder(loaded, name) : nullptr;
+}
 
 // Two wallets whose owners keep their balances on the page.
 std::shared_ptr<Wallet::VaneWalletsWidgetData>
@@ -81,7 +93,7 @@ MakeData(const std::shared_ptr<PageState>& page,
         page->Balances.push_back(sample.Start + sample.Amount);
         const std::weak_ptr<PageState> weak = page;
         auto wallet = std::make_shared<Wallet::VaneWalletData>(
-            std::make_shared<VaneUI::Widgets::VaneWidgetId>(9, 1, ++item), nullptr, sample.Start,
+            std::make_shared<VaneUI::Widgets::VaneWidgetId>(9, 1, ++item), page->Icons[index], sample.Start,
             sample.Amount, true,
             [weak, index](const Wallet::VaneWalletData& data) {
                 if (auto p = weak.lock()) {
@@ -139,11 +151,13 @@ Button* PageButton(const char* name, Transform* parent, Vector2 at, const std::s
 } // namespace
 
 void BuildWalletPage(const Localization::LocalizationControllerBase& localization,
-                     std::function<void(const std::string&)> print) {
+                     std::function<void(const std::string&)> print, const std::filesystem::path& assets) {
     const bool arabic = localization.IsArabic();
     Wallet::WalletTemplates::RegisterCollectScreen(localization.shared_from_this());
     auto page = std::make_shared<PageState>();
     page->Print = std::move(print);
+    page->Icons[0] = WalletPagePicture(assets, "prize_dice");
+    page->Icons[1] = WalletPagePicture(assets, "prize_moves");
     page->Rewarded = std::make_shared<StandInRewarded>(page->Print);
     page->Manager = StartWindowsManager("WalletPage", {Wallet::VaneWalletsCollectScreenView::TemplateName});
     Transform* root = page->Manager->transform();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -16,7 +17,9 @@ namespace Corvane::Gallery {
 // it early, as the toggle under the card says; "Collect" flies the badges
 // into the chips, which count up. Each step prints a line through `print`
 // ("advert completed", "collected", ...). Needs StartLocalization.
+// The wallets show the game's dice and moves from the asset folder `assets`
+// (none: plain blocks).
 void BuildWalletPage(const Localization::LocalizationControllerBase& localization,
-                     std::function<void(const std::string&)> print);
+                     std::function<void(const std::string&)> print, const std::filesystem::path& assets = {});
 
 } // namespace Corvane::Gallery

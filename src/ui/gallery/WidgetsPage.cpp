@@ -9,6 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/VerticalLayoutGroup.h"
 #include "engine/image/Image.h"
+#include "engine/image/TextureLoader.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
@@ -48,14 +49,33 @@ TextComponent* WidgetLabel(const char* name, Transform* parent, const std::strin
     return label;
 }
 
-// A card of the column with a promo body from the page's templates.
+// One of the game's event drawings ("sprites/events/NAME.png"); null
+// without the asset tree.
+std::shared_ptr<Engine::Sprite> WidgetsPagePicture(const std::filesystem::path& assets,
+                                                   const std::string& name) {
+    const std::string file = (assets / "sprites" / "events" / (name + ".png")).string();
+    const auto loaded = Engine::TextureLoader::FromPngFile(file);
+    return loaded ? Engine::TextureLoader::SpriteOrPlaceholder(loaded, name) : nullptr;
+}
+
+// The pictures the page's cards show.
+struct WidgetsPagePictures {
+    std::shared_ptr<Engine::Sprite> Clock;
+    std::shared_ptr<Engine::Sprite> Promo;
+    std::shared_ptr<Engine::Sprite> Event;
+};
+
+// A card of the column with a promo body from the page's templates, its
+// picture `picture` in `tint` (none: a block of `tint`).
 Widgets::VaneBaseWidgetController*
 Card(const char* name, Transform* column, Widgets::VanePromoWidgetContent* body, std::uint32_t item,
      const std::string& title, const std::string& text, Color tint,
+     const std::shared_ptr<Engine::Sprite>& picture, const std::shared_ptr<Engine::Sprite>& clock,
      std::shared_ptr<Widgets::VaneWidgetTimerData> timer,
      std::shared_ptr<Widgets::VaneWidgetButtonData> button, bool arabic,
      std::shared_ptr<const Localization::ILocalizationController> localization) {
-    Widgets::VaneBaseWidgetController* card = Widgets::WidgetTemplates::StandardCard(column, arabic);
+    Widgets::VaneBaseWidgetController* card =
+        Widgets::WidgetTemplates::StandardCard(column, arabic, nullptr, clock);
     card->gameObject()->SetName(name);
     auto id = std::make_shared<Widgets::VaneWidgetId>(1, 1, item);
     auto content = std::make_shared<Widgets::VanePromoWidgetContentData>(id, 0, false);
@@ -69,6 +89,10 @@ Card(const char* name, Transform* column, Widgets::VanePromoWidgetContent* body,
         std::make_shared<Widgets::VaneWidgetAnalyticsData>()));
     if (auto* promo = dynamic_cast<Widgets::VanePromoWidgetContent*>(card->Content())) {
         promo->Image.Get()->SetColor(tint);
+        if (picture) {
+            promo->Image.Get()->SetSprite(picture);
+            promo->Image.Get()->SetPreserveAspect(true);
+        }
     }
     card->Show();
     card->Subscribe();
@@ -77,8 +101,12 @@ Card(const char* name, Transform* column, Widgets::VanePromoWidgetContent* body,
 
 } // namespace
 
-GameObject* BuildWidgetsPage(Localization::LocalizationControllerBase& localization) {
+GameObject* BuildWidgetsPage(Localization::LocalizationControllerBase& localization,
+                             const std::filesystem::path& assets) {
     const bool arabic = localization.IsArabic();
+    const WidgetsPagePictures pictures{WidgetsPagePicture(assets, "stopwatch"),
+                                       WidgetsPagePicture(assets, "chest"),
+                                       WidgetsPagePicture(assets, "gift")};
     GameObject* canvasObject = GameObject::Create("WidgetsPage");
     canvasObject->AddComponent<Canvas>();
     auto* scaler = canvasObject->AddComponent<CanvasScaler>();
@@ -107,8 +135,8 @@ GameObject* BuildWidgetsPage(Localization::LocalizationControllerBase& localizat
     layout->SetChildForceExpandWidth(true);
 
     Card("PromoCard", column, body, 1, PageText(localization, "gallery_widget_promo_title"),
-         PageText(localization, "gallery_widget_promo_text"), {1, 0.55f, 0.3f, 1}, nullptr, nullptr, arabic,
-         localization.shared_from_this());
+         PageText(localization, "gallery_widget_promo_text"), {1, 0.55f, 0.3f, 1}, pictures.Promo,
+         pictures.Clock, nullptr, nullptr, arabic, localization.shared_from_this());
 
     // The button's label is read at every update; a press claims the reward.
     auto claimed = std::make_shared<bool>(false);
@@ -120,6 +148,7 @@ GameObject* BuildWidgetsPage(Localization::LocalizationControllerBase& localizat
     button->Localization = localization.shared_from_this();
     auto* timed = Card("EventCard", column, body, 2, PageText(localization, "gallery_widget_event_title"),
                        PageText(localization, "gallery_widget_event_text"), {0.4f, 0.8f, 0.5f, 1},
+                       pictures.Event, pictures.Clock,
                        std::make_shared<Widgets::VaneWidgetTimerData>(
                            Core::CTime::Now() + Core::TimeSpan::FromDays(2) + Core::TimeSpan::FromHours(5) +
                                Core::TimeSpan::FromSeconds(30),

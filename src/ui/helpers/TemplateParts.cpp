@@ -33,6 +33,16 @@ Engine::Image* Fill(Engine::GameObject* object, Engine::Color color, bool raycas
     return image;
 }
 
+Engine::Image* Drawing(Engine::GameObject* object, Engine::Color color,
+                       const std::shared_ptr<Engine::Sprite>& sprite) {
+    Engine::Image* image = Fill(object, color);
+    if (sprite) {
+        image->SetSprite(sprite);
+        image->SetPreserveAspect(true);
+    }
+    return image;
+}
+
 Engine::Image* Panel(Engine::GameObject* object, Engine::Color color,
                      const std::shared_ptr<Engine::Sprite>& panel, bool raycast) {
     Engine::Image* image = Fill(object, color, raycast);

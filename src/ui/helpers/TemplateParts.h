@@ -40,6 +40,10 @@ Engine::GameObject* Node(const char* name, Engine::Transform* parent, Engine::Ve
                          Engine::Vector2 position = {0, 0});
 // A plain image in `color`; it takes touches only with `raycast`.
 Engine::Image* Fill(Engine::GameObject* object, Engine::Color color, bool raycast = false);
+// A fill showing the game's drawing `sprite` whole, tinted `color` (a plain
+// fill without one).
+Engine::Image* Drawing(Engine::GameObject* object, Engine::Color color,
+                       const std::shared_ptr<Engine::Sprite>& sprite);
 // A fill drawn with the sliced `panel` sprite (a plain fill without one).
 Engine::Image* Panel(Engine::GameObject* object, Engine::Color color,
                      const std::shared_ptr<Engine::Sprite>& panel, bool raycast = true);

@@ -22,6 +22,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "l10n/ArabicFixers.h"
+#include "l10n/themes/ThemeManager.h"
 #include "ui/elements/DragListener.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/windows/UiSceneSettings.h"
@@ -36,6 +37,7 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::TextAlignmentOptions;
 using Engine::Transform;
+using UI::TemplateParts::Drawing;
 using UI::TemplateParts::Fill;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::Node;
@@ -85,6 +87,12 @@ void StarCell(Transform* logo) {
 void Cup(Transform* logo) {
     GameObject* cup = Node("Cup", logo, {0.5f, 0.5f}, {0.5f, 0.5f}, {130, 130});
     Picture(cup, DailyChallengeShapes::Disc(128), Themed("cup_tutorial_back", Color(0.89f, 0.91f, 0.94f, 1)));
+    // The month's cup: the game's trophy where the theme has it.
+    if (auto trophy = Localization::ThemeManager::GetSpriteStatic("EventsCup").value_or(nullptr)) {
+        Drawing(Node("Trophy", cup->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {84, 84}),
+                Themed("cup_unlocked", Palette::Gold), trophy);
+        return;
+    }
     GameObject* bowl = Node("Bowl", cup->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 52}, {0, 10});
     Fill(bowl, Themed("cup_locked", Palette::Muted));
     Fill(Node("Stem", cup->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {14, 22}, {0, -26}),

@@ -7,7 +7,9 @@
 #include "engine/text/TextComponent.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 #include "events/framework/ui/popups/CommonRewardSliderPages.h"
+#include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "events/framework/ui/popups/CommonTextSlider.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 
 #include <string>
 
@@ -47,8 +49,11 @@ Page* MakePage(Engine::Transform* parent, const char* name, const char* key, Col
 }
 
 // The award's picture comes from the framework's awards, when the books run.
-Engine::GameObject* AwardPage(Engine::Transform* parent, const char* key, const AwardsSource& awards) {
-    auto* page = MakePage<Core::CommonRewardSliderPageAward>(parent, "AwardPage", key, Cover);
+Engine::GameObject* AwardPage(Engine::Transform* parent, const char* key, const AwardsSource& awards,
+                              const Core::AwardLookSprites& looks) {
+    // With the game's drawings the award shows on a pale tile, as the prizes do.
+    const Color tile = looks.Unavailable ? Color(Cover.r, Cover.g, Cover.b, 0.18f) : Cover;
+    auto* page = MakePage<Core::CommonRewardSliderPageAward>(parent, "AwardPage", key, tile);
     auto* art = static_cast<RectTransform*>(page->transform()->Find("Art"));
     auto* image = Engine::GameObject::Create("Award", art)->AddComponent<Engine::Image>();
     image->rectTransform()->SetSizeDelta({Art, Art});
@@ -57,6 +62,8 @@ Engine::GameObject* AwardPage(Engine::Transform* parent, const char* key, const 
     image->SetColor(Color::clear());
     page->_awardImage = image;
     page->_awardSize = {Art, Art};
+    page->_noWifiSprite = looks.Unavailable;
+    page->_spinnerSprite = looks.Spinner;
     if (awards) {
         page->SetAwards(awards());
     }
@@ -64,8 +71,10 @@ Engine::GameObject* AwardPage(Engine::Transform* parent, const char* key, const 
 }
 
 // The amount on a chip at the picture's lower right corner.
-Engine::GameObject* CountedPage(Engine::Transform* parent, const char* key, Color color) {
+Engine::GameObject* CountedPage(Engine::Transform* parent, const char* key, Color color,
+                                const std::shared_ptr<Engine::Sprite>& icon) {
     auto* page = MakePage<Core::CommonRewardSliderPageCounted>(parent, "CountedPage", key, color);
+    Core::CommonSliderPageTemplates::AddPicture(*page, Art, color, icon);
     auto* art = static_cast<RectTransform*>(page->transform()->Find("Art"));
     RectTransform* chip = Engine::GameObject::Create("Counter", art)->rectTransform();
     chip->SetAnchorMin({1, 0});
@@ -87,28 +96,43 @@ Engine::GameObject* CountedPage(Engine::Transform* parent, const char* key, Colo
 
 } // namespace
 
-void Register(AwardsSource awards) {
+void Register(AwardsSource awards, const std::filesystem::path& assets) {
     using Engine::TemplateRegistry::Register;
-    Register<Core::CommonRewardSliderPageAward>(AwardSolo, [awards](Engine::Transform* parent) {
-        return AwardPage(parent, "um_book_reward_award_text", awards);
+    const Core::AwardLookSprites looks =
+        assets.empty() ? Core::AwardLookSprites{} : Core::LoadAwardLookSprites(assets);
+    Register<Core::CommonRewardSliderPageAward>(AwardSolo, [awards, looks](Engine::Transform* parent) {
+        return AwardPage(parent, "um_book_reward_award_text", awards, looks);
     });
-    Register<Core::CommonRewardSliderPageAward>(AwardAdditional, [awards](Engine::Transform* parent) {
-        return AwardPage(parent, "um_book_reward_award_more_text", awards);
+    Register<Core::CommonRewardSliderPageAward>(AwardAdditional, [awards, looks](Engine::Transform* parent) {
+        return AwardPage(parent, "um_book_reward_award_more_text", awards, looks);
     });
-    Register<Core::CommonRewardSliderPageCounted>(Coins, [](Engine::Transform* parent) {
-        return CountedPage(parent, "um_book_reward_coins_text", Gold);
-    });
-    Register<Core::CommonRewardSliderPageCounted>(Hints, [](Engine::Transform* parent) {
-        return CountedPage(parent, "um_book_reward_hints_text", Sky);
-    });
-    constexpr Color tutorialArt[] = {Cover, Gold, Sky};
+    Register<Core::CommonRewardSliderPageCounted>(
+        Coins, [icon = looks.Prizes.Coins](Engine::Transform* parent) {
+            return CountedPage(parent, "um_book_reward_coins_text", Gold, icon);
+        });
+    Register<Core::CommonRewardSliderPageCounted>(
+        Hints, [icon = looks.Prizes.Hints](Engine::Transform* parent) {
+            return CountedPage(parent, "um_book_reward_hints_text", Sky, icon);
+        });
+    struct Tutorial {
+        const char* Key;
+        Color Art;
+        const char* Picture;
+    };
+    static constexpr Tutorial tutorials[] = {{"um_book_tutorial_page_1", Cover, "puzzle_piece"},
+                                             {"um_book_tutorial_page_2", Gold, "gift"},
+                                             {"um_book_tutorial_page_3", Sky, "open_book"}};
     for (int i = 0; i < 3; ++i) {
+        const Tutorial& tutorial = tutorials[i];
         Register<Core::CommonTutorialSliderPage>(
-            TutorialPages[i], [i, color = tutorialArt[i]](Engine::Transform* parent) {
-                static constexpr const char* keys[] = {"um_book_tutorial_page_1", "um_book_tutorial_page_2",
-                                                       "um_book_tutorial_page_3"};
-                return MakePage<Core::CommonTutorialSliderPage>(parent, "TutorialPage", keys[i], color)
-                    ->gameObject();
+            TutorialPages[i],
+            [&tutorial,
+             picture = assets.empty() ? nullptr : Core::LoadEventPicture(assets, tutorial.Picture)](
+                Engine::Transform* parent) {
+                auto* page = MakePage<Core::CommonTutorialSliderPage>(parent, "TutorialPage", tutorial.Key,
+                                                                      tutorial.Art);
+                Core::CommonSliderPageTemplates::AddPicture(*page, Art, tutorial.Art, picture);
+                return page->gameObject();
             });
     }
 }

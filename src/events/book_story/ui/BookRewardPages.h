@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -24,7 +25,9 @@ inline constexpr const char* TutorialPages[] = {
 // pages ask for no picture.
 using AwardsSource = std::function<std::weak_ptr<Core::SubControllerAwards>()>;
 
-// Registers them (again replaces them).
-void Register(AwardsSource awards = {});
+// Registers them (again replaces them), with the game's drawings of the
+// prizes and the tutorial's pictures from the asset folder `assets` (none:
+// plain blocks).
+void Register(AwardsSource awards = {}, const std::filesystem::path& assets = {});
 
 } // namespace Corvane::Tallyrun::Events::BookStory::BookRewardPages

@@ -96,7 +96,7 @@ GameObject* BuildBanner(const EventsBookStoryBanner::ScreensSource& screens, Eng
 
 } // namespace
 
-void Register(EventsBookStoryBanner::ScreensSource screens) {
+void Register(EventsBookStoryBanner::ScreensSource screens, const std::filesystem::path& assets) {
     using Engine::DeviceKind;
     Engine::TemplateRegistry::Register<EventsBookStoryBanner>(
         Banner, [screens](Engine::Transform* parent) { return BuildBanner(screens, parent, Phone); },
@@ -105,10 +105,12 @@ void Register(EventsBookStoryBanner::ScreensSource screens) {
         Banner, [screens](Engine::Transform* parent) { return BuildBanner(screens, parent, Tablet); },
         {DeviceKind::Tablet, std::nullopt});
     BookScreenTemplates::Register();
-    BookRewardPages::Register([screens]() -> std::weak_ptr<Core::SubControllerAwards> {
-        const auto found = screens ? screens() : nullptr;
-        return found ? found->AwardsHandle() : std::weak_ptr<Core::SubControllerAwards>();
-    });
+    BookRewardPages::Register(
+        [screens]() -> std::weak_ptr<Core::SubControllerAwards> {
+            const auto found = screens ? screens() : nullptr;
+            return found ? found->AwardsHandle() : std::weak_ptr<Core::SubControllerAwards>();
+        },
+        assets);
     BookWinScreenCard::RegisterTemplate();
     BookPopupContents::Register(
         [screens](std::uint32_t eventId, const std::string& key) -> std::optional<Color> {

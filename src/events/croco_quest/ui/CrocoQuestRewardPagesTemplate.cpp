@@ -37,11 +37,12 @@ struct TutorialPage {
     const char* Name;
     const char* Key;
     Color Art;
+    const char* Picture;
 };
 constexpr TutorialPage TutorialPages[] = {
-    {"croco_quest.tutorial_race", "um_croco_tutorial_page_1", CrocoGreen},
-    {"croco_quest.tutorial_jump", "um_croco_tutorial_page_2", Color::FromBytes(0x3F, 0xA7, 0xD6)},
-    {"croco_quest.tutorial_prize", "um_croco_tutorial_page_3", CrocoGreen},
+    {"croco_quest.tutorial_race", "um_croco_tutorial_page_1", CrocoGreen, "jump"},
+    {"croco_quest.tutorial_jump", "um_croco_tutorial_page_2", Color::FromBytes(0x3F, 0xA7, 0xD6), "waves"},
+    {"croco_quest.tutorial_prize", "um_croco_tutorial_page_3", CrocoGreen, "chest"},
 };
 
 const Core::CommonRewardSliderPage* Page(const GameObject* pages, const char* name) {
@@ -59,9 +60,10 @@ void RegisterRewardPages(const std::filesystem::path& assets) {
     namespace Pages = Core::CommonSliderPageTemplates;
     for (const TutorialPage& page : TutorialPages) {
         Engine::TemplateRegistry::Register<Core::CommonTutorialSliderPage>(
-            page.Name, [page](Engine::Transform* parent) {
-                return Pages::TextPage<Core::CommonTutorialSliderPage>(page.Name, parent, page.Key, Art,
-                                                                       page.Art)
+            page.Name,
+            [page, picture = Core::LoadEventPicture(assets, page.Picture)](Engine::Transform* parent) {
+                return Pages::PicturePage<Core::CommonTutorialSliderPage>(page.Name, parent, page.Key, Art,
+                                                                          page.Art, picture)
                     ->gameObject();
             });
     }

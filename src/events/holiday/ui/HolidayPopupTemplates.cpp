@@ -86,15 +86,16 @@ GameObject* BuildPromoWithGradientBackground(Transform* parent) {
 }
 
 // One of the award's looks: the drawing, centred at `size` (turning when
-// `turns`), or the typed sign where the asset tree has no drawing.
+// `turns`), or the typed sign where the asset tree has no drawing; in the
+// night's blue, which reads on the popup's white card.
 void AwardLook(GameObject* look, const std::shared_ptr<Engine::Sprite>& sprite, Engine::Vector2 size,
                bool turns, const char* sign, float signSize) {
     if (!sprite) {
-        Label(look, signSize, Snow, TextAlignmentOptions::Center, sign);
+        Label(look, signSize, Night, TextAlignmentOptions::Center, sign);
         return;
     }
     GameObject* icon = Node("Icon", look->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, size);
-    Fill(icon, Snow)->SetSprite(sprite);
+    Fill(icon, Night)->SetSprite(sprite);
     if (turns) {
         icon->AddComponent<Core::CommonEventsSpinner>();
     }
@@ -118,7 +119,7 @@ GameObject* BuildFinishContentWin(std::function<const Core::SubControllerAwards*
     AwardLook(loading, looks.Spinner, {36, 36}, true, "\u2026", 18);
     picture->_loading = loading;
     GameObject* offline = Node("NoInternet", award->transform(), {0, 0}, {1, 1});
-    AwardLook(offline, looks.Unavailable, {44, 44}, false, "!", 28);
+    AwardLook(offline, looks.Unavailable, {88, 88}, false, "!", 28);
     picture->_noInternet = offline;
     picture->_image = Fill(Node("Image", award->transform(), {0, 0}, {1, 1}), Color::white());
     award->SetActive(true);

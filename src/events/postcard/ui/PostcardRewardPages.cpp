@@ -72,13 +72,14 @@ void AddHand(Core::CommonTutorialSliderPage& page, std::function<bool()> isArabi
     step->_isArabic = std::move(isArabic);
 }
 
-GameObject* BuildTutorialPages(Engine::Transform* parent, const std::function<bool()>& isArabic) {
+GameObject* BuildTutorialPages(Engine::Transform* parent, const std::function<bool()>& isArabic,
+                               const std::shared_ptr<Engine::Sprite>& completePicture) {
     GameObject* root = GameObject::Create("PostcardTutorialPages", parent);
     AddHand(*Pages::TextPage<Core::CommonTutorialSliderPage>("Page0", root->transform(),
                                                              "um_postcard_tutorial_page_1", Art, Card),
             isArabic);
-    Pages::TextPage<Core::CommonTutorialSliderPage>("Page1", root->transform(), "um_postcard_tutorial_page_2",
-                                                    Art, Gold);
+    Pages::PicturePage<Core::CommonTutorialSliderPage>(
+        "Page1", root->transform(), "um_postcard_tutorial_page_2", Art, Card, completePicture);
     return root;
 }
 
@@ -89,14 +90,15 @@ template <class Page> const Page* Find(const GameObject* pages, const char* name
 
 } // namespace
 
-void Register(AwardsSource awards, std::function<bool()> isArabic, Core::AwardLookSprites looks) {
+void Register(AwardsSource awards, std::function<bool()> isArabic, Core::AwardLookSprites looks,
+              std::shared_ptr<Engine::Sprite> completePicture) {
     Engine::TemplateRegistry::Register(
         SubControllerUi::RewardPagesTemplateName,
         [awards, looks](Engine::Transform* parent) { return BuildRewardPages(awards, looks, parent); });
-    Engine::TemplateRegistry::Register(SubControllerUi::TutorialPagesTemplateName,
-                                       [isArabic = std::move(isArabic)](Engine::Transform* parent) {
-                                           return BuildTutorialPages(parent, isArabic);
-                                       });
+    Engine::TemplateRegistry::Register(
+        SubControllerUi::TutorialPagesTemplateName,
+        [isArabic = std::move(isArabic), completePicture = std::move(completePicture)](
+            Engine::Transform* parent) { return BuildTutorialPages(parent, isArabic, completePicture); });
 }
 
 Core::CommonRewardPages<Core::CommonRewardSliderPage> Of(const GameObject* pages) {

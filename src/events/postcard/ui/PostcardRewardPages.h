@@ -27,8 +27,10 @@ namespace PostcardRewardPages {
 using AwardsSource = std::function<std::weak_ptr<Core::SubControllerAwards>()>;
 // Registers both templates; the tutorial's hand asks `isArabic` whether to
 // mirror itself (none: never). The award pages load behind `looks`' spinner
-// and show its no-connection drawing when the picture cannot be had.
-void Register(AwardsSource awards, std::function<bool()> isArabic = {}, Core::AwardLookSprites looks = {});
+// and show its no-connection drawing when the picture cannot be had. The
+// tutorial's second page shows `completePicture` (none: a plain block).
+void Register(AwardsSource awards, std::function<bool()> isArabic = {}, Core::AwardLookSprites looks = {},
+              std::shared_ptr<Engine::Sprite> completePicture = nullptr);
 // The pages of a reward template's prototype, all null without one.
 Core::CommonRewardPages<Core::CommonRewardSliderPage> Of(const Engine::GameObject* pages);
 

@@ -370,9 +370,9 @@ GameObject* BuildRestartPopup(Engine::Transform* parent, const Sizes& s) {
 
 } // namespace
 
-void RegisterEventScreen() {
+void RegisterEventScreen(const std::filesystem::path& assets) {
     using Engine::DeviceKind;
-    SnakesAndLaddersPopupPageTemplates::Register();
+    SnakesAndLaddersPopupPageTemplates::Register(assets);
     for (const auto& [kind, sizes] :
          {std::pair{DeviceKind::Phone, Phone}, std::pair{DeviceKind::Tablet, Tablet}}) {
         const Sizes s = sizes;

@@ -53,8 +53,9 @@ std::uint32_t Position(const VaneWalletData& data) {
 } // namespace
 
 SnakesAndLaddersFeatureWidgets::SnakesAndLaddersFeatureWidgets(SnakesAndLaddersController& controller,
-                                                               TemplatesSource templates)
-    : _controller(controller), _templates(std::move(templates)) {}
+                                                               TemplatesSource templates,
+                                                               std::shared_ptr<Engine::Sprite> diceIcon)
+    : _controller(controller), _templates(std::move(templates)), _diceIcon(std::move(diceIcon)) {}
 
 const VaneUI::Widgets::VaneWidgetSetup* SnakesAndLaddersFeatureWidgets::Setup() const {
     for (const auto& setup : _setups) {
@@ -262,7 +263,7 @@ std::shared_ptr<VaneWalletData> SnakesAndLaddersFeatureWidgets::GetWalletData(IS
     return std::make_shared<VaneWalletData>(
         std::make_shared<const VaneUI::Widgets::VaneWidgetId>(systemId, Constants::Common::EventTypeId,
                                                               event.EventId()),
-        iconBytes ? Engine::TextureLoader::SpriteFromPngBytes(*iconBytes) : nullptr,
+        iconBytes ? Engine::TextureLoader::SpriteFromPngBytes(*iconBytes) : _diceIcon,
         static_cast<int>(race->Dices()) - income, income, rewardedEnabled && asset->RewardedEnabled,
         [this](const VaneWalletData& data) {
             auto* found = Find(data);

@@ -8,6 +8,10 @@
 #include <functional>
 #include <memory>
 
+namespace Corvane::Engine {
+class Sprite;
+}
+
 namespace Corvane::VaneUI::Widgets {
 class AbstractWidgetController;
 struct VaneAbstractWidgetControllerData;
@@ -45,8 +49,11 @@ public:
     // Empty: the framework UI's templates.
     using TemplatesSource = std::function<Templates()>;
 
+    // `diceIcon` is the game's drawing of the dice, for a wallet whose
+    // package has none.
     explicit SnakesAndLaddersFeatureWidgets(SnakesAndLaddersController& controller,
-                                            TemplatesSource templates = {});
+                                            TemplatesSource templates = {},
+                                            std::shared_ptr<Engine::Sprite> diceIcon = nullptr);
 
     void SetupWidgetLogic(const Core::WidgetSetupList& setups) override { _setups = setups; }
     // One progress card per launched running event after the game types of
@@ -75,6 +82,7 @@ private:
 
     SnakesAndLaddersController& _controller;
     TemplatesSource _templates;
+    std::shared_ptr<Engine::Sprite> _diceIcon;
     Core::WidgetSetupList _setups;
 };
 

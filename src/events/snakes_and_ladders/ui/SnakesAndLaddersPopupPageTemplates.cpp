@@ -7,6 +7,7 @@
 #include "events/framework/ui/popups/CommonRewardSliderPages.h"
 #include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "events/framework/ui/popups/CommonTextSlider.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersTutorialSliderPage.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersPopupPageTemplates {
@@ -22,29 +23,47 @@ struct Page {
     const char* Name;
     const char* Key;
     Engine::Color Color;
+    // The game's drawing on the page: an event picture, or a prize's icon.
+    const char* Picture;
 };
 constexpr Page TutorialPages[] = {
-    {"events_snl.tutorial_board", "um_snl_tutorial_board", Board},
-    {"events_snl.tutorial_dice", "um_snl_tutorial_dice", Die},
-    {"events_snl.tutorial_race", "um_snl_tutorial_race", Race},
+    {"events_snl.tutorial_board", "um_snl_tutorial_board", Board, "ladder"},
+    {"events_snl.tutorial_dice", "um_snl_tutorial_dice", Die, "dice"},
+    {"events_snl.tutorial_race", "um_snl_tutorial_race", Race, "flag"},
 };
-constexpr Page AppIconPage = {"events_snl.tutorial_app_icon", "um_snl_tutorial_app_icon", Board};
+constexpr Page AppIconPage = {"events_snl.tutorial_app_icon", "um_snl_tutorial_app_icon", Board, nullptr};
 // The popup shows one text on every reward page, whatever the page's key.
 constexpr Page RewardPages[] = {
-    {"events_snl.reward_dice", "um_snl_reward_text", Die},
-    {"events_snl.reward_hints", "um_snl_reward_text", Board},
-    {"events_snl.reward_coins", "um_snl_reward_text", Race},
+    {"events_snl.reward_dice", "um_snl_reward_text", Die, "dice"},
+    {"events_snl.reward_hints", "um_snl_reward_text", Board, "hints"},
+    {"events_snl.reward_coins", "um_snl_reward_text", Race, "coins"},
 };
+
+std::shared_ptr<Engine::Sprite> PictureOf(const Core::AwardLookSprites& looks,
+                                          const std::filesystem::path& assets, const std::string& name) {
+    if (name == "dice") {
+        return looks.Prizes.Dice;
+    }
+    if (name == "hints") {
+        return looks.Prizes.Hints;
+    }
+    if (name == "coins") {
+        return looks.Prizes.Coins;
+    }
+    return assets.empty() ? nullptr : Core::LoadEventPicture(assets, name);
+}
 
 } // namespace
 
-void Register() {
+void Register(const std::filesystem::path& assets) {
     namespace Pages = Core::CommonSliderPageTemplates;
+    const Core::AwardLookSprites looks =
+        assets.empty() ? Core::AwardLookSprites{} : Core::LoadAwardLookSprites(assets);
     for (const Page& page : TutorialPages) {
         Engine::TemplateRegistry::Register<Core::CommonTutorialSliderPage>(
-            page.Name, [page](Engine::Transform* parent) {
-                return Pages::TextPage<Core::CommonTutorialSliderPage>(page.Name, parent, page.Key, Art,
-                                                                       page.Color)
+            page.Name, [page, picture = PictureOf(looks, assets, page.Picture)](Engine::Transform* parent) {
+                return Pages::PicturePage<Core::CommonTutorialSliderPage>(page.Name, parent, page.Key, Art,
+                                                                          page.Color, picture)
                     ->gameObject();
             });
     }
@@ -62,8 +81,8 @@ void Register() {
         });
     for (const Page& page : RewardPages) {
         Engine::TemplateRegistry::Register<Core::CommonRewardSliderPageCounted>(
-            page.Name, [page](Engine::Transform* parent) {
-                return Pages::CountedPage(page.Name, parent, page.Key, Art, page.Color)->gameObject();
+            page.Name, [page, icon = PictureOf(looks, assets, page.Picture)](Engine::Transform* parent) {
+                return Pages::CountedPage(page.Name, parent, page.Key, Art, page.Color, icon)->gameObject();
             });
     }
 }

@@ -8,8 +8,12 @@
 // and a counted page
 // per reward ("events_snl.reward_dice", "events_snl.reward_hints",
 // "events_snl.reward_coins"), whose counter shows the amount.
+#include <filesystem>
+
 namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersPopupPageTemplates {
 
-void Register();
+// The pages show the game's drawings from the asset folder `assets` (none:
+// plain blocks).
+void Register(const std::filesystem::path& assets = {});
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersPopupPageTemplates

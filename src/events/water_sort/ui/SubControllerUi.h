@@ -157,6 +157,8 @@ public:
     }
     // The module's popup icon, from its settings file.
     void SetAppIconForPopups(std::shared_ptr<Engine::Sprite> icon) { _appIconForPopups = std::move(icon); }
+    // The game's drawing of the moves, for a wallet whose package has none.
+    void SetMovesIcon(std::shared_ptr<Engine::Sprite> icon) { _movesIcon = std::move(icon); }
     std::optional<WaterSortAppIconData> GetAppIconScriptableData(IWaterSortEvent& ev) const;
     // The result screen wallet's picture of the moves from the resources
     // package in use; null without the asset or the picture.
@@ -215,6 +217,7 @@ private:
     std::shared_ptr<VaneUI::UiSceneSettings> _windows;
     bool _isOpenFromWinScreen = false;
     std::shared_ptr<Engine::Sprite> _appIconForPopups;
+    std::shared_ptr<Engine::Sprite> _movesIcon;
     bool _useOpenFade = true;
     Engine::Ease _openFadeEase = Engine::Ease::InOutQuad;
     float _openFadeDuration = 0.3f;

@@ -167,7 +167,8 @@ std::shared_ptr<Engine::Sprite> SubControllerUi::GetWalletIcon(IWaterSortEvent& 
     const auto wallet = ReadOptional(ResourceAsset(ev, &WaterSortEventBundleData::WalletWidgetDataPath),
                                      &WaterSortEventAssets::ReadWalletWidget);
     const auto pictures = wallet ? Pictures(ev) : nullptr;
-    return pictures ? pictures(wallet->CurrencyIcon) : nullptr;
+    auto sprite = pictures ? pictures(wallet->CurrencyIcon) : nullptr;
+    return sprite ? sprite : _movesIcon;
 }
 
 std::optional<WaterSortMoreMovesContentData>

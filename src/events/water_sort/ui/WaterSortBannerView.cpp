@@ -11,6 +11,7 @@
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 #include "events/water_sort/ui/WaterSortBannerParts.h"
+#include "l10n/themes/ThemeManager.h"
 #include "l10n/themes/ThemedLists.h"
 #include "ui/elements/UIGradient.h"
 #include "ui/helpers/TemplateParts.h"
@@ -59,10 +60,15 @@ Core::CommonEventsLocalizedTextText* EventText(GameObject* object, const char* k
     return text;
 }
 
+// The game's drawing of the theme's sprite `key`; null without it.
+std::shared_ptr<Engine::Sprite> BannerDrawing(const char* key) {
+    return Localization::ThemeManager::GetSpriteStatic(key).value_or(nullptr);
+}
+
 // A chip of the top row at the left (`fromRight` false) or the right: an
-// icon, then its text.
-GameObject* ChipAt(const char* name, GameObject* parent, bool fromRight, Color iconColor, const Sizes& s,
-                   Core::CommonEventsThemedColorList& looks, Engine::TextComponent** text,
+// icon (the theme's drawing `drawing` where it has one), then its text.
+GameObject* ChipAt(const char* name, GameObject* parent, bool fromRight, Color iconColor, const char* drawing,
+                   const Sizes& s, Core::CommonEventsThemedColorList& looks, Engine::TextComponent** text,
                    Engine::Image** icon) {
     const float side = fromRight ? 1.0f : 0.0f;
     GameObject* chip = Node(name, parent->transform(), {side, 0}, {side, 1}, {96, 0});
@@ -70,7 +76,7 @@ GameObject* ChipAt(const char* name, GameObject* parent, bool fromRight, Color i
     looks.Add(Themed(Fill(chip, Chip), "um_ev_sort_banner_chip"));
     GameObject* iconNode =
         Node("Icon", chip->transform(), {0, 0.5f}, {0, 0.5f}, {s.Icon, s.Icon}, {4 + s.Icon / 2, 0});
-    *icon = Fill(iconNode, iconColor);
+    *icon = Drawing(iconNode, iconColor, BannerDrawing(drawing));
     GameObject* label = Node("Text", chip->transform(), {0, 0}, {0, 1}, {40, 0});
     label->rectTransform()->SetPivot({0, 0.5f});
     label->rectTransform()->SetAnchoredPosition({8 + s.Icon, 0});
@@ -90,7 +96,8 @@ void BuildTopRow(WaterSortEventBanner& banner, GameObject* root, const Sizes& s,
 
     Engine::TextComponent* timerText = nullptr;
     Engine::Image* timerIcon = nullptr;
-    GameObject* timerChip = ChipAt("Timer", top, false, Clock, s, looks, &timerText, &timerIcon);
+    GameObject* timerChip =
+        ChipAt("Timer", top, false, Clock, "EventsStopwatch", s, looks, &timerText, &timerIcon);
     banner._timerImage = timerIcon;
     banner._timerContentImage = timerChip->GetComponent<Engine::Image>();
     banner._timerParentRect = timerChip->rectTransform();
@@ -105,7 +112,8 @@ void BuildTopRow(WaterSortEventBanner& banner, GameObject* root, const Sizes& s,
 
     Engine::TextComponent* movesText = nullptr;
     Engine::Image* movesIcon = nullptr;
-    GameObject* movesChip = ChipAt("Moves", top, true, Water, s, looks, &movesText, &movesIcon);
+    GameObject* movesChip =
+        ChipAt("Moves", top, true, Water, "EventsMoves", s, looks, &movesText, &movesIcon);
     banner._currencyImage = movesIcon;
     banner._currencyCountContentImage = movesChip->GetComponent<Engine::Image>();
     banner._currencyParentRect = movesChip->rectTransform();
@@ -139,7 +147,7 @@ GameObject* BuildBanner(const WaterSortEventBanner::EventSource& events, Engine:
     banner->_backgroundGradient = themedGradient;
 
     GameObject* plant = Node("Plant", root->transform(), {0.02f, 0.08f}, {0.2f, 0.7f});
-    banner->_plantImage = Fill(plant, Plant);
+    banner->_plantImage = Drawing(plant, Plant, BannerDrawing("EventsFlask"));
     looks->Add(Themed(banner->_plantImage.Get(), "um_ev_sort_banner_plant"));
 
     banner->_localizedTexts.emplace_back(

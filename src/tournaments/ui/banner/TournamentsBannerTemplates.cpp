@@ -52,7 +52,8 @@ template <typename TView> TView* BuildCard(Engine::Transform* parent, const Size
     view->_activeState = active;
     view->_finishedState = finished;
     view->_button = root->AddComponent<Engine::Button>();
-    Fill(Node("Cup", root->transform(), {0.04f, 0.2f}, {0.2f, 0.8f}), Palette::Gold);
+    Drawing(Node("Cup", root->transform(), {0.04f, 0.2f}, {0.2f, 0.8f}), Palette::Gold,
+            Localization::ThemeManager::GetSpriteStatic("EventsCup").value_or(nullptr));
     // Title, countdown and score on three lines beside the cup.
     KeyedLabel(Node("Title", root->transform(), {0.26f, 0.66f}, {0.96f, 0.94f}), "tournaments_title", s.Title,
                Color::white(), TextAlignmentOptions::Left);

@@ -41,7 +41,8 @@ Engine::TextComponent* Label(Engine::RectTransform* rect, float size, Engine::Co
 } // namespace
 
 VaneBaseWidgetController* StandardCard(Engine::Transform* parent, bool arabic,
-                                       VaneBaseWidgetController* (*addController)(Engine::GameObject& card)) {
+                                       VaneBaseWidgetController* (*addController)(Engine::GameObject& card),
+                                       const std::shared_ptr<Engine::Sprite>& clock) {
     Engine::RectTransform* root = Box("Card", parent, {0.5f, 1}, {0.5f, 1}, {-167.5f, -136}, {167.5f, 0});
     Engine::GameObject* go = root->gameObject();
     go->AddComponent<Engine::Image>()->SetColor({0.16f, 0.2f, 0.32f, 1});
@@ -65,7 +66,12 @@ VaneBaseWidgetController* StandardCard(Engine::Transform* parent, bool arabic,
     Engine::RectTransform* icon = Box("Icon", block, {side, 0.5f}, {side, 0.5f}, {0, -8}, {0, 8});
     icon->SetPivot({side, 0.5f});
     icon->SetSizeDelta({16, 16});
-    icon->gameObject()->AddComponent<Engine::Image>()->SetColor({1, 0.78f, 0.3f, 1});
+    auto* mark = icon->gameObject()->AddComponent<Engine::Image>();
+    mark->SetColor({1, 0.78f, 0.3f, 1});
+    if (clock) {
+        mark->SetSprite(clock);
+        mark->SetPreserveAspect(true);
+    }
     Engine::RectTransform* timeText =
         Box("Text", block, {0, 0}, {1, 1}, {arabic ? 0.0f : 22.0f, 0}, {arabic ? -22.0f : 0.0f, 0});
     auto* timeLabel = Label(timeText, 15, {1, 1, 1, 1}, arabic);

@@ -329,12 +329,14 @@ GameObject* BuildWindow(Transform* parent) {
 }
 
 std::shared_ptr<BookPageServices> BuildPage(const GalleryPageRun& run) {
-    BookStoryTemplates::Register([]() -> std::shared_ptr<BookScreens> {
-        const auto services = Services().lock();
-        // The sample lives as long as the page; the banner only borrows it.
-        return services ? std::shared_ptr<BookScreens>(services->Sample, &services->Sample->Screens())
-                        : nullptr;
-    });
+    BookStoryTemplates::Register(
+        []() -> std::shared_ptr<BookScreens> {
+            const auto services = Services().lock();
+            // The sample lives as long as the page; the banner only borrows it.
+            return services ? std::shared_ptr<BookScreens>(services->Sample, &services->Sample->Screens())
+                            : nullptr;
+        },
+        run.Assets);
     TemplateRegistry::Register<VaneUI::Widgets::AbstractWidgetController>(
         CardTemplateName, [arabic = run.Texts->IsArabic()](Transform* parent) {
             return VaneUI::Widgets::WidgetTemplates::StandardCard(parent, arabic)->gameObject();

@@ -40,7 +40,7 @@ EventModuleInstalled InstallBookStory(::Corvane::Core::ContextBase& context,
     module->Controller = std::make_unique<EventsBookStoryController>(std::move(data));
     module->Screens.Bind(*module->Controller);
     const std::weak_ptr<BookScreens> screens(std::shared_ptr<BookScreens>(module, &module->Screens));
-    BookStoryTemplates::Register([screens] { return screens.lock(); });
+    BookStoryTemplates::Register([screens] { return screens.lock(); }, deps.Assets);
     // The win screen's card rules: the book's progress card after a book
     // level and the other games the holiday counts, the default game among
     // them, so that a player in a book sees it on the result screen.

@@ -29,7 +29,7 @@ EventsFramework Install(::Corvane::Core::ContextBase& context, EventsFrameworkIn
     settings->SetScene(scene);
     // Registered before the framework starts: its lists and widgets find
     // these templates by name.
-    auto commonPopups = EventsSceneTemplates::RegisterAll();
+    auto commonPopups = EventsSceneTemplates::RegisterAll(deps.Assets);
     Core::EventsControllerInitializationManagers managers;
     managers.UiWindows = std::make_shared<Core::EventsUiWindows>();
     managers.EventTypeControllers = std::move(deps.Types);

@@ -15,6 +15,7 @@
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 #include "events/framework/ui/popups/CommonPromoPopupTemplates.h"
 #include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "l10n/ArabicFixers.h"
 #include "ui/elements/VaneAnimatedButton.h"
 #include "ui/elements/popups/LoadingScreens.h"
@@ -114,21 +115,22 @@ template <typename TComponent, typename TBuild> void RegisterPart(const char* na
 
 } // namespace
 
-std::shared_ptr<VaneUI::UiSceneSettings> RegisterAll() {
+std::shared_ptr<VaneUI::UiSceneSettings> RegisterAll(const std::filesystem::path& assets) {
     const TemplateVariant tablet{DeviceKind::Tablet, std::nullopt};
     TemplateRegistry::Register<UiElements::VanePopupView>(AlertPopup, BuildAlert);
     TemplateRegistry::Register<UiElements::VanePopupView>(AlertPopupTablet, BuildAlert, tablet);
     TemplateRegistry::Register<UiElements::LoadingScreen>(LoadingPopup, BuildLoading);
     TemplateRegistry::Register<UiElements::LoadingScreen>(LoadingPopupTablet, BuildLoading, tablet);
-    RegisterPart<VaneUI::Widgets::VaneBaseWidgetController>(BaseWidget, [](Transform* parent) {
-        auto* card = VaneUI::Widgets::WidgetTemplates::StandardCard(parent);
-        // The result window mirrors itself for a right-to-left language; the
-        // card's countdown and button label mirror back so that they read.
-        for (auto* text : card->gameObject()->GetComponentsInChildren<Engine::TextComponent>(true)) {
-            text->gameObject()->AddComponent<Localization::TextArabicFixer>();
-        }
-        return card;
-    });
+    RegisterPart<VaneUI::Widgets::VaneBaseWidgetController>(
+        BaseWidget, [clock = Core::LoadEventPicture(assets, "stopwatch")](Transform* parent) {
+            auto* card = VaneUI::Widgets::WidgetTemplates::StandardCard(parent, false, nullptr, clock);
+            // The result window mirrors itself for a right-to-left language; the
+            // card's countdown and button label mirror back so that they read.
+            for (auto* text : card->gameObject()->GetComponentsInChildren<Engine::TextComponent>(true)) {
+                text->gameObject()->AddComponent<Localization::TextArabicFixer>();
+            }
+            return card;
+        });
     RegisterPart<VaneUI::Widgets::VanePromoWidgetContent>(PromoWidgetContent, [](Transform* parent) {
         return VaneUI::Widgets::WidgetTemplates::PromoContent(parent);
     });

@@ -2,6 +2,7 @@
 
 #include "core/di/Bindable.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,8 +35,9 @@ inline constexpr const char* AvatarBadge = "events.avatars.CommonAvatarBadge";
 
 // Registers every template above (again replaces them) and answers the
 // events' scene settings with the alert popup's view for the windows
-// managers (its controller is the kit's message popup).
-std::shared_ptr<VaneUI::UiSceneSettings> RegisterAll();
+// managers (its controller is the kit's message popup). The result cards'
+// clock is the game's drawing from the asset folder `assets` (none: a mark).
+std::shared_ptr<VaneUI::UiSceneSettings> RegisterAll(const std::filesystem::path& assets = {});
 // Adds the common popups (promo, gradient promo, tutorial, reward, finish,
 // gradual-launch locked, avatar promotion and avatar reward), each by its own
 // AddTo, asking `events` (the running framework) for their UI and avatars.

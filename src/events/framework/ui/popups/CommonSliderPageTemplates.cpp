@@ -33,22 +33,30 @@ CommonRewardSliderPageAward* AwardPage(const char* name, Engine::Transform* pare
     return page;
 }
 
+void AddPicture(Engine::Component& page, float art, Color color,
+                const std::shared_ptr<Engine::Sprite>& picture) {
+    constexpr float TileAlpha = 0.18f;
+    RectTransform* block = Art(page);
+    if (!picture || !block) {
+        return;
+    }
+    if (auto* tile = block->gameObject()->GetComponent<Engine::Image>()) {
+        tile->SetColor(Color(color.r, color.g, color.b, TileAlpha));
+    }
+    RectTransform* icon = Engine::GameObject::Create("Icon", block)->rectTransform();
+    icon->SetAnchorMin({0.5f, 0.5f});
+    icon->SetAnchorMax({0.5f, 0.5f});
+    icon->SetSizeDelta({art * 0.6f, art * 0.6f});
+    auto* image = icon->gameObject()->AddComponent<Engine::Image>();
+    image->SetSprite(picture);
+    image->SetColor(color);
+    image->SetPreserveAspect(true);
+}
+
 CommonRewardSliderPageCounted* CountedPage(const char* name, Engine::Transform* parent, const char* key,
                                            float art, Color color,
                                            const std::shared_ptr<Engine::Sprite>& icon) {
-    constexpr float TileAlpha = 0.18f;
-    auto* page = TextPage<CommonRewardSliderPageCounted>(
-        name, parent, key, art, icon ? Color(color.r, color.g, color.b, TileAlpha) : color);
-    if (icon) {
-        RectTransform* picture = Engine::GameObject::Create("Icon", Art(*page))->rectTransform();
-        picture->SetAnchorMin({0.5f, 0.5f});
-        picture->SetAnchorMax({0.5f, 0.5f});
-        picture->SetSizeDelta({art * 0.6f, art * 0.6f});
-        auto* image = picture->gameObject()->AddComponent<Engine::Image>();
-        image->SetSprite(icon);
-        image->SetColor(color);
-        image->SetPreserveAspect(true);
-    }
+    auto* page = PicturePage<CommonRewardSliderPageCounted>(name, parent, key, art, color, icon);
     RectTransform* chip = Engine::GameObject::Create("Counter", Art(*page))->rectTransform();
     chip->SetAnchorMin({1, 0});
     chip->SetAnchorMax({1, 0});

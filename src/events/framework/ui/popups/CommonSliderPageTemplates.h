@@ -43,6 +43,22 @@ Page* TextPage(const char* name, Engine::Transform* parent, const char* key, flo
     return page;
 }
 
+// Puts `picture` (the game's white drawing) in `color` on the art block
+// `art` wide of a page, a pale tile of `color` behind it; a null picture
+// leaves the block as it is.
+void AddPicture(Engine::Component& page, float art, Engine::Color color,
+                const std::shared_ptr<Engine::Sprite>& picture);
+
+// A text page whose art block shows `picture` as AddPicture does, or is
+// filled with `color` without one.
+template <typename Page>
+Page* PicturePage(const char* name, Engine::Transform* parent, const char* key, float art,
+                  Engine::Color color, const std::shared_ptr<Engine::Sprite>& picture) {
+    auto* page = TextPage<Page>(name, parent, key, art, color);
+    AddPicture(*page, art, color, picture);
+    return page;
+}
+
 // An award page: the award's picture and its spinner (off) in the art block;
 // its sprites and awards door are the caller's to set.
 CommonRewardSliderPageAward* AwardPage(const char* name, Engine::Transform* parent, const char* key,

@@ -5,11 +5,22 @@
 
 namespace Corvane::Tallyrun::Events::Core {
 
+namespace {
+
+std::shared_ptr<Engine::Sprite> LoadLookSprite(const std::filesystem::path& assets, const std::string& name) {
+    const auto loaded = Engine::TextureLoader::FromPngFile((assets / "sprites" / name).string());
+    return loaded ? Engine::TextureLoader::SpriteOrPlaceholder(loaded, name) : nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<Engine::Sprite> LoadEventPicture(const std::filesystem::path& assets,
+                                                 const std::string& name) {
+    return LoadLookSprite(assets, "events/" + name + ".png");
+}
+
 AwardLookSprites LoadAwardLookSprites(const std::filesystem::path& assets) {
-    const auto load = [&](const char* name) -> std::shared_ptr<Engine::Sprite> {
-        const auto loaded = Engine::TextureLoader::FromPngFile((assets / "sprites" / name).string());
-        return loaded ? Engine::TextureLoader::SpriteOrPlaceholder(loaded, name) : nullptr;
-    };
+    const auto load = [&](const char* name) { return LoadLookSprite(assets, name); };
     return {load("awards/trophy_placeholder.png"), load("loader_spinner.png"),
             PrizeIcons{load("coin.png"), load("booster_hint.png"), load("booster_hammer.png"),
                        load("booster_add.png"), load("prize_dice.png"), load("prize_moves.png")}};

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace Corvane::Engine {
 class Sprite;
@@ -32,5 +33,11 @@ struct AwardLookSprites {
 
 // The drawings from the game's asset folder `assets`.
 AwardLookSprites LoadAwardLookSprites(const std::filesystem::path& assets);
+
+// A picture the game draws for the events' pages and cards, white on
+// transparent for a view to tint ("sprites/events/NAME.png" under `assets`,
+// e.g. "gift"); null where the asset tree lacks it.
+std::shared_ptr<Engine::Sprite> LoadEventPicture(const std::filesystem::path& assets,
+                                                 const std::string& name);
 
 } // namespace Corvane::Tallyrun::Events::Core

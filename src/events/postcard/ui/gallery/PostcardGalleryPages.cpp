@@ -267,7 +267,8 @@ std::shared_ptr<PostcardPageServices> BuildPage(const GalleryPageRun& run) {
     RegisterEventScreen();
     const bool arabic = services->IsArabic;
     PostcardRewardPages::Register([awards = std::weak_ptr(services->Awards)] { return awards; },
-                                  [arabic] { return arabic; }, looks);
+                                  [arabic] { return arabic; }, looks,
+                                  Core::LoadEventPicture(run.Assets, "postcard"));
     TemplateRegistry::Register<PostcardPageView>(PageTemplateName, BuildWindow);
     services->Manager = StartWindowsManager("PostcardPage", {PageTemplateName});
     auto popups = std::make_shared<VaneUI::UiSceneSettings>();

@@ -110,7 +110,7 @@ EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context,
             const Core::SubControllerLocalization* texts = found ? found->FrameworkTexts() : nullptr;
             return texts && texts->IsArabic();
         },
-        looks);
+        looks, Core::LoadEventPicture(deps.Assets, "postcard"));
     Corvane::Core::DI::BindService<PostcardController>(context, controller);
     return {controller, {}};
 }

@@ -126,7 +126,7 @@ GameObject* BuildWindow(Transform* parent) {
 } // namespace
 
 GalleryPageState BuildPopupsPage(const GalleryPageRun& run) {
-    RegisterEventScreen();
+    RegisterEventScreen(run.Assets);
     TemplateRegistry::Register<PopupsPageView>(PageTemplateName,
                                                [](Transform* parent) { return BuildWindow(parent); });
     auto services = std::make_shared<PopupsPageServices>();

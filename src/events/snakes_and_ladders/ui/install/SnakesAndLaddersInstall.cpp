@@ -4,6 +4,7 @@
 #include "core/log/Logging.h"
 #include "engine/image/TextureLoader.h"
 #include "events/framework/settings/EventModuleSettingsFile.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersFactory.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerTemplate.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenTemplate.h"
@@ -58,7 +59,9 @@ EventModuleInstalled InstallSnakesAndLadders(::Corvane::Core::ContextBase& conte
         Gameplay::GameRandom(), {}, &module->Texts);
     module->Texts.Bind(*module->Controller, deps.Assets);
     std::shared_ptr<SnakesAndLaddersController> controller(module, module->Controller.get());
-    controller->UseWinScreenWidgets(std::make_shared<SnakesAndLaddersFeatureWidgets>(*controller));
+    controller->UseWinScreenWidgets(std::make_shared<SnakesAndLaddersFeatureWidgets>(
+        *controller, SnakesAndLaddersFeatureWidgets::TemplatesSource{},
+        Core::LoadAwardLookSprites(deps.Assets).Prizes.Dice));
     // The screens keep a plain reference to the controller, which holds them.
     auto screens = std::make_shared<SubControllerUi>(*controller, &controller->Themes());
     if (!file.AppIconForPopups.empty()) {
@@ -68,7 +71,7 @@ EventModuleInstalled InstallSnakesAndLadders(::Corvane::Core::ContextBase& conte
             screens->SetAppIconForPopups(Engine::TextureLoader::SpriteOrPlaceholder(icon, "app_icon"));
         }
     }
-    RegisterEventScreen();
+    RegisterEventScreen(deps.Assets);
     RegisterFinishPopupContents(FinishAwardSourceOf(controller));
     controller->UseScreens(screens);
     RegisterBanner(controller);

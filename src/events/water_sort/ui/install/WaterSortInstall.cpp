@@ -5,6 +5,7 @@
 #include "core/log/Logging.h"
 #include "engine/image/TextureLoader.h"
 #include "events/framework/settings/EventModuleSettingsFile.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/module/WaterSortController.h"
 #include "events/water_sort/ui/SubControllerUi.h"
@@ -90,6 +91,7 @@ EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context,
             ui->SetAppIconForPopups(Engine::TextureLoader::SpriteOrPlaceholder(icon, "app_icon"));
         }
     }
+    ui->SetMovesIcon(Core::LoadAwardLookSprites(deps.Assets).Prizes.Moves);
     // An ease the engine does not know keeps the screen's.
     ui->SetOpenFade(own.UseOpenFade,
                     Base::ParseEnum<Engine::Ease>(own.OpenFadeEase).value_or(Engine::Ease::InOutQuad),
