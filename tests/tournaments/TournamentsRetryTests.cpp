@@ -8,7 +8,9 @@
 #include "tournaments/backend/TimeStampController.h"
 #include "tournaments/backend/TournamentsServerLink.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +63,35 @@ TEST_F(RetryTest, TheServerClockIsAnOffsetFromTheDevices) {
     _clock.ResetTimeStamp();
     EXPECT_FALSE(_clock.HasServerTimeStamp);
     EXPECT_EQ(_clock.ServerTimeStamp(), Now - 70);
+}
+
+// A server's headers may hold any 64-bit time: the clock and the next poll
+// hold at the ends of the range instead of wrapping.
+TEST_F(RetryTest, ServerTimesAtTheEndsOfTheRangeHoldThereInsteadOfWrapping) {
+    constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+    const struct {
+        const char* Name;
+        std::int64_t ServerTime, NextUpdate;
+        bool ServerBehind, PollLater;
+    } cases[] = {
+        {"the earliest time, the latest update", Min, Max, true, true},
+        {"the latest time, the earliest update", Max, Min, false, false},
+        {"the earliest time and update", Min, Min, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TimeStampController clock;
+        clock.UpdateTimeStamp(c.ServerTime);
+        EXPECT_EQ(clock.ServerTimeStamp() < Now, c.ServerBehind);
+        EXPECT_EQ(clock.ApplyServerTimeStamp(Now), clock.ServerTimeStamp());
+        clock.UpdateNextUpdateTimeStamp(c.NextUpdate);
+        EXPECT_EQ(clock.GetNextRequestDelay() > 0, c.PollLater);
+        BackendErrorResponseController errors(clock, &_random);
+        errors.RegisterFail(
+            "", {{"responseCode", "429"}, {"X-Vane-Update-Time", std::to_string(c.NextUpdate)}}, [] {});
+        EXPECT_EQ(clock.GetNextRequestDelay() > 0, c.PollLater) << "the failure's poll";
+    }
 }
 
 TEST_F(RetryTest, ScheduledPollsClimbThroughThreeRetriesThenStop) {

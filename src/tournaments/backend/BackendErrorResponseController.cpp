@@ -110,7 +110,8 @@ void BackendErrorResponseController::DefaultRetry(const RetryCallback& callback)
 
 void BackendErrorResponseController::RetryAtTime(std::int64_t updateTime, const RetryCallback& callback) {
     _currentRetry = 0;
-    _timeStampController->SetNextRequestDelay(updateTime - _timeStampController->ServerTimeStamp());
+    _timeStampController->SetNextRequestDelay(
+        TimeStampController::Difference(updateTime, _timeStampController->ServerTimeStamp()));
     callback();
 }
 

@@ -5,17 +5,17 @@
 namespace Corvane::Tallyrun::Tournaments {
 
 std::int64_t TimeStampController::ServerTimeStamp() const {
-    return Optimize::UtcNowUnixSeconds() - _localTimeStampOffsetFromServer;
+    return Difference(Optimize::UtcNowUnixSeconds(), _localTimeStampOffsetFromServer);
 }
 
 void TimeStampController::UpdateTimeStamp(std::int64_t serverTime) {
-    _localTimeStampOffsetFromServer = Optimize::UtcNowUnixSeconds() - serverTime;
+    _localTimeStampOffsetFromServer = Difference(Optimize::UtcNowUnixSeconds(), serverTime);
     HasServerTimeStamp = true;
     _onTimestamp.Invoke();
 }
 
 void TimeStampController::UpdateNextUpdateTimeStamp(std::int64_t nextUpdateTime) {
-    _nextRequestDelay = nextUpdateTime - ServerTimeStamp();
+    _nextRequestDelay = Difference(nextUpdateTime, ServerTimeStamp());
 }
 
 } // namespace Corvane::Tallyrun::Tournaments

@@ -3,6 +3,7 @@
 #include "base/Event.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace Corvane::Tallyrun::Tournaments {
 
@@ -19,7 +20,17 @@ public:
     void UpdateTimeStamp(std::int64_t serverTime);
     // A device-clock time turned into server time.
     std::int64_t ApplyServerTimeStamp(std::int64_t time) const {
-        return time - _localTimeStampOffsetFromServer;
+        return Difference(time, _localTimeStampOffsetFromServer);
+    }
+    // a - b, held at the ends of the 64-bit range: a server's header may
+    // hold any number, and a difference that wrapped would be undefined.
+    static std::int64_t Difference(std::int64_t a, std::int64_t b) {
+        std::int64_t difference = 0;
+        if (__builtin_sub_overflow(a, b, &difference)) {
+            return b < 0 ? std::numeric_limits<std::int64_t>::max()
+                         : std::numeric_limits<std::int64_t>::min();
+        }
+        return difference;
     }
     // The delay becomes `nextUpdateTime` minus the server time now.
     void UpdateNextUpdateTimeStamp(std::int64_t nextUpdateTime);
