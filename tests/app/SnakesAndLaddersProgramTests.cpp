@@ -309,7 +309,7 @@ TEST_F(SnakesAndLaddersProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsP
         {"/Dices/Chip/Text", "5", "the package's first dice"},
         {"/Timer/Text", "6d 23h", "the countdown to the event's end, in the banner's units"},
         {"/Title", "Snakes and ladders", "the banner bundle's texts"},
-        {"/Play/Place/Inner/Text", "1", "alone on the first cell"},
+        {"/Place/Inner/Text", "1", "alone on the first cell"},
     };
     for (const Shown& part : parts) {
         const nlohmann::json* shown = Find(menu, Banner + part.Part);

@@ -109,8 +109,8 @@ TEST(GameSceneLayout, TheBoardStandsCentredWithCellsUpToATabletsAndTheHeaderAndB
 }
 
 // A tablet keeps its board's cells when it turns, and a phone's window made
-// wide keeps the phone's upright layout with its board laid out anew, a
-// tablet's cells in the wider board: either way the board stands centred in
+// wide becomes a tablet lying down, with a tablet's bottom bar and its board
+// laid out anew in a tablet's cells: either way the board stands centred in
 // the new window, its header and buttons with it, clear of the bottom bar.
 TEST(GameSceneLayout, ATurnedTabletOrAWidenedPhoneWindowRelaysTheBoardsCellsAndCentresIt) {
     struct Case {
@@ -122,7 +122,7 @@ TEST(GameSceneLayout, ATurnedTabletOrAWidenedPhoneWindowRelaysTheBoardsCellsAndC
     };
     const Case cases[] = {
         {"a tablet turned to landscape", 768, 1024, 93, 60},
-        {"a phone's window made wide", 375, 667, 85, 60},
+        {"a phone's window made wide", 375, 667, 93, 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
