@@ -71,7 +71,7 @@ std::string PressPair(int first, int row = 0) {
 }
 
 // A window's size, a phone's unless a test says otherwise.
-struct Size {
+struct WindowSize {
     int Width = 375;
     int Height = 667;
 };
@@ -94,7 +94,7 @@ protected:
     }
     // The install, then a start whose promo popup the player closes.
     void InstallPastThePromo(const char* fixture = TALLYRUN_TEST_DATA "/events/holiday/scorepoints",
-                             Size size = {}) {
+                             WindowSize size = {}) {
         Install(fixture);
         Run("step 60\npress " + Promo + "/Buttons/Ok\nstep 30\n", size.Width, size.Height);
     }
@@ -124,7 +124,7 @@ protected:
         return states;
     }
     // The screen's first opening, whose tutorial the player reads, and back.
-    void OpenTheScreenPastItsTutorial(Size size = {}) {
+    void OpenTheScreenPastItsTutorial(WindowSize size = {}) {
         const auto opened = Play("step 30\n" + Press(Banner, 60) + Press(Tutorial + "Next", 120) +
                                      Press(Screen + "/BackButton"),
                                  size.Width, size.Height);
@@ -134,9 +134,10 @@ protected:
     // score-points event, then the developer Win ends the game; `then` runs
     // on the result screen. The cells are pressed through the tree, so the
     // one script serves every window size.
-    Corvane::Tests::ProgramOutcome
-    WinTheWholeEvent(const std::string& then,
-                     const char* fixture = TALLYRUN_TEST_DATA "/events/holiday/scorepoints", Size size = {}) {
+    Corvane::Tests::ProgramOutcome WinTheWholeEvent(const std::string& then,
+                                                    const char* fixture = TALLYRUN_TEST_DATA
+                                                    "/events/holiday/scorepoints",
+                                                    WindowSize size = {}) {
         RemoteConfig(nlohmann::json{{"runtime_debug_menu", 1},
                                     {"first_session_enabled", 1},
                                     {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
@@ -593,7 +594,7 @@ TEST_F(HolidayProgram, SevenMatchesWinTheWholeEventOnTheResultCardAndTheMenu) {
 // box on the card, which lies on the screen.
 TEST_F(HolidayProgram, TheCompletedCardIsDrawnOnTabletsAndInArabic) {
     struct Case {
-        Size At;
+        WindowSize At;
         bool Arabic;
         const char* Golden;
     };
