@@ -275,6 +275,32 @@ TEST_F(CrocoProgram, AWonRaceGamesCardOpensTheRaceOverTheResultScreenAndCloseRet
     EXPECT_EQ(Find(back, Banner), nullptr) << "not the menu";
 }
 
+// The race opened from a result card stands over the result screen, which
+// stays drawn beneath the race's shade (not on plain black); its close
+// returns to it.
+TEST_F(CrocoProgram, TheRaceOpenedFromAResultCardStandsOverTheDimmedResultScreen) {
+    Install();
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    const std::string result = "WindowsCanvas/WinScreen(Clone)/";
+    Run("step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) + CloseTutorial() +
+        Press(Screen + "/Body/Play", 400) + Press(Win, 600) + Press(ToRace, 200) + Tree("over.json") +
+        Shot("over.png") + Press(Screen + "/Body/Close", 60) + Tree("back.json"));
+    const nlohmann::json over = Read("over.json");
+    ASSERT_NE(Find(over, Screen + "/Body/Close"), nullptr) << "the race screen";
+    for (const char* beneath : {"BackgroundTop", "Scroll/Viewport/Content", "Buttons/OpaqueButton"}) {
+        EXPECT_NE(Find(over, result + beneath), nullptr) << beneath << " drawn beneath the race";
+    }
+    // The result screen's gradient and card show dimmed around the race's
+    // frame, which is left out: its race draws its rivals and their falls
+    // at random.
+    const Corvane::Testing::PngRegion frame{24, 23, 327, 620};
+    Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture("over.png"), {frame},
+                                                    "tallyrun_croco_race_over_result_phone.png", 8, 60);
+    const nlohmann::json back = Read("back.json");
+    EXPECT_EQ(Find(back, Screen + "/Body/Close"), nullptr);
+    EXPECT_NE(Find(back, ToRace), nullptr) << "back on the result screen";
+}
+
 // The race's last level won: the result's button to the event shows the
 // race's last step, which ends in the finish popup; the won race offers no
 // Play, and the popup, once closed, does not come again on the menu.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -469,6 +470,56 @@ TEST_F(DailyChallengeProgram, ADayChosenInTheCalendarIsPlayedAndTheCalendarOpens
     const auto back = Read("back.json");
     EXPECT_TRUE(Shows(back, CalendarWindow)) << "back from the day, the calendar opens again";
     EXPECT_TRUE(Shows(back, DayCell(back, day) + "/CompletedDay")) << "with the day complete";
+}
+
+// A day of this month played midway and then lost, or left midway by the
+// game's back button: a lost game reports no progress, so the lost day
+// shows no ring (its stored progress is back at 0), while a day left midway
+// keeps its ring; either way the calendar selects the latest day not yet
+// complete up to today (today itself, which no case completes).
+TEST_F(DailyChallengeProgram, ALostDayShowsNoRingAndTheCalendarSelectsTheLatestOpenDay) {
+    const std::tm today = LocalToday();
+    struct Case {
+        const char* Name;
+        int DaysBack; // the played day: today or the day before
+        bool Lost;    // else left by the back button
+        bool Ring;
+    };
+    for (const Case& c : {Case{"today lost", 0, true, false}, Case{"yesterday lost", 1, true, false},
+                          Case{"yesterday left midway", 1, false, true}}) {
+        SCOPED_TRACE(c.Name);
+        if (c.DaysBack > 0 && today.tm_mday == 1) {
+            continue; // the day before lies in another month
+        }
+        std::filesystem::remove_all(data);
+        SaveProfileAfterTheTutorial(data / "persistent");
+        std::filesystem::create_directories(data / "native");
+        std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+        const int day = today.tm_mday - c.DaysBack;
+        char date[40];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", today.tm_year + 1900, today.tm_mon + 1, day);
+        std::string moves;
+        for (int move = 0; move < 6; ++move) {
+            moves += "press " + DebugMenu + "MakeMoveButton\nstep 12\n";
+        }
+        // The last move's step ends before the board takes the next input.
+        moves += "step 120\n";
+        const std::string leave = c.Lost ? "press " + DebugMenu + "LoseButton\nawait " + LoseScreen +
+                                               "Buttons/BackButton\nstep 90\npress " + LoseScreen +
+                                               "Buttons/BackButton\nstep 600\n"
+                                         : "press " + GameWindow + "NavigationBar/Back\nstep 600\n";
+        const auto outcome = PlayDay(date, "step 400\n" + moves + leave + Tree("calendar.json"));
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const auto calendar = Read("calendar.json");
+        ASSERT_TRUE(Shows(calendar, CalendarWindow)) << calendar.dump();
+        const std::string played = DayCell(calendar, day);
+        EXPECT_EQ(Shows(calendar, played + "/ProgressBar"), c.Ring) << played;
+        EXPECT_FALSE(Shows(calendar, played + "/CompletedDay"));
+        EXPECT_TRUE(Shows(calendar, DayCell(calendar, today.tm_mday) + "/Selection")) << "today is selected";
+        if (c.DaysBack > 0) {
+            EXPECT_FALSE(Shows(calendar, played + "/Selection"));
+        }
+    }
 }
 
 // Each press in the calendar clicks, as the game's other buttons do: a day's

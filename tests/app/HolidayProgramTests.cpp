@@ -11,6 +11,7 @@
 #include "support/Program.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -59,6 +60,22 @@ std::string TapPair(int first, int row = 0) {
            std::to_string(22 + 41 * (first + 1)) + y + "step 30\n";
 }
 
+// The same pair pressed through the tree: the board's cells in reading
+// order, wherever the window's size puts them.
+std::string PressPair(int first, int row = 0) {
+    const std::string cells =
+        "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/CellView(Clone)[";
+    const int cell = 9 * row + first;
+    return "press " + cells + std::to_string(cell) + "]\nstep 2\npress " + cells + std::to_string(cell + 1) +
+           "]\nstep 30\n";
+}
+
+// A window's size, a phone's unless a test says otherwise.
+struct WindowSize {
+    int Width = 375;
+    int Height = 667;
+};
+
 class HolidayProgram : public PlayerProgram {
 protected:
     HolidayProgram() {
@@ -76,9 +93,10 @@ protected:
         ASSERT_EQ(installed.ExitCode, 0) << installed.Err;
     }
     // The install, then a start whose promo popup the player closes.
-    void InstallPastThePromo(const char* fixture = TALLYRUN_TEST_DATA "/events/holiday/scorepoints") {
+    void InstallPastThePromo(const char* fixture = TALLYRUN_TEST_DATA "/events/holiday/scorepoints",
+                             WindowSize size = {}) {
         Install(fixture);
-        Run("step 60\npress " + Promo + "/Buttons/Ok\nstep 30\n");
+        Run("step 60\npress " + Promo + "/Buttons/Ok\nstep 30\n", size.Width, size.Height);
     }
     // A run opened with `link`, as a tap on a notification or a web link does.
     Corvane::Tests::ProgramOutcome PlayLinked(const std::string& link, const std::string& script) {
@@ -106,31 +124,36 @@ protected:
         return states;
     }
     // The screen's first opening, whose tutorial the player reads, and back.
-    void OpenTheScreenPastItsTutorial() {
+    void OpenTheScreenPastItsTutorial(WindowSize size = {}) {
         const auto opened = Play("step 30\n" + Press(Banner, 60) + Press(Tutorial + "Next", 120) +
-                                 Press(Screen + "/BackButton"));
+                                     Press(Screen + "/BackButton"),
+                                 size.Width, size.Height);
         ASSERT_EQ(opened.ExitCode, 0) << opened.Err;
     }
     // Seven matches on a 3-row first-session board win both stages of the
     // score-points event, then the developer Win ends the game; `then` runs
-    // on the result screen.
+    // on the result screen. The cells are pressed through the tree, so the
+    // one script serves every window size.
     Corvane::Tests::ProgramOutcome WinTheWholeEvent(const std::string& then,
                                                     const char* fixture = TALLYRUN_TEST_DATA
-                                                    "/events/holiday/scorepoints") {
+                                                    "/events/holiday/scorepoints",
+                                                    WindowSize size = {}) {
         RemoteConfig(nlohmann::json{{"runtime_debug_menu", 1},
                                     {"first_session_enabled", 1},
                                     {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
                                                                 OpenBoard("191919191191919191191919191"),
                                                                 Gameplay::BoardDataSerializer::NoAddsCount)}}
                          .dump());
-        Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) +
-            "key escape\nstep 30\n");
-        InstallPastThePromo(fixture);
-        OpenTheScreenPastItsTutorial();
+        Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + PressPair(0) +
+                "key escape\nstep 30\n",
+            size.Width, size.Height);
+        InstallPastThePromo(fixture, size);
+        OpenTheScreenPastItsTutorial(size);
         return Play("step 30\npress " + MainMenu +
-                    "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" + TapPair(2) + TapPair(4) +
-                    TapPair(0, 1) + TapPair(2, 1) + TapPair(4, 1) + TapPair(0, 2) + TapPair(2, 2) +
-                    Press(Win, 600) + then);
+                        "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" + PressPair(2) +
+                        PressPair(4) + PressPair(0, 1) + PressPair(2, 1) + PressPair(4, 1) + PressPair(0, 2) +
+                        PressPair(2, 2) + Press(Win, 600) + then,
+                    size.Width, size.Height);
     }
     std::filesystem::path ModuleFolder() const {
         return data / "persistent" / "save" / "ops" / "com.corvane.event.preparation";
@@ -564,6 +587,59 @@ TEST_F(HolidayProgram, SevenMatchesWinTheWholeEventOnTheResultCardAndTheMenu) {
     Corvane::Testing::ExpectPngMatchesGolden(Picture("finish_won.png"),
                                              "tallyrun_holiday_finish_won_phone.png", 8, 60);
     EXPECT_EQ(Holiday("lo_stage_finish"), (std::vector<std::string>{"holiday 1 ", "holiday 2 "}));
+}
+
+// The result card's completed look as a player sees it on a tablet upright
+// and sideways, and on a phone in Arabic: the mark, its line and the check
+// box on the card, which lies on the screen.
+TEST_F(HolidayProgram, TheCompletedCardIsDrawnOnTabletsAndInArabic) {
+    struct Case {
+        WindowSize At;
+        bool Arabic;
+        const char* Golden;
+    };
+    const std::string card =
+        "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/HolidayCard(Clone)";
+    for (const Case& c : {Case{{768, 1024}, false, "tallyrun_holiday_card_completed_tablet.png"},
+                          Case{{1024, 768}, false, "tallyrun_holiday_card_completed_landscape.png"},
+                          Case{{375, 667}, true, "tallyrun_holiday_card_completed_ar.png"}}) {
+        SCOPED_TRACE(c.Golden);
+        std::filesystem::remove_all(data);
+        SaveProfileAfterTheTutorial(data / "persistent");
+        std::filesystem::create_directories(data / "native");
+        std::optional<ArabicDevice> arabic;
+        if (c.Arabic) {
+            arabic.emplace();
+        }
+        const auto won = WinTheWholeEvent(Tree("won.json") + Shot("card.png"),
+                                          TALLYRUN_TEST_DATA "/events/holiday/scorepoints", c.At);
+        ASSERT_EQ(won.ExitCode, 0) << won.Err;
+        const nlohmann::json shown = Read("won.json");
+        const std::string body = card + "/Content/Body/HolidayCardBody(Clone)/";
+        ASSERT_NE(Find(shown, body + "Completed/Mark"), nullptr) << won.Err;
+        EXPECT_NE(Find(shown, body + "Checkbox"), nullptr);
+        const nlohmann::json* line = Find(shown, body + "Completed/Text");
+        ASSERT_NE(line, nullptr);
+        EXPECT_FALSE(line->value("text", "").empty());
+        if (!c.Arabic) {
+            EXPECT_EQ(line->value("text", ""), "The town is ready");
+        }
+        EXPECT_EQ(Find(shown, body + "Gift"), nullptr) << "the gift gave way to the mark";
+        EXPECT_EQ(Holiday("lo_stage_finish"), (std::vector<std::string>{"holiday 1 ", "holiday 2 "}));
+        const nlohmann::json* at = Find(shown, card);
+        ASSERT_NE(at, nullptr);
+        const auto& rect = (*at)["rect"];
+        const int top =
+            c.At.Height - static_cast<int>(std::lround(rect.value("y", 0.0) + rect.value("height", 0.0)));
+        ASSERT_GE(top, 0) << "the card is on the screen";
+        const int height = static_cast<int>(std::lround(rect.value("height", 0.0)));
+        ASSERT_LE(top + height, c.At.Height);
+        Corvane::Testing::ExpectPngRegionMatchesGolden(
+            Picture("card.png"),
+            {static_cast<int>(std::lround(rect.value("x", 0.0))), top,
+             static_cast<int>(std::lround(rect.value("width", 0.0))), height},
+            c.Golden, 8, 20);
+    }
 }
 
 // The first stage won on a phone; the screen opened on a tablet flies its

@@ -1353,5 +1353,76 @@ TEST_F(SnakesAndLaddersProgram, ATallBoardOpensAtItsTopThenScrollsToThePlayer) {
     EXPECT_NEAR(yOf("slid.json", roll), yOf("player.json", roll), 0.5);
 }
 
+// In Arabic the result window mirrors itself: the race card's body keeps its
+// racers from the right, and its numbers (the finish cell, each racer's cell
+// and place) mirror back so that they read.
+TEST_F(SnakesAndLaddersProgram, TheResultScreensRaceCardsNumbersReadInArabic) {
+    RemoteConfig(R"({"runtime_debug_menu": 1})");
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    Seed();
+    const ArabicDevice arabic;
+    const std::string card = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)";
+    const std::string race = card + "/Content/Body/SnakesAndLaddersWinScreenWidget(Clone)/";
+    const auto outcome =
+        Play("step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
+             Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600) +
+             Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) +
+             // The list pushed up, the card clear of the buttons' fade.
+             "drag 187 300 187 600 20\nstep 30\n" + Tree("card.json") + Shot("card.png"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const nlohmann::json shown = Read("card.json");
+    ASSERT_NE(Find(shown, race + "Finish/Text"), nullptr) << "the race card on the result screen";
+    // The last place stands at the right in the mirrored card.
+    const auto xOf = [&](int item) {
+        const nlohmann::json* node = Find(shown, race + "Item" + std::to_string(item));
+        return node ? (*node)["rect"].value("x", 0.0) : -1.0;
+    };
+    EXPECT_GT(xOf(0), xOf(4)) << "the racers run from the right";
+    const nlohmann::json* body = Find(shown, race.substr(0, race.size() - 1));
+    ASSERT_NE(body, nullptr);
+    const nlohmann::json& at = (*body)["rect"];
+    const Corvane::Testing::PngRegion region{
+        static_cast<int>(std::lround(at.value("x", 0.0))),
+        667 - static_cast<int>(std::lround(at.value("y", 0.0) + at.value("height", 0.0))),
+        static_cast<int>(std::lround(at.value("width", 0.0))),
+        static_cast<int>(std::lround(at.value("height", 0.0)))};
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("card.png"), region,
+                                                   "tallyrun_snl_result_card_ar.png", 8, 20);
+}
+
+// The result list scrolled down to the race card: the race opened from the
+// card and closed again leaves the list where it stood, not at its top.
+TEST_F(SnakesAndLaddersProgram, BackFromTheRaceOpenedFromAResultCardTheListKeepsItsScroll) {
+    RemoteConfig(R"({"runtime_debug_menu": 1})");
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    Seed();
+    const std::string list = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content";
+    const auto outcome =
+        Play("step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
+             Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600) +
+             Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) +
+             "drag 187 300 187 600 20\nstep 60\n" + Tree("scrolled.json") +
+             Press(list + "/Cards/Card(Clone)/Content/Header/Button", FirstOpeningFrames) +
+             OpenScreenFirstTimeTutorial() + Press(Screen + "BackButton", 150) + Tree("back.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto listAt = [&](const char* file) -> std::optional<std::pair<double, double>> {
+        const nlohmann::json tree = Read(file);
+        const nlohmann::json* node = Find(tree, list);
+        if (!node) {
+            return std::nullopt;
+        }
+        return std::pair{(*node)["rect"].value("y", 0.0), (*node)["rect"].value("height", 0.0)};
+    };
+    const auto scrolled = listAt("scrolled.json");
+    const auto back = listAt("back.json");
+    ASSERT_TRUE(scrolled && back);
+    // Rects stand from their bottom: at its top the list's top meets the
+    // screen's.
+    const double top = 667 - scrolled->second;
+    ASSERT_GT(scrolled->first, top + 20) << "the drag scrolled the list";
+    EXPECT_NEAR(back->first, scrolled->first, 1) << "the list kept its scroll";
+    EXPECT_EQ(back->second, scrolled->second);
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Testing

@@ -197,6 +197,71 @@ TEST_F(TournamentsProgram, APendingScoreOfASeededTournamentSurvivesARestart) {
     EXPECT_EQ(score->value("text", ""), "Score: " + total + " (waiting)");
 }
 
+// The game won in a seeded tournament waits for the server: the result
+// card's total and the player's row on the total's board show the score with
+// it counted, marked as waiting, as the banner does; the best's board keeps
+// the player's best, marked as waiting too.
+TEST_F(TournamentsProgram, AWaitingGameCountsInTheResultCardsTotalAndThePlayersRows) {
+    ASSERT_EQ(RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"seed", data.string()}).ExitCode, 0);
+    const fs::path result = dir.Path() / "result.json";
+    ASSERT_EQ(Play(WinFirstGame + "tree " + result.string() + "\n").ExitCode, 0);
+    const auto status = RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"status", data.string()});
+    const auto at = status.Out.find("pending score ");
+    ASSERT_NE(at, std::string::npos) << status.Out;
+    const int waiting = std::stoi(status.Out.substr(at + 14));
+    const auto grouped = [](int score) {
+        std::string text = std::to_string(score);
+        for (int i = static_cast<int>(text.size()) - 3; i > 0; i -= 3) {
+            text.insert(static_cast<std::size_t>(i), ",");
+        }
+        return text;
+    };
+    const auto textAt = [](const nlohmann::json& tree, const std::string& path) {
+        const nlohmann::json* node = Corvane::Tallyrun::Testing::Find(tree, path);
+        return node ? node->value("text", "") : std::string("(not shown)");
+    };
+    const std::string places =
+        "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/TournamentsWidget(Clone)/Faces/Places/";
+    const nlohmann::json card = Corvane::Tallyrun::Testing::ReadJson(result);
+    EXPECT_EQ(textAt(card, places + "Row1/Name"), "Total score");
+    EXPECT_EQ(textAt(card, places + "Row1/Position"), grouped(1500 + waiting) + " (waiting)");
+    EXPECT_EQ(Corvane::Tallyrun::Testing::Find(card, places + "Row1/NoInternet"), nullptr) << "no dash";
+    EXPECT_EQ(textAt(card, places + "ScoreRow/Name"), "Waiting for the server");
+    EXPECT_EQ(textAt(card, places + "ScoreRow/Score"), std::to_string(waiting));
+
+    const std::string banner =
+        "WindowsCanvas/MainMenuView(Clone)/Content/Banners/BannerStrip/Viewport/Content/"
+        "TournamentBanner/TournamentsBanner/TournamentsBannerView(Clone)";
+    const std::string screen = "WindowsCanvas/TournamentsLeaderboards(Clone)/";
+    const fs::path boards = dir.Path() / "boards.json";
+    // The first opening's tutorial, three pages to its end; then the best's
+    // tab makes its page beside the total's.
+    std::string tutorial;
+    for (int page = 0; page < 3; ++page) {
+        tutorial += "press WindowsCanvas/TournamentsTutorialPopUp(Clone)/Card/Button\nstep 40\n";
+    }
+    ASSERT_EQ(Play("step 300\npress " + banner + "\nstep 200\n" + tutorial + "press " + screen +
+                   "Top/Tabs/Panel/Items/Tab(Clone)[1]\nstep 100\ntree " + boards.string() + "\n")
+                  .ExitCode,
+              0);
+    // The player's row on each board, in the strip's order: the total's,
+    // then the best's.
+    const nlohmann::json shown = Corvane::Tallyrun::Testing::ReadJson(boards);
+    std::vector<std::string> rows;
+    for (const auto& entry : shown) {
+        const std::string path = entry.value("path", "");
+        if (path.starts_with(screen + "Body/Leaderboards/Pages/Strip/") &&
+            path.find("/Row") != std::string::npos && path.ends_with("/Name") &&
+            entry.value("text", "") == "You") {
+            rows.push_back(textAt(shown, path.substr(0, path.size() - 4) + "Score"));
+        }
+    }
+    ASSERT_EQ(rows.size(), 2u) << shown.dump();
+    EXPECT_EQ(rows[0], grouped(1500 + waiting) + " (waiting)");
+    EXPECT_TRUE(rows[1].ends_with(" (waiting)")) << rows[1];
+    EXPECT_NE(rows[1], rows[0]) << "the best's board counts no sum";
+}
+
 // A running tournament as a server answers for the player, at the device's
 // own time: three rows, the player's with `score`.
 Corvane::Tests::FakeWebServices::Reply TournamentReply(std::int64_t now, std::int32_t score) {

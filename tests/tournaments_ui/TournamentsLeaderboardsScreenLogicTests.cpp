@@ -55,6 +55,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -441,31 +442,44 @@ TEST_F(LeaderboardsScreenLogic, TheResultCardsFaceFollowsCalibrationAndTheBoards
 }
 
 // A game the server has not counted yet stands in the score row as waiting,
-// its own score there, in place of the lower row; the places wait with it.
+// its own score there, in place of the lower row; the places wait with it,
+// and the total's row shows the total with the waiting game counted.
 TEST_F(LeaderboardsScreenLogic, TheResultCardsFaceShowsAWaitingGamesScoreUntilAReplyCountsIt) {
     TournamentsSettings settings;
     const struct {
         int Boards;
         const char* Face;
+        bool TotalWaits;
     } cases[] = {
         {2,
          "tournaments_widget_title_1 | tournaments_widget_total_score 6 0 | tournaments_widget_score_waiting "
-         "1683"},
-        {1, "tournaments_widget_title | tournaments_widget_position 6 0 | tournaments_widget_score_waiting "
-            "1683"},
-        {-1, "tournaments_widget_title | tournaments_widget_position 6 0 (upper half) | "
-             "tournaments_widget_score_waiting 1683"},
+         "1683",
+         true},
+        {1,
+         "tournaments_widget_title | tournaments_widget_total_score 6 0 | tournaments_widget_score_waiting "
+         "1683",
+         true},
+        {-1,
+         "tournaments_widget_title | tournaments_widget_position 6 0 (upper half) | "
+         "tournaments_widget_score_waiting 1683",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Boards);
         Make(c.Boards, 5);
+        const std::int32_t counted = Event->Score;
         Event->Data.Progress().PendingScore = 1683;
         const TournamentsWidgetRules::Face face = TournamentsWidgetRules::FaceOf(*Event, settings);
         EXPECT_EQ(Summary(face), c.Face);
         EXPECT_TRUE(face.WaitingForUpdate) << "the places wait with it";
+        EXPECT_EQ(face.First.WaitingScore,
+                  c.TotalWaits ? std::optional<std::int32_t>(counted + 1683) : std::nullopt);
+        EXPECT_FALSE(face.Second.WaitingScore);
     }
     Event->Data.Progress().PendingScore = 0;
-    EXPECT_FALSE(TournamentsWidgetRules::FaceOf(*Event, settings).WaitingForUpdate) << "counted";
+    const TournamentsWidgetRules::Face counted = TournamentsWidgetRules::FaceOf(*Event, settings);
+    EXPECT_FALSE(counted.WaitingForUpdate) << "counted";
+    EXPECT_FALSE(counted.First.WaitingScore);
 }
 
 TEST_F(LeaderboardsScreenLogic,
@@ -526,13 +540,15 @@ TEST_F(LeaderboardsScreenLogic, TheResultCardsBadgeShowsALossAndHidesNoChange) {
     EXPECT_EQ(row.Delta.Get()->text(), "2");
     EXPECT_TRUE(row.Down.Get()->activeSelf());
     EXPECT_FALSE(row.Up.Get()->activeSelf());
-    // Waiting for the server: the offline mark instead of place and badge,
-    // and the waiting score in place of the lower row.
+    // Waiting for the server: the total's row shows the total in place of
+    // its place (no offline mark), no badge, and the waiting score in place
+    // of the lower row.
     Event->WaitingForUpdate = true;
     card->UpdateTournamentStats();
     const auto& first = card->_row1;
-    EXPECT_TRUE(first.NoInternet.Get()->activeSelf());
-    EXPECT_FALSE(first.Position.Get()->gameObject()->activeSelf());
+    EXPECT_FALSE(first.NoInternet.Get()->activeSelf());
+    ASSERT_TRUE(first.Position.Get()->gameObject()->activeSelf());
+    EXPECT_EQ(first.Position.Get()->text(), std::to_string(Event->LocalTotalScore()));
     EXPECT_FALSE(first.Badge.Get()->gameObject()->activeSelf());
     EXPECT_FALSE(row.Container.Get()->activeSelf());
     EXPECT_TRUE(card->_scoreRow.Get()->activeSelf());

@@ -47,9 +47,10 @@ GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller
     GameObject* timerText = UI::TemplateParts::Node("Text", timerRt, {0, 0}, {1, 1});
     auto* timer = timerRt->gameObject()->AddComponent<Core::CommonUiTimer>();
     timer->_root = timerRt;
-    // One line: the countdown sizes its text to the words.
-    timer->_text.Text =
-        UI::TemplateParts::Label(timerText, 16, P::TextColor(), Engine::TextAlignmentOptions::Center);
+    // One line: the countdown sizes its text to the words. Set in code, it
+    // mirrors back in the screen that mirrors itself for Arabic.
+    timer->_text.Text = UI::TemplateParts::MirroredBack(
+        UI::TemplateParts::Label(timerText, 16, P::TextColor(), Engine::TextAlignmentOptions::Center));
     timer->_textRt = timerText->rectTransform();
     screen->_timer = timer;
 

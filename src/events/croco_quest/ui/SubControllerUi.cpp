@@ -403,7 +403,9 @@ bool SubControllerUi::OpenEventScreenInternal(CrocoQuestEvent& ev, const std::st
     BindScreenActions(settings, ev);
     settings.IsPreWinScreen = _isPreWinScreen;
     settings.PreWinScreenCallback = std::move(onAnimationDone);
-    if (windows->Open<CrocoQuestEventScreenVc>(settings, false) == nullptr) {
+    // From a result card the race stands over the result screen, which stays
+    // drawn beneath its shade as the menu does; back returns there.
+    if (windows->Open<CrocoQuestEventScreenVc>(settings, _isOpenFromWinScreen) == nullptr) {
         return false;
     }
     // Marked as the step starts, so a screen closed mid-step reopens on the

@@ -66,8 +66,10 @@ SnakesAndLaddersWinScreenWidgetItem* BuildItem(int index, GameObject* parent, co
     GameObject* badge = Node("Badge", piece->transform(), {1, 0}, {1, 0}, {s.Badge / 2, s.Badge / 2});
     item->_playerAdditional = Fill(badge, Color::white());
 
-    item->_points = Label(Node("Points", root->transform(), {0, 0}, {1, 0.34f}), s.Text, Ink,
-                          TextAlignmentOptions::Center);
+    // The numbers are set in code and mirror back in the result window that
+    // mirrors itself for Arabic, so that they read.
+    item->_points = MirroredBack(Label(Node("Points", root->transform(), {0, 0}, {1, 0.34f}), s.Text, Ink,
+                                       TextAlignmentOptions::Center));
 
     GameObject* placeRoot = Node("Place", root->transform(), {0, 1}, {0, 1}, {s.Badge, s.Badge});
     placeRoot->rectTransform()->SetPivot({0, 1});
@@ -76,8 +78,8 @@ SnakesAndLaddersWinScreenWidgetItem* BuildItem(int index, GameObject* parent, co
     place->_background = Fill(placeRoot, Piece);
     place->_backgroundGradient =
         Fill(Node("Gradient", placeRoot->transform(), {0, 0.5f}, {1, 1}), Color(1, 1, 1, 0.2f));
-    place->_place = Label(Node("Text", placeRoot->transform(), {0, 0}, {1, 1}), s.Text * 0.85f,
-                          Color::white(), TextAlignmentOptions::Center);
+    place->_place = MirroredBack(Label(Node("Text", placeRoot->transform(), {0, 0}, {1, 1}), s.Text * 0.85f,
+                                       Color::white(), TextAlignmentOptions::Center));
     place->_colors = PlaceColors();
     item->_place = place;
     return item;
@@ -99,8 +101,8 @@ GameObject* BuildContent(Engine::Transform* parent, const Sizes& s) {
     finish->rectTransform()->SetPivot({0, 0.5f});
     Fill(finish, Ink);
     content->_finish = finish->rectTransform();
-    content->_finishText = Label(Node("Text", finish->transform(), {0, 0}, {1, 1}), s.Text * 0.85f,
-                                 Color::white(), TextAlignmentOptions::Center);
+    content->_finishText = MirroredBack(Label(Node("Text", finish->transform(), {0, 0}, {1, 1}),
+                                              s.Text * 0.85f, Color::white(), TextAlignmentOptions::Center));
     for (int i = 0; i < Racers; ++i) {
         content->_items.emplace_back(BuildItem(i, root, s));
     }

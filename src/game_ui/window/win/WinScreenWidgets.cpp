@@ -16,6 +16,7 @@
 #include <exception>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace Corvane::Tallyrun::GameUi {
 
@@ -68,6 +69,15 @@ void WinScreenWidgets::ShowLogic() {
             if (Engine::CanvasGroup* group = card->Group())
                 group->SetAlpha(1);
         }
+        Engine::ScrollRect* scroll = _scrollRect.Get();
+        if (const auto kept = std::exchange(_keptScroll, std::nullopt); kept && scroll && scroll->content()) {
+            // The list at its full height first, or the scroll would pull
+            // the kept place back into the shrunk list's bounds.
+            RebuildLayout();
+            Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(scroll->content());
+            scroll->StopMovement();
+            scroll->content()->SetAnchoredPosition(*kept);
+        }
         return;
     }
     _wasShown = true;
@@ -76,6 +86,8 @@ void WinScreenWidgets::ShowLogic() {
 }
 
 void WinScreenWidgets::HideLogic() {
+    if (Engine::ScrollRect* scroll = _scrollRect.Get(); _wasShown && scroll && scroll->content())
+        _keptScroll = scroll->content()->anchoredPosition();
     _widgetShowSequence.Kill(true);
     for (const auto& card : _widgets)
         card->Hide();

@@ -131,6 +131,9 @@ private:
     bool _wasShown = false;
     // A card's animation moved the list away from its top.
     bool _scrolledToCard = false;
+    // Where the list stood when the screen hid under another one (an event
+    // a card opened): the hidden cards shrink it, so the show puts it back.
+    std::optional<Engine::Vector2> _keptScroll;
     Base::Event<> _animationFinished;
     Base::Event<std::vector<BeforeTask>&> _beforeWidgetsAnimation;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);

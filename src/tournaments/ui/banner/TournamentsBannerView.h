@@ -59,6 +59,9 @@ public:
     // server the waiting line with the score they will make.
     void UpdateDescription();
     static constexpr const char* WaitingScoreKey = "tournaments_banner_score_waiting";
+    // A score with games the server has not counted yet ("{0} (waiting)"),
+    // as the result card and the boards show it.
+    static constexpr const char* WaitingTotalKey = "tournaments_score_waiting";
     // The score line of `key`'s text, the score in the language's digits,
     // shaped for a right-to-left language.
     static std::string ScoreLine(const Localization::LocalizationControllerBase& texts,

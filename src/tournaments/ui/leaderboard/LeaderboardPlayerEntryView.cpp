@@ -77,7 +77,7 @@ void LeaderboardPlayerEntryView::UpdateView() {
     _avatarWidth = ApplyAvatarView(user.IsPlayer());
     SetRank(_index, user.IsPlayer());
     if (auto* score = _score.Get()) {
-        score->SetText(_config->FormatScore(user.Score()));
+        score->SetText(_config->FormatScore(user));
     }
     ApplyGift();
     UpdateLayout({});

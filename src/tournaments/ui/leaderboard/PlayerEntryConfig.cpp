@@ -13,6 +13,11 @@ std::string PlayerEntryConfig::FormatScore(std::int32_t score) const {
     return NumberFormat ? NumberFormat(score) : std::to_string(score);
 }
 
+std::string PlayerEntryConfig::FormatScore(const Events::LeaderboardUserData& user) const {
+    return user.IsPlayer() && PlayerWaitingScore ? PlayerWaitingScore(user.Score())
+                                                 : FormatScore(user.Score());
+}
+
 std::string PlayerEntryConfig::FormatName(const Engine::TextComponent* label,
                                           const Events::LeaderboardUserData& user) const {
     if (user.IsPlayer()) {

@@ -61,6 +61,10 @@ struct PlayerEntryConfig {
     bool IsArabic = false;
     std::function<std::string(std::int32_t)> NumberFormat;
     std::function<bool(const Events::LeaderboardUserData&)> EarnsPrize;
+    // While games wait for the server: the player's row's score as it
+    // shows then (the games counted where the board sums scores, marked as
+    // waiting); empty: the plain score.
+    std::function<std::string(std::int32_t)> PlayerWaitingScore;
     // Whether a gift is to arrive by its flight (a promotion popup is up or
     // due): the row shows it invisible until then. Empty: never.
     std::function<bool()> GiftArrivesByFlight;
@@ -76,6 +80,8 @@ struct PlayerEntryConfig {
     TournamentsAwardsController* Awards = nullptr;
 
     std::string FormatScore(std::int32_t score) const;
+    // The row's score: the player's as `PlayerWaitingScore` gives it.
+    std::string FormatScore(const Events::LeaderboardUserData& user) const;
     // The player's pointer text, or the name cut to the label's width.
     std::string FormatName(const Engine::TextComponent* label, const Events::LeaderboardUserData& user) const;
     bool IsIndexRanked(int index) const { return index >= 0 && index < static_cast<int>(RanksData.size()); }

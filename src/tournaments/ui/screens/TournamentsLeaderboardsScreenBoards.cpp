@@ -14,6 +14,7 @@
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/rewards/TournamentsAvatarController.h"
 #include "tournaments/screens/TournamentsUiController.h"
+#include "tournaments/ui/banner/TournamentsBannerView.h"
 #include "tournaments/ui/leaderboard/PlayerEntryFontsProvider.h"
 #include "tournaments/ui/leaderboard/ScrollSnap.h"
 #include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
@@ -176,6 +177,16 @@ void Screen::InitLeaderboard(int index) {
     };
     config.GiftArrivesByFlight = promotionUpOrDue;
     const auto& progress = _tournament->Data.Progress();
+    // Games the server has not counted yet: the player's row says so, a sum
+    // board with their score counted, as the result card and banner do.
+    if (const auto* texts = _args->Services->Localization.get();
+        texts && (_tournament->WaitingForUpdate || progress.PendingScore > 0)) {
+        const std::int32_t pending = board.type == LeaderboardType::total_score ? progress.PendingScore : 0;
+        config.PlayerWaitingScore = [texts = _args->Services->Localization, pending](std::int32_t score) {
+            return TournamentsBannerView::ScoreLine(*texts, TournamentsBannerView::WaitingTotalKey,
+                                                    score + pending);
+        };
+    }
     const std::int32_t seen = i < progress.SeenPlayerRanks.size() ? progress.SeenPlayerRanks[i] : -1;
     // Without the strip, a row that moves up plays particles instead.
     UI::TournamentsLeaderboardsPrizesContainer* prizes = _prizesContainer.Get();

@@ -16,6 +16,7 @@
 #include "tournaments/core/TournamentsThemeKeys.h"
 #include "tournaments/event/TournamentEvent.h"
 #include "tournaments/screens/TournamentsUiController.h"
+#include "tournaments/ui/banner/TournamentsBannerView.h"
 #include "tournaments/ui/leaderboard/PlayerEntryFontsProvider.h"
 #include "tournaments/ui/screens/TournamentsCalibrationTexts.h"
 #include "tournaments/ui/screens/TournamentsScreenServices.h"
@@ -30,6 +31,13 @@ namespace Corvane::Tallyrun::Tournaments {
 
 using Card = TournamentsWidgetController;
 namespace Rules = TournamentsWidgetRules;
+
+namespace {
+// Where a row's place starts (as the template lays it), and a waiting total,
+// across the row.
+constexpr float PlaceLeft = 0.8f;
+constexpr float WaitingTotalLeft = 0.4f;
+} // namespace
 
 TournamentsWidgetServices TournamentsWidgetServices::Of(const TournamentsScreenServices& services) {
     TournamentsWidgetServices made;
@@ -342,12 +350,25 @@ void Card::ApplyRow(const RowParts& parts, const Rules::Row& row, bool waiting) 
     if (Engine::TextComponent* name = parts.Name.Get()) {
         name->SetText(Text(row.NameKey));
     }
+    // A waiting total stands where the place would, in the room the offline
+    // mark and the change badge leave.
+    const bool waitingTotal = waiting && row.WaitingScore;
     if (Engine::GameObject* offline = parts.NoInternet.Get()) {
-        offline->SetActive(waiting);
+        offline->SetActive(waiting && !waitingTotal);
     }
     if (Engine::TextComponent* position = parts.Position.Get()) {
-        position->gameObject()->SetActive(!waiting);
-        position->SetText(std::to_string(row.Place));
+        position->gameObject()->SetActive(!waiting || waitingTotal);
+        const Localization::LocalizationControllerBase* texts = _services.Texts.get();
+        if (!waitingTotal) {
+            position->SetText(std::to_string(row.Place));
+        } else if (texts) {
+            position->SetText(TournamentsBannerView::ScoreLine(*texts, TournamentsBannerView::WaitingTotalKey,
+                                                               *row.WaitingScore));
+        } else {
+            position->SetText(std::to_string(*row.WaitingScore));
+        }
+        Engine::RectTransform* at = position->rectTransform();
+        at->SetAnchorMin({waitingTotal ? WaitingTotalLeft : PlaceLeft, at->anchorMin().y});
     }
     // The change since the last reply: up in one colour, down in another.
     Engine::Image* badge = parts.Badge.Get();

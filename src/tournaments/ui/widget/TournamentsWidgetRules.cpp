@@ -8,14 +8,24 @@ namespace Corvane::Tallyrun::Tournaments::TournamentsWidgetRules {
 namespace {
 
 Row PlaceRow(Events::TournamentEvent& t, const char* key, std::int32_t board) {
-    return {true, key, t.GetPlayerRank(board) + 1, t.GetRankDelta(board)};
+    return {true, key, t.GetPlayerRank(board) + 1, t.GetRankDelta(board), std::nullopt};
+}
+
+// The first row shows the first board's place.
+bool FirstBoardIsTotal(const Events::TournamentEvent& t) {
+    return !t.Leaderboards.empty() && t.Leaderboards[0].type == LeaderboardType::total_score;
 }
 
 // The places as the server last counted them, or the score of games it has
 // not counted yet, which stands in the score row as waiting. The places
-// wait with it: they come with the reply that counts the score.
-Face Waiting(Face face, std::int32_t pending) {
+// wait with it: they come with the reply that counts the score. The total's
+// row shows the total with the waiting games counted, as the banner does.
+Face Waiting(Face face, std::int32_t pending, std::optional<std::int32_t> total) {
     face.WaitingForUpdate = true;
+    if (total && face.First.Visible) {
+        face.First.NameKey = "tournaments_widget_total_score";
+        face.First.WaitingScore = total;
+    }
     if (!face.SecondInUpperHalf) {
         face.Second.Visible = false;
     }
@@ -81,7 +91,11 @@ Face FaceOf(Events::TournamentEvent& t, const TournamentsSettings& settings, boo
     Face face = PlacesOf(t, settings, isNewWidget);
     const std::int32_t pending = t.Data.Progress().PendingScore;
     const bool waiting = t.WaitingForUpdate || pending > 0;
-    return !face.Calibration && !face.Animated && waiting ? Waiting(std::move(face), pending) : face;
+    if (face.Calibration || face.Animated || !waiting) {
+        return face;
+    }
+    return Waiting(std::move(face), pending,
+                   FirstBoardIsTotal(t) ? std::optional<std::int32_t>(t.LocalTotalScore()) : std::nullopt);
 }
 
 RetryButtonSize RetryButtonWidth(float textPreferredWidth) {

@@ -21,6 +21,9 @@ struct Row {
     std::string NameKey;
     std::int32_t Place = 0; // 1-based
     std::int32_t Delta = 0; // places gained since the last reply; 0 hides the badge
+    // While games wait for the server: the total with them counted, shown
+    // as waiting where the place would stand.
+    std::optional<std::int32_t> WaitingScore;
     bool operator==(const Row&) const = default;
 };
 

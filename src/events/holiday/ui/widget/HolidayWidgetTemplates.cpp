@@ -57,6 +57,10 @@ GameObject* BuildCard(Engine::Transform* parent) {
                 return go.AddComponent<EventPreparationBaseWidgetController>();
             }));
     card->gameObject()->SetName("HolidayCard");
+    // The header's countdown and button label mirror back too, as the body's.
+    for (auto* text : card->gameObject()->GetComponentsInChildren<Engine::TextComponent>(true)) {
+        Corvane::Tallyrun::UI::TemplateParts::MirroredBack(text);
+    }
     RectTransform* button = card->Button->ButtonRect.Get();
     card->_buttonRectTransform = button;
     card->_animationTarget = button;
