@@ -26,6 +26,12 @@ public:
     // the same way, so that its index rejoins the rotation. Left where it
     // stands, and false, when it cannot move.
     bool SetAsideFolder(const std::string& folder, const std::string& fullPath) const;
+    // For a damaged copy that stays where it is (no older copy answers, and
+    // the record must still be known to have been there): true the first
+    // time these bytes are met, when they are also copied to
+    // "<fullPath>.corrupt"; false when that copy already holds them, so the
+    // damage is told once, not at every start until the next save.
+    bool IsNewDamage(const std::string& copy, const std::string& fullPath) const;
 
 private:
     std::shared_ptr<AnalyticEvents> _analytic;

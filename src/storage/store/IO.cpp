@@ -145,9 +145,13 @@ ReadResult IO::Read(const std::string& fullPath) {
             if (result.FailureReason() != ReadFailureReason::FileNotFound &&
                 result.FailureReason() != ReadFailureReason::OperationCanceled) {
                 // The newest copy is damaged: the one before answers, if any,
-                // and the player hears of it once (the damage is set aside).
+                // and the player hears of it once (the damage is set aside;
+                // with no copy to answer it stays, and is told only once).
+                const std::string newest = result.Backups.Count() > 0 ? result.Backups.GetLatest() : "";
                 result = ReadFromBackups(result);
-                damaged = true;
+                const bool kept =
+                    !result.IsSuccess() && !newest.empty() && std::filesystem::is_regular_file(newest);
+                damaged = damaged || !kept || _dataRemover.IsNewDamage(newest, fullPath);
             }
         }
         if (damaged) {
@@ -391,6 +395,12 @@ void IO::DeleteInQueue(const std::string& fullPath, bool copiesToo) {
             _analytic->SendDeleteFailure(error.what(), fullPath);
         }
     });
+}
+
+bool IO::IsNewDamage(const std::string& fullPath, const std::string& copy) {
+    bool isNew = true;
+    _processingFiles->RunInQueueSync(fullPath, [&] { isNew = _dataRemover.IsNewDamage(copy, fullPath); });
+    return isNew;
 }
 
 void IO::SetAsideCopy(const std::string& fullPath, const std::string& copy) {

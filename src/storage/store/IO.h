@@ -89,6 +89,9 @@ public:
     // In the path's turn, sets aside its copy `copy` (one that read but did
     // not decode) as DataRemover::SetAside does.
     void SetAsideCopy(const std::string& fullPath, const std::string& copy);
+    // In the path's turn, DataRemover::IsNewDamage for its copy `copy` (one
+    // that read but did not decode, and has no older copy to answer).
+    bool IsNewDamage(const std::string& fullPath, const std::string& copy);
 
     // Blocks until the path's queued operations have ended.
     void WaitQueueSync(const std::string& fullPath);

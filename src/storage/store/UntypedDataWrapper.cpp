@@ -39,12 +39,12 @@ UntypedDataWrapper::ReadDecoded(const std::function<bool(std::span<const std::ui
         return read;
     }
     // A copy that does not decode is damage as much as one off its list; it
-    // is set aside once an older one decodes in its place.
-    DataManagement::SaveNotices::FileDamaged(_path);
+    // is set aside once an older one decodes in its place, and told once.
     std::vector<std::string> refused{read.CopyPath};
     const std::unique_ptr<ReadResultSequence> older = read.GetBackups();
     while (std::optional<ReadResult> backup = older->Next()) {
         if (tryDecode(backup->Bytes())) {
+            DataManagement::SaveNotices::FileDamaged(_path);
             _analytic->SendBackupSuccessfullyRestored(read, _path);
             for (const std::string& copy : refused) {
                 _io->SetAsideCopy(_path, copy);
@@ -53,6 +53,9 @@ UntypedDataWrapper::ReadDecoded(const std::function<bool(std::span<const std::ui
             return std::move(*backup);
         }
         refused.push_back(backup->CopyPath);
+    }
+    if (_io->IsNewDamage(_path, read.CopyPath)) {
+        DataManagement::SaveNotices::FileDamaged(_path);
     }
     return read;
 }

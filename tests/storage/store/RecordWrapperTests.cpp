@@ -129,15 +129,12 @@ TEST_P(DamagedNewestCopy, GivesBackTheOneBeforeToldOnce) {
             << "start " << start;
     }
     // A damaged only copy stays, so that the record is still known to have
-    // been there (no migration runs over it): it is told at each start until
-    // the next save replaces it. A folder holds no record: it is set aside
-    // at once, so the next start has nothing to tell.
+    // been there (no migration runs over it), and its bytes are kept aside
+    // too, so that it is told once and not at each start until the next
+    // save replaces it. A folder holds no record: it is set aside at once.
     const bool folder = GetParam().Harm == Tests::Harm::Folder;
-    const std::vector<std::string> expected = GetParam().OnlyCopy && !folder
-                                                  ? std::vector<std::string>{file, file}
-                                                  : std::vector<std::string>{file};
-    EXPECT_EQ(told.Damaged, expected);
-    EXPECT_EQ(std::filesystem::exists(file + ".corrupt"), folder || !GetParam().OnlyCopy);
+    EXPECT_EQ(told.Damaged, std::vector<std::string>{file});
+    EXPECT_TRUE(std::filesystem::exists(file + ".corrupt"));
     EXPECT_EQ(std::filesystem::exists(newest), GetParam().OnlyCopy && !folder);
     // A folder is reported as every copy that does not read is.
     if (GetParam().Harm) {
