@@ -233,13 +233,14 @@ TEST_F(TournamentsScreensProgram, AWonGamesResultCardShowsThePlacesAndItsSeeAllO
     };
     EXPECT_EQ(Text("result.json", card + "Title"), "Your places");
     EXPECT_EQ(Text("result.json", card + "Faces/Places/Row1/Name"), "Total score");
-    EXPECT_EQ(Text("result.json", card + "Faces/Places/Row1/NoInternet"), "-");
+    EXPECT_EQ(Text("result.json", card + "Faces/Places/Row1/Position"),
+              grouped(1200 + pending) + " (waiting)");
     EXPECT_EQ(Text("result.json", card + "Faces/Places/ScoreRow/Name"), "Waiting for the server");
     EXPECT_EQ(Text("result.json", card + "Faces/Places/ScoreRow/Score"), grouped(pending));
     // The sheet: the boards with the player's row, no play button.
     const std::string content =
         sheet + "Sheet/Body/Leaderboards/Pages/Strip/LeaderboardPage/Viewport/Content/";
-    EXPECT_EQ(RowTexts("sheet.json", content, "You"), "5 You 1,200");
+    EXPECT_EQ(RowTexts("sheet.json", content, "You"), "5 You " + grouped(1200 + pending) + " (waiting)");
     EXPECT_EQ(Find(Read("sheet.json"), sheet + "Sheet/PlayButton"), nullptr);
     // On a phone the sheet slides down off the screen, then it is gone.
     const nlohmann::json sheetTree = Read("sheet.json");

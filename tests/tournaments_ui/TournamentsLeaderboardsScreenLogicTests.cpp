@@ -852,8 +852,8 @@ TEST_P(LeaderboardsScreenBand, TheBandTheBoardsAndThePrizeStripTakeTheDevicesMea
         const auto name = [prizes](int place) {
             return prizes->Place(place)->Root()->Find("Name")->GetComponent<Engine::TextComponent>()->text();
         };
-        EXPECT_EQ(name(0), "player\n0 ");
-        EXPECT_EQ(name(2), "player\n2 ");
+        EXPECT_EQ(name(0), "player 0");
+        EXPECT_EQ(name(2), "player 2");
         Engine::Object::DestroyImmediate(View->gameObject());
         View = nullptr;
     }

@@ -308,8 +308,8 @@ TEST_F(LeaderboardViewTest, AMoveOntoThePrizeStripPlaysItsChangeAndAMoveBelowItL
         const char* BronzeBefore;
         const char* BronzeAfter;
         bool Changes;
-    } cases[] = {{"onto bronze", 2, "player\n3 ", "You", true},
-                 {"below the strip", 5, "player\n2 ", "player\n2 ", false}};
+    } cases[] = {{"onto bronze", 2, "player 3", "You", true},
+                 {"below the strip", 5, "player 2", "player 2", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const auto board = Board(40, c.To);

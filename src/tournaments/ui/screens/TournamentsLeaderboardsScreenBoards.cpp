@@ -178,9 +178,10 @@ void Screen::InitLeaderboard(int index) {
     config.GiftArrivesByFlight = promotionUpOrDue;
     const auto& progress = _tournament->Data.Progress();
     // Games the server has not counted yet: the player's row says so, a sum
-    // board with their score counted, as the result card and banner do.
-    if (const auto* texts = _args->Services->Localization.get();
-        texts && (_tournament->WaitingForUpdate || progress.PendingScore > 0)) {
+    // board with their score counted, as the result card and banner do (and,
+    // as the banner, only while a game waits: a tournament waiting for its
+    // update with no game of the player's has nothing of theirs to count).
+    if (const auto* texts = _args->Services->Localization.get(); texts && progress.PendingScore > 0) {
         const std::int32_t pending = board.type == LeaderboardType::total_score ? progress.PendingScore : 0;
         config.PlayerWaitingScore = [texts = _args->Services->Localization, pending](std::int32_t score) {
             return TournamentsBannerView::ScoreLine(*texts, TournamentsBannerView::WaitingTotalKey,
