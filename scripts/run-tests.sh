@@ -28,12 +28,29 @@ if [ -f "$costs" ] && [ ! -f "$seed" ]; then
 fi
 ctest --test-dir "$tree" --output-on-failure -j "$jobs" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
-if [ "$status" -ne 0 ]; then
+# LeakSanitizer's tracer has also crashed twice running in a row in one test
+# (its body passed both times, and the test passes alone), so a rerun whose
+# every failure is that crash, and nothing a test or a sanitizer reported,
+# goes once more, up to three reruns in all. A leak, a failed assertion or any
+# other error ends the reruns at once.
+rerun=$(mktemp)
+trap 'rm -f "$rerun"' EXIT
+tracer_only() {
+    local failed crashed
+    failed=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*(Subprocess aborted|\*\*\*(Failed|Exception|Timeout))' "$rerun")
+    crashed=$(grep -c 'Tracer caught signal' "$rerun")
+    [ "$failed" -gt 0 ] && [ "$crashed" -eq "$failed" ] &&
+        ! grep -qE 'ERROR: (Address|Leak|UndefinedBehavior)Sanitizer|runtime error:|Failure$|\[  FAILED  \]' "$rerun"
+}
+round=1
+while [ "$status" -ne 0 ] && [ "$round" -le 3 ]; do
     echo
-    echo "== the failed tests once more, one at a time:"
-    ctest --test-dir "$tree" --output-on-failure --rerun-failed -j 1 2>&1 | tee -a "$log"
+    echo "== the failed tests once more, one at a time (rerun $round):"
+    ctest --test-dir "$tree" --output-on-failure --rerun-failed -j 1 2>&1 | tee "$rerun" | tee -a "$log"
     status=${PIPESTATUS[0]}
-fi
+    [ "$status" -ne 0 ] && tracer_only || break
+    round=$((round + 1))
+done
 # The status ctest prints after the dots (a test's name may hold "Failed").
 retried=$(grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: [^ ]+ \.+ *(Subprocess aborted|\*\*\*(Failed|Exception|Timeout))' "$log" \
     | sed -E 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+).*/\1/' | sort -u)
