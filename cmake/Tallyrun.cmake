@@ -470,7 +470,10 @@ endfunction()
 # "instances" on a new caller of a static ::Instance() accessor or a static
 # std::function (scripts/instance-allowed.txt), "statics" on mutable static
 # state outside the runtime (scripts/statics-allowed.txt), "json_headers" on a
-# header that includes the whole JSON library (scripts/json-headers-allowed.txt).
+# header that includes the whole JSON library (scripts/json-headers-allowed.txt),
+# "modules" on an event module out of the common layout, one that includes
+# the framework's controller or binding, or its type id written outside its
+# folder (scripts/modules-allowed.txt).
 # Each "*_script"
 # test runs its script on the fixtures in tests/data/.
 function(_tallyrun_add_shape_check name script allowed)
@@ -486,6 +489,7 @@ function(tallyrun_enable_shape_checks)
   _tallyrun_add_shape_check(instances check-instances.py instance-allowed.txt)
   _tallyrun_add_shape_check(statics check-statics.py statics-allowed.txt)
   _tallyrun_add_shape_check(json_headers check-json-headers.py json-headers-allowed.txt)
+  _tallyrun_add_shape_check(modules check-modules.py modules-allowed.txt)
   # The layout check of the screens runs in the app tests over the trees the
   # game writes (ScreenLayout); its script is tested here on small trees.
   add_test(NAME screens_script
@@ -504,7 +508,7 @@ function(tallyrun_enable_shape_checks)
 endfunction()
 
 # A tree configured without tests still runs the source checks (layering,
-# definitions, error boundaries, the include map's loops and the headers that
+# definitions, error boundaries, the include map's loops, the event modules' shape and the headers that
 # pull in the whole JSON library) as part of its
 # build, again only when a source, a script or an allow-list changed.
 function(tallyrun_enable_build_checks)
@@ -525,9 +529,11 @@ function(tallyrun_enable_build_checks)
             ${PROJECT_BINARY_DIR}/layering.txt ${TALLYRUN_SOURCE_ROOT} --max-up 0 --max-back 10 --max-spanning 0
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-json-headers.py
             ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/scripts/json-headers-allowed.txt
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-modules.py
+            ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/scripts/modules-allowed.txt
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${sources} ${scripts} ${PROJECT_BINARY_DIR}/layering.txt ${PROJECT_SOURCE_DIR}/README.md
-    COMMENT "Checking the sources' layering, definitions, error boundaries and JSON headers"
+    COMMENT "Checking the sources' layering, definitions, error boundaries, JSON headers and event modules"
     VERBATIM)
   add_custom_target(tallyrun_source_checks ALL DEPENDS ${stamp})
 endfunction()

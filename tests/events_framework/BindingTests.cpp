@@ -76,6 +76,44 @@ public:
 
 // The game's records and services as fakes, the six types of the game (all
 // hearing any-level results), no live-ops link; the wrapper built on demand.
+// The six event modules as they declare themselves to the binding (each
+// module's installer answers the same identity).
+EventModuleIdentities GameModules() {
+    using Gameplay::GameType;
+    EventModuleIdentities modules;
+    auto add = [&](std::uint32_t id, GameType game, GameStartPlacement placement) -> EventModuleIdentity& {
+        EventModuleIdentity& module = modules.Modules.emplace_back();
+        module.TypeId = id;
+        module.Game = game;
+        module.Placement = placement;
+        return module;
+    };
+    EventModuleIdentity& postcard = add(107, GameType::Postcard, GameStartPlacement::liveopsScreen);
+    postcard.Segment = EventSegment::BookOrPostcard;
+    postcard.WinsCountForBookSegment = true;
+    EventModuleIdentity& holiday = add(101, GameType::PreparationForHoliday, GameStartPlacement::pfhScreen);
+    holiday.LevelStart = EventLevelStart::DefaultGameUnlessLevel;
+    holiday.LevelEndDetails = [](const EventLevelEndFacts& facts) -> std::any {
+        return EventPreparationLevelAdditionalData{
+            facts.TimeSec, {{"Hint", std::to_string(facts.HintsUsed)}}, facts.Score};
+    };
+    add(103, GameType::BookStory, GameStartPlacement::bookStoryScreen).Segment = EventSegment::BookOrPostcard;
+    add(106, GameType::CrocoQuest, GameStartPlacement::crocoQuestScreen).OffersContinueOrRestart = false;
+    EventModuleIdentity& water = add(111, GameType::WaterSort, GameStartPlacement::liveopsScreen);
+    water.LevelStart = EventLevelStart::DefaultGame;
+    water.Segment = EventSegment::GamesPerDay;
+    water.LevelEndDetails = [](const EventLevelEndFacts&) -> std::any {
+        return WaterSortEventLevelData{1.0f, RoundLogic::RoundToInt, false};
+    };
+    EventModuleIdentity& snakes = add(104, GameType::SnakesAndLadders, GameStartPlacement::liveopsScreen);
+    snakes.LevelStart = EventLevelStart::DefaultGame;
+    snakes.Segment = EventSegment::GamesPerDay;
+    snakes.LevelEndDetails = [](const EventLevelEndFacts& facts) -> std::any {
+        return facts.Completed ? std::any(SnakesAndLaddersEventLevelData{true, 1.0f}) : std::any();
+    };
+    return modules;
+}
+
 class EventsBinding : public ::testing::Test {
 protected:
     EventsBinding() {
@@ -169,6 +207,7 @@ protected:
     EventsCoreWrapper& Build() {
         // The test's crash recorder, when it installed one.
         services.Crashlytics = Platform::IVaneCrashlytics::Instance();
+        services.Modules = GameModules();
         wrapper = std::make_unique<EventsCoreWrapper>(services, ShellManagers());
         return *wrapper;
     }

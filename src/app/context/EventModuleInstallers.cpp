@@ -45,17 +45,13 @@ bool IsLevelMode(std::int32_t mode) {
     return false;
 }
 
+// Every game type the game has: those with a data string, and LiveOps and
+// TodaysGoals, which have none.
 bool IsGameMode(std::int32_t mode) {
     using Gameplay::GameType;
-    for (const GameType known : {GameType::Default, GameType::Daily, GameType::LiveOps, GameType::TodaysGoals,
-                                 GameType::Tutorial, GameType::PreparationForHoliday, GameType::BookStory,
-                                 GameType::SnakesAndLadders, GameType::TeamRace, GameType::CrocoQuest,
-                                 GameType::Postcard, GameType::WaterSort, GameType::TeamRaceNoTeam}) {
-        if (mode == static_cast<std::int32_t>(known)) {
-            return true;
-        }
-    }
-    return false;
+    const auto type = static_cast<GameType>(mode);
+    return type == GameType::LiveOps || type == GameType::TodaysGoals ||
+           Base::NameIn(Gameplay::GameTypeExtensions::DataStrings, type).has_value();
 }
 
 // What is wrong with a module's card rules: the first mode the game does not
@@ -101,6 +97,8 @@ InstalledEventModules InstallEventModules(::Corvane::Core::ContextBase& context,
             installed.WidgetSetup[made.Type->EventTypeId()] =
                 std::make_shared<const Events::Core::WidgetSetupList>(std::move(made.WidgetSetups));
         }
+        made.Identity.TypeId = made.Type->EventTypeId();
+        installed.Identities.Modules.push_back(std::move(made.Identity));
         installed.Types.push_back(std::move(made.Type));
     }
     return installed;

@@ -17,6 +17,8 @@ namespace Corvane::Tallyrun {
 struct InstalledEventModules {
     std::vector<std::shared_ptr<Events::Core::IEventTypeController>> Types;
     std::map<std::uint32_t, std::shared_ptr<const Events::Core::WidgetSetupList>> WidgetSetup;
+    // Who each installed module is, in the same order, for the binding.
+    EventModuleIdentities Identities;
 };
 
 // The game's event modules, in the game's order (the table in

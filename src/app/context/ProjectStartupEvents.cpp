@@ -88,6 +88,9 @@ void Events(ProjectStartup& s) {
         StandIns::Skipped("event modules");
     }
     deps.Binding = EventsBinding(s);
+    deps.Binding.Modules = modules.Identities;
+    BindService<EventModuleIdentities>(
+        s.Context, std::make_shared<EventModuleIdentities>(std::move(modules.Identities)));
     deps.App = s.App;
     deps.Config = s.ConfigController;
     deps.Ab = s.AbController;

@@ -122,6 +122,7 @@ void ShellServices(const GameSceneServices& s, GameSceneControllerServices& serv
     services.BoardViewProvider = s.BoardViewProvider;
     services.WindowsManager = s.Windows;
     services.EventsUi = s.EventsUi;
+    services.EventModules = s.EventModules;
     services.Rewarded = s.Rewarded;
     services.Localization = s.Localization;
     services.AbController = s.AbController;

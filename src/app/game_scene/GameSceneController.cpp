@@ -492,10 +492,9 @@ void GameSceneController::OnTutorialFinished() {
 }
 
 namespace {
-// The croco-quest event's widgets come before the avatars; the holiday
-// event's newer-kit widgets after every other card but the high scores.
-constexpr std::uint32_t CrocoQuestEventTypeId = 106;
-constexpr std::uint32_t HolidaySubsystemId = 101;
+// Where each module's cards stand comes from its identity: before the
+// avatars, after them, or (newer-kit widgets) after every other card but
+// the high scores.
 constexpr std::int32_t WalletOrder = 10;
 constexpr std::int32_t CoinsBoxOrder = 20;
 constexpr std::int32_t CardOrder = 100;
@@ -507,6 +506,12 @@ constexpr const char* WalletClickSound = "UIMainButtonsPressed";
 constexpr int WalletSortingIndex = 100;
 } // namespace
 
+EventCardPlace GameSceneController::CardPlaceOf(std::uint32_t eventTypeId) const {
+    const EventModuleIdentity* module =
+        _services.EventModules ? _services.EventModules->Find(eventTypeId) : nullptr;
+    return module ? module->CardPlace : EventCardPlace::AfterAvatars;
+}
+
 std::vector<WinScreenCard>
 GameSceneController::SelectWidgetsForWinScreenLegacy(Gameplay::GameType gameType) const {
     using Kind = WinScreenCard::Kind;
@@ -517,7 +522,7 @@ GameSceneController::SelectWidgetsForWinScreenLegacy(Gameplay::GameType gameType
                                   : std::vector<std::shared_ptr<const Events::Core::WinScreenWidgetPair>>{};
     const auto addEventWidgets = [&](bool croco) {
         for (const auto& widget : eventWidgets) {
-            if ((widget->EventTypeId == CrocoQuestEventTypeId) == croco) {
+            if ((CardPlaceOf(widget->EventTypeId) == EventCardPlace::BeforeAvatars) == croco) {
                 cards.push_back({Kind::EventWidget, CardOrder, std::nullopt, widget->EventTypeId, 0, nullptr,
                                  widget, nullptr});
             }
@@ -555,8 +560,8 @@ std::vector<WinScreenCard> GameSceneController::SelectWidgetsForWinScreen(Gamepl
     for (const auto& widget : events->GetWinScreenWidgetsList(gameType)) {
         const std::uint32_t subsystem = widget->Data->Id->SubsystemId();
         cards.push_back({WinScreenCard::Kind::EventWidget,
-                         subsystem == HolidaySubsystemId ? HolidayOrder : CardOrder, std::nullopt, 0,
-                         subsystem, nullptr, nullptr, widget});
+                         CardPlaceOf(subsystem) == EventCardPlace::Late ? HolidayOrder : CardOrder,
+                         std::nullopt, 0, subsystem, nullptr, nullptr, widget});
     }
     return cards;
 }

@@ -55,6 +55,7 @@ public:
     // The result sound of a game end shown through the advert gate.
     static const char* ResultSound(Gameplay::GameType gameType, bool isWin);
     std::vector<WinScreenCard> SelectWidgetsForWinScreenLegacy(Gameplay::GameType gameType) const;
+    EventCardPlace CardPlaceOf(std::uint32_t eventTypeId) const;
     // The wallet card first, when there is one, then the event modules' cards.
     std::vector<WinScreenCard> SelectWidgetsForWinScreen(Gameplay::GameType gameType) const;
     // The event wallets' card; none without wallets.

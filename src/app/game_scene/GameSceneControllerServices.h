@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/framework/api/EventModuleIdentity.h"
 #include "events/framework/api/IEventsPublicApiUi.h"
 #include "platform/api/IVaneAbController.h"
 #include "session/controller/GameControllerServices.h"
@@ -56,6 +57,8 @@ struct GameSceneControllerServices {
     std::function<bool()> IsGameSceneActive;
     // The event modules' win-screen widgets and wallets; empty: none.
     std::shared_ptr<Events::IEventsPublicApiUi> EventsUi;
+    // Who the installed event modules are (where their cards stand); null without the framework.
+    std::shared_ptr<const EventModuleIdentities> EventModules;
     // The rewarded adverts that double a wallet's income; empty: no
     // doubling is offered.
     std::shared_ptr<Platform::IRewardedWrapper> Rewarded;

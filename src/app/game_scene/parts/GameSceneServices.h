@@ -13,6 +13,9 @@ namespace Corvane::Engine {
 class GameObject;
 class Sprite;
 } // namespace Corvane::Engine
+namespace Corvane::Tallyrun {
+struct EventModuleIdentities;
+}
 namespace Corvane::Avatars {
 class AvatarsController;
 }
@@ -198,6 +201,8 @@ struct GameSceneServices {
     std::shared_ptr<IWinScreenEvents> WinScreenEvents;
     std::shared_ptr<Events::IEventsCoreWrapper> EventsCore;
     std::shared_ptr<Events::IEventsPublicApiUi> EventsUi;
+    // Who the installed event modules are; null without the framework.
+    std::shared_ptr<const EventModuleIdentities> EventModules;
     std::shared_ptr<Sound::IPlaybackController> Sounds;
     std::shared_ptr<Haptic::IHapticProvider> Haptics;
     std::shared_ptr<Queue::VaneQueueManager> Queues;

@@ -8,6 +8,7 @@
 #include "economy/extra_challenge/ExtraChallengeController.h"
 #include "economy/ui/store/StoreRepository.h"
 #include "engine/core/RoutineManager.h"
+#include "events/framework/api/EventModuleIdentity.h"
 #include "events/framework/api/IEventsPublicApiUi.h"
 #include "events/framework/binding/EventsCoreWrapper.h"
 #include "game_ui/board/tutorial/TutorialManager.h"
@@ -41,6 +42,7 @@ void FindGameSceneShellServices(GameSceneServices& s) {
     s.EventsBinding = FindService<Events::Binding::EventsCoreWrapper>();
     s.EventsCore = FindService<Events::IEventsCoreWrapper>();
     s.EventsUi = FindService<Events::IEventsPublicApiUi>();
+    s.EventModules = FindService<EventModuleIdentities>();
     s.Sounds = FindService<Sound::IPlaybackController>();
     s.Haptics = FindService<Haptic::IHapticProvider>();
     s.Queues = FindService<Queue::VaneQueueManager>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/di/ContextBase.h"
+#include "events/framework/api/EventModuleIdentity.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -45,6 +46,8 @@ struct EventModuleInstallDeps {
 struct EventModuleInstalled {
     std::shared_ptr<Events::Core::IEventTypeController> Type;
     std::vector<VaneUI::Widgets::VaneWidgetSetup> WidgetSetups;
+    // Who the module is (EventModuleIdentity.h); its TypeId is its type's.
+    EventModuleIdentity Identity{};
 };
 
 // One event module: its installer binds what the module offers in `context`

@@ -6,12 +6,12 @@
 #include <map>
 #include <string>
 
-// The per-type details the game adds to a game result, one struct per event
-// type that reads them (the holiday, water-sort and snakes-and-ladders
-// modules take them out of the result's map by type id).
+// The per-type details a game result carries, one struct per event type that
+// reads them: each module's identity builds its own (EventModuleIdentity's
+// LevelEndDetails) and takes it out of the result's map by its type id.
 namespace Corvane::Tallyrun::Events::Binding {
 
-// Holiday (101): the game's time, the hints used as {"Hint": count}, the score.
+// Holiday: the game's time, the hints used as {"Hint": count}, the score.
 struct EventPreparationLevelAdditionalData {
     float TimeSec = 0;
     std::map<std::string, std::string> Boosters;
@@ -21,7 +21,7 @@ struct EventPreparationLevelAdditionalData {
 
 enum class RoundLogic : std::int32_t { CeilToInt = 0, FloorToInt = 1, RoundToInt = 2 };
 
-// Water sort (111).
+// Water sort.
 struct WaterSortEventLevelData {
     float RewardCoefficient = 1;
     RoundLogic Round = RoundLogic::RoundToInt;
@@ -29,7 +29,7 @@ struct WaterSortEventLevelData {
     bool operator==(const WaterSortEventLevelData&) const = default;
 };
 
-// Snakes and ladders (104), of a won game only: the module's own type.
+// Snakes and ladders, of a won game only: the module's own type.
 using Events::SnakesAndLaddersEventLevelData;
 
 } // namespace Corvane::Tallyrun::Events::Binding

@@ -21,30 +21,23 @@ struct TypePlacement {
     GameStartPlacement Placement;
 };
 
-TypePlacement TypeAndPlacement(std::uint32_t eventType) {
+// The team races are not modules of their own: their ids are the game's.
+constexpr std::uint32_t TeamRaceType = static_cast<std::uint32_t>(GameType::TeamRace);
+constexpr std::uint32_t TeamRaceNoTeamType = static_cast<std::uint32_t>(GameType::TeamRaceNoTeam);
+
+TypePlacement TypeAndPlacement(const EventModuleIdentity* module, std::uint32_t eventType) {
+    if (module) {
+        return {module->Game, module->Placement};
+    }
     switch (eventType) {
-    case 101:
-        return {GameType::PreparationForHoliday, P::pfhScreen};
-    case 103:
-        return {GameType::BookStory, P::bookStoryScreen};
-    case 104:
-        return {GameType::SnakesAndLadders, P::liveopsScreen};
-    case 105:
+    case TeamRaceType:
         return {GameType::Default, P::teamRaceScreen};
-    case 106:
-        return {GameType::CrocoQuest, P::crocoQuestScreen};
-    case 107:
-        return {GameType::Postcard, P::liveopsScreen};
-    case 111:
-        return {GameType::WaterSort, P::liveopsScreen};
-    case 114:
+    case TeamRaceNoTeamType:
         return {GameType::Default, P::teamRaceNoTeamScreen};
     default:
         return {GameType::Default, P::mainScreen};
     }
 }
-
-constexpr std::uint32_t CrocoQuest = 106;
 
 } // namespace
 
@@ -68,16 +61,16 @@ std::uint32_t EventsAdapterLevels::CompletedLevelsCount() const {
 
 std::int32_t EventsAdapterLevels::GetSegmentationParameter(std::uint32_t eventTypeId) {
     try {
-        switch (eventTypeId) {
-        case 103:
-        case 107:
+        const EventModuleIdentity* module = _services->Modules.Find(eventTypeId);
+        switch (module ? module->Segment : EventSegment::None) {
+        case EventSegment::BookOrPostcard:
             return BookOrPostcardSegment();
-        case 104:
-        case 111:
+        case EventSegment::GamesPerDay:
             return GamesPerDaySegment();
-        default:
+        case EventSegment::None:
             return 0;
         }
+        return 0;
     } catch (const std::exception& error) {
         _services->Crashlytics->LogException(error.what(), "EventsAdapterLevels.GetSegmentationParameter");
         return 0;
@@ -102,9 +95,11 @@ std::int32_t EventsAdapterLevels::BookOrPostcardSegment() const {
     const auto finished =
         _wrapper->Controller().PublicApi().Events().GetFinishedEventsCount(Core::EventFinishFilter::Win);
     if (finished) {
-        const auto it = finished->FinishesBySubs.find(107);
-        if (it != finished->FinishesBySubs.end() && it->second > 0) {
-            return 1;
+        for (const EventModuleIdentity& module : _services->Modules.Modules) {
+            const auto it = finished->FinishesBySubs.find(module.TypeId);
+            if (module.WinsCountForBookSegment && it != finished->FinishesBySubs.end() && it->second > 0) {
+                return 1;
+            }
         }
     }
     return 0;
@@ -120,7 +115,8 @@ std::int32_t EventsAdapterLevels::GamesPerDaySegment() const {
 
 void EventsAdapterLevels::RequestLevelStart(const EventPlayRequest& request) {
     // Plain names rather than a structured binding: the lambdas below capture them.
-    const TypePlacement typeAndPlacement = TypeAndPlacement(request.EventType);
+    const EventModuleIdentity* module = _services->Modules.Find(request.EventType);
+    const TypePlacement typeAndPlacement = TypeAndPlacement(module, request.EventType);
     const GameType type = typeAndPlacement.Type;
     const GameStartPlacement placement = typeAndPlacement.Placement;
     std::shared_ptr<const EventWinScreenData> colours;
@@ -143,14 +139,17 @@ void EventsAdapterLevels::RequestLevelStart(const EventPlayRequest& request) {
         request.UseAnyLevel() ? std::make_shared<EventsCoreDefaultGameData>(request, colours, level)
                               : std::make_shared<EventsCoreGameData>(request, colours, level);
 
-    if (request.EventType == 104 || request.EventType == 111 || (request.EventType == 101 && !hasLevelId)) {
+    const EventLevelStart levelStart = module ? module->LevelStart : EventLevelStart::EventLevel;
+    if (levelStart == EventLevelStart::DefaultGame ||
+        (levelStart == EventLevelStart::DefaultGameUnlessLevel && !hasLevelId)) {
         StartDefaultGame(placement);
         return;
     }
     const EventsLevelStart& start = _services->LevelStart;
     const std::string key = gameData->SaveDataKey().value_or("");
     const bool saved = _services->GameModel && _services->GameModel->Exists(type, key);
-    if (saved && request.Progress != 0 && request.EventType != CrocoQuest) {
+    const bool offersContinue = !module || module->OffersContinueOrRestart;
+    if (saved && request.Progress != 0 && offersContinue) {
         if (start.OpenContinueOrRestart) {
             start.OpenContinueOrRestart(
                 request,

@@ -25,8 +25,9 @@ public:
     }
     Base::Event<>& ActiveVariantsChanged() override { return _activeVariantsChanged; }
     std::int32_t GetSegment() override { return 0; }
-    // 103 and 107 the book-or-postcard segment, 104 and 111 by games a day,
-    // other ids 0; a failure is sent to the crash reporter and gives 0.
+    // The segment the type's module declares (the book-or-postcard segment or
+    // games a day); a type no module names, 0; a failure is sent to the crash
+    // reporter and gives 0.
     std::int32_t GetSegmentationParameter(std::uint32_t eventTypeId) override;
     std::uint32_t GetActiveVariant(std::uint32_t) override { return 0; }
     void RequestLevelStart(const EventPlayRequest& request) override;

@@ -4,6 +4,7 @@
 #include "core/api/IGameErrorsAndExceptionsAnalyticsSender.h"
 #include "economy/api/ICoinsFacade.h"
 #include "economy/params/ExtendedParamsProvider.h"
+#include "events/framework/api/EventModuleIdentity.h"
 #include "platform/api/IBannerTypeProvider.h"
 #include "records/api/IGameModelManager.h"
 #include "records/api/IGameProfileManager.h"
@@ -84,6 +85,10 @@ struct EventsBindingServices {
     // reported.
     std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
     std::shared_ptr<Platform::IVaneCrashlytics> Crashlytics;
+    // Who the installed event modules are: how their levels start, their
+    // segments, what a game's end tells them. A type none of them names
+    // plays the ordinary game from the main screen.
+    EventModuleIdentities Modules;
 };
 
 } // namespace Corvane::Tallyrun::Events::Binding

@@ -1,7 +1,6 @@
 #include "events/framework/binding/EventsCoreWrapper.h"
 
 #include "core/api/NoGameErrors.h"
-#include "events/framework/binding/EventLevelDetails.h"
 #include "events/framework/binding/EventsAdapterBannerType.h"
 #include "events/framework/binding/EventsAdapterGradualDummy.h"
 #include "events/framework/binding/EventsAdapterLevels.h"
@@ -135,17 +134,22 @@ void EventsCoreWrapper::ReportLevelEnd(bool completed) {
     }
     const std::int32_t mode =
         _services.GameModel ? static_cast<std::int32_t>(_services.GameModel->GameType()) : 0;
-    Core::SubsData details;
-    EventPreparationLevelAdditionalData holiday;
-    holiday.TimeSec = _services.GameTime ? _services.GameTime->LevelTime() : 0;
+    EventLevelEndFacts facts;
+    facts.Completed = completed;
+    facts.TimeSec = _services.GameTime ? _services.GameTime->LevelTime() : 0;
     const auto* game = _services.GameProfile ? &_services.GameProfile->Data() : nullptr;
-    holiday.Boosters = {{"Hint", std::to_string(game ? game->HintsUsed : 0)}};
-    holiday.Score = game ? game->UserScore : 0;
-    details.emplace(101, holiday);
-    details.emplace(111, WaterSortEventLevelData{1.0f, RoundLogic::RoundToInt, false});
+    facts.HintsUsed = game ? game->HintsUsed : 0;
+    facts.Score = game ? game->UserScore : 0;
+    Core::SubsData details;
+    for (const EventModuleIdentity& module : _services.Modules.Modules) {
+        if (module.LevelEndDetails) {
+            if (std::any told = module.LevelEndDetails(facts); told.has_value()) {
+                details.emplace(module.TypeId, std::move(told));
+            }
+        }
+    }
     auto& levels = _controller->PublicApi().Levels();
     if (completed) {
-        details.emplace(104, SnakesAndLaddersEventLevelData{true, 1.0f});
         levels.AnyLevelCompleted(id, mode, 0, &details);
     } else {
         levels.AnyLevelLose(id, mode, 0, &details);

@@ -11,6 +11,18 @@
 
 namespace Corvane::Tallyrun::Events::BookStory {
 
+namespace {
+
+EventModuleIdentity BookStoryIdentity() {
+    return {
+        .Game = Gameplay::GameType::BookStory,
+        .Placement = GameStartPlacement::bookStoryScreen,
+        .Segment = EventSegment::BookOrPostcard,
+    };
+}
+
+} // namespace
+
 EventModuleInstalled InstallBookStory(::Corvane::Core::ContextBase& context,
                                       const EventModuleInstallDeps& deps) {
     const auto config = context.GetInstance<Platform::IConfigController>();
@@ -51,7 +63,7 @@ EventModuleInstalled InstallBookStory(::Corvane::Core::ContextBase& context,
                                                  static_cast<std::int32_t>(GameType::Daily),
                                                  static_cast<std::int32_t>(GameType::Postcard)};
     return {std::shared_ptr<EventsBookStoryController>(module, module->Controller.get()),
-            BookWinScreenWidgets::GameSetups(cardGames)};
+            BookWinScreenWidgets::GameSetups(cardGames), BookStoryIdentity()};
 }
 
 } // namespace Corvane::Tallyrun::Events::BookStory

@@ -22,6 +22,16 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 namespace {
 
+EventModuleIdentity CrocoQuestIdentity() {
+    return {
+        .Game = Gameplay::GameType::CrocoQuest,
+        .Placement = GameStartPlacement::crocoQuestScreen,
+        // A croco level always continues where it stood: the race keeps its place.
+        .OffersContinueOrRestart = false,
+        .CardPlace = EventCardPlace::BeforeAvatars,
+    };
+}
+
 // The game type of croco quest games.
 constexpr std::int32_t CrocoQuestGameMode = 106;
 
@@ -93,7 +103,7 @@ EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context,
     RegisterRewardPages(deps.Assets);
     CrocoQuestWinScreenWidgetContent::RegisterTemplate();
     Corvane::Core::DI::BindService<CrocoQuestController>(context, controller);
-    return {controller, WinScreenCards()};
+    return {controller, WinScreenCards(), CrocoQuestIdentity()};
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -5,6 +5,7 @@
 #include "core/log/Logging.h"
 #include "engine/core/ScreenUtils.h"
 #include "engine/image/TextureLoader.h"
+#include "events/framework/binding/EventLevelDetails.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/holiday/EventPreparationAnalytics.h"
@@ -20,11 +21,26 @@
 #include "storage/store/LocalStorage.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
+#include <any>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 namespace {
+
+EventModuleIdentity HolidayIdentity() {
+    return {
+        .Game = Gameplay::GameType::PreparationForHoliday,
+        .Placement = GameStartPlacement::pfhScreen,
+        .LevelStart = EventLevelStart::DefaultGameUnlessLevel,
+        .CardPlace = EventCardPlace::Late,
+        // Every game's time, hints ({"Hint": count}) and score, won or lost.
+        .LevelEndDetails = [](const EventLevelEndFacts& facts) -> std::any {
+            return Binding::EventPreparationLevelAdditionalData{
+                facts.TimeSec, {{"Hint", std::to_string(facts.HintsUsed)}}, facts.Score};
+        },
+    };
+}
 
 // A missing or unreadable asset leaves every setting at its default.
 EventPreparationSettings ReadSettings(const std::filesystem::path& assets) {
@@ -135,7 +151,7 @@ EventModuleInstalled InstallHoliday(::Corvane::Core::ContextBase& context,
     HolidayTemplates::Register(std::weak_ptr(controller), Core::LoadAwardLookSprites(deps.Assets));
     Corvane::Core::DI::BindService<EventPreparationController>(context, controller);
     Corvane::Core::DI::BindService<GameUi::GameScreenWidgets>(context, GameScreenWidgets(controller));
-    return {controller, PreparationEventFeatureWinScreenWidgets::GameSetups(counted)};
+    return {controller, PreparationEventFeatureWinScreenWidgets::GameSetups(counted), HolidayIdentity()};
 }
 
 } // namespace Corvane::Tallyrun::Events::Preparation

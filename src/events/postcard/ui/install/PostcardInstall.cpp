@@ -24,6 +24,15 @@ namespace Corvane::Tallyrun::Events::Postcard {
 
 namespace {
 
+EventModuleIdentity PostcardIdentity() {
+    return {
+        .Game = Gameplay::GameType::Postcard,
+        .Placement = GameStartPlacement::liveopsScreen,
+        .Segment = EventSegment::BookOrPostcard,
+        .WinsCountForBookSegment = true,
+    };
+}
+
 // A service the game binds in a holder; null when it has none.
 template <class T> std::shared_ptr<T> HeldService(::Corvane::Core::ContextBase& context) {
     const auto holder = context.GetInstance<::Corvane::Core::DI::ServiceHolder<T>>();
@@ -112,7 +121,7 @@ EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context,
         },
         looks, Core::LoadEventPicture(deps.Assets, "postcard"));
     Corvane::Core::DI::BindService<PostcardController>(context, controller);
-    return {controller, {}};
+    return {controller, {}, PostcardIdentity()};
 }
 
 } // namespace Corvane::Tallyrun::Events::Postcard

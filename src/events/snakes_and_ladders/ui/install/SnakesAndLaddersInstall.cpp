@@ -3,6 +3,7 @@
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
 #include "engine/image/TextureLoader.h"
+#include "events/framework/api/SnakesAndLaddersEventLevelData.h"
 #include "events/framework/settings/EventModuleSettingsFile.h"
 #include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersFactory.h"
@@ -24,6 +25,22 @@
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 namespace {
+
+EventModuleIdentity SnakesAndLaddersIdentity() {
+    return {
+        .Game = Gameplay::GameType::SnakesAndLadders,
+        .Placement = GameStartPlacement::liveopsScreen,
+        .LevelStart = EventLevelStart::DefaultGame,
+        .Segment = EventSegment::GamesPerDay,
+        // A won game moves the player on; a lost one tells nothing.
+        .LevelEndDetails = [](const EventLevelEndFacts& facts) -> std::any {
+            if (!facts.Completed) {
+                return {};
+            }
+            return SnakesAndLaddersEventLevelData{true, 1.0f};
+        },
+    };
+}
 
 // The rewarded adverts as the game binds them (in a service holder); null
 // without them: no dice for adverts.
@@ -92,7 +109,7 @@ EventModuleInstalled InstallSnakesAndLadders(::Corvane::Core::ContextBase& conte
     cards.GameModeForPromoWidget = std::vector<std::int32_t>{};
     cards.ProviderMode = VaneUI::Widgets::WidgetProviderMode::ForceProgress;
     cards.EnableRewardedForWalletWidget = true;
-    return {controller, {cards}};
+    return {controller, {cards}, SnakesAndLaddersIdentity()};
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

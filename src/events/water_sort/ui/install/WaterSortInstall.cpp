@@ -4,6 +4,7 @@
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
 #include "engine/image/TextureLoader.h"
+#include "events/framework/binding/EventLevelDetails.h"
 #include "events/framework/settings/EventModuleSettingsFile.h"
 #include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
@@ -23,6 +24,7 @@
 #include "session/api/platform/IRewardedWrapper.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 
+#include <any>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,6 +33,19 @@
 namespace Corvane::Tallyrun::Events::WaterSort {
 
 namespace {
+
+EventModuleIdentity WaterSortIdentity() {
+    return {
+        .Game = Gameplay::GameType::WaterSort,
+        .Placement = GameStartPlacement::liveopsScreen,
+        .LevelStart = EventLevelStart::DefaultGame,
+        .Segment = EventSegment::GamesPerDay,
+        // Every game pays moves at the plain rate, won or lost.
+        .LevelEndDetails = [](const EventLevelEndFacts&) -> std::any {
+            return Binding::WaterSortEventLevelData{1.0f, Binding::RoundLogic::RoundToInt, false};
+        },
+    };
+}
 
 // The file's bytes; none when it cannot be read.
 std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
@@ -110,7 +125,7 @@ EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context,
     cards.GameModeForPromoWidget = std::vector<std::int32_t>{};
     cards.ProviderMode = VaneUI::Widgets::WidgetProviderMode::ForceProgress;
     cards.EnableRewardedForWalletWidget = true;
-    return {controller, {cards}};
+    return {controller, {cards}, WaterSortIdentity()};
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -1,0 +1,4 @@
+#pragma once
+namespace Alpha {
+inline constexpr unsigned EventTypeId = 901;
+}

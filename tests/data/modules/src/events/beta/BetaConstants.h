@@ -1,0 +1,4 @@
+#pragma once
+namespace Beta {
+inline constexpr unsigned EventTypeId = 902;
+}

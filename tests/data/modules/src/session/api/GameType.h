@@ -1,0 +1,2 @@
+#pragma once
+enum class GameType { Alpha = 901, Beta = 902 };
