@@ -10,6 +10,11 @@
 #include "events/framework/records/PackagesCachingControllerData.h"
 #include "events/holiday/records/HolidayConfigChecks.h"
 #include "events/tools/EventsPack.h"
+#include "events/tools/ToolModule.h"
+#include "events/tools/book_story/BookTool.h"
+#include "events/tools/croco_quest/CrocoTool.h"
+#include "events/tools/holiday/HolidayTool.h"
+#include "events/tools/postcard/PostcardTool.h"
 #include "tools/common/ToolFiles.h"
 
 #include <chrono>
@@ -27,17 +32,19 @@ namespace Records = Core::Records;
 // Packages keep this version: the files never change after an install.
 constexpr std::uint32_t PackageVersion = 1;
 
-// The modules a fixture may name in its "EventType", with the prefix of
-// their analytics ids and package urls.
-struct Module {
-    std::uint32_t Type;
-    const char* Prefix;
-    const char* Name;
-};
-constexpr Module Modules[] = {{101, "holiday", "holiday"},
-                              {103, "book", "book story"},
-                              {106, "croco", "croco quest"},
-                              {107, "postcard", "postcard"}};
+// The modules a fixture may name in its "EventType"; the first is the default.
+using Module = ToolModule;
+constexpr Module Modules[] = {HolidayTool, BookTool, CrocoTool, PostcardTool};
+
+// "<type> (holiday), <type> (book story), ... or <type> (postcard)", from the table.
+std::string KnownTypes() {
+    std::string known;
+    for (std::size_t i = 0; i < std::size(Modules); ++i) {
+        known += i == 0 ? "" : i + 1 == std::size(Modules) ? " or " : ", ";
+        known += std::to_string(Modules[i].Type) + " (" + Modules[i].Name + ")";
+    }
+    return known;
+}
 
 const Module* FindModule(std::uint32_t type) {
     for (const auto& module : Modules) {
@@ -85,9 +92,7 @@ Base::Result<Records::MasterConfigEvent, InstallFailure> ReadEvent(const Install
     }
     const auto* module = FindModule(Unsigned(json, "EventType").value_or(Modules[0].Type));
     if (!module) {
-        return Bad(
-            path.string() +
-            ": EventType must be 101 (holiday), 103 (book story), 106 (croco quest) or 107 (postcard)");
+        return Bad(path.string() + ": EventType must be " + KnownTypes());
     }
     Records::MasterConfigEvent event;
     event.Meta = std::make_shared<Records::MasterConfigEventMeta>();

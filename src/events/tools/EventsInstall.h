@@ -44,11 +44,12 @@ struct Installed {
 // the cached "master_config", beside the events already there (one of the
 // same id replaced; with Replace the config holds this one only). The
 // fixture's event.json:
-//   {"EventId": 9001, "EventType": 101, "AnalyticsId": "holiday_9001", "DurationDays": 7,
+//   {"EventId": 9001, "EventType": <type>, "AnalyticsId": "holiday_9001", "DurationDays": 7,
 //    "Awards": [{"AwardId": 501, "Value": 1}], "StartConditions": {"1": 1700000000}}
-// (all optional but the id; EventType 101 holiday, the default, 103 book
-// story or 106 croco quest, whose fixture also has a localization/ folder,
-// packed like the banner; package ids are id*10 + type, so ids go up to
+// (all optional but the id; EventType the type id of a module of this
+// folder's (each declares it in its <Module>Tool.h): holiday, the default,
+// book story, croco quest, whose fixture also has a localization/ folder,
+// or postcard; packed like the banner; package ids are id*10 + type, so ids go up to
 // 429496729). A file already there is replaced, so installing again gives
 // the same files.
 Base::Result<Installed, InstallFailure> InstallFixture(const InstallOptions& options);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/tools/HolidayRecordsJson.h"
+#include "events/tools/holiday/HolidayRecordsJson.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "storage/serialization/RecordJson.h"
 
