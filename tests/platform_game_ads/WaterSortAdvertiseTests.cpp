@@ -1,5 +1,5 @@
+#include "events/water_sort/ui/install/WaterSortAdvertiseController.h"
 #include "fakes/FakeAdsManager.h"
-#include "platform/ui/game_ads/WaterSortAdvertiseController.h"
 
 #include <gtest/gtest.h>
 #include <string>

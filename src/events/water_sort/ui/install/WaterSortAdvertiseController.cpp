@@ -1,4 +1,4 @@
-#include "platform/ui/game_ads/WaterSortAdvertiseController.h"
+#include "events/water_sort/ui/install/WaterSortAdvertiseController.h"
 
 #include "engine/Screen.h"
 #include "engine/core/ScreenUtils.h"
