@@ -125,10 +125,17 @@ const fs::path& DataFolder() {
 
 // The response builder over the session's saved reply: the body read from
 // the input's first half, the saved file's newest copy holding the rest
-// (no file at all for an input of one byte or none). What it accepts is
+// (none at all for an input of one byte or none). What it accepts is
 // what the checks accept against the stored reply the session read.
 void StoredReply(std::span<const std::uint8_t> bytes) {
     const std::size_t half = bytes.size() / 2;
+    // A body that reads as no reply is refused before the stored one is
+    // read: only the others are worth the files.
+    if (const auto body =
+            TournamentsSerializerFacade::TryDeserialize<TournamentsResponseData>(bytes.first(half));
+        !body || !*body) {
+        return;
+    }
     std::error_code ignored;
     fs::remove_all(DataFolder(), ignored);
     const fs::path folder(TournamentsPaths::Directory());
