@@ -14,6 +14,7 @@
 //
 // The first byte chooses the reader, the rest is the input.
 
+#include "FuzzFile.h"
 #include "FuzzParts.h"
 #include "FuzzStable.h"
 #include "base/Format.h"
@@ -259,18 +260,8 @@ void CrocoLevels(std::span<const std::uint8_t> bytes) {
 
 namespace fs = std::filesystem;
 
-// This process's data folder, removed when the run ends.
-struct ScratchFolder {
-    fs::path Path = fs::temp_directory_path() / ("tallyrun-fuzz-events-" + std::to_string(::getpid()));
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(Path, ignored);
-    }
-};
-
 const fs::path& DataFolder() {
-    static const ScratchFolder folder;
-    return folder.Path;
+    return FuzzScratchFolder("events");
 }
 
 // A data folder with nothing saved in it, for each input.
@@ -278,12 +269,6 @@ void EmptyDataFolder() {
     std::error_code ignored;
     fs::remove_all(DataFolder(), ignored);
     fs::create_directories(DataFolder());
-}
-
-void WriteBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // The holiday's Banner and Resources packages: the index objects and the
@@ -424,14 +409,14 @@ void CrocoMigration(std::span<const std::uint8_t> bytes) {
         for (int copy = 0; copy < 3 && !bytes.empty(); ++copy) {
             const auto part = TakePart(bytes);
             const fs::path path = folder / (std::string(records[record]) + "_back0" + std::to_string(copy));
-            WriteBytes(path, part);
+            WriteFuzzBytes(path, part);
             const int age = (ages >> copy & 1) != 0 ? 3 - copy : copy;
             fs::last_write_time(path, now - std::chrono::seconds(10 * (age + 1)));
             anyCopy[record] = true;
         }
     }
     if (plainThere) {
-        WriteBytes(folder / std::string(Path::CommonData), TakePart(bytes, true));
+        WriteFuzzBytes(folder / std::string(Path::CommonData), TakePart(bytes, true));
     }
     CrocoQuest::CrocoQuestStorageMigration::DoMigrationToLocalStorage(files);
     if (!files.IsFileExistsSyncable("local_storage_migrated")) {

@@ -19,6 +19,7 @@
 // input is each of the records an older version kept, and a tournament
 // bundle's data asset (each language file it lists holds one text).
 
+#include "FuzzFile.h"
 #include "base/Random.h"
 #include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
@@ -109,18 +110,8 @@ void Replies(std::span<const std::uint8_t> bytes) {
 
 namespace fs = std::filesystem;
 
-// This process's data folder, removed when the run ends.
-struct ScratchFolder {
-    fs::path Path = fs::temp_directory_path() / ("tallyrun-fuzz-tournaments-" + std::to_string(::getpid()));
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(Path, ignored);
-    }
-};
-
 const fs::path& DataFolder() {
-    static const ScratchFolder folder;
-    return folder.Path;
+    return FuzzScratchFolder("tournaments");
 }
 
 // The response builder over the session's saved reply: the body read from
@@ -141,10 +132,8 @@ void StoredReply(std::span<const std::uint8_t> bytes) {
     const fs::path folder(TournamentsPaths::Directory());
     fs::create_directories(folder);
     if (bytes.size() > 1) {
-        const auto file = bytes.subspan(half);
-        std::ofstream out(folder / (std::string(TournamentsResponseDataWrapper::FileName) + "_back00"),
-                          std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+        WriteFuzzBytes(folder / (std::string(TournamentsResponseDataWrapper::FileName) + "_back00"),
+                       bytes.subspan(half));
     }
     Corvane::LocalDataStorage::LocalStorageEnvironment environment;
     environment.PersistentDataPath = DataFolder().string();
