@@ -31,9 +31,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -67,36 +69,38 @@ bool RunTool(const std::vector<std::string>& arguments) {
            WEXITSTATUS(status) == 0;
 }
 
-fs::path Scratch(const std::string& name) {
-    return fs::temp_directory_path() / ("tallyrun-" + name + "-" + std::to_string(::getpid()));
-}
+// A folder of this process's own, removed when the run ends; Made tells
+// whether `make` filled it.
+struct ScratchFolder {
+    ScratchFolder(const std::string& name, const std::function<bool(const fs::path&)>& make)
+        : Path(fs::temp_directory_path() / ("tallyrun-" + name + "-" + std::to_string(::getpid()))) {
+        fs::remove_all(Path);
+        Made = make(Path);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(Path, ignored);
+    }
+    fs::path Path;
+    bool Made = false;
+};
 
-// The folder of the six sample events, made once; empty when a tool failed.
-const std::optional<fs::path>& SixEventsFolder() {
-    static const std::optional<fs::path> folder = []() -> std::optional<fs::path> {
-        const fs::path out = Scratch("six-events");
-        fs::remove_all(out);
-        if (!RunTool({"/bin/sh", TALLYRUN_SAMPLE_EVENTS_SCRIPT, out.string(), TALLYRUN_BUILD_DIR})) {
-            return std::nullopt;
-        }
-        return out;
-    }();
+// The folder of the six sample events, made once.
+const ScratchFolder& SixEventsFolder() {
+    static const ScratchFolder folder("six-events", [](const fs::path& out) {
+        return RunTool({"/bin/sh", TALLYRUN_SAMPLE_EVENTS_SCRIPT, out.string(), TALLYRUN_BUILD_DIR});
+    });
     return folder;
 }
 
 // A player past the intro tutorial with the water sort's seeded event, made
-// once; empty when the tool failed.
-const std::optional<fs::path>& WaterSortFolder() {
-    static const std::optional<fs::path> folder = []() -> std::optional<fs::path> {
-        const fs::path out = Scratch("watersort-seeded");
-        fs::remove_all(out);
+// once.
+const ScratchFolder& WaterSortFolder() {
+    static const ScratchFolder folder("watersort-seeded", [](const fs::path& out) {
         Testing::SaveProfileAfterTheTutorial(out / "persistent");
         fs::create_directories(out / "native");
-        if (!RunTool({TALLYRUN_WATERSORT_TOOL, "seed", out.string(), "--from", TALLYRUN_WATERSORT_DATA})) {
-            return std::nullopt;
-        }
-        return out;
-    }();
+        return RunTool({TALLYRUN_WATERSORT_TOOL, "seed", out.string(), "--from", TALLYRUN_WATERSORT_DATA});
+    });
     return folder;
 }
 
@@ -160,14 +164,14 @@ std::vector<double> EventsStart(const fs::path& folder) {
 }
 
 void BM_EventsFrameworkStartWithSixEvents(benchmark::State& state) {
-    const auto& folder = SixEventsFolder();
-    if (!folder) {
+    const ScratchFolder& folder = SixEventsFolder();
+    if (!folder.Made) {
         state.SkipWithError("scripts/sample-events.sh failed (are the game and its tools built?)");
         return;
     }
     double startup = 0;
     for (auto _ : state) {
-        const fs::path copy = FreshCopy(*folder);
+        const fs::path copy = FreshCopy(folder.Path);
         const std::vector<double> seconds = EventsStart(copy);
         fs::remove_all(copy);
         if (seconds.empty()) {
@@ -233,13 +237,13 @@ std::vector<double> WaterSortScreenFirstFrame(const fs::path& folder) {
 }
 
 void BM_WaterSortEventScreenFirstFrame(benchmark::State& state) {
-    const auto& folder = WaterSortFolder();
-    if (!folder) {
+    const ScratchFolder& folder = WaterSortFolder();
+    if (!folder.Made) {
         state.SkipWithError("tallyrun-watersort seed failed (is it built?)");
         return;
     }
     for (auto _ : state) {
-        const fs::path copy = FreshCopy(*folder);
+        const fs::path copy = FreshCopy(folder.Path);
         const std::vector<double> seconds = WaterSortScreenFirstFrame(copy);
         fs::remove_all(copy);
         if (seconds.empty()) {
