@@ -8,7 +8,11 @@
 // the popups' and the module's settings), where what a reader accepts is
 // what the screen can draw; the board race's bundle assets likewise; and
 // both modules' levels package validators over files made of the input, a
-// board race the validator passes planned as the game plans it.
+// board race the validator passes planned as the game plans it. Last, the
+// water sort's levels provider: a saved event record, a sequence the
+// module's check passed and a level file under every name the sequence
+// gives, read into the level the screen opens, which must be one it can
+// play.
 //
 // The first byte chooses the reader, the rest is the input.
 
@@ -29,7 +33,11 @@
 #include "events/water_sort/WaterSortConstants.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/game/WaterSortContentFilesValidationHelper.h"
+#include "events/water_sort/game/WaterSortPourRules.h"
 #include "events/water_sort/game/WaterSortValidationHelper.h"
+#include "events/water_sort/levels/WaterSortEventLevelsProvider.h"
+#include "events/water_sort/progress/WaterSortAwardsController.h"
+#include "events/water_sort/progress/WaterSortEventProgressController.h"
 #include "events/water_sort/records/WaterSortSerializer.h"
 #include "events/water_sort/validation/WaterSortValidatorLevels.h"
 #include "fakes/events/InstantPackages.h"
@@ -334,6 +342,94 @@ void SnlValidator(std::span<const std::uint8_t> bytes) {
     validator.Validate();
 }
 
+// The event as the analytics read it, straight from its records.
+class WsSource final : public Ws::WaterSortAnalyticsSource {
+public:
+    WsSource(const Ws::WaterSortEventMetaDataModel& meta, const Ws::WaterSortEventDataModel& data)
+        : _meta(&meta), _data(&data) {}
+    const Core::Analytics::AnalyticsEventMeta& AnalyticsMeta() const override { return Meta; }
+    const Ws::WaterSortEventMetaDataModel& MetaData() const override { return *_meta; }
+    const Ws::WaterSortEventDataModel* EventData() const override { return _data; }
+    Ws::WaterSortPackagesState Packages() const override { return {}; }
+
+private:
+    const Ws::WaterSortEventMetaDataModel* _meta;
+    const Ws::WaterSortEventDataModel* _data;
+};
+
+// A byte of palette (none, two colours or eight), then the saved event
+// record, the sequence and the level file every sequence entry names.
+void WsLevelsProvider(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) {
+        return;
+    }
+    const Ws::WaterSortFlaskColorsData palettes[] = {{{0xff0000ffu, 0x00ff00ffu}},
+                                                     {{1, 2, 3, 4, 5, 6, 7, 8}}};
+    const std::uint8_t paletteByte = bytes[0] % 3;
+    const Ws::WaterSortFlaskColorsData* palette = paletteByte == 0 ? nullptr : &palettes[paletteByte - 1];
+    bytes = bytes.subspan(1);
+    const auto record = TakePart(bytes);
+    const auto sequenceBytes = TakePart(bytes);
+    const auto level = TakePart(bytes, true);
+
+    // Never initialised: nothing is on disk and nothing is written.
+    Core::CommonEventBinaryFilesProvider files;
+    Ws::WaterSortEventDataProvider data(7, files);
+    if (auto saved = Ws::WaterSortSerializer::TryDeserialize<Ws::WaterSortEventDataModel>(record)) {
+        data.Data = std::move(*saved);
+    }
+    Ws::WaterSortEventMetaDataModel meta;
+    meta.EventId = 7;
+    meta.PackagesData = std::make_shared<Ws::WaterSortEventPackagesDataModel>();
+    const Core::Records::MasterConfigEventPackage levels{4, 9, 0, 0, "", 0};
+    meta.PackagesData->Current.push_back(levels);
+    // The first moves were paid: applying the sequence saves nothing.
+    meta.SetFlag(Ws::WaterSortEventFlags::BalanceApplied);
+    const WsSource source(meta, data.Data);
+    Ws::WaterSortAwardsController awards(nullptr, {});
+    Ws::WaterSortEventProgressController progress({data, meta, source, awards, {}});
+
+    Packages packages;
+    auto& names = packages.Resources["4:9"];
+    const auto sequence =
+        Ws::WaterSortSerializer::TryDeserialize<Ws::WaterSortSequenceDataModel>(sequenceBytes);
+    if (sequence && Ws::WaterSortValidationHelper::ValidateSequence(&*sequence) ==
+                        Ws::WaterSortValidationHelper::ValidationFailReason::None) {
+        progress.ApplyBalances(*sequence);
+        for (const auto& entry : sequence->Sequence) {
+            names[Corvane::Base::Format(Ws::WaterSortConstants::LevelPathMask, entry.Id)] = level;
+        }
+    }
+    Corvane::Base::Random random(11);
+    Ws::WaterSortEventLevelsProvider provider({data, progress, meta, packages, Meta, random});
+    const auto stored = data.Data.Progress;
+    const bool resumes =
+        stored && stored->IsLevelStarted && !stored->IsLevelCompleted && !stored->Flasks.empty();
+    const auto play = provider.GetActualLevelSave(palette);
+    if (!play) {
+        return;
+    }
+    if (play != data.Data.Progress) {
+        __builtin_trap(); // the level handed out is not the one the record keeps
+    }
+    if (!resumes) {
+        // Fresh from a file: one the module's check passes, with each
+        // colour's layers filling one flask.
+        Ws::WaterSortLevelDataModel fresh;
+        fresh.Id = play->Id;
+        fresh.FlasksCount = play->FlasksCount;
+        fresh.FlasksCapacity = play->FlasksCapacity;
+        fresh.Flasks = play->Flasks;
+        if (Ws::WaterSortValidationHelper::ValidateLevel(&fresh, palette) !=
+            Ws::WaterSortValidationHelper::ValidationFailReason::None) {
+            __builtin_trap();
+        }
+        (void)Ws::WaterSortPourRules::CheckMovesPossibility(*play);
+        (void)Ws::WaterSortPourRules::Shuffle(*play, random);
+    }
+    (void)Ws::WaterSortPourRules::CheckLevelToComplete(*play);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -348,8 +444,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::span<const std::uint8_t> bytes(data + 1, size - 1);
     // 10 to 21: the water sort's bundle assets; 22 to 28: the board race's;
-    // 29 and 30: their levels validators.
-    const int reader = data[0] % 31;
+    // 29 and 30: their levels validators; 31: the water sort's levels
+    // provider.
+    const int reader = data[0] % 32;
+    if (reader == 31) {
+        WsLevelsProvider(bytes);
+        return 0;
+    }
     if (reader == 29) {
         WsValidator(bytes);
         return 0;

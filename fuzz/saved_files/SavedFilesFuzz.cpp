@@ -9,6 +9,7 @@
 // The first byte chooses the reader; the store and the install date split
 // the rest into copies at 0xFF 0xFE marks.
 
+#include "FuzzFile.h"
 #include "base/Exceptions.h"
 #include "core/crypto/AesCryptoProvider.h"
 #include "core/data/BinaryFileDataProvider.h"
@@ -43,24 +44,8 @@ using namespace Corvane;
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-// This process's folder, removed when the run ends.
-struct ScratchFolder {
-    fs::path Path = fs::temp_directory_path() / ("tallyrun-fuzz-saves-" + std::to_string(::getpid()));
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(Path, ignored);
-    }
-};
-
 const fs::path& Folder() {
-    static const ScratchFolder folder;
-    return folder.Path;
-}
-
-void WriteBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return FuzzScratchFolder("saves");
 }
 
 std::vector<std::span<const std::uint8_t>> Copies(std::span<const std::uint8_t> input, std::size_t most) {
@@ -97,13 +82,13 @@ void ThroughProvider(const Provider& provider, std::span<const std::uint8_t> inp
     if (!path) {
         __builtin_trap();
     }
-    WriteBytes(*path, input);
+    WriteFuzzBytes(*path, input);
     ReadEveryKind(provider);
 }
 
 void LevelStats(std::span<const std::uint8_t> input) {
     auto provider = std::make_shared<DataManagement::BinaryFileDataProvider>((Folder() / "stats").string());
-    WriteBytes(*provider->GetPath(Tallyrun::Data::LevelStatsManager::SessionStatsKey), input);
+    WriteFuzzBytes(*provider->GetPath(Tallyrun::Data::LevelStatsManager::SessionStatsKey), input);
     Tallyrun::Data::LevelStatsManager stats(
         provider, [] { return Core::DateTime(2026, 12, 27, 20, 0, 0, Core::DateTimeKind::Utc); });
     (void)stats.RecordsCount();
@@ -118,7 +103,7 @@ void InstallDate(std::span<const std::uint8_t> input) {
     fs::remove_all(folder);
     const auto copies = Copies(input, 2);
     for (std::size_t i = 0; i < copies.size(); ++i) {
-        WriteBytes(folder / (std::to_string(i) + ".bytes"), copies[i]);
+        WriteFuzzBytes(folder / (std::to_string(i) + ".bytes"), copies[i]);
     }
     (void)helper.TryToReadDate("install_date");
 }
@@ -143,7 +128,7 @@ void Store(std::span<const std::uint8_t> input) {
     fs::create_directories(folder);
     const auto copies = Copies(input, 3);
     for (std::size_t i = 0; i < copies.size(); ++i) {
-        WriteBytes(folder / ("scores_back0" + std::to_string(i)), copies[i]);
+        WriteFuzzBytes(folder / ("scores_back0" + std::to_string(i)), copies[i]);
     }
     LocalDataStorage::LocalStorageEnvironment environment;
     environment.PersistentDataPath = Folder().string();

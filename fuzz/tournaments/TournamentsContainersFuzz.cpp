@@ -9,6 +9,8 @@
 //
 // The same bytes also go through the backend's readers of a reply: the
 // reply body checked against a stored reply as the response builder does,
+// also with the stored reply read from its saved file as the session keeps
+// it (the first half of the input the body, the rest the file),
 // the reply's headers (the server's time, the next poll, the error code and
 // state) as the backend takes them, the error body's message, and a link
 // that opens the module's screens. As headers, the input is lines up to an
@@ -17,15 +19,21 @@
 // input is each of the records an older version kept, and a tournament
 // bundle's data asset (each language file it lists holds one text).
 
+#include "FuzzFile.h"
 #include "base/Random.h"
 #include "core/runtime/Runtime.h"
+#include "core/utils/ApplicationUtils.h"
 #include "net/HttpHeaders.h"
+#include "storage/store/LocalStorage.h"
 #include "tournaments/backend/BackendErrorResponseController.h"
 #include "tournaments/backend/RequestHeadersBuilder.h"
 #include "tournaments/backend/SingleResponseBuilder.h"
 #include "tournaments/backend/TimeStampController.h"
+#include "tournaments/backend/TournamentsManagerData.h"
 #include "tournaments/content/TournamentsBundleData.h"
 #include "tournaments/core/Constants.h"
+#include "tournaments/core/TournamentsPaths.h"
+#include "tournaments/data/TournamentsDataWrappers.h"
 #include "tournaments/data/TournamentsSerializerFacade.h"
 #include "tournaments/deeplinks/BaseDeepLink.h"
 #include "tournaments/migration/OldRecords.h"
@@ -35,10 +43,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 using namespace Corvane::Tallyrun::Tournaments;
 
@@ -94,6 +105,52 @@ void Replies(std::span<const std::uint8_t> bytes) {
     }
     if (reply && *reply && stored && *stored) {
         (void)SingleResponseBuilder::IsValidResponse(**reply, **stored);
+    }
+}
+
+namespace fs = std::filesystem;
+
+const fs::path& DataFolder() {
+    return FuzzScratchFolder("tournaments");
+}
+
+// The response builder over the session's saved reply: the body read from
+// the input's first half, the saved file's newest copy holding the rest
+// (none at all for an input of one byte or none). What it accepts is
+// what the checks accept against the stored reply the session read.
+void StoredReply(std::span<const std::uint8_t> bytes) {
+    const std::size_t half = bytes.size() / 2;
+    // A body that reads as no reply is refused before the stored one is
+    // read: only the others are worth the files.
+    if (const auto body =
+            TournamentsSerializerFacade::TryDeserialize<TournamentsResponseData>(bytes.first(half));
+        !body || !*body) {
+        return;
+    }
+    std::error_code ignored;
+    fs::remove_all(DataFolder(), ignored);
+    const fs::path folder(TournamentsPaths::Directory());
+    fs::create_directories(folder);
+    if (bytes.size() > 1) {
+        WriteFuzzBytes(folder / (std::string(TournamentsResponseDataWrapper::FileName) + "_back00"),
+                       bytes.subspan(half));
+    }
+    Corvane::LocalDataStorage::LocalStorageEnvironment environment;
+    environment.PersistentDataPath = DataFolder().string();
+    Corvane::LocalDataStorage::LocalStorage store(Corvane::LocalDataStorage::LocalStorageConfig::Create(2),
+                                                  std::move(environment));
+    TournamentsPaths paths(store);
+    TournamentsManagerData data(paths);
+    SingleResponseBuilder builder(data);
+    const auto reply = builder.BuildResponseData(bytes.first(half));
+    if (!reply) {
+        return;
+    }
+    const bool valid = data.HasSavedBackendSingleResponse()
+                           ? SingleResponseBuilder::IsValidResponse(*reply, data.SingleResponse())
+                           : SingleResponseBuilder::IsValidFirstResponse(*reply);
+    if (!valid) {
+        std::abort();
     }
 }
 
@@ -180,6 +237,8 @@ void OlderRecordsAndBundle(std::string_view text) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The backend's readers report through the process-wide services.
     static Corvane::Core::InstalledRuntime runtime;
+    // The session's saved files go below a folder of this process's own.
+    Corvane::Utils::ApplicationUtils::SetPersistentDirectory(DataFolder().string());
     return 0;
 }
 
@@ -187,6 +246,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> bytes(data, size);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     Replies(bytes);
+    StoredReply(bytes);
     ReplyHeaders(text);
     DeepLink(text);
     OlderRecordsAndBundle(text);
