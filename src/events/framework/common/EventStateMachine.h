@@ -1,34 +1,19 @@
 #pragma once
 
 #include "base/Subscription.h"
-#include "core/runtime/CTime.h"
 #include "events/framework/common/CommonEventFinishConditions.h"
 #include "events/framework/common/CommonEventStartConditions.h"
 #include "events/framework/common/CommonEventTerminator.h"
+#include "events/framework/common/EventStateDates.h"
 #include "events/framework/common/IEventStateHost.h"
 #include "events/framework/records/DateTimeExt.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <string_view>
 
 namespace Corvane::Tallyrun::Events::Core {
-
-// StartDate + Duration, saturated at the last 32-bit date: a duration near
-// 2^32 must not wrap into an end already past.
-inline std::uint32_t EventStateFinishDate(std::uint32_t startDate, std::uint32_t duration) {
-    const std::uint64_t end = std::uint64_t{startDate} + std::uint64_t{duration};
-    return static_cast<std::uint32_t>(
-        std::min<std::uint64_t>(end, std::numeric_limits<std::uint32_t>::max()));
-}
-
-// Unix seconds of the shared clock, as the event records store dates.
-inline std::uint32_t EventStateNowUnix() {
-    return Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
-}
 
 // The screen opener's tests that follow a module's own, in the order it
 // reports them: the first that fails names the reason; none when all pass.
