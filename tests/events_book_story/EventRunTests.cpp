@@ -60,6 +60,20 @@ TEST_F(BookRunTest, OneChapterBookRunsFromItsStartToItsDisappearance) {
     EXPECT_THAT(Sent("lo_finish", "reason"), ElementsAre("win")) << "no second finish for a completed book";
 }
 
+// A duration near 2^32 ends the book at the last 32-bit date, not at a
+// wrapped date already past.
+TEST_F(BookRunTest, AFinishNearTheEndOfTimeSaturatesInsteadOfWrapping) {
+    const Config config = Entry(9101, 4'294'967'000u);
+    Install(config);
+    auto& run = Make();
+    run.SetEvents({config});
+    EXPECT_EQ(Cached(9101), State::Active);
+    const auto infos = run.EventsInfos();
+    ASSERT_TRUE(infos);
+    ASSERT_EQ(infos->size(), 1U);
+    EXPECT_EQ((*infos)[0].FinishDateUnixSec, 4'294'967'295u);
+}
+
 TEST_F(BookRunTest, WonLevelsOpenPiecesAndChaptersAsTheBalanceSays) {
     SegmentBalance book;
     book.Levels = Levels("pppp.c.ppppc");

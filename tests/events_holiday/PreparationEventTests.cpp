@@ -235,6 +235,17 @@ TEST_F(PreparationEventTest, ConfigUpdates) {
     }
 }
 
+// A duration near 2^32 ends at the last 32-bit date, at the start and at a
+// config update alike, not at a wrapped date already past.
+TEST_F(PreparationEventTest, AFinishNearTheEndOfTimeSaturatesInsteadOfWrapping) {
+    constexpr std::uint32_t FarDuration = 4'294'967'000u;
+    auto& ev = Started(Config(FarDuration));
+    EXPECT_EQ(ev.Data().FinishTime(), 4'294'967'295u);
+    EXPECT_FALSE(ev.IsSkipped());
+    ev.MergeFromEvent(Config(FarDuration - 1));
+    EXPECT_EQ(ev.Data().FinishTime(), 4'294'967'295u);
+}
+
 TEST_F(PreparationEventTest, AStartAlreadyPastItsFinishIsSkipped) {
     auto& ev = Started(Config(0));
     EXPECT_TRUE(ev.IsSkipped());

@@ -228,6 +228,15 @@ const StateCase StateCases[] = {
          t.states.OnBannerHide();
          EXPECT_TRUE(t.Did("close promo")) << "an end closes the open promo popup";
      }},
+    {"AFinishNearTheEndOfTimeSaturatesInsteadOfWrapping",
+     [](PostcardStates& t) {
+         t.Given(State::Active, 0);
+         t.host.Event.meta.Duration = 4294967000u;
+         t.Initialize();
+         EXPECT_EQ(t.host.Event.meta.GeneralStateEnum(), State::Active) << "a far end, not one already past";
+         EXPECT_EQ(t.host.Log, (Lines{"validate"}));
+         EXPECT_TRUE(t.Sent("lo_finish", "reason").empty());
+     }},
     {"AnUnknownStateByteReadsIdle",
      [](PostcardStates& t) {
          t.Given(State::Idle, Hour, 0);

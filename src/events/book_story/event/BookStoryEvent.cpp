@@ -1,12 +1,12 @@
 #include "events/book_story/event/BookStoryEvent.h"
 
-#include "core/runtime/CTime.h"
 #include "events/book_story/BookStoryConstants.h"
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/event/IBookEventTrackers.h"
 #include "events/book_story/event/IBookWindows.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/framework/records/DateTimeExt.h"
+#include "events/framework/common/EventStateConfigParts.h"
+#include "events/framework/common/EventStateDates.h"
 #include "events/framework/records/MasterConfigRules.h"
 
 #include <algorithm>
@@ -16,10 +16,6 @@ namespace {
 
 using State = BookStoryEventState;
 using PackageType = Core::Records::EventPackageType;
-
-std::uint32_t NowSeconds() {
-    return Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
-}
 
 std::optional<BalanceController::Package> CurrentLevels(EventPackagesDataController& data) {
     for (const auto& package : data.PackagesCurrent()) {
@@ -58,20 +54,15 @@ BookStoryEvent::~BookStoryEvent() {
 }
 
 std::optional<Core::SubControllerStartConditions::Conditions> BookStoryEvent::BuildConditions() const {
-    if (!_deps.StartConditions) {
-        return std::nullopt;
-    }
-    return _deps.StartConditions->GetConditions(&_config.Meta->StartConditions, EventTypeId, _eventId).List;
+    return Core::StartConditionsOf(_deps.StartConditions, _config, EventTypeId, _eventId);
 }
 
 void BookStoryEvent::CacheAvatars() const {
-    if (IsAvatars()) {
-        _deps.Avatars->CacheAvatars(&_config.Avatars);
-    }
+    Core::CacheOfferedAvatars(_deps.Avatars, _config);
 }
 
 bool BookStoryEvent::IsAvatars() const {
-    return _deps.Avatars && _deps.Avatars->IsSupportAvatars() && !_config.Avatars.empty();
+    return Core::OffersAvatars(_deps.Avatars, _config);
 }
 
 std::uint32_t BookStoryEvent::AvatarId() const {
@@ -88,14 +79,15 @@ bool BookStoryEvent::IsFinishedByTime() const {
     if (_progress->FinishTime() == _progress->StartTime()) {
         return false;
     }
-    return _progress->FinishTime() <= NowSeconds();
+    return _progress->FinishTime() <= Core::EventStateNowUnix();
 }
 
 bool BookStoryEvent::IsAutoFinishedByTime() const {
     if (_progress->FinishTime() == _progress->StartTime()) {
         return false;
     }
-    return static_cast<std::uint64_t>(_progress->FinishTime()) + SkipFinishPopUpAfterSeconds < NowSeconds();
+    return static_cast<std::uint64_t>(_progress->FinishTime()) + SkipFinishPopUpAfterSeconds <
+           Core::EventStateNowUnix();
 }
 
 std::uint32_t BookStoryEvent::DisappearTime() const {
@@ -106,7 +98,7 @@ std::uint32_t BookStoryEvent::DisappearTime() const {
 }
 
 std::uint32_t BookStoryEvent::SecondsFromStart() const {
-    const std::uint32_t now = NowSeconds();
+    const std::uint32_t now = Core::EventStateNowUnix();
     const std::uint32_t start = _progress->StartTime();
     return now > start ? now - start : 0;
 }
@@ -207,16 +199,12 @@ void BookStoryEvent::StartWaiting() {
 
 void BookStoryEvent::OnReached() {
     _reached.Reset();
-    const auto start = _startConditions->TryGetStartDate().value_or(Corvane::Core::CTime::Now());
-    const std::uint32_t startSeconds = Core::Records::DateTimeExt::ToUnixTimestamp(start);
-    _progress->SetStartFinishTimes(startSeconds, startSeconds + _config.Meta->DurationSec);
+    const std::uint32_t startSeconds = Core::EventStateReachedStartDate(*_startConditions);
+    _progress->SetStartFinishTimes(startSeconds,
+                                   Core::EventStateFinishDate(startSeconds, _config.Meta->DurationSec));
     _isSkipped = IsFinishedByTime();
     SetState(State::Active, false);
-    if (_deps.Awards) {
-        for (const auto& award : _config.Awards) {
-            _deps.Awards->CacheAward(award.AwardId);
-        }
-    }
+    Core::CacheConfiguredAwards(_deps.Awards, _config);
 }
 
 void BookStoryEvent::ForceStart() {
@@ -236,7 +224,8 @@ void BookStoryEvent::MergeFromEvent(const Core::Records::MasterConfigEvent& conf
         const State state = SavedState();
         if ((state == State::New || state == State::Wait || state == State::Active) &&
             _progress->StartTime() != 0 && durationChanged) {
-            _progress->SetNewFinishTime(_progress->StartTime() + _config.Meta->DurationSec);
+            _progress->SetNewFinishTime(
+                Core::EventStateFinishDate(_progress->StartTime(), _config.Meta->DurationSec));
         }
         if (state == State::Active) {
             _deps.Trackers.AddTrackEventFinish(*this);

@@ -4,7 +4,7 @@
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/data/SubControllerCommonData.h"
 #include "events/framework/common/CommonEventConfigParts.h"
-#include "events/framework/common/CommonEventPackagesInitialSelector.h"
+#include "events/framework/common/EventStateConfig.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/records/MasterConfigRules.h"
 
@@ -77,24 +77,12 @@ void CrocoQuestEvent::LightFinish() {
 }
 
 void CrocoQuestEvent::SelectPackages() {
-    namespace Selector = Core::CommonEventPackagesInitialSelector;
-    auto& data = *_meta->PackagesData;
-    const std::vector<Core::Records::MasterConfigEventPackage> update(data.Update.begin(), data.Update.end());
-    const auto selection = Selector::SelectPackages(data.Current, update, _config.Packages, _deps.Packages);
-    data.Current.clear();
-    for (const auto& package : selection.NewCurrentPackages) {
-        if (package) {
-            data.Current.push_back(*package);
-        }
-    }
-    data.Update.assign(selection.NewUpdatePackages.begin(), selection.NewUpdatePackages.end());
+    Core::SelectStartPackages(*_meta->PackagesData, _config.Packages, _deps.Packages);
     SaveCommonData();
 }
 
 void CrocoQuestEvent::Initialize() {
-    const std::uint32_t duration = _config.Meta ? _config.Meta->DurationSec : 0;
-    if (_meta->Duration != duration && !_meta->HasFlag(Flag::BalanceApplied)) {
-        _meta->Duration = duration;
+    if (Core::TakeConfiguredDuration<Flag>(*_meta, _config)) {
         SaveCommonData();
     }
     _awards.Cache();
@@ -110,10 +98,8 @@ void CrocoQuestEvent::UpdateConfig(const Core::Records::MasterConfigEvent& confi
         return;
     }
     _config = config;
-    const std::uint32_t duration = config.Meta ? config.Meta->DurationSec : 0;
-    if (GeneralState() == CrocoQuestGeneralState::Idle && _meta->Duration != duration &&
-        !_meta->HasFlag(Flag::BalanceApplied)) {
-        _meta->Duration = duration;
+    if (GeneralState() == CrocoQuestGeneralState::Idle &&
+        Core::TakeConfiguredDuration<Flag>(*_meta, config)) {
         SaveCommonData();
     }
     _awards.UseNewAwards(config.Awards);

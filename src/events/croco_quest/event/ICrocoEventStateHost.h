@@ -1,38 +1,18 @@
 #pragma once
 
-#include "base/Event.h"
 #include "events/croco_quest/event/ICrocoEventParts.h"
-
-#include <cstdint>
+#include "events/framework/common/IEventStateHost.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
-// What an event's state machine asks of the event around it: its record,
-// saving, its packages and progress, and the steps of a launch and of a
-// termination that reach beyond the event. Main thread.
-class ICrocoEventStateHost {
+// The state machine's host, and the steps of a launch and of a termination
+// that reach beyond the event. Main thread.
+class ICrocoEventStateHost : public Core::IEventStateHost<CrocoQuestEventMetaData, ICrocoEventParts> {
 public:
-    virtual ~ICrocoEventStateHost() = default;
-    virtual CrocoQuestEventMetaData& Meta() = 0;
-    virtual const ICrocoEventParts& AnalyticsSource() const = 0;
-    virtual void SaveCommonData() = 0;
-    virtual void SaveFinishData() = 0;
-    // The meta record leaves the cached list for the pre-removed one.
-    virtual void LightFinish() = 0;
-
-    virtual bool AllPackagesRegistered() const = 0;
-    virtual bool AllPackagesDownloaded() const = 0;
-    virtual void AllowValidations() = 0;
-
-    virtual bool IsProgressComplete() const = 0;
-    virtual Base::Event<>& ProgressCompleted() = 0;
-
-    virtual bool IsCanShowFullUi() const = 0;
     // The launched notification, the banner and the full UI.
     virtual void Launch() = 0;
     // A pending popup (at launch of a finished event, and at its finish).
     virtual void RequestShowPopup() = 0;
-    virtual void HideBanner() = 0;
     // Everything of a termination beyond the event's own parts; runs once.
     virtual void Terminate() = 0;
     // The termination closed the event's popups and screen; `screenWasOpen`:

@@ -1,9 +1,9 @@
 #include "events/holiday/event/PreparationEvent.h"
 
-#include "core/runtime/CTime.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/common/CommonEventPackagesInitialSelector.h"
-#include "events/framework/records/DateTimeExt.h"
+#include "events/framework/common/EventStateConfigParts.h"
+#include "events/framework/common/EventStateDates.h"
 #include "events/framework/records/MasterConfigRules.h"
 #include "events/holiday/EventPreparationAnalytics.h"
 #include "events/holiday/HolidayBalance.h"
@@ -20,10 +20,6 @@ namespace CoreAnalytics = Core::Analytics::EventsCoreAnalytics;
 
 constexpr const char* HolidayTypeName = "holiday";
 constexpr const char* HolidayModuleVersion = "2.7.1";
-
-std::uint32_t NowSeconds() {
-    return Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
-}
 } // namespace
 
 PreparationEvent::PreparationEvent(Deps deps, Core::Records::MasterConfigEvent config)
@@ -69,17 +65,11 @@ void PreparationEvent::SelectPackages() {
 }
 
 std::optional<Core::SubControllerStartConditions::Conditions> PreparationEvent::BuildConditions() const {
-    if (!_deps.StartConditions) {
-        // Without the framework's conditions, an event starts as one without any.
-        return std::nullopt;
-    }
-    return _deps.StartConditions->GetConditions(&_config.Meta->StartConditions, EventTypeId, _eventId).List;
+    return Core::StartConditionsOf(_deps.StartConditions, _config, EventTypeId, _eventId);
 }
 
 void PreparationEvent::CacheAvatars() const {
-    if (IsAvatars()) {
-        _deps.Avatars->CacheAvatars(&_config.Avatars);
-    }
+    Core::CacheOfferedAvatars(_deps.Avatars, _config);
 }
 
 bool PreparationEvent::IsBalancePrepared() const {
@@ -110,7 +100,7 @@ float PreparationEvent::Progress() const {
 }
 
 bool PreparationEvent::IsAvatars() const {
-    return _deps.Avatars && _deps.Avatars->IsSupportAvatars() && !_config.Avatars.empty();
+    return Core::OffersAvatars(_deps.Avatars, _config);
 }
 
 std::uint32_t PreparationEvent::AvatarId() const {
@@ -250,20 +240,15 @@ void PreparationEvent::StartWaiting() {
 
 void PreparationEvent::OnStartConditionsReached() {
     _reached.Reset();
-    const auto start = _startConditions->TryGetStartDate().value_or(Corvane::Core::CTime::Now());
-    const auto startSeconds = Core::Records::DateTimeExt::ToUnixTimestamp(start);
+    const std::uint32_t startSeconds = Core::EventStateReachedStartDate(*_startConditions);
     _data.SetStartTime(startSeconds);
-    _data.SetFinishTime(startSeconds + _config.Meta->DurationSec);
+    _data.SetFinishTime(Core::EventStateFinishDate(startSeconds, _config.Meta->DurationSec));
     _data.SetContentSegment(_deps.Segment ? _deps.Segment() : 0);
     _data.SetIsSegmentSet(true);
     _data.Save();
     _isSkipped = _finishStrategy->IsFinishedByTime();
     SetState(State::Active, false);
-    if (_deps.Awards) {
-        for (const auto& award : _config.Awards) {
-            _deps.Awards->CacheAward(award.AwardId);
-        }
-    }
+    Core::CacheConfiguredAwards(_deps.Awards, _config);
 }
 
 void PreparationEvent::MergeFromEvent(const Core::Records::MasterConfigEvent& configEvent) {
@@ -277,7 +262,7 @@ void PreparationEvent::MergeFromEvent(const Core::Records::MasterConfigEvent& co
     switch (saved) {
     case State::Active:
     case State::Completed:
-        _data.SetFinishTime(_data.StartTime() + _config.Meta->DurationSec);
+        _data.SetFinishTime(Core::EventStateFinishDate(_data.StartTime(), _config.Meta->DurationSec));
         _data.Save();
         _deps.Trackers.RemoveTrackFinish(*this);
         _deps.Trackers.TrackFinish(*this);
@@ -326,7 +311,7 @@ void PreparationEvent::ClaimAward() {
     if (_deps.Awards) {
         _deps.Awards->ClaimAward(first->AwardId, true);
     }
-    const auto now = NowSeconds();
+    const auto now = Core::EventStateNowUnix();
     const auto start = _data.StartTime();
     CoreAnalytics::RewardClaim(_analyticsMeta, _data.ContentSegment(), now > start ? now - start : 0,
                                first->AwardId, {}, GetAdditions(this));

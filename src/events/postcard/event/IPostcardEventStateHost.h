@@ -1,42 +1,27 @@
 #pragma once
 
-#include "base/Event.h"
+#include "events/framework/common/IEventStateHost.h"
 #include "events/postcard/IPostcardEventParts.h"
 #include "events/postcard/records/PostcardCommonData.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
-// What one event's state machine asks of the event around it: its meta
-// record and saving, its packages and progress, and the steps of a launch
-// and of an end that reach beyond the event (the processor, the banner
-// requests, the framework's popups, the module's termination). The event
-// implements it. Main thread.
-class IPostcardEventStateHost {
+// The state machine's host, with the steps of a launch and of an end that
+// reach beyond the event (the processor, the banner requests, the
+// framework's popups, the module's termination). The event implements it.
+// Main thread.
+class IPostcardEventStateHost : public Core::IEventStateHost<PostcardEventMetaData, IPostcardEventParts> {
 public:
-    virtual ~IPostcardEventStateHost() = default;
-
-    virtual PostcardEventMetaData& Meta() = 0;
     // The event as the reports read it.
     virtual const IPostcardEventParts& Parts() const = 0;
-    virtual void SaveCommonData() = 0;
-    virtual void SaveFinishData() = 0;
-    // The meta leaves the cached events for the pre-removed ones (saved).
-    virtual void LightFinish() = 0;
+    const IPostcardEventParts& AnalyticsSource() const final { return Parts(); }
     // The module's finished events already hold a meta of this id.
     virtual bool IsAmongFinishedEvents() const = 0;
     // The config's start conditions hold the impossible-to-launch key 100.
     virtual bool HasImpossibleStartCondition() const = 0;
 
-    virtual bool AllPackagesRegistered() const = 0;
-    virtual bool AllPackagesDownloaded() const = 0;
-    virtual void AllowValidations() = 0;
-
-    virtual bool IsProgressComplete() const = 0;
-    virtual Base::Event<>& ProgressCompleted() = 0;
-
     virtual bool IsCanShowBanner() const = 0;
     virtual void AllowBanner() = 0;
-    virtual bool IsCanShowFullUi() const = 0;
     // Also raises the event's CanShowFullUi.
     virtual void AllowFullUi() = 0;
     // The processor's EventLaunched.
@@ -46,8 +31,6 @@ public:
     virtual void RequestShowPopups() = 0;
     virtual void ClosePromoPopup() = 0;
     virtual void CloseFinishPopup() = 0;
-    // The banner's hide request.
-    virtual void HideBanner() = 0;
     // Everything of an end beyond the state machine's own parts, in order:
     // EventTerminated raised and the screen opener told, downloads stopped,
     // registrations undone, the event handed to the module's termination

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "base/Subscription.h"
-#include "events/framework/common/CommonEventFinishConditions.h"
-#include "events/framework/common/CommonEventStartConditions.h"
-#include "events/framework/common/CommonEventTerminator.h"
+#include "events/framework/common/EventStateMachine.h"
 #include "events/postcard/event/IPostcardEventStateHost.h"
 
 #include <cstdint>
@@ -14,14 +11,17 @@ namespace Corvane::Tallyrun::Events::Postcard {
 // The time-out timer and the watch on the progress's completion.
 using PostcardEventFinishConditions = Core::CommonEventFinishConditions<PostcardFinishReason>;
 
-// One postcard event's life: waiting for its start conditions, stamping its
-// start, launching once its four packages are registered, finishing by
-// time-out or completion (a completion after a time-out turns it into a
-// win), the finish popup once, and the end, which runs once whatever asks
-// for it. Terminated 48 hours after the finish at the latest. Each saved
-// step writes the common record. Timers may fire inside the calls that set
-// them up, so every step checks the state it expects. Main thread.
-class PostcardEventStateController {
+using PostcardEventStateMachine =
+    Core::EventStateMachine<PostcardEventMetaData, IPostcardEventParts, PostcardGeneralState,
+                            PostcardFinishReason, PostcardEventFlags>;
+
+// One postcard event's life: stamping its start once, launching its banner
+// and then its full UI once its four packages are registered, the finish
+// popup once, and the end. An event that reached its start by sync waits
+// for its own conditions again; one whose config holds the impossible
+// condition stays unlaunched. Terminated 48 hours after the finish at the
+// latest. Main thread.
+class PostcardEventStateController final : public PostcardEventStateMachine {
 public:
     static constexpr std::uint32_t TerminateAfterSeconds = 172'800;
 
@@ -34,54 +34,31 @@ public:
         std::function<std::uint32_t()> Now;
     };
 
-    explicit PostcardEventStateController(Deps deps) : _deps(std::move(deps)) {}
+    explicit PostcardEventStateController(Deps deps);
 
-    // Enters the state of the meta; `onStateChanged` raises the event's change.
-    void Initialize(std::function<void()> onStateChanged);
-    // After each package registration.
-    void TryLaunch();
+    void TryLaunch() override;
     // After start conditions reached by another road (a config update, sync).
-    void AfterConditionsReached(bool isOnInitialize);
-    void OnBannerShown();
-    void OnBannerHide();
+    using PostcardEventStateMachine::AfterConditionsReached;
     void OnPromoPopupOpen();
     void OnPromoPopupClosed() { _isOpenPromoPopup = false; }
-    void OnFinishPopupOpen();
-    void OnFinishPopupClosed();
-    void SetOpenState(bool isOpen) { _isOpen = isOpen; }
+    void OnFinishPopupOpen() { OnFinishPopupOpenFromStartScreen(); }
+    void OnFinishPopupClosed() { OnFinishPopupClosedFromStartScreen(); }
 
-    bool IsOpen() const { return _isOpen; }
     bool IsOpenPromoPopup() const { return _isOpenPromoPopup; }
-    bool IsOpenFinishPopup() const { return _isOpenFinishPopup; }
-    bool IsTerminated() const { return _isTerminated; }
 
 private:
-    PostcardEventMetaData& Meta() { return _deps.Host.Meta(); }
-    bool Has(PostcardEventFlags flag) { return Meta().HasFlag(flag); }
-    std::uint32_t FinishDate() { return Meta().StartDate + Meta().Duration; }
-    void InitializeIdle();
-    void InitializeActive();
-    void InitializeFinished();
-    void OnConditionsReached();
-    void OnFinishReached(PostcardFinishReason reason);
-    void OnTerminated();
-    void SetFinished(PostcardFinishReason reason);
-    void StartCheckComplete();
-    void FinishWithoutUi();
-    void TerminateInternal();
-    void StateChanged() const {
-        if (_onStateChanged) {
-            _onStateChanged();
-        }
+    void InitializeActive() override;
+    void InitializeIdlePassed() override;
+    void OnConditionsConfirmed() override { Meta().ClearFlag(PostcardEventFlags::ConditionsPassedFromSync); }
+    void ShowFinishPopup() override {
+        _host.ClosePromoPopup();
+        _host.RequestShowPopups();
     }
+    void ShowLaunched() override;
+    void EndEvent() override;
 
-    Deps _deps;
-    std::function<void()> _onStateChanged;
-    Base::Subscription _conditionsReached;
-    bool _isOpen = false;
+    IPostcardEventStateHost& _host;
     bool _isOpenPromoPopup = false;
-    bool _isOpenFinishPopup = false;
-    bool _isTerminated = false;
 };
 
 } // namespace Corvane::Tallyrun::Events::Postcard

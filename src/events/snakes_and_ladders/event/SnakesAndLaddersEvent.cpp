@@ -1,8 +1,8 @@
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 
 #include "events/framework/common/CommonEventConfigParts.h"
-#include "events/framework/common/CommonEventPackagesInitialSelector.h"
 #include "events/framework/common/CommonEventPackagesUpdatesPreparer.h"
+#include "events/framework/common/EventStateConfig.h"
 #include "events/framework/records/MasterConfigRules.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
@@ -85,17 +85,7 @@ const SnakesAndLaddersEventMetaData& SnakesAndLaddersEvent::MetaData() const {
 }
 
 void SnakesAndLaddersEvent::SelectPackages() {
-    namespace Selector = Core::CommonEventPackagesInitialSelector;
-    auto& data = *Meta().PackagesData;
-    const std::vector<Core::Records::MasterConfigEventPackage> update(data.Update.begin(), data.Update.end());
-    const auto selection = Selector::SelectPackages(data.Current, update, _config.Packages, _deps.Packages);
-    data.Current.clear();
-    for (const auto& package : selection.NewCurrentPackages) {
-        if (package) {
-            data.Current.push_back(*package);
-        }
-    }
-    data.Update.assign(selection.NewUpdatePackages.begin(), selection.NewUpdatePackages.end());
+    Core::SelectStartPackages(*Meta().PackagesData, _config.Packages, _deps.Packages);
     _deps.CommonData.SaveCommon();
 }
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "base/Subscription.h"
-#include "events/framework/common/CommonEventFinishConditions.h"
-#include "events/framework/common/CommonEventStartConditions.h"
-#include "events/framework/common/CommonEventTerminator.h"
+#include "events/framework/common/EventStateMachine.h"
 #include "events/snakes_and_ladders/event/ISnakesAndLaddersEventStateHost.h"
 
 #include <functional>
@@ -13,12 +10,16 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 // The time-out timer and the watch on the board's completion.
 using SnakesAndLaddersEventFinishConditions = Core::CommonEventFinishConditions<SnakesAndLaddersFinishReason>;
 
-// One event's life: waiting for its start conditions, launching once its
-// four packages are registered, finishing by time-out or by the player
-// reaching the last cell, a restart's new run, and the end, which runs once
-// whatever asks for it. The rules on the record are
-// SnakesAndLaddersEventMetaDataExt's. Main thread.
-class SnakesAndLaddersEventStateController {
+using SnakesAndLaddersEventStateMachine =
+    Core::EventStateMachine<SnakesAndLaddersEventMetaData, SnakesAndLaddersAnalyticsSource,
+                            SnakesAndLaddersGeneralState, SnakesAndLaddersFinishReason,
+                            SnakesAndLaddersEventFlags>;
+
+// One race's life, with a restart's new run. A win by the player reaching
+// the last cell asks for its popup at once and never turns a time-out into
+// a win; the widget counts as seen as much as the banner. The rules on the
+// record are SnakesAndLaddersEventMetaDataExt's. Main thread.
+class SnakesAndLaddersEventStateController final : public SnakesAndLaddersEventStateMachine {
 public:
     struct Deps {
         ISnakesAndLaddersEventStateHost& Host;
@@ -29,69 +30,45 @@ public:
         std::function<std::uint32_t()> Now;
     };
 
-    explicit SnakesAndLaddersEventStateController(Deps deps) : _deps(std::move(deps)) {}
+    explicit SnakesAndLaddersEventStateController(Deps deps);
 
-    void Initialize(std::function<void()> onStateChanged);
-    // After each package registration.
-    void TryLaunch();
-    void OnBannerShown();
-    void OnBannerHide();
-    void OnWidgetShown();
-    void OnFinishPopupOpenFromEventScreen() { OnFinishPopupOpen(); }
-    void OnFinishPopupOpenFromStartScreen() {
-        _isOpenFinishPopup = true;
-        OnFinishPopupOpen();
+    // The opponents start with the banner's first show.
+    void OnBannerShown() {
+        _host.LaunchEnemies();
+        SnakesAndLaddersEventStateMachine::OnBannerShown();
     }
-    void OnFinishPopupClosedFromEventScreen() {}
-    void OnFinishPopupClosedFromStartScreen();
+    void OnWidgetShown();
     void OnRestartPopupOpen();
     void OnRestartPopupClosed() { _isOpenRestartPopup = false; }
-    void SetOpenState(bool isOpen) { _isOpen = isOpen; }
 
-    bool IsOpen() const { return _isOpen; }
-    bool IsOpenFinishPopup() const { return _isOpenFinishPopup; }
     bool IsOpenRestartPopup() const { return _isOpenRestartPopup; }
-    bool IsTerminated() const { return _isTerminated; }
     // After the end closed the popups and the screen.
     void ClearOpenState() {
-        _isOpen = false;
-        _isOpenFinishPopup = false;
+        SetOpenState(false);
+        SetOpenFinishPopup(false);
         _isOpenRestartPopup = false;
     }
 
 private:
-    SnakesAndLaddersEventMetaData& Meta() { return _deps.Host.Meta(); }
-    bool Has(SnakesAndLaddersEventFlags flag) {
-        return (Meta().Flags & static_cast<std::uint64_t>(flag)) != 0;
+    // The new run keeps the end; the cleared BalanceApplied and the deleted
+    // progress file make the next levels validation lay a new board.
+    bool InitializeOwnState(SnakesAndLaddersGeneralState state) override;
+    bool ChecksEndAtFinish(SnakesAndLaddersFinishReason reason) override {
+        return reason == SnakesAndLaddersFinishReason::Timeout;
     }
-    void Set(SnakesAndLaddersEventFlags flag) { Meta().Flags |= static_cast<std::uint64_t>(flag); }
-    void InitializeIdle();
-    void InitializeFinished();
-    void InitializeRestarted();
-    void OnConditionsReached();
-    void AfterConditionsReached(bool isOnInitialize);
-    void OnFinishReached(SnakesAndLaddersFinishReason reason);
-    void OnTerminated();
-    void SetFinished(SnakesAndLaddersFinishReason reason);
-    void OnFinishPopupOpen();
-    // Ends the event with no popup: unwatched, or its packages are missing.
-    void FinishWithoutUi();
-    void ShowPopupOrFinish();
-    void TerminateOrRestartInternal();
-    void StartCheckComplete();
-    void StateChanged() const {
-        if (_onStateChanged) {
-            _onStateChanged();
-        }
+    bool IsSeenAtFinish(SnakesAndLaddersFinishReason) override {
+        return Has(SnakesAndLaddersEventFlags::BannerShown) || Has(SnakesAndLaddersEventFlags::WidgetShown);
+    }
+    bool CompleteUpgradesTimeout() override { return false; }
+    void ShowFinishPopup() override { _host.RequestShowPopup(); }
+    void ShowLaunched() override;
+    void EndEvent() override {
+        _host.TerminateOrRestart();
+        ClearOpenState();
     }
 
-    Deps _deps;
-    std::function<void()> _onStateChanged;
-    Base::Subscription _conditionsReached;
-    bool _isOpen = false;
-    bool _isOpenFinishPopup = false;
+    ISnakesAndLaddersEventStateHost& _host;
     bool _isOpenRestartPopup = false;
-    bool _isTerminated = false;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

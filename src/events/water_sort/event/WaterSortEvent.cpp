@@ -1,7 +1,7 @@
 #include "events/water_sort/event/WaterSortEvent.h"
 
 #include "events/framework/common/CommonEventConfigParts.h"
-#include "events/framework/common/CommonEventPackagesInitialSelector.h"
+#include "events/framework/common/EventStateConfig.h"
 #include "events/framework/records/MasterConfigRules.h"
 #include "events/water_sort/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
@@ -52,24 +52,12 @@ std::uint32_t WaterSortEvent::EventId() const {
 }
 
 void WaterSortEvent::SelectPackages() {
-    namespace Selector = Core::CommonEventPackagesInitialSelector;
-    auto& data = *_meta->PackagesData;
-    const std::vector<Core::Records::MasterConfigEventPackage> update(data.Update.begin(), data.Update.end());
-    const auto selection = Selector::SelectPackages(data.Current, update, _config.Packages, _deps.Packages);
-    data.Current.clear();
-    for (const auto& package : selection.NewCurrentPackages) {
-        if (package) {
-            data.Current.push_back(*package);
-        }
-    }
-    data.Update.assign(selection.NewUpdatePackages.begin(), selection.NewUpdatePackages.end());
+    Core::SelectStartPackages(*_meta->PackagesData, _config.Packages, _deps.Packages);
     _deps.SaveCommonData();
 }
 
 void WaterSortEvent::Initialize() {
-    const std::uint32_t duration = _config.Meta ? _config.Meta->DurationSec : 0;
-    if (_meta->Duration != duration && !_meta->HasFlag(WaterSortEventFlags::BalanceApplied)) {
-        _meta->Duration = duration;
+    if (Core::TakeConfiguredDuration<WaterSortEventFlags>(*_meta, _config)) {
         _deps.SaveCommonData();
     }
     _awards.Cache();
@@ -94,10 +82,8 @@ void WaterSortEvent::UpdateConfig(const Core::Records::MasterConfigEvent& config
         return;
     }
     _config = config;
-    const std::uint32_t duration = config.Meta ? config.Meta->DurationSec : 0;
-    if (GeneralState() == WaterSortGeneralState::Idle && _meta->Duration != duration &&
-        !_meta->HasFlag(WaterSortEventFlags::BalanceApplied)) {
-        _meta->Duration = duration;
+    if (GeneralState() == WaterSortGeneralState::Idle &&
+        Core::TakeConfiguredDuration<WaterSortEventFlags>(*_meta, config)) {
         _deps.SaveCommonData();
     }
     _awards.UseNewAwards(config.Awards);
