@@ -4,11 +4,8 @@
 #include "events/croco_quest/data/SubControllerCommonData.h"
 #include "events/framework/common/CommonEventPackagesUpdatesPreparer.h"
 
-#include <memory>
-
 namespace Corvane::Tallyrun::Events::CrocoQuest {
-using Core::PackageKitPackageOfType;
-using Core::Records::EventPackageType;
+using Core::PackageKitForward;
 using Core::Records::MasterConfigEventPackage;
 
 CrocoQuestEventPackagesController::CrocoQuestEventPackagesController(Deps deps) {
@@ -18,31 +15,18 @@ CrocoQuestEventPackagesController::CrocoQuestEventPackagesController(Deps deps) 
     // gets here.
     const auto current = Core::PackageKitCurrent(event->MetaData());
     const auto& meta = event->AnalyticsMeta();
-    auto validators = Adopt(
-        std::make_shared<CrocoQuestValidatorBanner>(
-            PackageKitPackageOfType(current, EventPackageType::Banner), deps.Bundles, meta, deps.IsTablet,
-            [registrar](const std::string& view, const ByteList& texts, const ByteList& themes) {
-                registrar->RegisterBanner(view, texts, themes);
-            }),
-        std::make_shared<CrocoQuestValidatorResources>(
-            PackageKitPackageOfType(current, EventPackageType::Resources), deps.Bundles, meta,
-            [registrar](const CrocoQuestEventBundleData& bundle, const ByteList& scene,
-                        const ByteList& themes, const ByteList& sounds) {
-                registrar->RegisterResources(bundle, scene, themes, sounds);
-            }),
-        std::make_shared<CrocoQuestValidatorLocalization>(
-            PackageKitPackageOfType(current, EventPackageType::Localization), deps.Bundles, meta,
-            [registrar](const ByteList& texts) { registrar->RegisterLocalization(texts); }),
-        std::make_shared<CrocoQuestValidatorLevels>(
-            PackageKitPackageOfType(current, EventPackageType::Levels), deps.Packages, meta,
-            [registrar](const auto& balance, const auto& sequence, bool isSegmentChanged,
-                        std::uint8_t segment) {
-                registrar->RegisterLevels(balance, sequence, isSegmentChanged, segment);
-            },
-            [event] { return event->Segment(); }));
-    Initialize(deps.Packages, meta, current, Core::PackageKitUpdates(event->MetaData()),
-               std::move(validators), std::nullopt, nullptr);
-    ReportDownloads([event] { CrocoQuestAnalytics::StateWait(*event); });
+    using Registrar = CrocoQuestEventPackagesRegistrar;
+    auto validators = Adopt(MakeBanner(current, deps.Bundles, meta, deps.IsTablet,
+                                       PackageKitForward(registrar, &Registrar::RegisterBanner)),
+                            MakeResources(current, deps.Bundles, meta,
+                                          PackageKitForward(registrar, &Registrar::RegisterResources)),
+                            MakeLocalization(current, deps.Bundles, meta,
+                                             PackageKitForward(registrar, &Registrar::RegisterLocalization)),
+                            MakeLevels(current, deps.Packages, meta,
+                                       PackageKitForward(registrar, &Registrar::RegisterLevels),
+                                       [event] { return event->Segment(); }));
+    Start(deps.Packages, meta, current, Core::PackageKitUpdates(event->MetaData()), std::move(validators),
+          [event] { CrocoQuestAnalytics::StateWait(*event); });
 }
 
 void CrocoQuestEventPackagesUpdatesPreparer::Prepare(CrocoQuestEventMetaData& meta,

@@ -45,11 +45,8 @@ void CrocoQuestValidatorBanner::Validate() {
         return FailWith("Has no BannerData");
     }
     const std::string& bannerPath = data->GetBannerPath(_isTablet);
-    if (bannerPath.empty()) {
-        return FailWith("Has no BannerView path");
-    }
-    if (!Sources().HasViewTemplate(bannerPath)) {
-        return FailWith("Has no BannerView");
+    if (const char* missing = Core::PackageKitBundles::BannerViewMissing(Sources(), bannerPath)) {
+        return FailWith(missing);
     }
     const auto localization = Load(Sources(), *this, data->LocalizationsPath);
     if (!localization) {
@@ -64,7 +61,7 @@ void CrocoQuestValidatorBanner::Validate() {
 
 std::string CrocoQuestValidatorResources::Check(const CrocoQuestEventBundleData& data,
                                                 ByteList (&loaded)[3]) {
-    const std::array<std::pair<const std::string*, const char*>, 11> required = {{
+    const Core::PackageKitBundles::NamedPath required[] = {
         {&data.UiSceneSettingsPath, "Has no UiSceneSettingsPath"},
         {&data.ThemesPath, "Has no ThemesPath"},
         {&data.SoundsPath, "Has no SoundsPath"},
@@ -76,11 +73,9 @@ std::string CrocoQuestValidatorResources::Check(const CrocoQuestEventBundleData&
         {&data.WinScreenPromoWidgetScriptablePath, "Has no WinScreenPromoWidgetScriptablePath"},
         {&data.FinishContentLosePath, "Has no FinishContentLosePath"},
         {&data.WelcomePopupContent, "Has no WelcomePopupContent"},
-    }};
-    for (const auto& [path, noPath] : required) {
-        if (path->empty()) {
-            return noPath;
-        }
+    };
+    if (const char* noPath = Core::PackageKitBundles::FirstEmpty(required)) {
+        return noPath;
     }
     // The existence order differs from the order above.
     const std::array<const std::string*, 11> existence = {&data.UiSceneSettingsPath,

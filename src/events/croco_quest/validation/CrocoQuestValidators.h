@@ -42,8 +42,6 @@ class CrocoQuestValidatorBanner final
     : public CrocoQuestBundleValidator<std::function<void(
           const std::string& bannerView, const ByteList& localization, const ByteList& themes)>> {
 public:
-    using ValidDelegate = std::function<void(const std::string& bannerView, const ByteList& localization,
-                                             const ByteList& themes)>;
     CrocoQuestValidatorBanner(Core::Records::MasterConfigEventPackage package,
                               Core::ICommonEventBundles& bundles,
                               Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet,
@@ -63,7 +61,6 @@ using CrocoQuestResourcesDelegate =
 
 class CrocoQuestValidatorResources final : public CrocoQuestBundleValidator<CrocoQuestResourcesDelegate> {
 public:
-    using ValidDelegate = CrocoQuestResourcesDelegate;
     using PackageKitValidator::PackageKitValidator;
     void Validate() override;
 
@@ -77,7 +74,6 @@ private:
 class CrocoQuestValidatorLocalization final
     : public CrocoQuestBundleValidator<std::function<void(const ByteList& localization)>> {
 public:
-    using ValidDelegate = std::function<void(const ByteList& localization)>;
     using PackageKitValidator::PackageKitValidator;
     void Validate() override;
 };

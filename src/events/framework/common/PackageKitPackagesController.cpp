@@ -31,6 +31,15 @@ void PackageKitPackagesBase::ReportDownloads(std::function<void()> report) {
     }
 }
 
+void PackageKitPackagesBase::Start(ICommonEventPackages& packages,
+                                   const Analytics::AnalyticsEventMeta& analyticsEventMeta,
+                                   std::span<const Package> current, std::span<const Package> update,
+                                   Validators validators, std::function<void()> reportDownload,
+                                   Platform::IVaneUtils* vaneUtils) {
+    Initialize(packages, analyticsEventMeta, current, update, std::move(validators), std::nullopt, vaneUtils);
+    ReportDownloads(std::move(reportDownload));
+}
+
 void PackageKitPackagesBase::OnValidatorFailed(CommonEventPackageValidatorBase& validator) {
     const auto type = static_cast<PackageType>(validator.Package().PackageType);
     OnPackageRefused(type);

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Tallyrun::Events::Core {
@@ -29,6 +30,13 @@ template <class Meta> std::span<const Records::MasterConfigEventPackage> Package
                              : std::span<const Records::MasterConfigEventPackage>();
 }
 
+// A validator's callback that hands what passed to `registrar`'s `method`;
+// `registrar` outlives it.
+template <class Registrar, class... Args>
+auto PackageKitForward(Registrar* registrar, void (Registrar::*method)(Args...)) {
+    return [registrar, method](Args... args) { (registrar->*method)(std::forward<Args>(args)...); };
+}
+
 // The framework's packages of one event with a module's validators: a
 // package that fails its check has its validator's flags reset and is
 // downloaded again (no limit on the rounds), then checked again.
@@ -41,6 +49,10 @@ protected:
     // Each download of the event's packages also goes to `report` (the wait
     // report); an empty one reports nothing.
     void ReportDownloads(std::function<void()> report);
+    // Initialize without cross validators, then ReportDownloads.
+    void Start(ICommonEventPackages& packages, const Analytics::AnalyticsEventMeta& analyticsEventMeta,
+               std::span<const Package> current, std::span<const Package> update, Validators validators,
+               std::function<void()> reportDownload, Platform::IVaneUtils* vaneUtils = nullptr);
     // Before a refused package's validator is reset and the package asked
     // for again.
     virtual void OnPackageRefused(PackageType) {}
@@ -68,6 +80,25 @@ public:
     }
 
 protected:
+    using Packages = std::span<const Package>;
+
+    // Each validator over its type's first package of `current` (an empty
+    // one when there is none), made of the validator's other arguments.
+    template <class... Args> static std::shared_ptr<Banner> MakeBanner(Packages current, Args&&... args) {
+        return Make<Banner>(current, PackageType::Banner, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    static std::shared_ptr<Resources> MakeResources(Packages current, Args&&... args) {
+        return Make<Resources>(current, PackageType::Resources, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    static std::shared_ptr<Localization> MakeLocalization(Packages current, Args&&... args) {
+        return Make<Localization>(current, PackageType::Localization, std::forward<Args>(args)...);
+    }
+    template <class... Args> static std::shared_ptr<Levels> MakeLevels(Packages current, Args&&... args) {
+        return Make<Levels>(current, PackageType::Levels, std::forward<Args>(args)...);
+    }
+
     // Keeps the validators and watches their failures; the map goes to
     // Initialize.
     Validators Adopt(std::shared_ptr<Banner> banner, std::shared_ptr<Resources> resources,
@@ -86,6 +117,12 @@ protected:
     }
 
 private:
+    template <class Validator, class... Args>
+    static std::shared_ptr<Validator> Make(Packages current, PackageType type, Args&&... args) {
+        return std::make_shared<Validator>(PackageKitPackageOfType(current, type),
+                                           std::forward<Args>(args)...);
+    }
+
     std::shared_ptr<Banner> _banner;
     std::shared_ptr<Resources> _resources;
     std::shared_ptr<Localization> _localization;

@@ -47,6 +47,8 @@ private:
 // success callback, which Terminate drops. `Source` must outlive it.
 template <class ModuleBase, class Source, class Delegate> class PackageKitValidator : public ModuleBase {
 public:
+    using ValidDelegate = Delegate;
+
     PackageKitValidator(Records::MasterConfigEventPackage package, Source& source,
                         Analytics::AnalyticsEventMeta analyticsEventMeta, Delegate onValid)
         : ModuleBase(std::move(package), std::move(analyticsEventMeta)), _source(&source),

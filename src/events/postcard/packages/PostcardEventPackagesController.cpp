@@ -2,20 +2,19 @@
 
 #include "events/postcard/analytics/PostcardAnalytics.h"
 
-#include <memory>
-
 namespace Corvane::Tallyrun::Events::Postcard {
 
-using Core::PackageKitPackageOfType;
+using Core::PackageKitForward;
 using Core::Records::EventPackageType;
 
 PostcardEventPackagesController::PostcardEventPackagesController(Deps deps)
     : _event(&deps.Event), _animations(&deps.Animations) {
     Validators validators = CreateValidators(deps);
     const PostcardEventMetaData& meta = deps.Event.Meta();
-    Initialize(deps.Packages, deps.Event.AnalyticsMeta(), Core::PackageKitCurrent(meta),
-               Core::PackageKitUpdates(meta), std::move(validators), std::nullopt, deps.VaneUtils);
-    ReportDownloads([this] { PostcardAnalytics::StateWait(*_event); });
+    Start(
+        deps.Packages, deps.Event.AnalyticsMeta(), Core::PackageKitCurrent(meta),
+        Core::PackageKitUpdates(meta), std::move(validators),
+        [this] { PostcardAnalytics::StateWait(*_event); }, deps.VaneUtils);
 }
 
 Core::CommonEventPackagesController::Validators
@@ -23,28 +22,15 @@ PostcardEventPackagesController::CreateValidators(const Deps& deps) {
     PostcardEventPackagesRegistrar* registrar = &deps.Registrar;
     const auto current = Core::PackageKitCurrent(deps.Event.Meta());
     const auto& analyticsMeta = deps.Event.AnalyticsMeta();
-    return Adopt(
-        std::make_shared<PostcardValidatorBanner>(
-            PackageKitPackageOfType(current, EventPackageType::Banner), deps.Assets, analyticsMeta,
-            deps.IsTablet,
-            [registrar](const std::string& path, const PostcardEventBannerData& data) {
-                registrar->RegisterBanner(path, data);
-            }),
-        std::make_shared<PostcardValidatorResources>(
-            PackageKitPackageOfType(current, EventPackageType::Resources), deps.Assets, analyticsMeta,
-            [registrar](const PostcardEventBundleData& data) { registrar->RegisterResources(data); }),
-        std::make_shared<PostcardValidatorLocalization>(
-            PackageKitPackageOfType(current, EventPackageType::Localization), deps.Assets, analyticsMeta,
-            [registrar](std::shared_ptr<PostcardLocalizationKeysSwapDictionary> swap) {
-                registrar->RegisterLocalization(std::move(swap));
-            }),
-        std::make_shared<PostcardValidatorLevels>(
-            PackageKitPackageOfType(current, EventPackageType::Levels), deps.Packages, analyticsMeta,
-            [registrar](const PostcardEventBalanceData& balance, bool isSegmentChanged,
-                        std::uint8_t segment) {
-                registrar->RegisterLevels(balance, isSegmentChanged, segment);
-            },
-            deps.Event));
+    using Registrar = PostcardEventPackagesRegistrar;
+    return Adopt(MakeBanner(current, deps.Assets, analyticsMeta, deps.IsTablet,
+                            PackageKitForward(registrar, &Registrar::RegisterBanner)),
+                 MakeResources(current, deps.Assets, analyticsMeta,
+                               PackageKitForward(registrar, &Registrar::RegisterResources)),
+                 MakeLocalization(current, deps.Assets, analyticsMeta,
+                                  PackageKitForward(registrar, &Registrar::RegisterLocalization)),
+                 MakeLevels(current, deps.Packages, analyticsMeta,
+                            PackageKitForward(registrar, &Registrar::RegisterLevels), deps.Event));
 }
 
 void PostcardEventPackagesController::OnPackageRefused(PackageType type) {

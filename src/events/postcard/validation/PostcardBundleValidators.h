@@ -31,8 +31,6 @@ class PostcardValidatorBanner final
     : public PostcardBundleValidator<
           std::function<void(const std::string& bannerViewPath, const PostcardEventBannerData&)>> {
 public:
-    using ValidDelegate =
-        std::function<void(const std::string& bannerViewPath, const PostcardEventBannerData&)>;
     PostcardValidatorBanner(Core::Records::MasterConfigEventPackage package, IPostcardPackageAssets& assets,
                             Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet,
                             ValidDelegate onValid);
@@ -47,7 +45,6 @@ private:
 class PostcardValidatorResources final
     : public PostcardBundleValidator<std::function<void(const PostcardEventBundleData&)>> {
 public:
-    using ValidDelegate = std::function<void(const PostcardEventBundleData&)>;
     using PackageKitValidator::PackageKitValidator;
     void Validate() override;
 
@@ -61,7 +58,6 @@ class PostcardValidatorLocalization final
     : public PostcardBundleValidator<
           std::function<void(std::shared_ptr<PostcardLocalizationKeysSwapDictionary>)>> {
 public:
-    using ValidDelegate = std::function<void(std::shared_ptr<PostcardLocalizationKeysSwapDictionary>)>;
     using PackageKitValidator::PackageKitValidator;
     void Validate() override;
 };

@@ -24,8 +24,6 @@ class PostcardValidatorLevels final
     : public Core::PackageKitValidator<PostcardValidatorBase, Core::ICommonEventPackages,
                                        PostcardLevelsDelegate> {
 public:
-    using ValidDelegate = PostcardLevelsDelegate;
-
     PostcardValidatorLevels(Core::Records::MasterConfigEventPackage package,
                             Core::ICommonEventPackages& packages,
                             Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid,

@@ -33,18 +33,13 @@ void SnakesAndLaddersValidatorBanner::Validate() {
         return FailWith("Has no BannerData");
     }
     const std::string& bannerPath = data->GetBannerPath(_isTablet);
-    if (bannerPath.empty()) {
-        return FailWith("Has no BannerView path");
+    if (const char* missing = Core::PackageKitBundles::BannerViewMissing(Sources(), bannerPath)) {
+        return FailWith(missing);
     }
-    if (!Sources().HasViewTemplate(bannerPath)) {
-        return FailWith("Has no BannerView");
-    }
-    if (data->LocalizationsPath.empty() ||
-        !Core::PackageKitBundles::Holds(Sources(), Package(), eventId, data->LocalizationsPath)) {
+    if (!Core::PackageKitBundles::Holds(Sources(), Package(), eventId, data->LocalizationsPath)) {
         return FailWith("Has no Localization");
     }
-    if (data->ThemesPath.empty() ||
-        !Core::PackageKitBundles::Holds(Sources(), Package(), eventId, data->ThemesPath)) {
+    if (!Core::PackageKitBundles::Holds(Sources(), Package(), eventId, data->ThemesPath)) {
         return FailWith("Has no Themes");
     }
     Pass(*data);
@@ -52,37 +47,25 @@ void SnakesAndLaddersValidatorBanner::Validate() {
 
 std::string SnakesAndLaddersValidatorResources::Check(const SnakesAndLaddersEventBundleData& data) {
     const std::uint32_t eventId = AnalyticsEventMeta().EventId;
-    const auto holds = [&](const std::string& path) {
-        return Core::PackageKitBundles::Holds(Sources(), Package(), eventId, path);
-    };
-    const std::pair<const std::string*, const char*> loaded[] = {{&data.UiSceneSettingsPath, "SceneSettings"},
-                                                                 {&data.ThemesPath, "Themes"},
-                                                                 {&data.SoundsPath, "Sounds"}};
-    const char* const pathNames[] = {"UiSceneSettingsPath", "ThemesPath", "SoundsPath"};
-    for (std::size_t i = 0; i < std::size(loaded); ++i) {
-        if (loaded[i].first->empty()) {
-            return std::string("Has no ") + pathNames[i];
-        }
-        if (!holds(*loaded[i].first)) {
-            return std::string("Has no ") + loaded[i].second;
-        }
+    if (std::string missing = Core::PackageKitBundles::CheckLoadedAssets(
+            Sources(), Package(), eventId, data.UiSceneSettingsPath, data.ThemesPath, data.SoundsPath);
+        !missing.empty()) {
+        return missing;
     }
-    const std::pair<const std::string*, const char*> named[] = {
-        {&data.TutorialsPath, "TutorialsPath"},
-        {&data.RewardsPath, "RewardsPath"},
-        {&data.ScreenSettingsPath, "ScreenSettingsPath"},
-        {&data.FinishContentWinPath, "FinishContentWinPath"},
-        {&data.WinScreenWidgetContentPath, "WinScreenWidgetContentPath"},
-        {&data.WinScreenPromoWidgetScriptablePath, "WinScreenPromoWidgetScriptablePath"},
-        {&data.WinScreenWalletWidgetScriptablePath, "WinScreenWalletWidgetScriptablePath"},
-        {&data.AppIconScriptablePath, "AppIconScriptablePath"},
-        {&data.FinishContentCompletePath, "FinishContentCompletePath"},
-        {&data.FinishContentLosePath, "FinishContentLosePath"},
+    const Core::PackageKitBundles::NamedPath named[] = {
+        {&data.TutorialsPath, "Has no TutorialsPath"},
+        {&data.RewardsPath, "Has no RewardsPath"},
+        {&data.ScreenSettingsPath, "Has no ScreenSettingsPath"},
+        {&data.FinishContentWinPath, "Has no FinishContentWinPath"},
+        {&data.WinScreenWidgetContentPath, "Has no WinScreenWidgetContentPath"},
+        {&data.WinScreenPromoWidgetScriptablePath, "Has no WinScreenPromoWidgetScriptablePath"},
+        {&data.WinScreenWalletWidgetScriptablePath, "Has no WinScreenWalletWidgetScriptablePath"},
+        {&data.AppIconScriptablePath, "Has no AppIconScriptablePath"},
+        {&data.FinishContentCompletePath, "Has no FinishContentCompletePath"},
+        {&data.FinishContentLosePath, "Has no FinishContentLosePath"},
     };
-    for (const auto& [path, name] : named) {
-        if (path->empty()) {
-            return std::string("Has no ") + name;
-        }
+    if (const char* noPath = Core::PackageKitBundles::FirstEmpty(named)) {
+        return noPath;
     }
     // One look into the bundle for all ten; a path named twice is looked up once.
     const std::vector<const std::string*> order = {&data.TutorialsPath,

@@ -20,7 +20,6 @@ using SnakesAndLaddersBundleValidator =
 class SnakesAndLaddersValidatorBanner final
     : public SnakesAndLaddersBundleValidator<std::function<void(const SnakesAndLaddersEventBannerData&)>> {
 public:
-    using ValidDelegate = std::function<void(const SnakesAndLaddersEventBannerData& bannerData)>;
     // `isTablet`: the device is a tablet, whose banner the data may name apart.
     SnakesAndLaddersValidatorBanner(Core::Records::MasterConfigEventPackage package,
                                     SnakesAndLaddersBundleSource& bundles,
@@ -35,7 +34,6 @@ private:
 class SnakesAndLaddersValidatorResources final
     : public SnakesAndLaddersBundleValidator<std::function<void(const SnakesAndLaddersEventBundleData&)>> {
 public:
-    using ValidDelegate = std::function<void(const SnakesAndLaddersEventBundleData& bundleData)>;
     using PackageKitValidator::PackageKitValidator;
     void Validate() override;
 
@@ -47,7 +45,6 @@ private:
 class SnakesAndLaddersValidatorLocalization final
     : public SnakesAndLaddersBundleValidator<std::function<void(const std::vector<std::uint8_t>&)>> {
 public:
-    using ValidDelegate = std::function<void(const std::vector<std::uint8_t>& localizationFiles)>;
     using PackageKitValidator::PackageKitValidator;
     void Validate() override;
 };

@@ -49,34 +49,25 @@ void WaterSortValidatorBanner::Validate() {
     if (data->GetBannerDataPath(_isTablet).empty()) {
         return FailWith("Has no BannerData path");
     }
-    if (data->LocalizationsPath.empty() ||
-        !Core::PackageKitBundles::Holds(Sources(), Package(), eventId, data->LocalizationsPath)) {
+    if (!Core::PackageKitBundles::Holds(Sources(), Package(), eventId, data->LocalizationsPath)) {
         return FailWith("Has no Localization");
     }
-    if (data->ThemesPath.empty() ||
-        !Core::PackageKitBundles::Holds(Sources(), Package(), eventId, data->ThemesPath)) {
+    if (!Core::PackageKitBundles::Holds(Sources(), Package(), eventId, data->ThemesPath)) {
         return FailWith("Has no Themes");
     }
     Pass(*data);
 }
 
 std::string WaterSortValidatorResources::Check(const WaterSortEventBundleData& data) {
-    const std::uint32_t eventId = AnalyticsEventMeta().EventId;
     // Loaded here: the path must be given and hold its asset.
-    const std::tuple<const std::string*, const char*, const char*> loaded[] = {
-        {&data.UiSceneSettingsPath, "Has no UiSceneSettingsPath", "Has no SceneSettings"},
-        {&data.ThemesPath, "Has no ThemesPath", "Has no Themes"},
-        {&data.SoundsPath, "Has no SoundsPath", "Has no Sounds"}};
-    for (const auto& [path, noPath, noAsset] : loaded) {
-        if (path->empty()) {
-            return noPath;
-        }
-        if (!Core::PackageKitBundles::Holds(Sources(), Package(), eventId, *path)) {
-            return noAsset;
-        }
+    if (std::string missing = Core::PackageKitBundles::CheckLoadedAssets(
+            Sources(), Package(), AnalyticsEventMeta().EventId, data.UiSceneSettingsPath, data.ThemesPath,
+            data.SoundsPath);
+        !missing.empty()) {
+        return missing;
     }
     // Loaded by the screens: only the path is required now.
-    const std::pair<const std::string*, const char*> named[] = {
+    const Core::PackageKitBundles::NamedPath named[] = {
         {&data.TutorialsPath, "Has no TutorialsPath"},
         {&data.RewardsPath, "Has no RewardsPath"},
         {&data.EventScreenScriptableDataPath, "Has no EventScreenScriptableDataPath"},
@@ -88,10 +79,8 @@ std::string WaterSortValidatorResources::Check(const WaterSortEventBundleData& d
         {&data.MoreMovesPopupContentPath, "Has no MoreMovesPopupContentPath "},
         {&data.FinishContentLosePath, "Has no FinishContentLosePath"},
         {&data.AppIconScriptableDataPath, "Has no AppIconScriptableDataPath"}};
-    for (const auto& [path, noPath] : named) {
-        if (path->empty()) {
-            return noPath;
-        }
+    if (const char* noPath = Core::PackageKitBundles::FirstEmpty(named)) {
+        return noPath;
     }
     return {};
 }

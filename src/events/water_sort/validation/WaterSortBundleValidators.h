@@ -22,7 +22,6 @@ using WaterSortBundleValidator =
 class WaterSortValidatorBanner final
     : public WaterSortBundleValidator<std::function<void(const WaterSortEventBannerData&)>> {
 public:
-    using ValidDelegate = std::function<void(const WaterSortEventBannerData&)>;
     WaterSortValidatorBanner(Core::Records::MasterConfigEventPackage package,
                              Core::ICommonEventBundles& bundles,
                              Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet,
@@ -38,7 +37,6 @@ private:
 class WaterSortValidatorResources final
     : public WaterSortBundleValidator<std::function<void(const WaterSortEventBundleData&)>> {
 public:
-    using ValidDelegate = std::function<void(const WaterSortEventBundleData&)>;
     using PackageKitValidator::PackageKitValidator;
     void Validate() override;
 
@@ -50,7 +48,6 @@ private:
 // The full texts of the event.
 class WaterSortValidatorLocalization final : public WaterSortBundleValidator<std::function<void()>> {
 public:
-    using ValidDelegate = std::function<void()>;
     using PackageKitValidator::PackageKitValidator;
     void Validate() override;
 };

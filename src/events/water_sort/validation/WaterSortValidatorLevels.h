@@ -25,7 +25,6 @@ class WaterSortValidatorLevels final
     : public Core::PackageKitValidator<WaterSortValidatorBase, Core::ICommonEventPackages,
                                        WaterSortLevelsDelegate> {
 public:
-    using ValidDelegate = WaterSortLevelsDelegate;
     // The event's segment, 1 to 6.
     using SegmentRequestDelegate = std::function<std::uint8_t()>;
 
