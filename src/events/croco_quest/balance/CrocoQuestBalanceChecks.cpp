@@ -1,11 +1,9 @@
 #include "events/croco_quest/balance/CrocoQuestBalanceChecks.h"
 
-#include "base/Format.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/framework/records/MasterConfigRules.h"
+#include "events/framework/common/PackageKitConfigCheck.h"
 
-#include <array>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -101,50 +99,18 @@ CrocoQuestCheck CrocoQuestEventSequenceDataExt::IsValid(const CrocoQuestEventSeq
 
 namespace {
 
-void HandleException(std::string_view subject, std::string_view message) {
+void ConfigException(std::string_view subject, std::string_view message) {
     Core::Analytics::EventsCoreAnalytics::GameHandledException(
         "croco-quest", Constants::Module::Version, "config", Core::Analytics::ExceptionReason::invalid_value,
         subject, message);
 }
 
-bool IsPackageValid(const Core::Records::MasterConfigEvent& config, Core::Records::EventPackageType type,
-                    std::string_view typeName, std::uint32_t eventId) {
-    if (Core::Records::MasterConfigEventPackageExt::GetPackage(config.Packages, type) != nullptr) {
-        return true;
-    }
-    HandleException("packages", Base::Format("{0} package null. ev id: {1}", typeName, eventId));
-    return false;
-}
-
 } // namespace
 
 bool MasterConfigEventExt::ValidateCrocoQuest(const Core::Records::MasterConfigEvent* config) {
-    if (config == nullptr) {
-        return false;
-    }
-    const std::uint32_t eventId = config->Meta ? config->Meta->EventId : 0;
     // An empty array is stored like an absent one and reads back empty, so
     // "null" is what a config from the wire has.
-    if (config->Awards.empty()) {
-        HandleException("awards", Base::Format("awards are null. ev id: {0}", eventId));
-        return false;
-    }
-    if (config->Packages.empty()) {
-        HandleException("packages", Base::Format("packages are null. ev id: {0}", eventId));
-        return false;
-    }
-    using Core::Records::EventPackageType;
-    constexpr std::array<std::pair<EventPackageType, std::string_view>, 4> types = {{
-        {EventPackageType::Banner, "Banner"},
-        {EventPackageType::Resources, "Resources"},
-        {EventPackageType::Localization, "Localization"},
-        {EventPackageType::Levels, "Levels"},
-    }};
-    bool valid = true;
-    for (const auto& [type, name] : types) {
-        valid = IsPackageValid(*config, type, name, eventId) && valid;
-    }
-    return valid;
+    return Core::PackageKitConfigCheck::Validate(config, {}, ConfigException);
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

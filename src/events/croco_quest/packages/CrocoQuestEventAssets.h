@@ -1,5 +1,7 @@
 #pragma once
 
+#include "events/framework/common/PackageKitBannerData.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,16 +15,7 @@
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 // "CrocoQuestEventBannerData.asset" of the Banner package.
-struct CrocoQuestEventBannerData {
-    std::string BannerPhonePath;
-    std::string BannerTabletPath; // may be empty: tablets then use the phone banner
-    std::string LocalizationsPath;
-    std::string ThemesPath;
-
-    const std::string& GetBannerPath(bool isTablet) const {
-        return isTablet && !BannerTabletPath.empty() ? BannerTabletPath : BannerPhonePath;
-    }
-};
+using CrocoQuestEventBannerData = Core::PackageKitBannerData;
 
 // "CrocoQuestEventBundleData.asset" of the Resources package.
 struct CrocoQuestEventBundleData {

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "base/Subscription.h"
 #include "events/croco_quest/event/ICrocoEventParts.h"
 #include "events/croco_quest/packages/CrocoQuestEventPackagesRegistrar.h"
 #include "events/croco_quest/validation/CrocoQuestValidators.h"
-#include "events/framework/common/CommonEventPackagesController.h"
+#include "events/framework/common/PackageKitPackagesController.h"
 
-#include <memory>
 #include <span>
-#include <vector>
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
@@ -21,7 +18,9 @@ class SubControllerCommonData;
 // again; there is no limit on the rounds. No device utilities are given, so
 // the framework's own free-space test always passes. Every door, the
 // registrar and the event must outlive it. Main thread.
-class CrocoQuestEventPackagesController final : public Core::CommonEventPackagesController {
+class CrocoQuestEventPackagesController final
+    : public Core::PackageKitPackagesController<CrocoQuestValidatorBanner, CrocoQuestValidatorResources,
+                                                CrocoQuestValidatorLocalization, CrocoQuestValidatorLevels> {
 public:
     struct Deps {
         Core::ICommonEventPackages& Packages;
@@ -33,20 +32,6 @@ public:
 
     // Over the event meta's PackagesData: Current in use, Update pending.
     explicit CrocoQuestEventPackagesController(Deps deps);
-
-    CrocoQuestValidatorBanner& ValidatorBanner() { return *_banner; }
-    CrocoQuestValidatorResources& ValidatorResources() { return *_resources; }
-    CrocoQuestValidatorLocalization& ValidatorLocalization() { return *_localization; }
-    CrocoQuestValidatorLevels& ValidatorLevels() { return *_levels; }
-
-private:
-    void OnValidatorFailed(CrocoQuestValidatorBase& validator);
-
-    std::shared_ptr<CrocoQuestValidatorBanner> _banner;
-    std::shared_ptr<CrocoQuestValidatorResources> _resources;
-    std::shared_ptr<CrocoQuestValidatorLocalization> _localization;
-    std::shared_ptr<CrocoQuestValidatorLevels> _levels;
-    std::vector<Base::Subscription> _subscriptions;
 };
 
 namespace CrocoQuestEventPackagesUpdatesPreparer {

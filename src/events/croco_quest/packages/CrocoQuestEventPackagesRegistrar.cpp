@@ -32,17 +32,12 @@ std::string Where(std::uint32_t eventId, const char* part = nullptr) {
 
 } // namespace
 
-void CrocoQuestEventPackagesRegistrar::Registered(bool& flag) {
-    flag = true;
-    _event->TryLaunch();
-}
-
 void CrocoQuestEventPackagesRegistrar::AddTexts(const Bytes& texts, bool isBanner) const {
     Core::SubControllerLocalization* localization = _services->Localization;
     if (!localization) {
         return;
     }
-    const std::string where = Where(_eventId, isBanner ? "banner texts" : "texts");
+    const std::string where = Where(EventId(), isBanner ? "banner texts" : "texts");
     const auto files = Core::LocalizationUtils::ReadFlatTextFiles(texts, where);
     if (!files) {
         Log::Write(Log::LogType::Warning,
@@ -50,7 +45,7 @@ void CrocoQuestEventPackagesRegistrar::AddTexts(const Bytes& texts, bool isBanne
         return;
     }
     localization->TryAddLocalizationEvent(localization->CreateAdditionalProvider(
-        Constants::Module::EventTypeId, _eventId, files, isBanner ? BannerTextsPart : std::string_view{},
+        Constants::Module::EventTypeId, EventId(), files, isBanner ? BannerTextsPart : std::string_view{},
         isBanner ? BannerTextsPriority : FullTextsPriority, true));
 }
 
@@ -60,10 +55,10 @@ void CrocoQuestEventPackagesRegistrar::RegisterBanner(const std::string& bannerV
     AddTexts(localization, true);
     if (_services->Themes) {
         _services->Themes->AddThemesProvider(
-            _eventId, BannerThemesPart,
-            Core::EventThemesJson::ReadSimple(_services->Assets, TextOf(themes), Where(_eventId, "banner")));
+            EventId(), BannerThemesPart,
+            Core::EventThemesJson::ReadSimple(_services->Assets, TextOf(themes), Where(EventId(), "banner")));
     }
-    Registered(_isRegisteredBanner);
+    RegisteredBanner();
 }
 
 void CrocoQuestEventPackagesRegistrar::RegisterResources(const CrocoQuestEventBundleData& bundle,
@@ -71,30 +66,31 @@ void CrocoQuestEventPackagesRegistrar::RegisterResources(const CrocoQuestEventBu
                                                          const Bytes& sounds) {
     _event->SetBundle(bundle);
     if (_services->Ui && _services->BuildSceneSettings) {
-        if (auto settings = _services->BuildSceneSettings(_eventId, sceneSettings)) {
-            _services->Ui->AddSceneSettingsEvent(Constants::Module::EventTypeId, _eventId,
+        if (auto settings = _services->BuildSceneSettings(EventId(), sceneSettings)) {
+            _services->Ui->AddSceneSettingsEvent(Constants::Module::EventTypeId, EventId(),
                                                  std::move(settings));
         }
     }
     if (_services->Themes) {
         _services->Themes->AddThemesProvider(
-            _eventId, Core::EventThemesJson::ReadSimple(_services->Assets, TextOf(themes), Where(_eventId)));
+            EventId(),
+            Core::EventThemesJson::ReadSimple(_services->Assets, TextOf(themes), Where(EventId())));
     }
     if (_services->Sounds) {
         auto set =
-            Sound::SoundSettingsAssets::Parse(_services->Assets, TextOf(sounds), Where(_eventId, "sounds"));
+            Sound::SoundSettingsAssets::Parse(_services->Assets, TextOf(sounds), Where(EventId(), "sounds"));
         if (set) {
-            _services->Sounds->AddSettings(_eventId, *set);
+            _services->Sounds->AddSettings(EventId(), *set);
         } else {
             Log::Write(Log::LogType::Warning, set.Error().message + "; they are left out");
         }
     }
-    Registered(_isRegisteredResources);
+    RegisteredResources();
 }
 
 void CrocoQuestEventPackagesRegistrar::RegisterLocalization(const Bytes& localization) {
     AddTexts(localization, false);
-    Registered(_isRegisteredLocalization);
+    RegisteredLocalization();
 }
 
 void CrocoQuestEventPackagesRegistrar::RegisterLevels(
@@ -102,22 +98,22 @@ void CrocoQuestEventPackagesRegistrar::RegisterLevels(
     const std::shared_ptr<CrocoQuestEventSequenceData>& sequence, bool isSegmentChanged,
     std::uint8_t newSegment) {
     _event->SetBalance(balance, sequence, isSegmentChanged, newSegment);
-    Registered(_isRegisteredLevels);
+    RegisteredLevels();
 }
 
 void CrocoQuestEventPackagesRegistrar::UnregisterAll() {
-    if ((_isRegisteredBanner || _isRegisteredLocalization) && _services->Localization) {
-        _services->Localization->TryRemoveLocalizationEvent(Constants::Module::EventTypeId, _eventId);
+    if ((IsRegisteredBanner() || IsRegisteredLocalization()) && _services->Localization) {
+        _services->Localization->TryRemoveLocalizationEvent(Constants::Module::EventTypeId, EventId());
     }
-    if ((_isRegisteredBanner || _isRegisteredResources) && _services->Themes) {
-        _services->Themes->RemoveThemesProvider(_eventId);
+    if ((IsRegisteredBanner() || IsRegisteredResources()) && _services->Themes) {
+        _services->Themes->RemoveThemesProvider(EventId());
     }
-    if (_isRegisteredResources) {
+    if (IsRegisteredResources()) {
         if (_services->Sounds) {
-            _services->Sounds->RemoveSettings(_eventId);
+            _services->Sounds->RemoveSettings(EventId());
         }
         if (_services->Ui) {
-            _services->Ui->RemoveSceneSettingsEvent(Constants::Module::EventTypeId, _eventId);
+            _services->Ui->RemoveSceneSettingsEvent(Constants::Module::EventTypeId, EventId());
         }
     }
     _event->UnregisterAll();

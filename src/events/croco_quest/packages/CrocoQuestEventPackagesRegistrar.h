@@ -2,6 +2,7 @@
 
 #include "events/croco_quest/event/ICrocoEventParts.h"
 #include "events/croco_quest/packages/CrocoQuestRegistrarServices.h"
+#include "events/framework/common/PackageKitRegistrar.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,12 +20,14 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 // settings with the framework's UI. An asset that does not read is logged
 // and left out. The flags are never reset: a package validated again
 // repeats its steps. `services` and `event` must outlive it. Main thread.
-class CrocoQuestEventPackagesRegistrar {
+class CrocoQuestEventPackagesRegistrar final : public Core::PackageKitRegistrar {
 public:
     using Bytes = std::vector<std::uint8_t>;
 
     CrocoQuestEventPackagesRegistrar(const CrocoQuestRegistrarServices& services, ICrocoEventParts& event)
-        : _services(&services), _event(&event), _eventId(event.EventId()) {}
+        : PackageKitRegistrar(nullptr, event.EventId()), _services(&services), _event(&event) {
+        SetEventHooks([ev = &event] { ev->TryLaunch(); }, nullptr);
+    }
 
     void RegisterBanner(const std::string& bannerView, const Bytes& localization, const Bytes& themes);
     void RegisterResources(const CrocoQuestEventBundleData& bundle, const Bytes& sceneSettings,
@@ -33,29 +36,15 @@ public:
     void RegisterLevels(const std::shared_ptr<CrocoQuestEventBalanceData>& balance,
                         const std::shared_ptr<CrocoQuestEventSequenceData>& sequence, bool isSegmentChanged,
                         std::uint8_t newSegment);
-    // When the event terminates: undoes what was registered; the flags stay.
+    // When the event terminates: undoes what was registered with the
+    // framework's services; the flags stay.
     void UnregisterAll();
 
-    bool IsRegisteredBanner() const { return _isRegisteredBanner; }
-    bool IsRegisteredResources() const { return _isRegisteredResources; }
-    bool IsRegisteredLocalization() const { return _isRegisteredLocalization; }
-    bool IsRegisteredLevels() const { return _isRegisteredLevels; }
-    bool IsAllRegistered() const {
-        return _isRegisteredBanner && _isRegisteredResources && _isRegisteredLocalization &&
-               _isRegisteredLevels;
-    }
-
 private:
-    void Registered(bool& flag);
     void AddTexts(const Bytes& texts, bool isBanner) const;
 
     const CrocoQuestRegistrarServices* _services;
     ICrocoEventParts* _event;
-    std::uint32_t _eventId;
-    bool _isRegisteredBanner = false;
-    bool _isRegisteredResources = false;
-    bool _isRegisteredLocalization = false;
-    bool _isRegisteredLevels = false;
 };
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -44,7 +44,7 @@ void CrocoQuestValidatorLevels::Pass(const Pair& pair, bool isSegmentChanged, st
 std::optional<CrocoQuestValidatorLevels::Pair>
 CrocoQuestValidatorLevels::TryRead(const std::string& balancePath, const std::string& sequencePath) {
     const auto invalid = [this](const std::string& message) {
-        CrocoQuestAnalytics::PackageInvalid(AnalyticsEventMeta(), Package(), message);
+        ReportInvalid(message);
         return std::nullopt;
     };
     const auto unreadable = [this](const std::string& message) {

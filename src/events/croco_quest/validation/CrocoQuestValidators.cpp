@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/balance/CrocoQuestBalanceChecks.h"
+#include "events/framework/common/PackageKitBundleChecks.h"
 
 #include <array>
 #include <map>
@@ -15,10 +16,6 @@ constexpr const char* BannerDataAsset = "CrocoQuestEventBannerData.asset";
 constexpr const char* BundleDataAsset = "CrocoQuestEventBundleData.asset";
 constexpr const char* LocalizationAsset = "CrocoQuestLocalizationFiles_Full.asset";
 
-void Report(const CrocoQuestValidatorBase& validator, std::string_view message) {
-    CrocoQuestAnalytics::PackageInvalid(validator.AnalyticsEventMeta(), validator.Package(), message);
-}
-
 // The asset at `path`; none for an empty path or a missing asset.
 std::optional<ByteList> Load(Core::ICommonEventBundles& bundles, const CrocoQuestValidatorBase& validator,
                              const std::string& path) {
@@ -30,53 +27,41 @@ std::optional<ByteList> Load(Core::ICommonEventBundles& bundles, const CrocoQues
 
 } // namespace
 
+void CrocoQuestValidatorBase::ReportInvalid(std::string_view message) const {
+    CrocoQuestAnalytics::PackageInvalid(AnalyticsEventMeta(), Package(), message);
+}
+
 CrocoQuestValidatorBanner::CrocoQuestValidatorBanner(Core::Records::MasterConfigEventPackage package,
                                                      Core::ICommonEventBundles& bundles,
                                                      Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
                                                      bool isTablet, ValidDelegate onValid)
-    : CrocoQuestValidatorBase(std::move(package), std::move(analyticsEventMeta)), _bundles(&bundles),
-      _isTablet(isTablet), _onValid(std::move(onValid)) {}
+    : PackageKitValidator(std::move(package), bundles, std::move(analyticsEventMeta), std::move(onValid)),
+      _isTablet(isTablet) {}
 
 void CrocoQuestValidatorBanner::Validate() {
-    const auto fail = [this](std::string_view message) {
-        Report(*this, message);
-        FailLogic();
-    };
-    const auto bytes = Load(*_bundles, *this, BannerDataAsset);
+    const auto bytes = Load(Sources(), *this, BannerDataAsset);
     const auto data = bytes ? CrocoQuestEventAssets::ReadBannerData(*bytes) : std::nullopt;
     if (!data) {
-        return fail("Has no BannerData");
+        return FailWith("Has no BannerData");
     }
     const std::string& bannerPath = data->GetBannerPath(_isTablet);
-    if (bannerPath.empty()) {
-        return fail("Has no BannerView path");
+    if (const char* missing = Core::PackageKitBundles::BannerViewMissing(Sources(), bannerPath)) {
+        return FailWith(missing);
     }
-    if (!_bundles->HasViewTemplate(bannerPath)) {
-        return fail("Has no BannerView");
-    }
-    const auto localization = Load(*_bundles, *this, data->LocalizationsPath);
+    const auto localization = Load(Sources(), *this, data->LocalizationsPath);
     if (!localization) {
-        return fail("Has no Localization");
+        return FailWith("Has no Localization");
     }
-    const auto themes = Load(*_bundles, *this, data->ThemesPath);
+    const auto themes = Load(Sources(), *this, data->ThemesPath);
     if (!themes) {
-        return fail("Has no Themes");
+        return FailWith("Has no Themes");
     }
-    PassLogic();
-    if (_onValid) {
-        _onValid(bannerPath, *localization, *themes);
-    }
+    Pass(bannerPath, *localization, *themes);
 }
-
-CrocoQuestValidatorResources::CrocoQuestValidatorResources(
-    Core::Records::MasterConfigEventPackage package, Core::ICommonEventBundles& bundles,
-    Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid)
-    : CrocoQuestValidatorBase(std::move(package), std::move(analyticsEventMeta)), _bundles(&bundles),
-      _onValid(std::move(onValid)) {}
 
 std::string CrocoQuestValidatorResources::Check(const CrocoQuestEventBundleData& data,
                                                 ByteList (&loaded)[3]) {
-    const std::array<std::pair<const std::string*, const char*>, 11> required = {{
+    const Core::PackageKitBundles::NamedPath required[] = {
         {&data.UiSceneSettingsPath, "Has no UiSceneSettingsPath"},
         {&data.ThemesPath, "Has no ThemesPath"},
         {&data.SoundsPath, "Has no SoundsPath"},
@@ -88,11 +73,9 @@ std::string CrocoQuestValidatorResources::Check(const CrocoQuestEventBundleData&
         {&data.WinScreenPromoWidgetScriptablePath, "Has no WinScreenPromoWidgetScriptablePath"},
         {&data.FinishContentLosePath, "Has no FinishContentLosePath"},
         {&data.WelcomePopupContent, "Has no WelcomePopupContent"},
-    }};
-    for (const auto& [path, noPath] : required) {
-        if (path->empty()) {
-            return noPath;
-        }
+    };
+    if (const char* noPath = Core::PackageKitBundles::FirstEmpty(required)) {
+        return noPath;
     }
     // The existence order differs from the order above.
     const std::array<const std::string*, 11> existence = {&data.UiSceneSettingsPath,
@@ -106,17 +89,11 @@ std::string CrocoQuestValidatorResources::Check(const CrocoQuestEventBundleData&
                                                           &data.WinScreenPromoWidgetScriptablePath,
                                                           &data.ScreenSettingsPath,
                                                           &data.WelcomePopupContent};
-    std::map<std::string, bool> found;
-    for (const std::string* path : existence) {
-        found.emplace(*path, false); // a repeated path is looked up once
-    }
-    if (!_bundles->TryCheckResourcesExists(Package(), AnalyticsEventMeta().EventId, found)) {
-        return "TryCheckResourcesExists return false";
-    }
-    for (const std::string* path : existence) {
-        if (!found[*path]) {
-            return *path + " is not exist";
-        }
+    if (std::string missing = Core::PackageKitBundles::FirstMissing(
+            Sources(), Package(), AnalyticsEventMeta().EventId, existence,
+            {"TryCheckResourcesExists return false", "", " is not exist"});
+        !missing.empty()) {
+        return missing;
     }
     const std::array<std::pair<const std::string*, const char*>, 3> assets = {{
         {&data.UiSceneSettingsPath, "Has no SceneSettings"},
@@ -124,7 +101,7 @@ std::string CrocoQuestValidatorResources::Check(const CrocoQuestEventBundleData&
         {&data.SoundsPath, "Has no Sounds"},
     }};
     for (std::size_t i = 0; i < assets.size(); ++i) {
-        auto bytes = Load(*_bundles, *this, *assets[i].first);
+        auto bytes = Load(Sources(), *this, *assets[i].first);
         if (!bytes) {
             return assets[i].second;
         }
@@ -134,41 +111,26 @@ std::string CrocoQuestValidatorResources::Check(const CrocoQuestEventBundleData&
 }
 
 void CrocoQuestValidatorResources::Validate() {
-    const auto bytes = Load(*_bundles, *this, BundleDataAsset);
+    const auto bytes = Load(Sources(), *this, BundleDataAsset);
     const auto data = bytes ? CrocoQuestEventAssets::ReadBundleData(*bytes) : std::nullopt;
     if (!data) {
-        Report(*this, "Has no BundleData");
-        return FailLogic();
+        return FailWith("Has no BundleData");
     }
     ByteList loaded[3];
     const std::string failure = Check(*data, loaded);
-    _bundles->UnloadUnusedAssets();
+    Sources().UnloadUnusedAssets();
     if (!failure.empty()) {
-        Report(*this, failure);
-        return FailLogic();
+        return FailWith(failure);
     }
-    PassLogic();
-    if (_onValid) {
-        _onValid(*data, loaded[0], loaded[1], loaded[2]);
-    }
+    Pass(*data, loaded[0], loaded[1], loaded[2]);
 }
 
-CrocoQuestValidatorLocalization::CrocoQuestValidatorLocalization(
-    Core::Records::MasterConfigEventPackage package, Core::ICommonEventBundles& bundles,
-    Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid)
-    : CrocoQuestValidatorBase(std::move(package), std::move(analyticsEventMeta)), _bundles(&bundles),
-      _onValid(std::move(onValid)) {}
-
 void CrocoQuestValidatorLocalization::Validate() {
-    const auto localization = Load(*_bundles, *this, LocalizationAsset);
+    const auto localization = Load(Sources(), *this, LocalizationAsset);
     if (!localization) {
-        Report(*this, "Has no Localization");
-        return FailLogic();
+        return FailWith("Has no Localization");
     }
-    PassLogic();
-    if (_onValid) {
-        _onValid(*localization);
-    }
+    Pass(*localization);
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

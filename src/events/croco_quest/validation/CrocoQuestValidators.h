@@ -3,9 +3,9 @@
 #include "events/croco_quest/packages/CrocoQuestEventAssets.h"
 #include "events/croco_quest/records/CrocoQuestEventBalanceData.h"
 #include "events/croco_quest/records/CrocoQuestEventSequenceData.h"
-#include "events/framework/common/CommonEventPackageValidatorBase.h"
 #include "events/framework/common/ICommonEventBundles.h"
 #include "events/framework/common/ICommonEventPackages.h"
+#include "events/framework/common/PackageKitValidatorBase.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,65 +22,60 @@
 // packages door must outlive the validators. Main thread.
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
-using CrocoQuestValidatorBase = Core::CommonEventPackageValidatorBase;
+// The framework's kit with the module's report of a failed step.
+class CrocoQuestValidatorBase : public Core::PackageKitValidatorBase {
+public:
+    using Core::PackageKitValidatorBase::PackageKitValidatorBase;
+
+protected:
+    void ReportInvalid(std::string_view message) const override;
+};
+
 using ByteList = std::vector<std::uint8_t>;
 
+template <class Delegate>
+using CrocoQuestBundleValidator =
+    Core::PackageKitValidator<CrocoQuestValidatorBase, Core::ICommonEventBundles, Delegate>;
+
 // The banner view template, its texts and its themes.
-class CrocoQuestValidatorBanner final : public CrocoQuestValidatorBase {
+class CrocoQuestValidatorBanner final
+    : public CrocoQuestBundleValidator<std::function<void(
+          const std::string& bannerView, const ByteList& localization, const ByteList& themes)>> {
 public:
-    using ValidDelegate = std::function<void(const std::string& bannerView, const ByteList& localization,
-                                             const ByteList& themes)>;
     CrocoQuestValidatorBanner(Core::Records::MasterConfigEventPackage package,
                               Core::ICommonEventBundles& bundles,
                               Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet,
                               ValidDelegate onValid);
     void Validate() override;
-    void Terminate() override { _onValid = nullptr; }
 
 private:
-    Core::ICommonEventBundles* _bundles;
     bool _isTablet;
-    ValidDelegate _onValid;
 };
 
 // Every path of the bundle data, and the scene settings, themes and sounds it
 // names, loaded here. Equal paths are looked up once each, so such a bundle
 // passes when every path exists.
-class CrocoQuestValidatorResources final : public CrocoQuestValidatorBase {
+using CrocoQuestResourcesDelegate =
+    std::function<void(const CrocoQuestEventBundleData& bundle, const ByteList& sceneSettings,
+                       const ByteList& themes, const ByteList& sounds)>;
+
+class CrocoQuestValidatorResources final : public CrocoQuestBundleValidator<CrocoQuestResourcesDelegate> {
 public:
-    using ValidDelegate =
-        std::function<void(const CrocoQuestEventBundleData& bundle, const ByteList& sceneSettings,
-                           const ByteList& themes, const ByteList& sounds)>;
-    CrocoQuestValidatorResources(Core::Records::MasterConfigEventPackage package,
-                                 Core::ICommonEventBundles& bundles,
-                                 Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
-                                 ValidDelegate onValid);
+    using PackageKitValidator::PackageKitValidator;
     void Validate() override;
-    void Terminate() override { _onValid = nullptr; }
 
 private:
     // The failure message, or "" when the bundle passes (then the three
     // loaded assets are in `loaded`).
     std::string Check(const CrocoQuestEventBundleData& data, ByteList (&loaded)[3]);
-
-    Core::ICommonEventBundles* _bundles;
-    ValidDelegate _onValid;
 };
 
 // The event's full texts.
-class CrocoQuestValidatorLocalization final : public CrocoQuestValidatorBase {
+class CrocoQuestValidatorLocalization final
+    : public CrocoQuestBundleValidator<std::function<void(const ByteList& localization)>> {
 public:
-    using ValidDelegate = std::function<void(const ByteList& localization)>;
-    CrocoQuestValidatorLocalization(Core::Records::MasterConfigEventPackage package,
-                                    Core::ICommonEventBundles& bundles,
-                                    Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
-                                    ValidDelegate onValid);
+    using PackageKitValidator::PackageKitValidator;
     void Validate() override;
-    void Terminate() override { _onValid = nullptr; }
-
-private:
-    Core::ICommonEventBundles* _bundles;
-    ValidDelegate _onValid;
 };
 
 // The balance and sequence of the event's segment, falling back to the

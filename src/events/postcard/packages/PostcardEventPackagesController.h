@@ -1,17 +1,12 @@
 #pragma once
 
-#include "base/Subscription.h"
-#include "events/framework/common/CommonEventPackagesController.h"
+#include "events/framework/common/PackageKitPackagesController.h"
 #include "events/postcard/IPostcardEventParts.h"
 #include "events/postcard/packages/PostcardEventPackagesRegistrar.h"
 #include "events/postcard/services/SubControllerExternalAnimations.h"
 #include "events/postcard/validation/IPostcardPackageAssets.h"
 #include "events/postcard/validation/PostcardBundleValidators.h"
 #include "events/postcard/validation/PostcardValidatorLevels.h"
-
-#include <memory>
-#include <span>
-#include <vector>
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
@@ -22,7 +17,9 @@ namespace Corvane::Tallyrun::Events::Postcard {
 // controllers the package went out of use); every download sends the wait
 // report. Everything in Deps must outlive it; `VaneUtils` may be null (the
 // free-space check then always passes). Main thread.
-class PostcardEventPackagesController final : public Core::CommonEventPackagesController {
+class PostcardEventPackagesController final
+    : public Core::PackageKitPackagesController<PostcardValidatorBanner, PostcardValidatorResources,
+                                                PostcardValidatorLocalization, PostcardValidatorLevels> {
 public:
     struct Deps {
         Core::ICommonEventPackages& Packages;
@@ -37,24 +34,12 @@ public:
     // The packages in use and the pending updates are the event meta's.
     explicit PostcardEventPackagesController(Deps deps);
 
-    PostcardValidatorBanner& ValidatorBanner() { return *_banner; }
-    PostcardValidatorResources& ValidatorResources() { return *_resources; }
-    PostcardValidatorLocalization& ValidatorLocalization() { return *_localization; }
-    PostcardValidatorLevels& ValidatorLevels() { return *_levels; }
-    // Drops the validators' callbacks: a later pass registers nothing.
-    void TerminateValidators();
-
 private:
     Validators CreateValidators(const Deps& deps);
-    void OnValidatorFailed(PostcardValidatorBase& validator);
+    void OnPackageRefused(PackageType type) override;
 
     IPostcardEventParts* _event;
     SubControllerExternalAnimations* _animations;
-    std::shared_ptr<PostcardValidatorBanner> _banner;
-    std::shared_ptr<PostcardValidatorResources> _resources;
-    std::shared_ptr<PostcardValidatorLocalization> _localization;
-    std::shared_ptr<PostcardValidatorLevels> _levels;
-    std::vector<Base::Subscription> _subscriptions;
 };
 
 } // namespace Corvane::Tallyrun::Events::Postcard

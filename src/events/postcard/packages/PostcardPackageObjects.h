@@ -1,5 +1,7 @@
 #pragma once
 
+#include "events/framework/common/PackageKitBannerData.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -36,17 +38,7 @@ struct PostcardEventBundleData {
     PostcardPromoPopupType PromoPopupType = PostcardPromoPopupType::None;
 };
 
-struct PostcardEventBannerData {
-    std::string BannerPhonePath;
-    std::string BannerTabletPath;
-    std::string LocalizationsPath;
-    std::string ThemesPath;
-
-    // The tablet's view on a tablet when it has one, else the phone's.
-    const std::string& GetBannerPath(bool isTablet) const {
-        return isTablet && !BannerTabletPath.empty() ? BannerTabletPath : BannerPhonePath;
-    }
-};
+using PostcardEventBannerData = Core::PackageKitBannerData;
 
 // A postcard's picture: `Sprite` names a PNG resource of the same package.
 struct QualityAward {

@@ -30,20 +30,19 @@ bool Holds(IPostcardPackageAssets& assets, const PostcardValidatorBase& validato
 
 } // namespace
 
-void PostcardValidatorBase::FailWith(std::string_view message) {
-    PostcardAnalytics::PackageInvalid(_analyticsEventMeta, _package, message);
-    FailLogic();
+void PostcardValidatorBase::ReportInvalid(std::string_view message) const {
+    PostcardAnalytics::PackageInvalid(AnalyticsEventMeta(), Package(), message);
 }
 
 PostcardValidatorBanner::PostcardValidatorBanner(Core::Records::MasterConfigEventPackage package,
                                                  IPostcardPackageAssets& assets,
                                                  Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
                                                  bool isTablet, ValidDelegate onValid)
-    : PostcardValidatorBase(std::move(package), std::move(analyticsEventMeta)), _assets(&assets),
-      _isTablet(isTablet), _onValid(std::move(onValid)) {}
+    : PackageKitValidator(std::move(package), assets, std::move(analyticsEventMeta), std::move(onValid)),
+      _isTablet(isTablet) {}
 
 void PostcardValidatorBanner::Validate() {
-    const auto data = LoadAsset(*_assets, *this, BannerDataAsset, PostcardPackageObjects::ReadBannerData);
+    const auto data = LoadAsset(Sources(), *this, BannerDataAsset, PostcardPackageObjects::ReadBannerData);
     if (!data) {
         return FailWith("Has no BannerData");
     }
@@ -51,27 +50,17 @@ void PostcardValidatorBanner::Validate() {
     if (path.empty()) {
         return FailWith("Has no BannerView path");
     }
-    if (!_assets->HasView(path)) {
+    if (!Sources().HasView(path)) {
         return FailWith("Has no BannerView");
     }
-    if (!Holds(*_assets, *this, data->LocalizationsPath)) {
+    if (!Holds(Sources(), *this, data->LocalizationsPath)) {
         return FailWith("Has no Localization");
     }
-    if (!Holds(*_assets, *this, data->ThemesPath)) {
+    if (!Holds(Sources(), *this, data->ThemesPath)) {
         return FailWith("Has no Themes");
     }
-    PassLogic();
-    if (_onValid) {
-        _onValid(path, *data);
-    }
+    Pass(path, *data);
 }
-
-PostcardValidatorResources::PostcardValidatorResources(Core::Records::MasterConfigEventPackage package,
-                                                       IPostcardPackageAssets& assets,
-                                                       Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
-                                                       ValidDelegate onValid)
-    : PostcardValidatorBase(std::move(package), std::move(analyticsEventMeta)), _assets(&assets),
-      _onValid(std::move(onValid)) {}
 
 std::string PostcardValidatorResources::Check(const PostcardEventBundleData& data) {
     const std::pair<const std::string*, const char*> required[] = {
@@ -116,7 +105,7 @@ std::string PostcardValidatorResources::Check(const PostcardEventBundleData& dat
     case PostcardPromoPopupType::None:
         break;
     }
-    const auto exist = _assets->CheckResourcesExist(Package(), AnalyticsEventMeta().EventId, names);
+    const auto exist = Sources().CheckResourcesExist(Package(), AnalyticsEventMeta().EventId, names);
     if (!exist) {
         return "TryCheckBundleResourcesExists return false";
     }
@@ -124,7 +113,7 @@ std::string PostcardValidatorResources::Check(const PostcardEventBundleData& dat
         const auto found = exist->find(name);
         if (found == exist->end() || !found->second) {
             // A view is a builder of the template registry, not package data.
-            if (!_assets->HasView(name)) {
+            if (!Sources().HasView(name)) {
                 return name + " is not exist";
             }
         }
@@ -134,7 +123,7 @@ std::string PostcardValidatorResources::Check(const PostcardEventBundleData& dat
         {&data.ThemesPath, "Has no Themes"},
         {&data.SoundsPath, "Has no Sounds"}};
     for (const auto& [path, missing] : loaded) {
-        if (!Holds(*_assets, *this, *path) && !_assets->HasView(*path)) {
+        if (!Holds(Sources(), *this, *path) && !Sources().HasView(*path)) {
             return missing;
         }
     }
@@ -142,7 +131,7 @@ std::string PostcardValidatorResources::Check(const PostcardEventBundleData& dat
 }
 
 void PostcardValidatorResources::Validate() {
-    const auto data = LoadAsset(*_assets, *this, BundleDataAsset, PostcardPackageObjects::ReadBundleData);
+    const auto data = LoadAsset(Sources(), *this, BundleDataAsset, PostcardPackageObjects::ReadBundleData);
     if (!data) {
         return FailWith("Has no BundleData");
     }
@@ -151,33 +140,22 @@ void PostcardValidatorResources::Validate() {
     if (const std::string failure = Check(*data); !failure.empty()) {
         return FailWith(failure);
     }
-    PassLogic();
-    if (_onValid) {
-        _onValid(*data);
-    }
+    Pass(*data);
 }
 
-PostcardValidatorLocalization::PostcardValidatorLocalization(
-    Core::Records::MasterConfigEventPackage package, IPostcardPackageAssets& assets,
-    Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid)
-    : PostcardValidatorBase(std::move(package), std::move(analyticsEventMeta)), _assets(&assets),
-      _onValid(std::move(onValid)) {}
-
 void PostcardValidatorLocalization::Validate() {
-    if (!Holds(*_assets, *this, LocalizationFilesAsset)) {
+    if (!Holds(Sources(), *this, LocalizationFilesAsset)) {
         return FailWith("Has no Localization");
     }
-    auto swap = LoadAsset(*_assets, *this, SwapDictionaryAsset, PostcardLocalizationKeysSwapDictionary::Read);
+    auto swap =
+        LoadAsset(Sources(), *this, SwapDictionaryAsset, PostcardLocalizationKeysSwapDictionary::Read);
     if (!swap) {
         return FailWith("Has no swap dict");
     }
     if (const auto error = swap->Validate()) {
         return FailWith("swap dict error: " + *error);
     }
-    PassLogic();
-    if (_onValid) {
-        _onValid(std::make_shared<PostcardLocalizationKeysSwapDictionary>(std::move(*swap)));
-    }
+    Pass(std::make_shared<PostcardLocalizationKeysSwapDictionary>(std::move(*swap)));
 }
 
 } // namespace Corvane::Tallyrun::Events::Postcard

@@ -20,57 +20,46 @@ inline constexpr const char* BundleDataAsset = "PostcardEventBundleData.asset";
 inline constexpr const char* LocalizationFilesAsset = "PostcardLocalizationFiles_Full.asset";
 inline constexpr const char* SwapDictionaryAsset = "PostcardLocalizationSwapDictData.asset";
 
-// The banner view (a registered builder) and its texts and themes.
-class PostcardValidatorBanner final : public PostcardValidatorBase {
+template <class Delegate>
+using PostcardBundleValidator =
+    Core::PackageKitValidator<PostcardValidatorBase, IPostcardPackageAssets, Delegate>;
+
+// The banner view (a registered builder) and its texts and themes; a pass
+// hands on the view's path on this device, then the banner data it came
+// from.
+class PostcardValidatorBanner final
+    : public PostcardBundleValidator<
+          std::function<void(const std::string& bannerViewPath, const PostcardEventBannerData&)>> {
 public:
-    // The view's path on this device, then the banner data it came from.
-    using ValidDelegate =
-        std::function<void(const std::string& bannerViewPath, const PostcardEventBannerData&)>;
     PostcardValidatorBanner(Core::Records::MasterConfigEventPackage package, IPostcardPackageAssets& assets,
                             Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet,
                             ValidDelegate onValid);
     void Validate() override;
-    void Terminate() override { _onValid = nullptr; }
 
 private:
-    IPostcardPackageAssets* _assets;
     bool _isTablet;
-    ValidDelegate _onValid;
 };
 
 // Every path of the bundle data present and held by the package (views by
 // the template registry), then the scene settings, themes and sounds.
-class PostcardValidatorResources final : public PostcardValidatorBase {
+class PostcardValidatorResources final
+    : public PostcardBundleValidator<std::function<void(const PostcardEventBundleData&)>> {
 public:
-    using ValidDelegate = std::function<void(const PostcardEventBundleData&)>;
-    PostcardValidatorResources(Core::Records::MasterConfigEventPackage package,
-                               IPostcardPackageAssets& assets,
-                               Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid);
+    using PackageKitValidator::PackageKitValidator;
     void Validate() override;
-    void Terminate() override { _onValid = nullptr; }
 
 private:
     // The failure message, or "" when everything is there.
     std::string Check(const PostcardEventBundleData& data);
-
-    IPostcardPackageAssets* _assets;
-    ValidDelegate _onValid;
 };
 
 // The full texts and the key swap dictionary.
-class PostcardValidatorLocalization final : public PostcardValidatorBase {
+class PostcardValidatorLocalization final
+    : public PostcardBundleValidator<
+          std::function<void(std::shared_ptr<PostcardLocalizationKeysSwapDictionary>)>> {
 public:
-    using ValidDelegate = std::function<void(std::shared_ptr<PostcardLocalizationKeysSwapDictionary>)>;
-    PostcardValidatorLocalization(Core::Records::MasterConfigEventPackage package,
-                                  IPostcardPackageAssets& assets,
-                                  Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
-                                  ValidDelegate onValid);
+    using PackageKitValidator::PackageKitValidator;
     void Validate() override;
-    void Terminate() override { _onValid = nullptr; }
-
-private:
-    IPostcardPackageAssets* _assets;
-    ValidDelegate _onValid;
 };
 
 } // namespace Corvane::Tallyrun::Events::Postcard

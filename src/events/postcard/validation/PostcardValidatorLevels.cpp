@@ -12,8 +12,8 @@ PostcardValidatorLevels::PostcardValidatorLevels(Core::Records::MasterConfigEven
                                                  Core::ICommonEventPackages& packages,
                                                  Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
                                                  ValidDelegate onValid, const IPostcardEventParts& ev)
-    : PostcardValidatorBase(std::move(package), std::move(analyticsEventMeta)), _packages(&packages),
-      _onValid(std::move(onValid)), _ev(&ev) {}
+    : PackageKitValidator(std::move(package), packages, std::move(analyticsEventMeta), std::move(onValid)),
+      _ev(&ev) {}
 
 void PostcardValidatorLevels::Validate() {
     std::uint8_t segment = _ev->Segment();
@@ -31,19 +31,16 @@ void PostcardValidatorLevels::Validate() {
         FailLogic();
         return;
     }
-    PassLogic();
-    if (_onValid) {
-        _onValid(*balance, isSegmentChanged, segment);
-    }
+    Pass(*balance, isSegmentChanged, segment);
 }
 
 std::optional<PostcardEventBalanceData>
 PostcardValidatorLevels::TryReadAndValidate(const std::string& path, std::uint32_t expectedStages) {
     const auto invalid = [this](const std::string& message) {
-        PostcardAnalytics::PackageInvalid(AnalyticsEventMeta(), Package(), message);
+        ReportInvalid(message);
         return std::nullopt;
     };
-    const auto bytes = _packages->GetCvrResourceBytes(Package().PackageType, Package().PackageId, path);
+    const auto bytes = Sources().GetCvrResourceBytes(Package().PackageType, Package().PackageId, path);
     if (!bytes) {
         return invalid("balance bytes are null. path: " + path);
     }

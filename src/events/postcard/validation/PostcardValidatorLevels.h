@@ -17,17 +17,18 @@ namespace Corvane::Tallyrun::Events::Postcard {
 // back to the default balance, and the event goes on with segment 0. Each
 // attempt reports its own cause. An active event also needs as many
 // postcards as it started with. `packages` and `ev` must outlive it.
-class PostcardValidatorLevels final : public PostcardValidatorBase {
-public:
-    using ValidDelegate = std::function<void(const PostcardEventBalanceData& balance, bool isSegmentChanged,
-                                             std::uint8_t newSegment)>;
+using PostcardLevelsDelegate = std::function<void(const PostcardEventBalanceData& balance,
+                                                  bool isSegmentChanged, std::uint8_t newSegment)>;
 
+class PostcardValidatorLevels final
+    : public Core::PackageKitValidator<PostcardValidatorBase, Core::ICommonEventPackages,
+                                       PostcardLevelsDelegate> {
+public:
     PostcardValidatorLevels(Core::Records::MasterConfigEventPackage package,
                             Core::ICommonEventPackages& packages,
                             Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid,
                             const IPostcardEventParts& ev);
     void Validate() override;
-    void Terminate() override { _onValid = nullptr; }
 
     // The balance named `path` when it reads and passes; none, reported, otherwise.
     // `expectedStages` 0: any count.
@@ -35,8 +36,6 @@ public:
                                                                std::uint32_t expectedStages);
 
 private:
-    Core::ICommonEventPackages* _packages;
-    ValidDelegate _onValid;
     const IPostcardEventParts* _ev;
 };
 

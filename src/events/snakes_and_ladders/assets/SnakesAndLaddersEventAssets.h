@@ -3,6 +3,7 @@
 #include "base/Result.h"
 #include "engine/Color.h"
 #include "engine/Vector2.h"
+#include "events/framework/common/PackageKitBannerData.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,17 +19,7 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 enum class SnakesAndLaddersAssetFailure { BadAsset };
 
 // "SnakesAndLaddersEventBannerData.asset" of the banner bundle.
-struct SnakesAndLaddersEventBannerData {
-    std::string BannerPhonePath;
-    std::string BannerTabletPath;
-    std::string LocalizationsPath;
-    std::string ThemesPath;
-
-    // The tablet banner on a tablet when it has one, else the phone banner.
-    const std::string& GetBannerPath(bool isTablet) const {
-        return isTablet && !BannerTabletPath.empty() ? BannerTabletPath : BannerPhonePath;
-    }
-};
+using SnakesAndLaddersEventBannerData = Core::PackageKitBannerData;
 
 struct SnakesAndLaddersEventPlacePaletteItem {
     Engine::Color ColorOuterShadow;

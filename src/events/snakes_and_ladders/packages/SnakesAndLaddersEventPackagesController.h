@@ -1,15 +1,12 @@
 #pragma once
 
-#include "base/Subscription.h"
-#include "events/framework/common/CommonEventPackagesController.h"
+#include "events/framework/common/PackageKitPackagesController.h"
 #include "events/snakes_and_ladders/packages/SnakesAndLaddersEventPackagesRegistrar.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersBundleValidators.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersValidatorLevels.h"
 
 #include <functional>
-#include <memory>
 #include <span>
-#include <vector>
 
 // The packages of one event: the framework's downloads and validation with
 // the module's four validators (banner, resources, localisation, levels,
@@ -19,7 +16,10 @@
 // `packages`, `bundles` and `registrar` outlive it. Main thread.
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-class SnakesAndLaddersEventPackagesController final : public Core::CommonEventPackagesController {
+class SnakesAndLaddersEventPackagesController final
+    : public Core::PackageKitPackagesController<
+          SnakesAndLaddersValidatorBanner, SnakesAndLaddersValidatorResources,
+          SnakesAndLaddersValidatorLocalization, SnakesAndLaddersValidatorLevels> {
 public:
     struct Deps {
         Core::ICommonEventPackages& Packages;
@@ -37,23 +37,6 @@ public:
     SnakesAndLaddersEventPackagesController(Deps deps,
                                             std::span<const Core::Records::MasterConfigEventPackage> current,
                                             std::span<const Core::Records::MasterConfigEventPackage> update);
-
-    SnakesAndLaddersValidatorBanner& ValidatorBanner() const { return *_banner; }
-    SnakesAndLaddersValidatorResources& ValidatorResources() const { return *_resources; }
-    SnakesAndLaddersValidatorLocalization& ValidatorLocalization() const { return *_localization; }
-    SnakesAndLaddersValidatorLevels& ValidatorLevels() const { return *_levels; }
-    // Drops the validators' callbacks: a later pass registers nothing.
-    void TerminateValidators();
-
-private:
-    void OnValidatorFailed(SnakesAndLaddersValidatorBase& validator);
-
-    std::shared_ptr<SnakesAndLaddersValidatorBanner> _banner;
-    std::shared_ptr<SnakesAndLaddersValidatorResources> _resources;
-    std::shared_ptr<SnakesAndLaddersValidatorLocalization> _localization;
-    std::shared_ptr<SnakesAndLaddersValidatorLevels> _levels;
-    Base::Subscription _downloaded;
-    std::vector<Base::Subscription> _failures;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/framework/common/PackageKitRegistrar.h"
 #include "events/snakes_and_ladders/assets/SnakesAndLaddersEventAssets.h"
 #include "events/snakes_and_ladders/packages/ISnakesAndLaddersEventRegistrations.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersValidatorLevels.h"
@@ -14,7 +15,7 @@
 // outlives it. Main thread.
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-class SnakesAndLaddersEventPackagesRegistrar {
+class SnakesAndLaddersEventPackagesRegistrar final : public Core::PackageKitRegistrar {
 public:
     using SetBanner = std::function<void(const SnakesAndLaddersEventBannerData&)>;
     using SetBundle = std::function<void(const SnakesAndLaddersEventBundleData&)>;
@@ -23,7 +24,7 @@ public:
 
     SnakesAndLaddersEventPackagesRegistrar(ISnakesAndLaddersEventRegistrations* registrations,
                                            std::uint32_t eventId)
-        : _registrations(registrations), _eventId(eventId) {}
+        : PackageKitRegistrar(registrations, eventId), _registrations(registrations) {}
 
     // Once, before the downloads start.
     void Initialize(SetBanner setBanner, SetBundle setBundle, SetBalance setBalance,
@@ -34,35 +35,15 @@ public:
     void RegisterLocalization();
     void RegisterLevels(const Core::Records::MasterConfigEventPackage& package,
                         const SnakesAndLaddersLevelsContent& content);
-    // When the event ends: undoes what was registered; the flags stay.
-    void UnregisterAll();
-
-    bool IsRegisteredBanner() const { return _isRegisteredBanner; }
-    bool IsRegisteredResources() const { return _isRegisteredResources; }
-    bool IsRegisteredLocalization() const { return _isRegisteredLocalization; }
-    bool IsRegisteredLevels() const { return _isRegisteredLevels; }
-    bool IsAllRegistered() const {
-        return _isRegisteredBanner && _isRegisteredResources && _isRegisteredLocalization &&
-               _isRegisteredLevels;
-    }
     // The balance variant day the levels package was read with.
     std::uint32_t BalanceDays() const { return _balanceDays; }
 
 private:
-    void Registered(bool& flag);
-
     ISnakesAndLaddersEventRegistrations* _registrations;
-    std::uint32_t _eventId;
-    bool _isRegisteredBanner = false;
-    bool _isRegisteredResources = false;
-    bool _isRegisteredLocalization = false;
-    bool _isRegisteredLevels = false;
     std::uint32_t _balanceDays = 0;
     SetBanner _setBanner;
     SetBundle _setBundle;
     SetBalance _setBalance;
-    std::function<void()> _tryLaunch;
-    std::function<void()> _unregisterAll;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

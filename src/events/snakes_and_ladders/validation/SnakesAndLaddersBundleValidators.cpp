@@ -1,5 +1,6 @@
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersBundleValidators.h"
 
+#include "events/framework/common/PackageKitBundleChecks.h"
 #include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 
@@ -8,95 +9,63 @@
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-namespace {
-
 using Core::Analytics::ExceptionReason;
 
-bool Holds(SnakesAndLaddersBundleSource& bundles, const Core::Records::MasterConfigEventPackage& package,
-           std::uint32_t eventId, const std::string& path) {
-    std::map<std::string, bool> resources{{path, false}};
-    return bundles.TryCheckResourcesExists(package, eventId, resources) && resources[path];
+void SnakesAndLaddersValidatorBase::ReportInvalid(std::string_view message) const {
+    SnakesAndLaddersAnalytics::PackageInvalid(AnalyticsEventMeta(), Package(), message,
+                                              ExceptionReason::invalid_value);
 }
-
-} // namespace
 
 SnakesAndLaddersValidatorBanner::SnakesAndLaddersValidatorBanner(
     Core::Records::MasterConfigEventPackage package, SnakesAndLaddersBundleSource& bundles,
     Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet, ValidDelegate onValid)
-    : SnakesAndLaddersValidatorBase(std::move(package), std::move(analyticsEventMeta)), _bundles(&bundles),
-      _isTablet(isTablet), _onValid(std::move(onValid)) {}
+    : PackageKitValidator(std::move(package), bundles, std::move(analyticsEventMeta), std::move(onValid)),
+      _isTablet(isTablet) {}
 
 void SnakesAndLaddersValidatorBanner::Validate() {
     const std::uint32_t eventId = AnalyticsEventMeta().EventId;
-    const auto fail = [this](const char* message) {
-        SnakesAndLaddersAnalytics::PackageInvalid(AnalyticsEventMeta(), Package(), message,
-                                                  ExceptionReason::invalid_value);
-        FailLogic();
-    };
     const auto bytes =
-        _bundles->LoadBytes(Package(), eventId, std::string(Constants::BundlePath::BannerData));
+        Sources().LoadBytes(Package(), eventId, std::string(Constants::BundlePath::BannerData));
     const auto data = bytes ? SnakesAndLaddersEventAssets::ReadBannerData(*bytes)
                             : Base::Result<SnakesAndLaddersEventBannerData, SnakesAndLaddersAssetFailure>(
                                   Base::Fail(SnakesAndLaddersAssetFailure::BadAsset));
     if (!data) {
-        return fail("Has no BannerData");
+        return FailWith("Has no BannerData");
     }
     const std::string& bannerPath = data->GetBannerPath(_isTablet);
-    if (bannerPath.empty()) {
-        return fail("Has no BannerView path");
+    if (const char* missing = Core::PackageKitBundles::BannerViewMissing(Sources(), bannerPath)) {
+        return FailWith(missing);
     }
-    if (!_bundles->HasViewTemplate(bannerPath)) {
-        return fail("Has no BannerView");
+    if (!Core::PackageKitBundles::Holds(Sources(), Package(), eventId, data->LocalizationsPath)) {
+        return FailWith("Has no Localization");
     }
-    if (data->LocalizationsPath.empty() || !Holds(*_bundles, Package(), eventId, data->LocalizationsPath)) {
-        return fail("Has no Localization");
+    if (!Core::PackageKitBundles::Holds(Sources(), Package(), eventId, data->ThemesPath)) {
+        return FailWith("Has no Themes");
     }
-    if (data->ThemesPath.empty() || !Holds(*_bundles, Package(), eventId, data->ThemesPath)) {
-        return fail("Has no Themes");
-    }
-    PassLogic();
-    if (_onValid) {
-        _onValid(*data);
-    }
+    Pass(*data);
 }
-
-SnakesAndLaddersValidatorResources::SnakesAndLaddersValidatorResources(
-    Core::Records::MasterConfigEventPackage package, SnakesAndLaddersBundleSource& bundles,
-    Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid)
-    : SnakesAndLaddersValidatorBase(std::move(package), std::move(analyticsEventMeta)), _bundles(&bundles),
-      _onValid(std::move(onValid)) {}
 
 std::string SnakesAndLaddersValidatorResources::Check(const SnakesAndLaddersEventBundleData& data) {
     const std::uint32_t eventId = AnalyticsEventMeta().EventId;
-    const auto holds = [&](const std::string& path) { return Holds(*_bundles, Package(), eventId, path); };
-    const std::pair<const std::string*, const char*> loaded[] = {{&data.UiSceneSettingsPath, "SceneSettings"},
-                                                                 {&data.ThemesPath, "Themes"},
-                                                                 {&data.SoundsPath, "Sounds"}};
-    const char* const pathNames[] = {"UiSceneSettingsPath", "ThemesPath", "SoundsPath"};
-    for (std::size_t i = 0; i < std::size(loaded); ++i) {
-        if (loaded[i].first->empty()) {
-            return std::string("Has no ") + pathNames[i];
-        }
-        if (!holds(*loaded[i].first)) {
-            return std::string("Has no ") + loaded[i].second;
-        }
+    if (std::string missing = Core::PackageKitBundles::CheckLoadedAssets(
+            Sources(), Package(), eventId, data.UiSceneSettingsPath, data.ThemesPath, data.SoundsPath);
+        !missing.empty()) {
+        return missing;
     }
-    const std::pair<const std::string*, const char*> named[] = {
-        {&data.TutorialsPath, "TutorialsPath"},
-        {&data.RewardsPath, "RewardsPath"},
-        {&data.ScreenSettingsPath, "ScreenSettingsPath"},
-        {&data.FinishContentWinPath, "FinishContentWinPath"},
-        {&data.WinScreenWidgetContentPath, "WinScreenWidgetContentPath"},
-        {&data.WinScreenPromoWidgetScriptablePath, "WinScreenPromoWidgetScriptablePath"},
-        {&data.WinScreenWalletWidgetScriptablePath, "WinScreenWalletWidgetScriptablePath"},
-        {&data.AppIconScriptablePath, "AppIconScriptablePath"},
-        {&data.FinishContentCompletePath, "FinishContentCompletePath"},
-        {&data.FinishContentLosePath, "FinishContentLosePath"},
+    const Core::PackageKitBundles::NamedPath named[] = {
+        {&data.TutorialsPath, "Has no TutorialsPath"},
+        {&data.RewardsPath, "Has no RewardsPath"},
+        {&data.ScreenSettingsPath, "Has no ScreenSettingsPath"},
+        {&data.FinishContentWinPath, "Has no FinishContentWinPath"},
+        {&data.WinScreenWidgetContentPath, "Has no WinScreenWidgetContentPath"},
+        {&data.WinScreenPromoWidgetScriptablePath, "Has no WinScreenPromoWidgetScriptablePath"},
+        {&data.WinScreenWalletWidgetScriptablePath, "Has no WinScreenWalletWidgetScriptablePath"},
+        {&data.AppIconScriptablePath, "Has no AppIconScriptablePath"},
+        {&data.FinishContentCompletePath, "Has no FinishContentCompletePath"},
+        {&data.FinishContentLosePath, "Has no FinishContentLosePath"},
     };
-    for (const auto& [path, name] : named) {
-        if (path->empty()) {
-            return std::string("Has no ") + name;
-        }
+    if (const char* noPath = Core::PackageKitBundles::FirstEmpty(named)) {
+        return noPath;
     }
     // One look into the bundle for all ten; a path named twice is looked up once.
     const std::vector<const std::string*> order = {&data.TutorialsPath,
@@ -109,17 +78,10 @@ std::string SnakesAndLaddersValidatorResources::Check(const SnakesAndLaddersEven
                                                    &data.WinScreenPromoWidgetScriptablePath,
                                                    &data.FinishContentLosePath,
                                                    &data.FinishContentCompletePath};
-    std::map<std::string, bool> resources;
-    for (const std::string* path : order) {
-        resources.emplace(*path, false);
-    }
-    if (!_bundles->TryCheckResourcesExists(Package(), eventId, resources)) {
-        return "Has no BundleData";
-    }
-    for (const std::string* path : order) {
-        if (!resources[*path]) {
-            return "Has no " + *path;
-        }
+    if (std::string missing = Core::PackageKitBundles::FirstMissing(Sources(), Package(), eventId, order,
+                                                                    {"Has no BundleData", "Has no ", ""});
+        !missing.empty()) {
+        return missing;
     }
     if (!data.PlacePalette) {
         return "Has no Place palette";
@@ -128,7 +90,7 @@ std::string SnakesAndLaddersValidatorResources::Check(const SnakesAndLaddersEven
 }
 
 void SnakesAndLaddersValidatorResources::Validate() {
-    const auto bytes = _bundles->LoadBytes(Package(), AnalyticsEventMeta().EventId,
+    const auto bytes = Sources().LoadBytes(Package(), AnalyticsEventMeta().EventId,
                                            std::string(Constants::BundlePath::BundleData));
     std::optional<SnakesAndLaddersEventBundleData> data;
     if (bytes) {
@@ -138,7 +100,7 @@ void SnakesAndLaddersValidatorResources::Validate() {
     }
     const std::string failure = data ? Check(*data) : "Has no BundleData";
     if (data) {
-        _bundles->UnloadUnusedAssets();
+        Sources().UnloadUnusedAssets();
     }
     if (failure.empty() && !data->KeptDefaults.empty()) {
         std::string kept;
@@ -149,36 +111,18 @@ void SnakesAndLaddersValidatorResources::Validate() {
             AnalyticsEventMeta(), Package(), "Kept the defaults of: " + kept, ExceptionReason::invalid_value);
     }
     if (!failure.empty()) {
-        SnakesAndLaddersAnalytics::PackageInvalid(AnalyticsEventMeta(), Package(), failure,
-                                                  ExceptionReason::invalid_value);
-        FailLogic();
-        return;
+        return FailWith(failure);
     }
-    PassLogic();
-    if (_onValid) {
-        _onValid(*data);
-    }
+    Pass(*data);
 }
 
-SnakesAndLaddersValidatorLocalization::SnakesAndLaddersValidatorLocalization(
-    Core::Records::MasterConfigEventPackage package, SnakesAndLaddersBundleSource& bundles,
-    Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid)
-    : SnakesAndLaddersValidatorBase(std::move(package), std::move(analyticsEventMeta)), _bundles(&bundles),
-      _onValid(std::move(onValid)) {}
-
 void SnakesAndLaddersValidatorLocalization::Validate() {
-    const auto files = _bundles->LoadBytes(Package(), AnalyticsEventMeta().EventId,
+    const auto files = Sources().LoadBytes(Package(), AnalyticsEventMeta().EventId,
                                            std::string(Constants::BundlePath::LocalizationData));
     if (!files) {
-        SnakesAndLaddersAnalytics::PackageInvalid(AnalyticsEventMeta(), Package(), "Has no Localization",
-                                                  ExceptionReason::invalid_value);
-        FailLogic();
-        return;
+        return FailWith("Has no Localization");
     }
-    PassLogic();
-    if (_onValid) {
-        _onValid(*files);
-    }
+    Pass(*files);
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -13,54 +13,40 @@
 // screens load) to the callback. `bundles` must outlive each validator.
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-class SnakesAndLaddersValidatorBanner final : public SnakesAndLaddersValidatorBase {
+template <class Delegate>
+using SnakesAndLaddersBundleValidator =
+    Core::PackageKitValidator<SnakesAndLaddersValidatorBase, SnakesAndLaddersBundleSource, Delegate>;
+
+class SnakesAndLaddersValidatorBanner final
+    : public SnakesAndLaddersBundleValidator<std::function<void(const SnakesAndLaddersEventBannerData&)>> {
 public:
-    using ValidDelegate = std::function<void(const SnakesAndLaddersEventBannerData& bannerData)>;
     // `isTablet`: the device is a tablet, whose banner the data may name apart.
     SnakesAndLaddersValidatorBanner(Core::Records::MasterConfigEventPackage package,
                                     SnakesAndLaddersBundleSource& bundles,
                                     Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet,
                                     ValidDelegate onValid);
     void Validate() override;
-    void Terminate() override { _onValid = nullptr; }
 
 private:
-    SnakesAndLaddersBundleSource* _bundles;
     bool _isTablet;
-    ValidDelegate _onValid;
 };
 
-class SnakesAndLaddersValidatorResources final : public SnakesAndLaddersValidatorBase {
+class SnakesAndLaddersValidatorResources final
+    : public SnakesAndLaddersBundleValidator<std::function<void(const SnakesAndLaddersEventBundleData&)>> {
 public:
-    using ValidDelegate = std::function<void(const SnakesAndLaddersEventBundleData& bundleData)>;
-    SnakesAndLaddersValidatorResources(Core::Records::MasterConfigEventPackage package,
-                                       SnakesAndLaddersBundleSource& bundles,
-                                       Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
-                                       ValidDelegate onValid);
+    using PackageKitValidator::PackageKitValidator;
     void Validate() override;
-    void Terminate() override { _onValid = nullptr; }
 
 private:
     // The first missing resource's message, or "" when the bundle passes.
     std::string Check(const SnakesAndLaddersEventBundleData& data);
-
-    SnakesAndLaddersBundleSource* _bundles;
-    ValidDelegate _onValid;
 };
 
-class SnakesAndLaddersValidatorLocalization final : public SnakesAndLaddersValidatorBase {
+class SnakesAndLaddersValidatorLocalization final
+    : public SnakesAndLaddersBundleValidator<std::function<void(const std::vector<std::uint8_t>&)>> {
 public:
-    using ValidDelegate = std::function<void(const std::vector<std::uint8_t>& localizationFiles)>;
-    SnakesAndLaddersValidatorLocalization(Core::Records::MasterConfigEventPackage package,
-                                          SnakesAndLaddersBundleSource& bundles,
-                                          Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
-                                          ValidDelegate onValid);
+    using PackageKitValidator::PackageKitValidator;
     void Validate() override;
-    void Terminate() override { _onValid = nullptr; }
-
-private:
-    SnakesAndLaddersBundleSource* _bundles;
-    ValidDelegate _onValid;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -1,29 +1,17 @@
 #pragma once
 
+#include "events/framework/common/PackageKitRegistrations.h"
+
 #include <cstdint>
-#include <optional>
-#include <string>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
-// Where an event's validated bundles are registered: the module's texts,
-// themes, window templates and sounds, each kept per event id. The assets
-// are named by their paths in the event's bundles. Main thread.
-class IWaterSortEventRegistrations {
+// Where an event's validated bundles are registered (the framework's
+// registrations), with the event's full texts. Every sound id of the sound
+// settings gets the suffix "_<event id>". Main thread.
+class IWaterSortEventRegistrations : public Core::IPackageKitRegistrations {
 public:
-    virtual ~IWaterSortEventRegistrations() = default;
-    virtual void AddEventLocalizationBanner(std::uint32_t eventId, const std::string& textsPath) = 0;
     virtual void AddEventLocalizationFull(std::uint32_t eventId) = 0;
-    virtual void RemoveEventLocalization(std::uint32_t eventId) = 0;
-    // `part` none: the event's root provider.
-    virtual void AddThemeProvider(std::uint32_t eventId, std::optional<std::uint32_t> part,
-                                  const std::string& themesPath) = 0;
-    virtual void RemoveThemeProviders(std::uint32_t eventId) = 0;
-    virtual void AddSceneSettings(std::uint32_t eventId, const std::string& sceneSettingsPath) = 0;
-    virtual void RemoveSceneSettings(std::uint32_t eventId) = 0;
-    // Every sound id of the settings gets the suffix "_<event id>".
-    virtual void AddSoundSettings(std::uint32_t eventId, const std::string& soundsPath) = 0;
-    virtual void RemoveSoundSettings(std::uint32_t eventId) = 0;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

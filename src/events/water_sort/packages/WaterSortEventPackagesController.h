@@ -1,16 +1,13 @@
 #pragma once
 
-#include "base/Subscription.h"
-#include "events/framework/common/CommonEventPackagesController.h"
 #include "events/framework/common/ICommonEventBundles.h"
+#include "events/framework/common/PackageKitPackagesController.h"
 #include "events/water_sort/packages/WaterSortEventPackagesRegistrar.h"
 #include "events/water_sort/validation/WaterSortBundleValidators.h"
 #include "events/water_sort/validation/WaterSortValidatorLevels.h"
 
 #include <functional>
-#include <memory>
 #include <span>
-#include <vector>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -20,7 +17,9 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 // for again at the next session (once per failure), then checked again when
 // the new copy arrives. `packages`, `bundles` and `registrar` must outlive
 // it. Main thread.
-class WaterSortEventPackagesController final : public Core::CommonEventPackagesController {
+class WaterSortEventPackagesController final
+    : public Core::PackageKitPackagesController<WaterSortValidatorBanner, WaterSortValidatorResources,
+                                                WaterSortValidatorLocalization, WaterSortValidatorLevels> {
 public:
     struct Deps {
         Core::ICommonEventPackages& Packages;
@@ -38,22 +37,6 @@ public:
     WaterSortEventPackagesController(Deps deps,
                                      std::span<const Core::Records::MasterConfigEventPackage> current,
                                      std::span<const Core::Records::MasterConfigEventPackage> update);
-
-    WaterSortValidatorBanner& ValidatorBanner() { return *_banner; }
-    WaterSortValidatorResources& ValidatorResources() { return *_resources; }
-    WaterSortValidatorLocalization& ValidatorLocalization() { return *_localization; }
-    WaterSortValidatorLevels& ValidatorLevels() { return *_levels; }
-    // Drops the validators' callbacks: a later pass registers nothing.
-    void TerminateValidators();
-
-private:
-    void OnValidatorFailed(WaterSortValidatorBase& validator);
-
-    std::shared_ptr<WaterSortValidatorBanner> _banner;
-    std::shared_ptr<WaterSortValidatorResources> _resources;
-    std::shared_ptr<WaterSortValidatorLocalization> _localization;
-    std::shared_ptr<WaterSortValidatorLevels> _levels;
-    std::vector<Base::Subscription> _subscriptions;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

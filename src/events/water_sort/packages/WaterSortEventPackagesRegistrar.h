@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/framework/common/PackageKitRegistrar.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/packages/IWaterSortEventRegistrations.h"
 #include "events/water_sort/records/WaterSortSequenceDataModel.h"
@@ -13,7 +14,7 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 // event to try its launch, which happens once all four are registered. A
 // registration stays for the registrar's life: a package validated again
 // repeats its steps. `registrations` must outlive it. Main thread.
-class WaterSortEventPackagesRegistrar {
+class WaterSortEventPackagesRegistrar final : public Core::PackageKitRegistrar {
 public:
     using SetBanner = std::function<void(const WaterSortEventBannerData&)>;
     using SetBundle = std::function<void(const WaterSortEventBundleData&)>;
@@ -21,7 +22,7 @@ public:
         std::function<void(const WaterSortSequenceDataModel&, bool isSegmentChanged, std::uint8_t)>;
 
     WaterSortEventPackagesRegistrar(IWaterSortEventRegistrations& registrations, std::uint32_t eventId)
-        : _registrations(&registrations), _eventId(eventId) {}
+        : PackageKitRegistrar(&registrations, eventId), _registrations(&registrations) {}
 
     // Once, before the downloads start.
     void Initialize(SetBanner setBanner, SetBundle setBundle, SetBalance setBalance,
@@ -32,32 +33,12 @@ public:
     void RegisterLocalization();
     void RegisterLevels(const WaterSortSequenceDataModel& sequence, bool isSegmentChanged,
                         std::uint8_t newSegment);
-    // When the event ends: undoes what was registered; the flags stay.
-    void UnregisterAll();
-
-    bool IsRegisteredBanner() const { return _isRegisteredBanner; }
-    bool IsRegisteredResources() const { return _isRegisteredResources; }
-    bool IsRegisteredLocalization() const { return _isRegisteredLocalization; }
-    bool IsRegisteredLevels() const { return _isRegisteredLevels; }
-    bool IsAllRegistered() const {
-        return _isRegisteredBanner && _isRegisteredResources && _isRegisteredLocalization &&
-               _isRegisteredLevels;
-    }
 
 private:
-    void Registered(bool& flag);
-
     IWaterSortEventRegistrations* _registrations;
-    std::uint32_t _eventId;
-    bool _isRegisteredBanner = false;
-    bool _isRegisteredResources = false;
-    bool _isRegisteredLocalization = false;
-    bool _isRegisteredLevels = false;
     SetBanner _setBanner;
     SetBundle _setBundle;
     SetBalance _setBalance;
-    std::function<void()> _tryLaunch;
-    std::function<void()> _unregisterAll;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

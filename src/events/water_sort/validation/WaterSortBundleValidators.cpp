@@ -1,5 +1,7 @@
 #include "events/water_sort/validation/WaterSortBundleValidators.h"
 
+#include "events/framework/common/PackageKitBundleChecks.h"
+
 #include <map>
 #include <optional>
 #include <span>
@@ -28,22 +30,16 @@ auto LoadAsset(Core::ICommonEventBundles& bundles, const WaterSortValidatorBase&
 
 } // namespace
 
-bool BundleHolds(Core::ICommonEventBundles& bundles, const Core::Records::MasterConfigEventPackage& package,
-                 std::uint32_t eventId, const std::string& path) {
-    std::map<std::string, bool> resources{{path, false}};
-    return bundles.TryCheckResourcesExists(package, eventId, resources) && resources[path];
-}
-
 WaterSortValidatorBanner::WaterSortValidatorBanner(Core::Records::MasterConfigEventPackage package,
                                                    Core::ICommonEventBundles& bundles,
                                                    Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
                                                    bool isTablet, ValidDelegate onValid)
-    : WaterSortValidatorBase(std::move(package), std::move(analyticsEventMeta)), _bundles(&bundles),
-      _isTablet(isTablet), _onValid(std::move(onValid)) {}
+    : PackageKitValidator(std::move(package), bundles, std::move(analyticsEventMeta), std::move(onValid)),
+      _isTablet(isTablet) {}
 
 void WaterSortValidatorBanner::Validate() {
     const std::uint32_t eventId = AnalyticsEventMeta().EventId;
-    const auto data = LoadAsset(*_bundles, *this, BannerDataAsset, WaterSortEventAssets::ReadBannerData);
+    const auto data = LoadAsset(Sources(), *this, BannerDataAsset, WaterSortEventAssets::ReadBannerData);
     if (!data) {
         return FailWith("Has no BannerData");
     }
@@ -53,42 +49,25 @@ void WaterSortValidatorBanner::Validate() {
     if (data->GetBannerDataPath(_isTablet).empty()) {
         return FailWith("Has no BannerData path");
     }
-    if (data->LocalizationsPath.empty() ||
-        !BundleHolds(*_bundles, Package(), eventId, data->LocalizationsPath)) {
+    if (!Core::PackageKitBundles::Holds(Sources(), Package(), eventId, data->LocalizationsPath)) {
         return FailWith("Has no Localization");
     }
-    if (data->ThemesPath.empty() || !BundleHolds(*_bundles, Package(), eventId, data->ThemesPath)) {
+    if (!Core::PackageKitBundles::Holds(Sources(), Package(), eventId, data->ThemesPath)) {
         return FailWith("Has no Themes");
     }
-    PassLogic();
-    if (_onValid) {
-        _onValid(*data);
-    }
+    Pass(*data);
 }
 
-WaterSortValidatorResources::WaterSortValidatorResources(
-    Core::Records::MasterConfigEventPackage package, Core::ICommonEventBundles& bundles,
-    Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid)
-    : WaterSortValidatorBase(std::move(package), std::move(analyticsEventMeta)), _bundles(&bundles),
-      _onValid(std::move(onValid)) {}
-
 std::string WaterSortValidatorResources::Check(const WaterSortEventBundleData& data) {
-    const std::uint32_t eventId = AnalyticsEventMeta().EventId;
     // Loaded here: the path must be given and hold its asset.
-    const std::tuple<const std::string*, const char*, const char*> loaded[] = {
-        {&data.UiSceneSettingsPath, "Has no UiSceneSettingsPath", "Has no SceneSettings"},
-        {&data.ThemesPath, "Has no ThemesPath", "Has no Themes"},
-        {&data.SoundsPath, "Has no SoundsPath", "Has no Sounds"}};
-    for (const auto& [path, noPath, noAsset] : loaded) {
-        if (path->empty()) {
-            return noPath;
-        }
-        if (!BundleHolds(*_bundles, Package(), eventId, *path)) {
-            return noAsset;
-        }
+    if (std::string missing = Core::PackageKitBundles::CheckLoadedAssets(
+            Sources(), Package(), AnalyticsEventMeta().EventId, data.UiSceneSettingsPath, data.ThemesPath,
+            data.SoundsPath);
+        !missing.empty()) {
+        return missing;
     }
     // Loaded by the screens: only the path is required now.
-    const std::pair<const std::string*, const char*> named[] = {
+    const Core::PackageKitBundles::NamedPath named[] = {
         {&data.TutorialsPath, "Has no TutorialsPath"},
         {&data.RewardsPath, "Has no RewardsPath"},
         {&data.EventScreenScriptableDataPath, "Has no EventScreenScriptableDataPath"},
@@ -100,16 +79,14 @@ std::string WaterSortValidatorResources::Check(const WaterSortEventBundleData& d
         {&data.MoreMovesPopupContentPath, "Has no MoreMovesPopupContentPath "},
         {&data.FinishContentLosePath, "Has no FinishContentLosePath"},
         {&data.AppIconScriptableDataPath, "Has no AppIconScriptableDataPath"}};
-    for (const auto& [path, noPath] : named) {
-        if (path->empty()) {
-            return noPath;
-        }
+    if (const char* noPath = Core::PackageKitBundles::FirstEmpty(named)) {
+        return noPath;
     }
     return {};
 }
 
 void WaterSortValidatorResources::Validate() {
-    const auto data = LoadAsset(*_bundles, *this, WaterSortEventAssets::BundleDataAsset,
+    const auto data = LoadAsset(Sources(), *this, WaterSortEventAssets::BundleDataAsset,
                                 WaterSortEventAssets::ReadBundleData);
     if (!data) {
         return FailWith("Has no BundleData");
@@ -117,26 +94,15 @@ void WaterSortValidatorResources::Validate() {
     if (const std::string failure = Check(*data); !failure.empty()) {
         return FailWith(failure);
     }
-    PassLogic();
-    if (_onValid) {
-        _onValid(*data);
-    }
+    Pass(*data);
 }
 
-WaterSortValidatorLocalization::WaterSortValidatorLocalization(
-    Core::Records::MasterConfigEventPackage package, Core::ICommonEventBundles& bundles,
-    Core::Analytics::AnalyticsEventMeta analyticsEventMeta, ValidDelegate onValid)
-    : WaterSortValidatorBase(std::move(package), std::move(analyticsEventMeta)), _bundles(&bundles),
-      _onValid(std::move(onValid)) {}
-
 void WaterSortValidatorLocalization::Validate() {
-    if (!BundleHolds(*_bundles, Package(), AnalyticsEventMeta().EventId, LocalizationAsset)) {
+    if (!Core::PackageKitBundles::Holds(Sources(), Package(), AnalyticsEventMeta().EventId,
+                                        LocalizationAsset)) {
         return FailWith("Has no Localization");
     }
-    PassLogic();
-    if (_onValid) {
-        _onValid();
-    }
+    Pass();
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -13,62 +13,43 @@
 // validator.
 namespace Corvane::Tallyrun::Events::WaterSort {
 
-// The bundle of `package` opens and holds an asset at `path`.
-bool BundleHolds(Core::ICommonEventBundles& bundles, const Core::Records::MasterConfigEventPackage& package,
-                 std::uint32_t eventId, const std::string& path);
+template <class Delegate>
+using WaterSortBundleValidator =
+    Core::PackageKitValidator<WaterSortValidatorBase, Core::ICommonEventBundles, Delegate>;
 
 // The banner view and its settings, texts and themes. An empty path fails
 // as a missing one: nothing later would load the view or its settings.
-class WaterSortValidatorBanner final : public WaterSortValidatorBase {
+class WaterSortValidatorBanner final
+    : public WaterSortBundleValidator<std::function<void(const WaterSortEventBannerData&)>> {
 public:
-    using ValidDelegate = std::function<void(const WaterSortEventBannerData&)>;
     WaterSortValidatorBanner(Core::Records::MasterConfigEventPackage package,
                              Core::ICommonEventBundles& bundles,
                              Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet,
                              ValidDelegate onValid);
     void Validate() override;
-    void Terminate() override { _onValid = nullptr; }
 
 private:
-    Core::ICommonEventBundles* _bundles;
     bool _isTablet;
-    ValidDelegate _onValid;
 };
 
 // The scene settings, themes and sounds, loaded here, and every other path
 // the screens load later.
-class WaterSortValidatorResources final : public WaterSortValidatorBase {
+class WaterSortValidatorResources final
+    : public WaterSortBundleValidator<std::function<void(const WaterSortEventBundleData&)>> {
 public:
-    using ValidDelegate = std::function<void(const WaterSortEventBundleData&)>;
-    WaterSortValidatorResources(Core::Records::MasterConfigEventPackage package,
-                                Core::ICommonEventBundles& bundles,
-                                Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
-                                ValidDelegate onValid);
+    using PackageKitValidator::PackageKitValidator;
     void Validate() override;
-    void Terminate() override { _onValid = nullptr; }
 
 private:
     // The failure message, or "" when everything is there.
     std::string Check(const WaterSortEventBundleData& data);
-
-    Core::ICommonEventBundles* _bundles;
-    ValidDelegate _onValid;
 };
 
 // The full texts of the event.
-class WaterSortValidatorLocalization final : public WaterSortValidatorBase {
+class WaterSortValidatorLocalization final : public WaterSortBundleValidator<std::function<void()>> {
 public:
-    using ValidDelegate = std::function<void()>;
-    WaterSortValidatorLocalization(Core::Records::MasterConfigEventPackage package,
-                                   Core::ICommonEventBundles& bundles,
-                                   Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
-                                   ValidDelegate onValid);
+    using PackageKitValidator::PackageKitValidator;
     void Validate() override;
-    void Terminate() override { _onValid = nullptr; }
-
-private:
-    Core::ICommonEventBundles* _bundles;
-    ValidDelegate _onValid;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/CommonEventPackageValidatorBase.h"
+#include "events/framework/common/PackageKitValidatorBase.h"
 
 #include <string_view>
 
@@ -9,13 +9,12 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 // The framework's check of one downloaded package, with the module's report
 // of a failed step. A pass ends in the validator's callback; a failure in
 // FailWith. Main thread.
-class WaterSortValidatorBase : public Core::CommonEventPackageValidatorBase {
+class WaterSortValidatorBase : public Core::PackageKitValidatorBase {
 public:
-    using Core::CommonEventPackageValidatorBase::CommonEventPackageValidatorBase;
+    using Core::PackageKitValidatorBase::PackageKitValidatorBase;
 
 protected:
-    // Reports `message` as the package's validation error, then fails.
-    void FailWith(std::string_view message);
+    void ReportInvalid(std::string_view message) const override;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

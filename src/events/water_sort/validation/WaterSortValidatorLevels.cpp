@@ -10,9 +10,8 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 
 namespace Helper = WaterSortValidationHelper;
 
-void WaterSortValidatorBase::FailWith(std::string_view message) {
+void WaterSortValidatorBase::ReportInvalid(std::string_view message) const {
     WaterSortAnalytics::PackageInvalid(AnalyticsEventMeta(), Package(), message);
-    FailLogic();
 }
 
 WaterSortValidatorLevels::WaterSortValidatorLevels(Core::Records::MasterConfigEventPackage package,
@@ -20,8 +19,8 @@ WaterSortValidatorLevels::WaterSortValidatorLevels(Core::Records::MasterConfigEv
                                                    Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
                                                    ValidDelegate onValid,
                                                    SegmentRequestDelegate segmentRequest)
-    : WaterSortValidatorBase(std::move(package), std::move(analyticsEventMeta)), _packages(&packages),
-      _onValid(std::move(onValid)), _segmentRequest(std::move(segmentRequest)) {}
+    : PackageKitValidator(std::move(package), packages, std::move(analyticsEventMeta), std::move(onValid)),
+      _segmentRequest(std::move(segmentRequest)) {}
 
 void WaterSortValidatorLevels::Validate() {
     const std::uint8_t segment = _segmentRequest ? _segmentRequest() : WaterSortConstants::DefaultSegment;
@@ -43,18 +42,10 @@ void WaterSortValidatorLevels::Validate() {
     FailLogic();
 }
 
-void WaterSortValidatorLevels::Pass(const WaterSortSequenceDataModel& sequence, bool isSegmentChanged,
-                                    std::uint8_t segment) {
-    PassLogic();
-    if (_onValid) {
-        _onValid(sequence, isSegmentChanged, segment);
-    }
-}
-
 std::optional<WaterSortSequenceDataModel>
 WaterSortValidatorLevels::TryReadAndValidateSequence(const std::string& pathSequence) {
     const auto invalid = [this](std::string_view message) {
-        WaterSortAnalytics::PackageInvalid(AnalyticsEventMeta(), Package(), message);
+        ReportInvalid(message);
         return std::nullopt;
     };
     const auto unreadable = [this](const std::string& message) {
@@ -63,7 +54,7 @@ WaterSortValidatorLevels::TryReadAndValidateSequence(const std::string& pathSequ
         return std::nullopt;
     };
     const auto bytes =
-        _packages->GetCvrResourceBytes(Package().PackageType, Package().PackageId, pathSequence);
+        Sources().GetCvrResourceBytes(Package().PackageType, Package().PackageId, pathSequence);
     if (!bytes) {
         return invalid("balance bytes are null. path: " + pathSequence);
     }
@@ -80,7 +71,7 @@ WaterSortValidatorLevels::TryReadAndValidateSequence(const std::string& pathSequ
     }
     const std::string levelPath = Base::Format(WaterSortConstants::LevelPathMask, sequence->Sequence[0].Id);
     const auto levelBytes =
-        _packages->GetCvrResourceBytes(Package().PackageType, Package().PackageId, levelPath);
+        Sources().GetCvrResourceBytes(Package().PackageType, Package().PackageId, levelPath);
     if (!levelBytes) {
         return invalid("firstLevelBytes null. path:" + levelPath);
     }

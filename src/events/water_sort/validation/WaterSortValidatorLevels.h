@@ -16,12 +16,15 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 // missing or broken is reported and falls back to "Sequence1". The other
 // levels are checked when they are played. `packages` must outlive the
 // validator.
-class WaterSortValidatorLevels final : public WaterSortValidatorBase {
+// isSegmentChanged: the segment's own sequence was not usable and
+// newSegment (1) is the one read.
+using WaterSortLevelsDelegate = std::function<void(const WaterSortSequenceDataModel& sequence,
+                                                   bool isSegmentChanged, std::uint8_t newSegment)>;
+
+class WaterSortValidatorLevels final
+    : public Core::PackageKitValidator<WaterSortValidatorBase, Core::ICommonEventPackages,
+                                       WaterSortLevelsDelegate> {
 public:
-    // isSegmentChanged: the segment's own sequence was not usable and
-    // newSegment (1) is the one read.
-    using ValidDelegate = std::function<void(const WaterSortSequenceDataModel& sequence,
-                                             bool isSegmentChanged, std::uint8_t newSegment)>;
     // The event's segment, 1 to 6.
     using SegmentRequestDelegate = std::function<std::uint8_t()>;
 
@@ -31,7 +34,6 @@ public:
                              SegmentRequestDelegate segmentRequest);
 
     void Validate() override;
-    void Terminate() override { _onValid = nullptr; }
 
     // The sequence at `pathSequence` when it and its first level pass;
     // otherwise none, the cause reported (a sequence without levels fails
@@ -39,10 +41,6 @@ public:
     std::optional<WaterSortSequenceDataModel> TryReadAndValidateSequence(const std::string& pathSequence);
 
 private:
-    void Pass(const WaterSortSequenceDataModel& sequence, bool isSegmentChanged, std::uint8_t segment);
-
-    Core::ICommonEventPackages* _packages;
-    ValidDelegate _onValid;
     SegmentRequestDelegate _segmentRequest;
 };
 
