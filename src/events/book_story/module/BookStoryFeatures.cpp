@@ -1,6 +1,5 @@
 #include "events/book_story/module/BookStoryFeatures.h"
 
-#include "core/runtime/CTime.h"
 #include "events/book_story/BookStoryConstants.h"
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/event/BookStoryEvent.h"
@@ -8,7 +7,7 @@
 #include "events/book_story/processor/SubControllerProcessor.h"
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/records/DateTimeExt.h"
-#include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/shared/ModuleKitReminders.h"
 
 #include <algorithm>
 
@@ -97,40 +96,11 @@ BookStoryEvent* BookFeatureDeepLink::TryOpenAnyEvent() {
 } // namespace Corvane::Tallyrun::Events::BookStory
 
 namespace Corvane::Tallyrun::Events::BookStory {
-namespace {
 
-using Planner = Shared::ReminderPlanner;
-
-// A lower value wins a day.
-enum class Priority : std::uint8_t { Start = 0, DayLast = 1, Day2 = 2, DayUntil3 = 3, DayUntil5 = 4 };
-
-Planner::Kind Reminder(const char* id, const char* title, const char* body, Priority priority,
-                       Planner::Day when, int days) {
-    return {id, title, body, static_cast<std::uint8_t>(priority), when, days};
-}
-
-} // namespace
-
-const Planner::Parameters& BookFeatureNotifications::Plan() {
-    using Day = Planner::Day;
-    static const Planner::Parameters plan{
-        Constants::EventTypeId,
-        18,
-        28,
-        8,
-        30,
-        20,
-        58,
-        {Reminder("storybook_notiffication_start_", "um_book_notiffication_1d_title",
-                  "um_book_notiffication_1d_body", Priority::Start, Day::Start, 0),
-         Reminder("storybook_notiffication_1dayleft_", "um_book_notiffication_1l_title",
-                  "um_book_notiffication_1l_body", Priority::DayLast, Day::BeforeFinish, 0),
-         Reminder("storybook_notiffication_day_2_", "um_book_notiffication_2d_title",
-                  "um_book_notiffication_2d_body", Priority::Day2, Day::AfterStart, 1),
-         Reminder("storybook_notiffication_3daysleft_", "um_book_notiffication_3l_title",
-                  "um_book_notiffication_3l_body", Priority::DayUntil3, Day::BeforeFinish, 3),
-         Reminder("storybook_notiffication_5daysleft_", "um_book_notiffication_5l_title",
-                  "um_book_notiffication_5l_body", Priority::DayUntil5, Day::BeforeFinish, 5)}};
+const Shared::ReminderPlanner::Parameters& BookFeatureNotifications::Plan() {
+    static const Shared::ReminderPlanner::Parameters plan =
+        Shared::ModuleKitFiveReminders(Constants::EventTypeId, 18, 28, "storybook_notiffication_",
+                                       "um_book_notiffication_", {"1d", "1l", "2d", "3l", "5l"});
     return plan;
 }
 
@@ -139,15 +109,7 @@ std::optional<std::vector<EventNotificationData>> BookFeatureNotifications::GetN
     if (events.empty()) {
         return std::nullopt;
     }
-    Core::SubControllerLocalization* texts = _texts ? _texts() : nullptr;
-    Planner planner(
-        Plan(),
-        [texts](const std::string& key, std::uint32_t eventId) {
-            return texts ? texts->GetTranslation(key, Constants::EventTypeId, eventId, false, false)
-                               .value_or("")
-                         : std::string();
-        },
-        Corvane::Core::CTime::Now());
+    Shared::ReminderPlanner planner = Shared::ModuleKitPlanner(Plan(), _texts ? _texts() : nullptr);
     for (BookStoryEvent* event : events) {
         ProgressController& progress = event->Progress();
         if (event->IsRemoved() || event->IsSkipped() || event->IsFinishedByTime() ||

@@ -3,6 +3,7 @@
 #include "core/runtime/Runtime.h"
 #include "events/book_story/BookStoryConstants.h"
 #include "events/book_story/module/BookStoryFeatures.h"
+#include "events/framework/common/ModuleKitConfiguredEvents.h"
 #include "events/framework/controller/SubControllerClient.h"
 #include "events/framework/controller/SubControllerPackages.h"
 
@@ -10,14 +11,6 @@ namespace Corvane::Tallyrun::Events::BookStory {
 namespace {
 
 constexpr const char* EnableKey = "events_book_story_enabled";
-
-struct ControllerInstance {
-    EventsBookStoryController* Value = nullptr;
-};
-
-ControllerInstance& Slot() {
-    return Corvane::Core::Runtime::Current().GetOrCreate<ControllerInstance>();
-}
 
 } // namespace
 
@@ -43,18 +36,13 @@ EventsBookStoryController::EventsBookStoryController(InitializationData data)
           }
           return controllers;
       }) {
-    Slot().Value = this;
     _door.SetTarget(_data.Packages);
 }
 
-EventsBookStoryController::~EventsBookStoryController() {
-    if (ControllerInstance& slot = Slot(); slot.Value == this) {
-        slot.Value = nullptr;
-    }
-}
+EventsBookStoryController::~EventsBookStoryController() = default;
 
 EventsBookStoryController* EventsBookStoryController::Instance() {
-    return Slot().Value;
+    return decltype(_slot)::Current();
 }
 
 std::string EventsBookStoryController::EventTypeName() const {
@@ -152,15 +140,7 @@ void EventsBookStoryController::SetEvents(const std::optional<Core::ConfiguredEv
     if (!_isInitialized || !IsEnabled() || (!_data.Assets && !_frameworkAssets)) {
         return;
     }
-    std::vector<Core::Records::MasterConfigEvent> configs;
-    if (events) {
-        for (const auto& config : *events) {
-            if (config) {
-                configs.push_back(*config);
-            }
-        }
-    }
-    _processor.SetEvents(configs);
+    _processor.SetEvents(Core::ModuleKitConfigs(events));
 }
 
 void EventsBookStoryController::OnSessionStateChanged(Platform::VaneSessionState state) {

@@ -12,6 +12,7 @@
 #include "events/book_story/packages/SubControllerPackageAssets.h"
 #include "events/book_story/processor/SubControllerProcessor.h"
 #include "events/book_story/progress/SubControllerLevels.h"
+#include "events/framework/common/ModuleKitInstanceSlot.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
 #include "session/api/platform/IConfigController.h"
 
@@ -110,8 +111,10 @@ private:
     SubControllerVariants _variants;
     bool _isInitialized = false;
     Base::Subscription _sessions;
-    // Last, so that it expires first.
+    // Last but the slot, so that it expires first once the slot is given up.
     std::shared_ptr<const void> _lifetime = std::make_shared<int>(0);
+    // The latest controller of the runtime is Instance().
+    Core::ModuleKitInstanceSlot<EventsBookStoryController> _slot{*this, true};
 };
 
 } // namespace Corvane::Tallyrun::Events::BookStory

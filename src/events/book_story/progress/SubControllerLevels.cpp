@@ -15,14 +15,6 @@ Core::Analytics::AnalyticsParameters Chapter(ProgressController& progress) {
     return additions;
 }
 
-Serialization::Dictionary<std::string, std::string> Used(const Core::BoostersUsed& boosters) {
-    Serialization::Dictionary<std::string, std::string> used;
-    for (const auto& [name, count] : boosters) {
-        used.Add(name, count);
-    }
-    return used;
-}
-
 } // namespace
 
 std::optional<Core::LevelPackBytes> SubControllerLevels::GetBytesFromLevelPack(std::uint32_t eventId,
@@ -78,15 +70,6 @@ void SubControllerLevels::Lose(const EventPlayRequest& request, std::uint32_t ti
                                  event->ContentSegment(), progress.CurrentStage(), Used(boosters), timeSec,
                                  Chapter(progress));
     }
-}
-
-void SubControllerLevels::EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec) {
-    Lose(request, timeSec, {});
-}
-
-void SubControllerLevels::EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec,
-                                         const Core::BoostersUsed& boosters, const std::any&) {
-    Lose(request, timeSec, boosters);
 }
 
 void SubControllerLevels::EventLevelProgressChanged(const EventPlayRequest& request, float progress) {

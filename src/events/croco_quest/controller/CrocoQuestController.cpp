@@ -5,6 +5,7 @@
 #include "core/runtime/Runtime.h"
 #include "events/croco_quest/levels/CrocoQuestFeatureAnyLevels.h"
 #include "events/croco_quest/notifications/CrocoQuestFeatureNotifications.h"
+#include "events/framework/common/ModuleKitConfiguredEvents.h"
 #include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/controller/SubControllerClient.h"
 #include "events/framework/controller/SubControllerPackages.h"
@@ -15,14 +16,6 @@ namespace {
 
 constexpr std::string_view EnabledSwitch = "events_croco_quest_enabled";
 
-struct ControllerInstance {
-    CrocoQuestController* Value = nullptr;
-};
-
-ControllerInstance& Slot() {
-    return Corvane::Core::Runtime::Current().GetOrCreate<ControllerInstance>();
-}
-
 } // namespace
 
 CrocoQuestController::CrocoQuestController(CrocoQuestControllerInitializationData initializationData)
@@ -30,20 +23,12 @@ CrocoQuestController::CrocoQuestController(CrocoQuestControllerInitializationDat
       _processor(
           _commonData, [this](const auto& config, auto meta) { return MakeEvent(config, std::move(meta)); },
           [this](const auto& meta) { TerminateEvent(meta); }),
-      _levels(_processor), _sounds(_initializationData.Sounds) {
-    if (ControllerInstance& slot = Slot(); !slot.Value) {
-        slot.Value = this;
-    }
-}
+      _levels(_processor), _sounds(_initializationData.Sounds), _slot(*this, false) {}
 
-CrocoQuestController::~CrocoQuestController() {
-    if (ControllerInstance& slot = Slot(); slot.Value == this) {
-        slot.Value = nullptr;
-    }
-}
+CrocoQuestController::~CrocoQuestController() = default;
 
 CrocoQuestController* CrocoQuestController::Instance() {
-    return Slot().Value;
+    return decltype(_slot)::Current();
 }
 
 std::string CrocoQuestController::EventTypeName() const {
@@ -114,15 +99,7 @@ void CrocoQuestController::SetEvents(const std::optional<Core::ConfiguredEvents>
     if (!IsEnabled() || !Packages() || !Bundles() || !CoreInitializationData().Timers) {
         return;
     }
-    std::vector<Core::Records::MasterConfigEvent> configs;
-    if (events) {
-        for (const auto& config : *events) {
-            if (config) {
-                configs.push_back(*config);
-            }
-        }
-    }
-    _processor.SetEvents(configs);
+    _processor.SetEvents(Core::ModuleKitConfigs(events));
 }
 
 std::shared_ptr<CrocoQuestEvent>
@@ -208,23 +185,11 @@ void CrocoQuestController::TerminateEvent(const std::shared_ptr<CrocoQuestEventM
 }
 
 Core::ICommonEventBundles* CrocoQuestController::Bundles() {
-    if (_initializationData.Bundles) {
-        return _initializationData.Bundles;
-    }
-    if (!_bundles && CoreInitializationData().Packages) {
-        _bundles.emplace(*CoreInitializationData().Packages);
-    }
-    return _bundles ? &*_bundles : nullptr;
+    return _bundles.Get(_initializationData.Bundles, CoreInitializationData().Packages);
 }
 
 Core::ICommonEventPackages* CrocoQuestController::Packages() {
-    if (_initializationData.Packages) {
-        return _initializationData.Packages;
-    }
-    if (!_packagesDoor && CoreInitializationData().Packages) {
-        _packagesDoor.emplace(*CoreInitializationData().Packages);
-    }
-    return _packagesDoor ? &*_packagesDoor : nullptr;
+    return _packagesDoor.Get(_initializationData.Packages, CoreInitializationData().Packages);
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -6,6 +6,8 @@
 #include "events/croco_quest/controller/CrocoQuestQuietScreens.h"
 #include "events/croco_quest/data/SubControllerCommonData.h"
 #include "events/croco_quest/levels/SubControllerLevels.h"
+#include "events/framework/common/ModuleKitInstanceSlot.h"
+#include "events/framework/common/ModuleKitPackagesDoor.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 
@@ -102,8 +104,9 @@ private:
     CrocoNoWindows _noWindows;
     ClockRaceRandom _clockRandom;
     bool _isWelcomePopupMigration = false;
-    std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
-    std::optional<Core::CommonEventPackagesBundles> _bundles;
+    Core::ModuleKitPackagesDoor<Core::ICommonEventPackages, Core::SubControllerPackagesDoor> _packagesDoor;
+    Core::ModuleKitPackagesDoor<Core::ICommonEventBundles, Core::CommonEventPackagesBundles> _bundles;
+    Core::ModuleKitInstanceSlot<CrocoQuestController> _slot;
 };
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

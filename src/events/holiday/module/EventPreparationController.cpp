@@ -5,6 +5,7 @@
 #include "core/log/Logging.h"
 #include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/common/ICommonEventPackages.h"
+#include "events/framework/common/ModuleKitConfiguredEvents.h"
 #include "events/framework/controller/SubControllerClient.h"
 #include "events/framework/controller/SubControllerPackages.h"
 #include "events/holiday/HolidaySavedData.h"
@@ -250,13 +251,7 @@ void EventPreparationController::SetEvents(const std::optional<Core::ConfiguredE
     if (!IsEnabled() || !_parts->Processor) {
         return;
     }
-    std::vector<Core::Records::MasterConfigEvent> configs;
-    for (const auto& config : events.value_or(Core::ConfiguredEvents{})) {
-        if (config) {
-            configs.push_back(*config);
-        }
-    }
-    _parts->Processor->SetEvents(configs);
+    _parts->Processor->SetEvents(Core::ModuleKitConfigs(events));
 }
 
 std::vector<std::uint32_t> EventPreparationController::GetCachedEvents() {

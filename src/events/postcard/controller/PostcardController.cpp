@@ -3,6 +3,7 @@
 #include "core/runtime/CTime.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/runtime/Runtime.h"
+#include "events/framework/common/ModuleKitConfiguredEvents.h"
 #include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/controller/SubControllerClient.h"
 #include "events/framework/records/DateTimeExt.h"
@@ -17,14 +18,6 @@ namespace Corvane::Tallyrun::Events::Postcard {
 namespace {
 
 constexpr std::string_view EnabledSwitch = "events_postcard_enabled";
-
-struct ControllerInstance {
-    PostcardController* Value = nullptr;
-};
-
-ControllerInstance& Slot() {
-    return Corvane::Core::Runtime::Current().GetOrCreate<ControllerInstance>();
-}
 
 std::uint32_t NowUnix() {
     return Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
@@ -64,19 +57,12 @@ PostcardController::PostcardController(PostcardControllerInitializationData init
     if (!_banners) {
         _banners = std::make_unique<PostcardQuietBanners>();
     }
-    if (ControllerInstance& slot = Slot(); !slot.Value) {
-        slot.Value = this;
-    }
 }
 
-PostcardController::~PostcardController() {
-    if (ControllerInstance& slot = Slot(); slot.Value == this) {
-        slot.Value = nullptr;
-    }
-}
+PostcardController::~PostcardController() = default;
 
 PostcardController* PostcardController::Instance() {
-    return Slot().Value;
+    return decltype(_slot)::Current();
 }
 
 std::string PostcardController::EventTypeName() const {
@@ -145,15 +131,7 @@ void PostcardController::SetEvents(const std::optional<Core::ConfiguredEvents>& 
         !core.Rewards) {
         return;
     }
-    std::vector<Core::Records::MasterConfigEvent> configs;
-    if (events) {
-        for (const auto& config : *events) {
-            if (config) {
-                configs.push_back(*config);
-            }
-        }
-    }
-    _processor.SetEvents(configs);
+    _processor.SetEvents(Core::ModuleKitConfigs(events));
 }
 
 std::shared_ptr<PostcardEvent> PostcardController::MakeEvent(const Core::Records::MasterConfigEvent& config,

@@ -2,6 +2,8 @@
 
 #include "base/Event.h"
 #include "events/framework/common/ICommonEventPackages.h"
+#include "events/framework/common/ModuleKitInstanceSlot.h"
+#include "events/framework/common/ModuleKitPackagesDoor.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
 #include "events/postcard/common/SubControllerCommonData.h"
 #include "events/postcard/controller/PostcardControllerInitializationData.h"
@@ -126,8 +128,9 @@ private:
     PostcardSyncOperations _sync;
     std::optional<LiveOps::PostcardMigrationData> _migrationData;
     std::function<void()> _onMigrationApplied;
-    std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
+    Core::ModuleKitPackagesDoor<Core::ICommonEventPackages, Core::SubControllerPackagesDoor> _packagesDoor;
     std::unique_ptr<IPostcardPackageAssets> _assets;
+    Core::ModuleKitInstanceSlot<PostcardController> _slot{*this, false};
 };
 
 } // namespace Corvane::Tallyrun::Events::Postcard

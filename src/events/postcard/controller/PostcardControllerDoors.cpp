@@ -12,13 +12,7 @@ std::optional<Core::LevelPackBytes> PostcardController::LevelPackBytes(std::uint
 }
 
 Core::ICommonEventPackages* PostcardController::Packages() {
-    if (_initializationData.Packages) {
-        return _initializationData.Packages;
-    }
-    if (!_packagesDoor && CoreInitializationData().Packages) {
-        _packagesDoor.emplace(*CoreInitializationData().Packages);
-    }
-    return _packagesDoor ? &*_packagesDoor : nullptr;
+    return _packagesDoor.Get(_initializationData.Packages, CoreInitializationData().Packages);
 }
 
 IPostcardPackageAssets* PostcardController::Assets() {

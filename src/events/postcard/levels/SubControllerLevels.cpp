@@ -16,14 +16,6 @@ Core::Analytics::AnalyticsParameters Loc(const PostcardLevelsTarget& target,
     return additions;
 }
 
-Serialization::Dictionary<std::string, std::string> Used(const Core::BoostersUsed& boosters) {
-    Serialization::Dictionary<std::string, std::string> used;
-    for (const auto& [name, count] : boosters) {
-        used.Add(name, count);
-    }
-    return used;
-}
-
 std::uint32_t Stage(const PostcardLevelsTarget& target) {
     return target.Progress.CurrentStageIndex() + 1;
 }
@@ -85,15 +77,6 @@ void SubControllerLevels::Lose(const EventPlayRequest& request, std::uint32_t ti
     CoreAnalytics::LevelLose(Core::Analytics::LevelPlayInfoOf(request), target->Event.AnalyticsMeta(),
                              target->Event.Segment(), Stage(*target), Used(boosters), timeSec);
     target->Progress.LevelFailed(request);
-}
-
-void SubControllerLevels::EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec) {
-    Lose(request, timeSec, {});
-}
-
-void SubControllerLevels::EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec,
-                                         const Core::BoostersUsed& boosters, const std::any&) {
-    Lose(request, timeSec, boosters);
 }
 
 void SubControllerLevels::EventLevelProgressChanged(const EventPlayRequest& request, float progress) {

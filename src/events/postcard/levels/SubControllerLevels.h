@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/contract/EventTypeProviders.h"
+#include "events/framework/common/ModuleKitLevels.h"
 #include "events/postcard/IPostcardEventParts.h"
 #include "events/postcard/event/PostcardEventOnboarding.h"
 #include "events/postcard/progress/PostcardEventProgressController.h"
@@ -24,21 +24,12 @@ struct PostcardLevelsTarget {
 // is dropped without a word. Reports name the postcard played as "stage"
 // (from 1, taken before the completion) and the cell's grid place as "loc".
 // Main thread.
-class SubControllerLevels final : public Core::IEventTypeProviderLevels {
+class SubControllerLevels final
+    : public Core::ModuleKitLevels<std::optional<PostcardLevelsTarget>, PostcardLevelsTarget> {
 public:
-    using Find = std::function<std::optional<PostcardLevelsTarget>(std::uint32_t)>;
-    using All = std::function<std::vector<PostcardLevelsTarget>()>;
-    // A package's file by its name hash (type, id, hash); none: no bytes.
-    using ResourceBytes =
-        std::function<std::optional<Core::LevelPackBytes>(std::uint32_t, std::uint32_t, std::uint32_t)>;
+    using ModuleKitLevels::EventLevelCompleted;
+    using ModuleKitLevels::ModuleKitLevels;
 
-    SubControllerLevels(Find find, All all, ResourceBytes resourceBytes)
-        : _find(std::move(find)), _all(std::move(all)), _resourceBytes(std::move(resourceBytes)) {}
-
-    using Core::IEventTypeProviderLevels::EventLevelCompleted;
-    using Core::IEventTypeProviderLevels::EventLevelLose;
-
-    LevelStartEvent& RequestLevelStart() override { return _requestLevelStart; }
     // Fills in the event's identity and asks the game for the level.
     void InvokeRequestLevelStart(const IPostcardEventParts& ev, EventPlayRequest request);
     // The event's current Levels package's file of that name hash.
@@ -47,19 +38,12 @@ public:
     void EventLevelStarted(const EventPlayRequest& request) override;
     void EventLevelCompleted(const EventPlayRequest& request, std::uint32_t timeSec,
                              const Core::BoostersUsed& boosters) override;
-    void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec) override;
-    void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec,
-                        const Core::BoostersUsed& boosters, const std::any& additionalData) override;
     void EventLevelProgressChanged(const EventPlayRequest& request, float progress) override;
     void ClearEventsLevelsProgress(bool onlyLevelsInProgress) override;
 
 private:
-    void Lose(const EventPlayRequest& request, std::uint32_t timeSec, const Core::BoostersUsed& boosters);
-
-    Find _find;
-    All _all;
-    ResourceBytes _resourceBytes;
-    LevelStartEvent _requestLevelStart;
+    void Lose(const EventPlayRequest& request, std::uint32_t timeSec,
+              const Core::BoostersUsed& boosters) override;
 };
 
 } // namespace Corvane::Tallyrun::Events::Postcard

@@ -1,6 +1,7 @@
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 
 #include "core/runtime/CTime.h"
+#include "events/framework/common/ModuleKitConfiguredEvents.h"
 #include "events/framework/controller/SubControllerClient.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
@@ -58,15 +59,7 @@ void SnakesAndLaddersController::SetEvents(const std::optional<Core::ConfiguredE
     if (!IsEnabled() || (!_initializationData.MakeEvent && !CanMakeEvents())) {
         return;
     }
-    std::vector<Core::Records::MasterConfigEvent> configs;
-    if (events) {
-        for (const auto& config : *events) {
-            if (config) {
-                configs.push_back(*config);
-            }
-        }
-    }
-    _processor.SetEvents(configs);
+    _processor.SetEvents(Core::ModuleKitConfigs(events));
 }
 
 std::vector<std::uint32_t> SnakesAndLaddersController::GetCachedEvents() {
@@ -177,13 +170,7 @@ std::uint32_t SnakesAndLaddersController::Now() {
 }
 
 Core::ICommonEventPackages* SnakesAndLaddersController::Packages() {
-    if (_initializationData.Packages) {
-        return _initializationData.Packages;
-    }
-    if (!_packagesDoor && CoreInitializationData().Packages) {
-        _packagesDoor.emplace(*CoreInitializationData().Packages);
-    }
-    return _packagesDoor ? &*_packagesDoor : nullptr;
+    return _packagesDoor.Get(_initializationData.Packages, CoreInitializationData().Packages);
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/framework/common/ModuleKitPackagesDoor.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
@@ -127,8 +128,8 @@ private:
     SnakesAndLaddersQuietScreens _screens;
     SubControllerSounds _sounds;
     SubControllerRewarded _rewarded;
-    std::optional<Core::SubControllerPackagesDoor> _packagesDoor;
-    std::optional<SubControllerPackagesBundles> _bundles;
+    Core::ModuleKitPackagesDoor<Core::ICommonEventPackages, Core::SubControllerPackagesDoor> _packagesDoor;
+    Core::ModuleKitPackagesDoor<SnakesAndLaddersBundleSource, SubControllerPackagesBundles> _bundles;
     std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> _winScreenWidgets;
     std::shared_ptr<ISnakesAndLaddersBanners> _banners;
     std::shared_ptr<Core::IEventTypeProviderUi> _screensUi;

@@ -62,13 +62,7 @@ SnakesAndLaddersController::MakeEvent(const Core::Records::MasterConfigEvent& co
 }
 
 SnakesAndLaddersBundleSource* SnakesAndLaddersController::Bundles() {
-    if (_initializationData.Bundles) {
-        return _initializationData.Bundles;
-    }
-    if (!_bundles && CoreInitializationData().Packages) {
-        _bundles.emplace(*CoreInitializationData().Packages);
-    }
-    return _bundles ? &*_bundles : nullptr;
+    return _bundles.Get(_initializationData.Bundles, CoreInitializationData().Packages);
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

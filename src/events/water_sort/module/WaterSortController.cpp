@@ -1,6 +1,7 @@
 #include "events/water_sort/module/WaterSortController.h"
 
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "events/framework/common/ModuleKitConfiguredEvents.h"
 #include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/controller/SubControllerClient.h"
 #include "events/framework/controller/SubControllerPackages.h"
@@ -64,15 +65,7 @@ void WaterSortController::SetEvents(const std::optional<Core::ConfiguredEvents>&
     if (!IsEnabled() || !Packages() || !Bundles() || !CoreInitializationData().Timers) {
         return;
     }
-    std::vector<Core::Records::MasterConfigEvent> configs;
-    if (events) {
-        for (const auto& config : *events) {
-            if (config) {
-                configs.push_back(*config);
-            }
-        }
-    }
-    _events.SetEvents(configs);
+    _events.SetEvents(Core::ModuleKitConfigs(events));
 }
 
 std::shared_ptr<WaterSortEvent>
@@ -230,23 +223,11 @@ std::pair<std::string, std::string> WaterSortController::NotificationTexts(std::
 }
 
 Core::ICommonEventBundles* WaterSortController::Bundles() {
-    if (_initializationData.Bundles) {
-        return _initializationData.Bundles;
-    }
-    if (!_bundles && CoreInitializationData().Packages) {
-        _bundles.emplace(*CoreInitializationData().Packages);
-    }
-    return _bundles ? &*_bundles : nullptr;
+    return _bundles.Get(_initializationData.Bundles, CoreInitializationData().Packages);
 }
 
 Core::ICommonEventPackages* WaterSortController::Packages() {
-    if (_initializationData.Packages) {
-        return _initializationData.Packages;
-    }
-    if (!_packagesDoor && CoreInitializationData().Packages) {
-        _packagesDoor.emplace(*CoreInitializationData().Packages);
-    }
-    return _packagesDoor ? &*_packagesDoor : nullptr;
+    return _packagesDoor.Get(_initializationData.Packages, CoreInitializationData().Packages);
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort
