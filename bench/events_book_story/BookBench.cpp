@@ -4,7 +4,7 @@
 #include "TempFolder.h"
 #include "core/utils/ApplicationUtils.h"
 #include "events/book_story/balance/BalanceReader.h"
-#include "events/book_story/data/BookStorySavedData.h"
+#include "events/book_story/module/BookStorySavedData.h"
 #include "fakes/events/FakePackagesDoor.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "storage/store/LocalStorage.h"

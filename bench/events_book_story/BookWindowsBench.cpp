@@ -6,7 +6,7 @@
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Gamehost.h"
 #include "events/book_story/module/EventsBookStoryController.h"
-#include "events/book_story/processor/SubControllerProcessor.h"
+#include "events/book_story/module/SubControllerProcessor.h"
 #include "events/book_story/ui/BookScreens.h"
 #include "events/framework/contract/EventInitializationData.h"
 #include "events/framework/contract/EventTypeFeatures.h"

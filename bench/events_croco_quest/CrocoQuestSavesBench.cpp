@@ -5,7 +5,7 @@
 // fixed cost of two file replacements. Target: under 5 ms per write.
 
 #include "core/utils/ApplicationUtils.h"
-#include "events/croco_quest/data/SubControllerCommonData.h"
+#include "events/croco_quest/module/SubControllerCommonData.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -9,8 +9,8 @@
 #include "engine/HeadlessHarness.h"
 #include "engine/RectTransform.h"
 #include "engine/TemplateReference.h"
-#include "events/croco_quest/ui/CrocoQuestEventScreenTemplate.h"
-#include "events/croco_quest/ui/CrocoQuestEventScreenVc.h"
+#include "events/croco_quest/ui/screen/CrocoQuestEventScreenTemplate.h"
+#include "events/croco_quest/ui/screen/CrocoQuestEventScreenVc.h"
 #include "ui/windows/UiSceneSettings.h"
 #include "ui/windows/WindowsManager.h"
 

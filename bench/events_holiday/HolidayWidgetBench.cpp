@@ -3,8 +3,8 @@
 // last has an unshown stage, so the choice looks at every event.
 #include "TempFolder.h"
 #include "core/utils/ApplicationUtils.h"
-#include "events/holiday/HolidayBalance.h"
-#include "events/holiday/HolidaySavedData.h"
+#include "events/holiday/module/HolidayBalance.h"
+#include "events/holiday/module/HolidaySavedData.h"
 #include "events/holiday/screen/EventPreparationGameScreenWidgetStages.h"
 #include "fakes/events/FakeHolidayEvent.h"
 #include "storage/store/LocalStorage.h"

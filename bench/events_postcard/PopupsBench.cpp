@@ -14,7 +14,7 @@
 #include "events/framework/bridges/SubControllerAwards.h"
 #include "events/framework/bridges/SubControllerRewards.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
-#include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/module/PostcardController.h"
 #include "events/postcard/records/PostcardSerializers.h"
 #include "events/postcard/ui/SubControllerUi.h"
 #include "fakes/FakeConfigController.h"

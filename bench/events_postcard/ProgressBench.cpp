@@ -5,7 +5,7 @@
 
 #include "BenchFolder.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
-#include "events/postcard/data/PostcardSavedData.h"
+#include "events/postcard/module/PostcardSavedData.h"
 #include "events/postcard/progress/PostcardEventProgressController.h"
 #include "storage/store/LocalStorage.h"
 

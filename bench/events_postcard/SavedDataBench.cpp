@@ -5,8 +5,8 @@
 // and 20,000 levels, which should grow linearly with the levels.
 
 #include "BenchFolder.h"
-#include "events/postcard/common/LegacyPostcardMapPackageMigration.h"
-#include "events/postcard/data/PostcardSavedData.h"
+#include "events/postcard/module/LegacyPostcardMapPackageMigration.h"
+#include "events/postcard/module/PostcardSavedData.h"
 #include "storage/store/LocalStorage.h"
 
 #include <benchmark/benchmark.h>

@@ -11,7 +11,7 @@
 #include "core/runtime/Runtime.h"
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Gamehost.h"
-#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/contract/EventsAdapters.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/controller/SubControllerNetwork.h"
 #include "events/framework/packages/PackagesDownloader.h"

@@ -2,7 +2,7 @@
 #include "BookTestSupport.h"
 #include "events/book_story/balance/BalanceController.h"
 #include "events/book_story/balance/SubControllerVariants.h"
-#include "events/framework/controller/SubControllerClient.h"
+#include "events/framework/common/SubControllerClient.h"
 #include "fakes/RecordingAnalytics.h"
 #include "fakes/events/FakePackagesDoor.h"
 

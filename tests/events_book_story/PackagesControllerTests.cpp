@@ -1,6 +1,6 @@
 #include "BookTestSupport.h"
 #include "core/utils/ApplicationUtils.h"
-#include "events/book_story/data/BookStorySavedData.h"
+#include "events/book_story/module/BookStorySavedData.h"
 #include "events/book_story/packages/PackagesController.h"
 #include "fakes/RecordingAnalytics.h"
 #include "fakes/events/FakePackagesDoor.h"

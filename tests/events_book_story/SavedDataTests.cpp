@@ -1,6 +1,6 @@
 #include "BookTestSupport.h"
 #include "core/utils/ApplicationUtils.h"
-#include "events/book_story/data/BookStorySavedData.h"
+#include "events/book_story/module/BookStorySavedData.h"
 #include "fakes/RecordingAnalytics.h"
 #include "storage/store/LocalStorage.h"
 #include "support/TempFiles.h"

@@ -2,7 +2,7 @@
 // of "race3" from its launch to its finish, lost games and the retry,
 // counted games, the state machine on the clock, and the controller.
 #include "RaceFixtures.h"
-#include "events/croco_quest/data/SubControllerCommonData.h"
+#include "events/croco_quest/module/SubControllerCommonData.h"
 
 #include <any>
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include "base/EnumNames.h"
 #include "base/Exceptions.h"
-#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/contract/EventsAdapters.h"
 #include "events/framework/ui/IEventsUiWindows.h"
 
 #include <functional>

@@ -2,8 +2,8 @@
 // their plain paths, each step failing once.
 #include "CrocoQuestFixtures.h"
 #include "core/utils/ApplicationUtils.h"
-#include "events/croco_quest/data/CrocoQuestStorageMigration.h"
-#include "events/croco_quest/data/SubControllerCommonData.h"
+#include "events/croco_quest/module/CrocoQuestStorageMigration.h"
+#include "events/croco_quest/module/SubControllerCommonData.h"
 #include "events/croco_quest/records/CrocoQuestSerializers.h"
 #include "fakes/RecordingAnalytics.h"
 #include "support/TempFiles.h"

@@ -4,7 +4,7 @@
 #include "FakeCrocoEvent.h"
 #include "FakeFrameworkUi.h"
 #include "core/utils/ApplicationUtils.h"
-#include "events/croco_quest/data/SubControllerCommonData.h"
+#include "events/croco_quest/module/SubControllerCommonData.h"
 #include "events/croco_quest/packages/CrocoQuestEventPackagesController.h"
 #include "events/croco_quest/records/CrocoQuestSerializers.h"
 #include "events/framework/controller/EventsController.h"

@@ -4,7 +4,7 @@
 #include "core/utils/ApplicationUtils.h"
 #include "engine/DeviceProfile.h"
 #include "engine/Gamehost.h"
-#include "events/croco_quest/controller/CrocoQuestController.h"
+#include "events/croco_quest/module/CrocoQuestController.h"
 #include "events/croco_quest/race/CrocoQuestRaceRules.h"
 #include "events/croco_quest/records/CrocoQuestSerializers.h"
 #include "events/framework/bridges/SubControllerAwards.h"

@@ -1,6 +1,6 @@
 #include "core/runtime/CTime.h"
 #include "core/utils/ApplicationUtils.h"
-#include "events/croco_quest/data/SubControllerCommonData.h"
+#include "events/croco_quest/module/SubControllerCommonData.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "fakes/RecordingAnalytics.h"
 #include "support/TempFiles.h"

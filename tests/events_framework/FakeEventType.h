@@ -2,7 +2,7 @@
 
 #include "events/framework/contract/EventTypeControllerBase.h"
 #include "events/framework/contract/EventTypeFeatures.h"
-#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/contract/EventsAdapters.h"
 
 #include <functional>
 #include <optional>

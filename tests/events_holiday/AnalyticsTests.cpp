@@ -1,4 +1,4 @@
-#include "events/holiday/EventPreparationAnalytics.h"
+#include "events/holiday/analytics/EventPreparationAnalytics.h"
 #include "fakes/RecordingAnalytics.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "HolidayTestSupport.h"
-#include "events/holiday/HolidayBalance.h"
+#include "events/holiday/module/HolidayBalance.h"
 
 #include <gtest/gtest.h>
 #include <optional>

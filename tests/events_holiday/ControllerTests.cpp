@@ -7,7 +7,7 @@
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
 #include "events/holiday/module/EventPreparationController.h"
-#include "events/holiday/processor/SubControllerProcessor.h"
+#include "events/holiday/module/SubControllerProcessor.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/FakeVaneAppController.h"
 

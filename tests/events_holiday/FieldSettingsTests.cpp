@@ -1,4 +1,4 @@
-#include "events/holiday/FieldSettingsJson.h"
+#include "events/holiday/module/FieldSettingsJson.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

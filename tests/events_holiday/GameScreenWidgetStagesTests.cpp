@@ -1,6 +1,6 @@
 #include "HolidayEventFake.h"
-#include "events/holiday/EventDataController.h"
-#include "events/holiday/HolidayBalance.h"
+#include "events/holiday/module/EventDataController.h"
+#include "events/holiday/module/HolidayBalance.h"
 #include "events/holiday/screen/EventPreparationGameScreenWidgetStages.h"
 
 #include <gtest/gtest.h>

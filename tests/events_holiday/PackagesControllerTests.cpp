@@ -1,7 +1,7 @@
 #include "HolidayEventFake.h"
 #include "engine/TemplateRegistry.h"
 #include "events/framework/packages/AssetBundleReader.h"
-#include "events/holiday/EventPackagesDataController.h"
+#include "events/holiday/module/EventPackagesDataController.h"
 #include "events/holiday/packages/PackagesController.h"
 #include "events/holiday/packages/SubControllerPackageAssets.h"
 #include "storage/packages/CvrPackageWriter.h"

@@ -1,6 +1,6 @@
 #include "HolidayTestSupport.h"
 #include "core/utils/ApplicationUtils.h"
-#include "events/holiday/HolidaySavedData.h"
+#include "events/holiday/module/HolidaySavedData.h"
 #include "fakes/RecordingAnalytics.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "storage/store/LocalStorage.h"

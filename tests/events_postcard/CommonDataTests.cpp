@@ -1,4 +1,4 @@
-#include "events/postcard/common/SubControllerCommonData.h"
+#include "events/postcard/module/SubControllerCommonData.h"
 #include "events_postcard/PostcardRecordFixtures.h"
 #include "events_postcard/PostcardTestSupport.h"
 

@@ -5,7 +5,7 @@
 #include "PostcardModuleFixture.h"
 #include "core/runtime/CTime.h"
 #include "engine/Sprite.h"
-#include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/module/PostcardController.h"
 
 #include <algorithm>
 #include <fstream>

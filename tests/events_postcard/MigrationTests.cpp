@@ -1,4 +1,4 @@
-#include "events/postcard/common/LegacyPostcardMapPackageMigration.h"
+#include "events/postcard/module/LegacyPostcardMapPackageMigration.h"
 #include "events_postcard/PostcardTestSupport.h"
 
 #include <gtest/gtest.h>

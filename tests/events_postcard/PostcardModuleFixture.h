@@ -13,7 +13,7 @@
 #include "events/framework/bridges/SubControllerAwards.h"
 #include "events/framework/bridges/SubControllerRewards.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
-#include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/module/PostcardController.h"
 #include "fakes/FakeConfigController.h"
 #include "fakes/events/FakePackagesDoor.h"
 #include "fakes/events/InstantPackages.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/postcard/IPostcardEventParts.h"
-#include "events/postcard/PostcardConstants.h"
+#include "events/postcard/module/IPostcardEventParts.h"
+#include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/packages/IPostcardEventRegistrations.h"
 #include "events/postcard/packages/PostcardPackageObjects.h"
 #include "events/postcard/progress/IPostcardProgressGrants.h"

@@ -2,7 +2,7 @@
 
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/utils/ApplicationUtils.h"
-#include "events/postcard/data/PostcardSavedData.h"
+#include "events/postcard/module/PostcardSavedData.h"
 #include "fakes/RecordingAnalytics.h"
 #include "storage/store/LocalStorage.h"
 #include "support/TempFiles.h"

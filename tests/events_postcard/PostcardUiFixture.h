@@ -12,7 +12,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/ui/Button.h"
-#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/contract/EventsAdapters.h"
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/settings/EventCoreSettingsUiScriptable.h"
 #include "events/framework/ui/SubControllerUi.h"

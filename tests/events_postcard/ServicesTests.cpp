@@ -2,7 +2,7 @@
 #include "core/log/Logging.h"
 #include "events/framework/ui/banners/BannerRequestMeta.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
-#include "events/postcard/PostcardConstants.h"
+#include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/services/PostcardCommonSubControllerSounds.h"
 #include "events/postcard/services/PostcardEventExt.h"
 #include "events/postcard/services/SubControllerExternalAnimations.h"

@@ -1,4 +1,4 @@
-#include "events/postcard/controller/PostcardSettingsScriptable.h"
+#include "events/postcard/module/PostcardSettingsScriptable.h"
 #include "support/TempFiles.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "PostcardPartsFixtures.h"
 #include "PostcardTestSupport.h"
-#include "events/postcard/common/SubControllerCommonData.h"
+#include "events/postcard/module/SubControllerCommonData.h"
 #include "events/postcard/progress/PostcardEventProgressController.h"
 #include "events/postcard/sync/PostcardSyncOperations.h"
 

@@ -3,7 +3,7 @@
 #include "app/context/SaveFailureToast.h"
 #include "core/api/ILocalizationController.h"
 #include "engine/image/TextureLoader.h"
-#include "events/framework/controller/SubControllerPackages.h"
+#include "events/framework/packages/SubControllerPackages.h"
 
 #include <utility>
 

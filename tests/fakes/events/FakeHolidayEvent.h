@@ -1,8 +1,8 @@
 #pragma once
 
-#include "events/holiday/EventDataController.h"
-#include "events/holiday/HolidaySavedData.h"
-#include "events/holiday/IHolidayEventParts.h"
+#include "events/holiday/module/EventDataController.h"
+#include "events/holiday/module/HolidaySavedData.h"
+#include "events/holiday/module/IHolidayEventParts.h"
 
 #include <set>
 #include <string>

@@ -10,7 +10,7 @@
 #include "events/framework/contract/EventTypeControllerBase.h"
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/controller/EventsController.h"
-#include "events/framework/controller/SubControllerPackages.h"
+#include "events/framework/packages/SubControllerPackages.h"
 #include "events/framework/records/MasterConfig.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/banners/BannerMetaUtils.h"

@@ -1,7 +1,7 @@
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 
 #include "core/api/CorvaneAnalytics.h"
-#include "events/book_story/BookStoryConstants.h"
+#include "events/book_story/module/BookStoryConstants.h"
 
 #include <optional>
 #include <string>

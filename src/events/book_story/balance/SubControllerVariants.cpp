@@ -1,7 +1,7 @@
 #include "events/book_story/balance/SubControllerVariants.h"
 
-#include "events/book_story/BookStoryConstants.h"
-#include "events/framework/controller/SubControllerClient.h"
+#include "events/book_story/module/BookStoryConstants.h"
+#include "events/framework/common/SubControllerClient.h"
 
 namespace Corvane::Tallyrun::Events::BookStory {
 

@@ -1,11 +1,11 @@
 #include "events/book_story/module/EventsBookStoryController.h"
 
 #include "core/runtime/Runtime.h"
-#include "events/book_story/BookStoryConstants.h"
+#include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/module/BookStoryFeatures.h"
 #include "events/framework/common/ModuleKitConfiguredEvents.h"
-#include "events/framework/controller/SubControllerClient.h"
-#include "events/framework/controller/SubControllerPackages.h"
+#include "events/framework/common/SubControllerClient.h"
+#include "events/framework/packages/SubControllerPackages.h"
 
 namespace Corvane::Tallyrun::Events::BookStory {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "base/Event.h"
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
-#include "events/book_story/data/EventPackagesDataController.h"
+#include "events/book_story/module/EventPackagesDataController.h"
 #include "events/book_story/packages/EventsBookStoryData.h"
 #include "events/book_story/packages/IBookPackageAssets.h"
 #include "events/book_story/packages/IBookPackagesOwner.h"

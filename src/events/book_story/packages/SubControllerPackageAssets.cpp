@@ -1,6 +1,6 @@
 #include "events/book_story/packages/SubControllerPackageAssets.h"
 
-#include "events/framework/controller/SubControllerPackages.h"
+#include "events/framework/packages/SubControllerPackages.h"
 
 namespace Corvane::Tallyrun::Events::BookStory {
 

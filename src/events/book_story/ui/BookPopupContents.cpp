@@ -5,7 +5,7 @@
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
-#include "events/book_story/BookStoryConstants.h"
+#include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/packages/PackagesController.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 #include "l10n/themes/ThemedLists.h"

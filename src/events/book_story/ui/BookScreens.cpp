@@ -1,6 +1,6 @@
 #include "events/book_story/ui/BookScreens.h"
 
-#include "events/book_story/BookStoryConstants.h"
+#include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/framework/ui/SubControllerUi.h"

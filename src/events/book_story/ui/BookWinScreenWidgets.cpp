@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
-#include "events/book_story/BookStoryConstants.h"
+#include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/module/EventsBookStoryController.h"

@@ -6,7 +6,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "events/book_story/BookStoryConstants.h"
+#include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/ui/BookScreens.h"

@@ -5,7 +5,7 @@
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/TextureLoader.h"
-#include "events/book_story/BookStoryConstants.h"
+#include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/balance/BookStoryBalance.h"
 #include "events/book_story/event/BookStoryEvent.h"

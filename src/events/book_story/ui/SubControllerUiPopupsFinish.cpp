@@ -2,7 +2,7 @@
 // avatar reward.
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
-#include "events/book_story/BookStoryConstants.h"
+#include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/book_story/packages/EventsBookStoryData.h"

@@ -2,7 +2,7 @@
 
 #include "core/runtime/CTime.h"
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
-#include "events/croco_quest/data/SubControllerCommonData.h"
+#include "events/croco_quest/module/SubControllerCommonData.h"
 #include "events/framework/common/CommonEventConfigParts.h"
 #include "events/framework/common/EventStateConfig.h"
 #include "events/framework/records/DateTimeExt.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/croco_quest/data/CrocoQuestDataProviders.h"
+#include "events/croco_quest/module/CrocoQuestDataProviders.h"
 #include "events/croco_quest/event/CrocoQuestAwardsController.h"
 #include "events/croco_quest/event/CrocoQuestEventOnboardingController.h"
 #include "events/croco_quest/event/CrocoQuestEventStateController.h"

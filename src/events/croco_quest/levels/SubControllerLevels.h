@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/croco_quest/controller/CrocoQuestEventsProcessor.h"
+#include "events/croco_quest/module/CrocoQuestEventsProcessor.h"
 #include "events/framework/contract/EventTypeProviders.h"
 
 #include <any>

@@ -1,7 +1,7 @@
 #include "events/croco_quest/notifications/CrocoQuestFeatureNotifications.h"
 
 #include "core/runtime/CTime.h"
-#include "events/croco_quest/controller/CrocoQuestController.h"
+#include "events/croco_quest/module/CrocoQuestController.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"

@@ -1,7 +1,7 @@
 #include "events/croco_quest/packages/CrocoQuestEventPackagesController.h"
 
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
-#include "events/croco_quest/data/SubControllerCommonData.h"
+#include "events/croco_quest/module/SubControllerCommonData.h"
 #include "events/framework/common/CommonEventPackagesUpdatesPreparer.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {

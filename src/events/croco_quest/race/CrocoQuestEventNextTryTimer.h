@@ -2,7 +2,7 @@
 
 #include "base/Event.h"
 #include "engine/Object.h"
-#include "events/croco_quest/data/CrocoQuestDataProviders.h"
+#include "events/croco_quest/module/CrocoQuestDataProviders.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "events/croco_quest/ui/CrocoQuestEventBannerGradient.h"
 
 #include "engine/Graphic.h"
-#include "events/croco_quest/controller/CrocoQuestController.h"
+#include "events/croco_quest/module/CrocoQuestController.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "ui/elements/UIGradient.h"
 

@@ -1,6 +1,6 @@
 #include "events/croco_quest/ui/CrocoQuestFeaturePreWinScreenAnimation.h"
 
-#include "events/croco_quest/controller/CrocoQuestController.h"
+#include "events/croco_quest/module/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
 #include "events/croco_quest/records/CrocoQuestEventData.h"
 #include "events/croco_quest/ui/SubControllerUi.h"

@@ -4,7 +4,7 @@
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
-#include "events/croco_quest/controller/CrocoQuestController.h"
+#include "events/croco_quest/module/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/croco_quest/ui/CrocoQuestScreens.h"

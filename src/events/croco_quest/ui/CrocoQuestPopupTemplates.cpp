@@ -7,7 +7,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "events/croco_quest/controller/CrocoQuestController.h"
+#include "events/croco_quest/module/CrocoQuestController.h"
 #include "events/croco_quest/ui/CrocoQuestFinishPopupContent.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupScaler.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupVc.h"

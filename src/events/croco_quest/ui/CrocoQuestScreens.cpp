@@ -1,6 +1,6 @@
 #include "events/croco_quest/ui/CrocoQuestScreens.h"
 
-#include "events/croco_quest/controller/CrocoQuestController.h"
+#include "events/croco_quest/module/CrocoQuestController.h"
 #include "events/framework/ui/SubControllerUi.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {

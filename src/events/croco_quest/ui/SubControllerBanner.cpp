@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
-#include "events/croco_quest/controller/CrocoQuestEventsProcessor.h"
+#include "events/croco_quest/module/CrocoQuestEventsProcessor.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/framework/ui/banners/BannerRequestMeta.h"

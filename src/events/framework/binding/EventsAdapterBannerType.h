@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/contract/EventsAdapters.h"
 #include "platform/api/IBannerTypeProvider.h"
 
 #include <memory>

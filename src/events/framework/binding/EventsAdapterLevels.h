@@ -2,7 +2,7 @@
 
 #include "base/Subscription.h"
 #include "events/framework/binding/EventsBindingServices.h"
-#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/contract/EventsAdapters.h"
 
 #include <cstdint>
 #include <memory>

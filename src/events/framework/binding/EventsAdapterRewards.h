@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/api/ICoinsFacade.h"
-#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/contract/EventsAdapters.h"
 #include "records/api/IUserProfileManager.h"
 #include "session/api/platform/IAdsManagerTallyrun.h"
 

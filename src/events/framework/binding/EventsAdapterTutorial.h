@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Subscription.h"
-#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/contract/EventsAdapters.h"
 #include "records/user/UserProfileManager.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 #include "base/Exceptions.h"
 #include "core/runtime/StatusBarStyle.h"
 #include "events/framework/binding/EventsBindingServices.h"
-#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/contract/EventsAdapters.h"
 #include "events/framework/ui/WinScreenWindows.h"
 #include "session/api/platform/IVaneUtils.h"
 

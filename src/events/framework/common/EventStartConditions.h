@@ -4,7 +4,7 @@
 #include "base/Subscription.h"
 #include "core/api/IVaneAppController.h"
 #include "core/runtime/DateTime.h"
-#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/contract/EventsAdapters.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "events/framework/common/ICommonEventBundles.h"
 
 #include "engine/TemplateRegistry.h"
-#include "events/framework/controller/SubControllerPackages.h"
+#include "events/framework/packages/SubControllerPackages.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 

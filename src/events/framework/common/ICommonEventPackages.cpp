@@ -1,6 +1,6 @@
 #include "events/framework/common/ICommonEventPackages.h"
 
-#include "events/framework/controller/SubControllerPackages.h"
+#include "events/framework/packages/SubControllerPackages.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 

@@ -2,7 +2,7 @@
 
 #include "core/api/IVaneAppController.h"
 #include "events/framework/common/EventStartConditions.h"
-#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/contract/EventsAdapters.h"
 #include "storage/serialization/Dictionary.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/contract/IEventTypeController.h"
-#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/contract/EventsAdapters.h"
 #include "events/framework/settings/EventCoreSettingsScriptable.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/IVaneAppController.h"
-#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/contract/EventsAdapters.h"
 #include "events/framework/settings/EventCoreSettingsNetworkScriptable.h"
 #include "net/HttpHeaders.h"
 #include "platform/api/IVaneAbController.h"

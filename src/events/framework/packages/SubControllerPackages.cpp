@@ -1,4 +1,4 @@
-#include "events/framework/controller/SubControllerPackages.h"
+#include "events/framework/packages/SubControllerPackages.h"
 
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/controller/EventsController.h"

@@ -2,7 +2,7 @@
 
 #include "base/Subscription.h"
 #include "events/framework/contract/EventTypeProviders.h"
-#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/contract/EventsAdapters.h"
 
 #include <any>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "events/framework/analytics/AnalyticsEventMeta.h"
 #include "events/framework/analytics/AnalyticsParameters.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/contract/EventsAdapters.h"
 #include "events/framework/settings/EventCoreSettingsScriptable.h"
 #include "events/framework/settings/EventCoreSettingsUiScriptable.h"
 

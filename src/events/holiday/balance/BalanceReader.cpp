@@ -1,8 +1,8 @@
 #include "events/holiday/balance/BalanceReader.h"
 
-#include "events/holiday/EventDataController.h"
-#include "events/holiday/EventPreparationAnalytics.h"
-#include "events/holiday/HolidayBalance.h"
+#include "events/holiday/module/EventDataController.h"
+#include "events/holiday/analytics/EventPreparationAnalytics.h"
+#include "events/holiday/module/HolidayBalance.h"
 #include "events/holiday/balance/PathHelper.h"
 #include "events/holiday/records/HolidaySerializers.h"
 

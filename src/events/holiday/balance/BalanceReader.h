@@ -2,7 +2,7 @@
 
 #include "events/framework/common/BalanceVariantsUtils.h"
 #include "events/framework/common/ICommonEventPackages.h"
-#include "events/holiday/IHolidayEventParts.h"
+#include "events/holiday/module/IHolidayEventParts.h"
 
 #include <cstdint>
 #include <memory>

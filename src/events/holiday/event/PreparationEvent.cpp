@@ -5,8 +5,8 @@
 #include "events/framework/common/EventStateConfigParts.h"
 #include "events/framework/common/EventStateDates.h"
 #include "events/framework/records/MasterConfigRules.h"
-#include "events/holiday/EventPreparationAnalytics.h"
-#include "events/holiday/HolidayBalance.h"
+#include "events/holiday/analytics/EventPreparationAnalytics.h"
+#include "events/holiday/module/HolidayBalance.h"
 #include "events/holiday/event/IHolidayEventTrackers.h"
 #include "events/holiday/event/IHolidayWindows.h"
 

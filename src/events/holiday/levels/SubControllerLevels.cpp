@@ -3,7 +3,7 @@
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/analytics/LevelPlayInfoOf.h"
 #include "events/framework/records/MasterConfigRules.h"
-#include "events/holiday/processor/SubControllerProcessor.h"
+#include "events/holiday/module/SubControllerProcessor.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "events/holiday/levels/SubControllerLevels.h"
 #include "events/holiday/module/IHolidayScreens.h"
-#include "events/holiday/processor/SubControllerProcessor.h"
+#include "events/holiday/module/SubControllerProcessor.h"
 
 namespace Corvane::Tallyrun::Events::Preparation {
 namespace {

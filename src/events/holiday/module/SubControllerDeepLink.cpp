@@ -3,9 +3,9 @@
 #include "core/runtime/CTime.h"
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/records/DateTimeExt.h"
-#include "events/holiday/EventPreparationAnalytics.h"
+#include "events/holiday/analytics/EventPreparationAnalytics.h"
 #include "events/holiday/event/PreparationEvent.h"
-#include "events/holiday/processor/SubControllerProcessor.h"
+#include "events/holiday/module/SubControllerProcessor.h"
 
 namespace Corvane::Tallyrun::Events::Preparation {
 

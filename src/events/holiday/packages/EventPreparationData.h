@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/holiday/IPreparationEventValidation.h"
+#include "events/holiday/module/IPreparationEventValidation.h"
 #include "events/holiday/packages/EventPreparationGradientSettings.h"
 
 #include <cstdint>

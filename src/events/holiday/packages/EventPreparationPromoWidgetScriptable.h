@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/holiday/EventPreparationItemsSettings.h"
+#include "events/holiday/module/EventPreparationItemsSettings.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "events/holiday/packages/PackageObjectsJson.h"
 
-#include "events/holiday/JsonFields.h"
+#include "events/holiday/module/JsonFields.h"
 
 #include <nlohmann/json.hpp>
 

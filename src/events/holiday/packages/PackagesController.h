@@ -2,8 +2,8 @@
 
 #include "base/Event.h"
 #include "events/framework/packages/PackagesDownloader.h"
-#include "events/holiday/EventPreparationFieldSettings.h"
-#include "events/holiday/EventPreparationSpritesSettings.h"
+#include "events/holiday/module/EventPreparationFieldSettings.h"
+#include "events/holiday/module/EventPreparationSpritesSettings.h"
 #include "events/holiday/balance/BalanceController.h"
 #include "events/holiday/packages/EventPreparationBannerData.h"
 #include "events/holiday/packages/EventPreparationData.h"

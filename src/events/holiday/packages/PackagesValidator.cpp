@@ -1,7 +1,7 @@
 #include "events/holiday/packages/PackagesValidator.h"
 
-#include "events/holiday/EventPreparationAnalytics.h"
-#include "events/holiday/HolidayBalance.h"
+#include "events/holiday/analytics/EventPreparationAnalytics.h"
+#include "events/holiday/module/HolidayBalance.h"
 #include "events/shared/StringBuilderHelper.h"
 
 namespace Corvane::Tallyrun::Events::Preparation {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "events/framework/records/MasterConfig.h"
-#include "events/holiday/EventPreparationItemsSettings.h"
-#include "events/holiday/EventPreparationSpritesSettings.h"
+#include "events/holiday/module/EventPreparationItemsSettings.h"
+#include "events/holiday/module/EventPreparationSpritesSettings.h"
 #include "events/holiday/records/SegmentBalance.h"
 
 #include <cstdint>

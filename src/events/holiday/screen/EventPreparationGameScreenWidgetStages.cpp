@@ -1,7 +1,7 @@
 #include "events/holiday/screen/EventPreparationGameScreenWidgetStages.h"
 
-#include "events/holiday/EventDataController.h"
-#include "events/holiday/HolidayBalance.h"
+#include "events/holiday/module/EventDataController.h"
+#include "events/holiday/module/HolidayBalance.h"
 
 namespace Corvane::Tallyrun::Events::Preparation::EventPreparationGameScreenWidgetStages {
 

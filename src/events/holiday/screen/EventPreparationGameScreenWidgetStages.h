@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/holiday/IHolidayEventParts.h"
+#include "events/holiday/module/IHolidayEventParts.h"
 
 #include <cstdint>
 #include <span>

@@ -2,8 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
-#include "events/holiday/EventDataController.h"
-#include "events/holiday/HolidayBalance.h"
+#include "events/holiday/module/EventDataController.h"
+#include "events/holiday/module/HolidayBalance.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/holiday/EventPreparationItemsSettings.h"
-#include "events/holiday/IHolidayEventParts.h"
+#include "events/holiday/module/EventPreparationItemsSettings.h"
+#include "events/holiday/module/IHolidayEventParts.h"
 #include "events/holiday/screen/EventPreparationStepData.h"
 
 #include <cstdint>

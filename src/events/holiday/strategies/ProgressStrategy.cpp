@@ -4,8 +4,8 @@
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/analytics/LevelPlayInfoOf.h"
 #include "events/framework/records/DateTimeExt.h"
-#include "events/holiday/EventPreparationAnalytics.h"
-#include "events/holiday/HolidayBalance.h"
+#include "events/holiday/analytics/EventPreparationAnalytics.h"
+#include "events/holiday/module/HolidayBalance.h"
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/levels/SubControllerLevels.h"
 

@@ -6,7 +6,7 @@
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/timer/TimerFormatter.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
-#include "events/holiday/EventPreparationAnalytics.h"
+#include "events/holiday/analytics/EventPreparationAnalytics.h"
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/packages/PackagesController.h"
 #include "events/holiday/strategies/FinishEventStrategy.h"

@@ -3,7 +3,7 @@
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/module/EventPreparationController.h"
-#include "events/holiday/processor/SubControllerProcessor.h"
+#include "events/holiday/module/SubControllerProcessor.h"
 
 namespace Corvane::Tallyrun::Events::Preparation {
 

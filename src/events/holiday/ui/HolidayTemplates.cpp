@@ -17,7 +17,7 @@
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/module/IHolidayScreens.h"
-#include "events/holiday/processor/SubControllerProcessor.h"
+#include "events/holiday/module/SubControllerProcessor.h"
 #include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/screen/EventPreparationScreenController.h"
 #include "events/holiday/ui/screen/EventPreparationScreenTemplates.h"

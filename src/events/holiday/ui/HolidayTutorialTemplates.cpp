@@ -5,7 +5,7 @@
 #include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 #include "events/holiday/module/EventPreparationController.h"
-#include "events/holiday/processor/SubControllerProcessor.h"
+#include "events/holiday/module/SubControllerProcessor.h"
 #include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/HolidayTemplates.h"
 #include "events/holiday/ui/popups/EventPreparationTutorialSliderPageWithAppIcon.h"

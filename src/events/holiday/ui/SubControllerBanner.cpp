@@ -2,7 +2,7 @@
 
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/module/EventPreparationController.h"
-#include "events/holiday/processor/SubControllerProcessor.h"
+#include "events/holiday/module/SubControllerProcessor.h"
 #include "events/holiday/ui/HolidayTemplates.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/framework/packages/PackagesDownloader.h"
-#include "events/holiday/EventPreparationFieldSettings.h"
-#include "events/holiday/EventPreparationSpritesSettings.h"
+#include "events/holiday/module/EventPreparationFieldSettings.h"
+#include "events/holiday/module/EventPreparationSpritesSettings.h"
 #include "events/holiday/packages/EventPreparationPromoWidgetScriptable.h"
 #include "ui/elements/gradients/VaneGradientPoint.h"
 

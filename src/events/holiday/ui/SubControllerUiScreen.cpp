@@ -15,7 +15,7 @@
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/packages/PackagesController.h"
 #include "events/holiday/packages/PackagesValidator.h"
-#include "events/holiday/processor/SubControllerProcessor.h"
+#include "events/holiday/module/SubControllerProcessor.h"
 #include "events/holiday/screen/EventPreparationScreenHelper.h"
 #include "events/holiday/strategies/FinishEventStrategy.h"
 #include "events/holiday/ui/HolidayTemplates.h"

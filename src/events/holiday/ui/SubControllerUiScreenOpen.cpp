@@ -8,7 +8,7 @@
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/packages/PackagesController.h"
-#include "events/holiday/processor/SubControllerProcessor.h"
+#include "events/holiday/module/SubControllerProcessor.h"
 #include "events/holiday/ui/HolidayTemplates.h"
 #include "events/holiday/ui/SubControllerUi.h"
 #include "events/holiday/ui/screen/EventPreparationScreenController.h"

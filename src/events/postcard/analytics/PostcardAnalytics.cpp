@@ -5,7 +5,7 @@
 #include "core/runtime/CTime.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/records/MasterConfigRules.h"
-#include "events/postcard/PostcardConstants.h"
+#include "events/postcard/module/PostcardConstants.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "base/EnumNames.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/postcard/IPostcardEventParts.h"
+#include "events/postcard/module/IPostcardEventParts.h"
 #include "events/postcard/records/PostcardBalanceData.h"
 #include "events/postcard/records/PostcardCommonData.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/framework/analytics/CommonEventBannerAnalytics.h"
-#include "events/postcard/IPostcardEventParts.h"
+#include "events/postcard/module/IPostcardEventParts.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
 

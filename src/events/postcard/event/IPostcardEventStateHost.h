@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/framework/common/IEventStateHost.h"
-#include "events/postcard/IPostcardEventParts.h"
+#include "events/postcard/module/IPostcardEventParts.h"
 #include "events/postcard/records/PostcardCommonData.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/framework/contract/EventTypeProviders.h"
-#include "events/postcard/IPostcardEventParts.h"
+#include "events/postcard/module/IPostcardEventParts.h"
 
 #include <cstdint>
 #include <functional>

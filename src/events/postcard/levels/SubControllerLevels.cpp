@@ -2,7 +2,7 @@
 
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/analytics/LevelPlayInfoOf.h"
-#include "events/postcard/PostcardConstants.h"
+#include "events/postcard/module/PostcardConstants.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
 namespace {

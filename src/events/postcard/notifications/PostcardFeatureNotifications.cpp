@@ -2,8 +2,8 @@
 
 #include "core/runtime/CTime.h"
 #include "events/framework/records/DateTimeExt.h"
-#include "events/postcard/PostcardConstants.h"
-#include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/module/PostcardConstants.h"
+#include "events/postcard/module/PostcardController.h"
 #include "events/postcard/services/SubControllerLocalization.h"
 #include "events/shared/ReminderPlanner.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/framework/common/PackageKitPackagesController.h"
-#include "events/postcard/IPostcardEventParts.h"
+#include "events/postcard/module/IPostcardEventParts.h"
 #include "events/postcard/packages/PostcardEventPackagesRegistrar.h"
 #include "events/postcard/services/SubControllerExternalAnimations.h"
 #include "events/postcard/validation/IPostcardPackageAssets.h"

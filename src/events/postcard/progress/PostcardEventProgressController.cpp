@@ -1,7 +1,7 @@
 #include "events/postcard/progress/PostcardEventProgressController.h"
 
 #include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/postcard/PostcardConstants.h"
+#include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Event.h"
-#include "events/postcard/IPostcardEventParts.h"
-#include "events/postcard/data/PostcardDataProviders.h"
+#include "events/postcard/module/IPostcardEventParts.h"
+#include "events/postcard/module/PostcardDataProviders.h"
 #include "events/postcard/progress/IPostcardProgressGrants.h"
 #include "events/postcard/records/PostcardBalanceData.h"
 #include "events/postcard/records/PostcardSyncData.h"

@@ -1,7 +1,7 @@
 #include "events/postcard/services/SubControllerLocalization.h"
 
 #include "events/framework/ui/texts/LocalizationUtils.h"
-#include "events/postcard/PostcardConstants.h"
+#include "events/postcard/module/PostcardConstants.h"
 #include "l10n/ArabicSupport.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {

@@ -6,8 +6,8 @@
 #include "events/framework/bridges/SubControllerAwards.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
-#include "events/postcard/PostcardConstants.h"
-#include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/module/PostcardConstants.h"
+#include "events/postcard/module/PostcardController.h"
 #include "events/postcard/event/PostcardEvent.h"
 #include "l10n/themes/ThemeManager.h"
 

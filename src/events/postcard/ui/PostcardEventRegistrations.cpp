@@ -7,7 +7,7 @@
 #include "events/framework/ui/texts/LocalizationUtils.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
-#include "events/postcard/PostcardConstants.h"
+#include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/services/SubControllerLocalization.h"
 #include "events/postcard/validation/IPostcardPackageAssets.h"
 #include "events/postcard/validation/PostcardBundleValidators.h"

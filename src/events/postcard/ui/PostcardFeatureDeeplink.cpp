@@ -4,7 +4,7 @@
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
-#include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/module/PostcardController.h"
 #include "events/postcard/ui/SubControllerUi.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {

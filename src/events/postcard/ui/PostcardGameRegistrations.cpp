@@ -1,7 +1,7 @@
 #include "events/postcard/ui/PostcardGameRegistrations.h"
 
 #include "events/framework/contract/EventInitializationData.h"
-#include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/module/PostcardController.h"
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "ui/windows/UiSceneSettings.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/framework/ui/themes/CommonEventThemesController.h"
-#include "events/postcard/PostcardConstants.h"
+#include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/services/PostcardCommonSubControllerSounds.h"
 #include "events/postcard/services/SubControllerLocalization.h"
 #include "events/postcard/ui/PostcardEventRegistrations.h"

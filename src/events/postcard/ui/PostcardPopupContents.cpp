@@ -7,7 +7,7 @@
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
-#include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/module/PostcardController.h"
 #include "events/postcard/ui/PostcardAwardView.h"
 #include "events/postcard/ui/SubControllerUi.h"
 #include "ui/elements/UIGradient.h"

@@ -1,7 +1,7 @@
 #include "events/postcard/ui/SubControllerBanner.h"
 
 #include "events/framework/ui/banners/BannerRequestMeta.h"
-#include "events/postcard/PostcardConstants.h"
+#include "events/postcard/module/PostcardConstants.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/framework/contract/EventTypeProviders.h"
-#include "events/postcard/IPostcardEventParts.h"
+#include "events/postcard/module/IPostcardEventParts.h"
 #include "events/postcard/event/IPostcardWindows.h"
 
 #include <cstdint>

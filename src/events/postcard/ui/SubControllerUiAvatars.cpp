@@ -6,7 +6,7 @@
 #include "events/framework/ui/popups/CommonAvatarPromotionPopupVc.h"
 #include "events/framework/ui/popups/CommonAvatarRewardPopupSettings.h"
 #include "events/framework/ui/popups/CommonAvatarRewardPopupVc.h"
-#include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/module/PostcardController.h"
 #include "events/postcard/ui/SubControllerUi.h"
 #include "ui/windows/IWindowsManager.h"
 

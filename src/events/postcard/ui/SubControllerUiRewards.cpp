@@ -6,7 +6,7 @@
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"
 #include "events/framework/ui/popups/CommonRewardSliderPages.h"
 #include "events/framework/ui/popups/CommonTutorialPopupSettings.h"
-#include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/module/PostcardController.h"
 #include "events/postcard/services/PostcardCommonSubControllerSounds.h"
 #include "events/postcard/services/SubControllerLocalization.h"
 #include "events/postcard/ui/PostcardRewardPages.h"

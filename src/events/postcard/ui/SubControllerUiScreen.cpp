@@ -5,7 +5,7 @@
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
-#include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/module/PostcardController.h"
 #include "events/postcard/records/PostcardBalanceData.h"
 #include "events/postcard/services/PostcardCommonSubControllerSounds.h"
 #include "events/postcard/ui/PostcardPopupContents.h"

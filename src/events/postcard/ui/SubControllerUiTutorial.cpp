@@ -5,7 +5,7 @@
 #include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "events/framework/ui/popups/CommonTutorialPopupSettings.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
-#include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/module/PostcardController.h"
 #include "events/postcard/services/SubControllerLocalization.h"
 #include "events/postcard/ui/PostcardRewardPages.h"
 #include "events/postcard/ui/SubControllerUi.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/framework/common/ICommonEventPackages.h"
-#include "events/postcard/IPostcardEventParts.h"
+#include "events/postcard/module/IPostcardEventParts.h"
 #include "events/postcard/records/PostcardBalanceData.h"
 #include "events/postcard/validation/PostcardValidatorBase.h"
 

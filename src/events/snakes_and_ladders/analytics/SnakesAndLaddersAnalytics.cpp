@@ -4,7 +4,7 @@
 #include "core/api/CorvaneAnalytics.h"
 #include "core/runtime/CTime.h"
 #include "events/framework/records/DateTimeExt.h"
-#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 
 #include <algorithm>
 #include <cctype>

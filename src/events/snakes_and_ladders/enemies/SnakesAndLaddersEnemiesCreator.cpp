@@ -1,6 +1,6 @@
 #include "events/snakes_and_ladders/enemies/SnakesAndLaddersEnemiesCreator.h"
 
-#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/progress/BoardHelper.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersCounters.h"
 

@@ -1,6 +1,6 @@
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/links/EventNotificationIntent.h"
-#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/features/SnakesAndLaddersFeatureAnyLevels.h"
 #include "events/snakes_and_ladders/features/SnakesAndLaddersFeatureDeeplink.h"

@@ -1,7 +1,7 @@
 #include "events/snakes_and_ladders/features/SnakesAndLaddersReminders.h"
 
 #include "events/framework/links/EventNotificationIntent.h"
-#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/framework/common/ModuleKitQuietScreens.h"
-#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/module/ISnakesAndLaddersBanners.h"
 
 // The banner and screen answers until the module's screens come: no

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/framework/common/CommonEventsProcessorBase.h"
-#include "events/snakes_and_ladders/data/SubControllerCommonData.h"
+#include "events/snakes_and_ladders/module/SubControllerCommonData.h"
 #include "events/snakes_and_ladders/module/ISnakesAndLaddersEvent.h"
 
 #include <cstdint>

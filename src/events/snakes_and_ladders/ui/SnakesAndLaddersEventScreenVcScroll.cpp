@@ -8,7 +8,7 @@
 #include "engine/ScrollRect.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 #include "events/snakes_and_ladders/ui/AnimationCurveExt.h"

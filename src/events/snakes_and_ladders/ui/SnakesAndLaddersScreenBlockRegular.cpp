@@ -4,7 +4,7 @@
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
 #include "engine/tween/Tweens.h"
-#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/ui/AnimationCurveExt.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {

@@ -1,7 +1,7 @@
 #include "events/snakes_and_ladders/ui/SubControllerBanner.h"
 
 #include "events/framework/ui/banners/BannerRequestMeta.h"
-#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/module/SubControllerProcessor.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {

@@ -1,7 +1,7 @@
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersBundleValidators.h"
 
 #include "events/framework/common/PackageKitBundleChecks.h"
-#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 
 #include <utility>

@@ -2,8 +2,8 @@
 
 #include "base/Format.h"
 #include "events/framework/records/DateTimeExt.h"
-#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
-#include "events/snakes_and_ladders/StringBuilderHelper.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/module/StringBuilderHelper.h"
 
 #include <algorithm>
 #include <set>

@@ -1,6 +1,6 @@
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersValidatorLevels.h"
 
-#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersSerializers.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersRecordRules.h"

@@ -1,7 +1,7 @@
 #include "events/tools/snakes_and_ladders/SnlContentTool.h"
 
 #include "core/api/CorvaneAnalytics.h"
-#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersValidatorLevels.h"
 #include "events/tools/snakes_and_ladders/SnlFilePackages.h"
 #include "tools/common/ToolCli.h"

@@ -3,7 +3,7 @@
 // one unit too slow to compile.
 #include "core/data/RegularFile.h"
 #include "core/json/LimitedJson.h"
-#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/tools/snakes_and_ladders/SnlContentTool.h"
 #include "events/tools/snakes_and_ladders/SnlPackEncode.h"
 #include "storage/packages/CvrPackageWriter.h"

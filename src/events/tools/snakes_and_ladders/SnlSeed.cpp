@@ -9,7 +9,7 @@
 #include "events/framework/records/EventsCoreSerializer.h"
 #include "events/framework/records/MasterConfig.h"
 #include "events/framework/records/PackagesCachingControllerData.h"
-#include "events/snakes_and_ladders/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/tools/snakes_and_ladders/SnlContentTool.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"

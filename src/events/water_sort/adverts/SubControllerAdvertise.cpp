@@ -1,6 +1,6 @@
 #include "events/water_sort/adverts/SubControllerAdvertise.h"
 
-#include "events/water_sort/WaterSortConstants.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 

@@ -4,7 +4,7 @@
 #include "core/api/CorvaneAnalytics.h"
 #include "core/runtime/CTime.h"
 #include "events/framework/records/DateTimeExt.h"
-#include "events/water_sort/WaterSortConstants.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 
 #include <algorithm>
 #include <cctype>

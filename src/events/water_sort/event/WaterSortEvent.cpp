@@ -3,7 +3,7 @@
 #include "events/framework/common/CommonEventConfigParts.h"
 #include "events/framework/common/EventStateConfig.h"
 #include "events/framework/records/MasterConfigRules.h"
-#include "events/water_sort/WaterSortConstants.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {

@@ -7,7 +7,7 @@
 #include "events/framework/common/CommonEventTerminator.h"
 #include "events/framework/common/ICommonEventInstance.h"
 #include "events/framework/common/ICommonEventPackages.h"
-#include "events/water_sort/data/WaterSortEventDataProvider.h"
+#include "events/water_sort/module/WaterSortEventDataProvider.h"
 #include "events/water_sort/event/IWaterSortEventStateHost.h"
 #include "events/water_sort/event/WaterSortEventStateController.h"
 #include "events/water_sort/levels/WaterSortEventLevelsProvider.h"

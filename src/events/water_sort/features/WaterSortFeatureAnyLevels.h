@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/framework/contract/EventTypeFeatures.h"
-#include "events/water_sort/data/SubControllerCommonData.h"
+#include "events/water_sort/module/SubControllerCommonData.h"
 #include "events/water_sort/module/SubControllerProcessor.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "events/water_sort/features/WaterSortFeatureDeeplink.h"
 
 #include "events/framework/links/EventDeeplink.h"
-#include "events/water_sort/WaterSortConstants.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/onboarding/WaterSortEventOnboardingController.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/runtime/CTime.h"
 #include "events/framework/records/DateTimeExt.h"
-#include "events/water_sort/WaterSortConstants.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/records/WaterSortEventMetaDataModel.h"
 
 #include <algorithm>

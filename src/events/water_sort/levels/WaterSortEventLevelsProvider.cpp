@@ -1,7 +1,7 @@
 #include "events/water_sort/levels/WaterSortEventLevelsProvider.h"
 
 #include "base/Format.h"
-#include "events/water_sort/WaterSortConstants.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/game/WaterSortPourRules.h"
 #include "events/water_sort/game/WaterSortValidationHelper.h"

@@ -5,7 +5,7 @@
 #include "events/framework/contract/EventTypeControllerBase.h"
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/water_sort/adverts/SubControllerAdvertise.h"
-#include "events/water_sort/data/SubControllerCommonData.h"
+#include "events/water_sort/module/SubControllerCommonData.h"
 #include "events/water_sort/levels/SubControllerLevels.h"
 #include "events/water_sort/module/IWaterSortPopups.h"
 #include "events/water_sort/module/SubControllerProcessor.h"

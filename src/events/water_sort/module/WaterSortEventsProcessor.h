@@ -1,8 +1,8 @@
 #pragma once
 
 #include "events/framework/common/ModuleKitEventsProcessor.h"
-#include "events/water_sort/WaterSortConstants.h"
-#include "events/water_sort/data/SubControllerCommonData.h"
+#include "events/water_sort/module/WaterSortConstants.h"
+#include "events/water_sort/module/SubControllerCommonData.h"
 #include "events/water_sort/event/WaterSortEvent.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {

@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/water_sort/WaterSortConstants.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "events/water_sort/packages/WaterSortEventPackagesUpdatesPreparer.h"
 
 #include "events/framework/records/MasterConfigRules.h"
-#include "events/water_sort/data/SubControllerCommonData.h"
+#include "events/water_sort/module/SubControllerCommonData.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "base/Event.h"
 #include "events/water_sort/analytics/WaterSortAnalyticsSource.h"
-#include "events/water_sort/data/WaterSortEventDataProvider.h"
+#include "events/water_sort/module/WaterSortEventDataProvider.h"
 #include "events/water_sort/progress/WaterSortAwardsController.h"
 #include "events/water_sort/records/WaterSortEventMetaDataModel.h"
 #include "events/water_sort/records/WaterSortSequenceDataModel.h"

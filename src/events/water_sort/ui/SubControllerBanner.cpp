@@ -1,7 +1,7 @@
 #include "events/water_sort/ui/SubControllerBanner.h"
 
 #include "events/framework/ui/banners/BannerRequestMeta.h"
-#include "events/water_sort/WaterSortConstants.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/module/WaterSortBannerTemplate.h"
 #include "events/water_sort/module/WaterSortController.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/ScreenUtils.h"
 #include "engine/image/TextureLoader.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
-#include "events/water_sort/WaterSortConstants.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/event/WaterSortEvent.h"
 #include "events/water_sort/module/WaterSortBannerTemplate.h"

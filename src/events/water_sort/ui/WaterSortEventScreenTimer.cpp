@@ -6,7 +6,7 @@
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/timer/TimerFormatter.h"
-#include "events/water_sort/WaterSortConstants.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/ui/IWaterSortScreenTimerEvent.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {

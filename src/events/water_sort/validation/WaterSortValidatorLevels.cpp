@@ -1,7 +1,7 @@
 #include "events/water_sort/validation/WaterSortValidatorLevels.h"
 
 #include "base/Format.h"
-#include "events/water_sort/WaterSortConstants.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/game/WaterSortValidationHelper.h"
 #include "events/water_sort/records/WaterSortSerializer.h"

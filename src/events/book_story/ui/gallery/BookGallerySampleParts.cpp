@@ -8,7 +8,7 @@
 #include "events/book_story/records/SegmentBalance.h"
 #include "events/book_story/ui/gallery/BookGallerySample.h"
 #include "events/framework/common/ICommonEventPackages.h"
-#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/contract/EventsAdapters.h"
 
 #include <map>
 #include <nlohmann/json.hpp>

@@ -2,10 +2,10 @@
 
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
-#include "events/croco_quest/controller/CrocoQuestController.h"
+#include "events/croco_quest/module/CrocoQuestController.h"
 #include "events/croco_quest/race/IRaceRandom.h"
 #include "events/croco_quest/ui/CrocoQuestBannerTemplate.h"
-#include "events/croco_quest/ui/CrocoQuestEventScreenTemplate.h"
+#include "events/croco_quest/ui/screen/CrocoQuestEventScreenTemplate.h"
 #include "events/croco_quest/ui/CrocoQuestFeatureDeeplink.h"
 #include "events/croco_quest/ui/CrocoQuestFeaturePreWinScreenAnimation.h"
 #include "events/croco_quest/ui/CrocoQuestFeatureWinScreenWidgets.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/controller/EventsAdapters.h"
+#include "events/framework/contract/EventsAdapters.h"
 #include "events/framework/settings/EventCoreSettingsUiScriptable.h"
 #include "events/framework/ui/IEventsUiWindows.h"
 #include "events/framework/ui/windows/EventsUiSceneSettingsProcessor.h"

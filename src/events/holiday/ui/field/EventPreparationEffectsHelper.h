@@ -3,7 +3,7 @@
 #include "engine/Color.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "events/holiday/EventPreparationItemsSettings.h"
+#include "events/holiday/module/EventPreparationItemsSettings.h"
 
 #include <optional>
 

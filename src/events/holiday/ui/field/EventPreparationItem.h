@@ -4,7 +4,7 @@
 #include "engine/Color.h"
 #include "engine/CopyDescription.h"
 #include "engine/Vector3.h"
-#include "events/holiday/EventPreparationItemsSettings.h"
+#include "events/holiday/module/EventPreparationItemsSettings.h"
 
 #include <memory>
 #include <utility>

@@ -3,7 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/tween/Tween.h"
-#include "events/holiday/EventPreparationItemsSettings.h"
+#include "events/holiday/module/EventPreparationItemsSettings.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
-#include "events/holiday/IHolidayEventParts.h"
+#include "events/holiday/module/IHolidayEventParts.h"
 #include "events/holiday/screen/EventPreparationGameScreenWidgetStages.h"
 #include "game_ui/window/api/IGameScreenWidget.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/holiday/EventPreparationFieldSettings.h"
-#include "events/holiday/EventPreparationSpritesSettings.h"
+#include "events/holiday/module/EventPreparationFieldSettings.h"
+#include "events/holiday/module/EventPreparationSpritesSettings.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/framework/contract/EventTypeFeatures.h"
-#include "events/holiday/EventPreparationAnalytics.h"
+#include "events/holiday/analytics/EventPreparationAnalytics.h"
 #include "ui/windows/widgets/VaneWidgetData.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
 

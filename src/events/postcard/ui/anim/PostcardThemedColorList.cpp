@@ -2,7 +2,7 @@
 
 #include "events/framework/controller/EventsController.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
-#include "events/postcard/PostcardConstants.h"
+#include "events/postcard/module/PostcardConstants.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {
 

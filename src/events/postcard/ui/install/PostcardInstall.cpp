@@ -4,7 +4,7 @@
 #include "core/log/Logging.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/widgets/AwardLookSprites.h"
-#include "events/postcard/controller/PostcardController.h"
+#include "events/postcard/module/PostcardController.h"
 #include "events/postcard/ui/PostcardBannerTemplate.h"
 #include "events/postcard/ui/PostcardFeatureDeeplink.h"
 #include "events/postcard/ui/PostcardFeatureWinScreenWidgets.h"

@@ -12,7 +12,7 @@
 #include "events/framework/ui/popups/CommonAvatarBadge.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/timer/TimerFormatter.h"
-#include "events/postcard/PostcardConstants.h"
+#include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/ui/anim/PostcardParticleMakerNew.h"
 #include "events/postcard/ui/anim/PostcardParticleTemplates.h"
 #include "events/postcard/ui/screen/ILevelPreviewController.h"

@@ -1,0 +1,71 @@
+#include "events/book_story/module/BookStorySavedData.h"
+
+#include "events/book_story/module/BookStoryConstants.h"
+#include "events/book_story/analytics/EventsBookStoryAnalytics.h"
+#include "events/framework/paths/PathFilesUtils.h"
+#include "storage/store/LocalStorage.h"
+
+#include <system_error>
+
+namespace Corvane::Tallyrun::Events::BookStory {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* RecordNamespace = "Corvane::Tallyrun::Events::BookStory::";
+
+void ReportSaveFailure(std::string_view source, Core::Analytics::ExceptionReason reason,
+                       std::string_view subject, std::string_view message) {
+    EventsBookStoryAnalytics::GameHandledException(source, reason, subject, message);
+}
+
+} // namespace
+
+fs::path BookStorySavedData::DefaultModuleDirectory() {
+    return Core::PathFilesUtils::GetRootDirectorySyncable(std::string(Constants::ModuleDirectory));
+}
+
+BookStorySavedData::BookStorySavedData(LocalDataStorage::LocalStorage& storage,
+                                       Base::Event<Platform::VaneSessionState>& sessions)
+    : _storage(storage), _saves(storage.IO(), sessions), _moduleDirectory(DefaultModuleDirectory()) {
+    const fs::path events = _moduleDirectory / "events";
+    _progress = {events, std::string(RecordNamespace) + "EventProgressModel", {}};
+    _packages = {events / "event_packages", std::string(RecordNamespace) + "EventPackagesModel", {}};
+    _common = Make<CommonModuleDataController>(_moduleDirectory, "common_data",
+                                               std::string(RecordNamespace) + "CommonModuleModel");
+}
+
+template <class Controller>
+std::shared_ptr<Controller> BookStorySavedData::Make(const fs::path& directory, const std::string& fileName,
+                                                     const std::string& recordType) {
+    const fs::path fullPath = directory / fileName;
+    std::error_code error;
+    if (fs::is_regular_file(fullPath, error)) {
+        // A failure is the store's to report; the old file then stays put.
+        _storage.Migration().TryMigrate(
+            {fileName, directory.string(), std::vector<std::string>{fullPath.string()}});
+    }
+    auto controller = _storage.CreateDataWrapper<Controller>(directory.string(), fileName);
+    controller->Initialize(fullPath.string(), recordType, _saves, ReportSaveFailure);
+    return controller;
+}
+
+template <class Controller>
+Controller& BookStorySavedData::GetOrCreate(Registry<Controller>& registry, std::uint32_t eventId) {
+    auto& slot = registry.Controllers[eventId];
+    if (!slot) {
+        slot = Make<Controller>(registry.Directory, std::to_string(eventId), registry.RecordType);
+    }
+    return *slot;
+}
+
+EventProgressDataController& BookStorySavedData::Progress(std::uint32_t eventId) {
+    return GetOrCreate(_progress, eventId);
+}
+
+EventPackagesDataController& BookStorySavedData::Packages(std::uint32_t eventId) {
+    return GetOrCreate(_packages, eventId);
+}
+
+} // namespace Corvane::Tallyrun::Events::BookStory

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "events/croco_quest/module/SubControllerCommonData.h"
+#include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/framework/common/ModuleKitEventsProcessor.h"
+
+namespace Corvane::Tallyrun::Events::CrocoQuest {
+
+// What the croco quest processor works on, and what it adds.
+struct CrocoQuestEventsProcessorKind {
+    using Event = CrocoQuestEvent;
+    using Meta = CrocoQuestEventMetaData;
+    using CommonData = SubControllerCommonData;
+    static constexpr std::uint32_t EventTypeId = 106;
+    static constexpr auto ActiveState = CrocoQuestGeneralState::Active;
+    static bool IsConfigValid(const Core::Records::MasterConfigEvent& config);
+    // No levels of its own count; a sequence event plays its own levels.
+    static void CompleteInfo(const CrocoQuestEvent& instance, Core::EventPlayInfo& info);
+    static void StateNew(CrocoQuestEvent& instance);
+};
+
+// The framework's processor over croco quest events (see the kit).
+class CrocoQuestEventsProcessor final : public Core::ModuleKitEventsProcessor<CrocoQuestEventsProcessorKind> {
+public:
+    using ModuleKitEventsProcessor::ModuleKitEventsProcessor;
+};
+
+} // namespace Corvane::Tallyrun::Events::CrocoQuest

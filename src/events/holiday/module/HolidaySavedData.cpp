@@ -1,0 +1,93 @@
+#include "events/holiday/module/HolidaySavedData.h"
+
+#include "events/framework/paths/PathFilesUtils.h"
+#include "events/holiday/analytics/EventPreparationAnalytics.h"
+#include "storage/store/LocalStorage.h"
+
+#include <system_error>
+
+namespace Corvane::Tallyrun::Events::Preparation {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* RecordNamespace = "Corvane::Tallyrun::Events::Preparation::";
+
+void Report(std::string_view source, Core::Analytics::ExceptionReason reason, std::string_view subject,
+            std::string_view message) {
+    EventPreparationAnalytics::GameHandledException(source, reason, subject, message);
+}
+
+} // namespace
+
+fs::path HolidaySavedData::DefaultModuleDirectory() {
+    return Core::PathFilesUtils::GetRootDirectorySyncable(ModuleFolder);
+}
+
+HolidaySavedData::HolidaySavedData(LocalDataStorage::LocalStorage& storage,
+                                   Base::Event<Platform::VaneSessionState>& sessions)
+    : _storage(storage), _saves(storage.IO(), sessions), _moduleDirectory(DefaultModuleDirectory()) {
+    const fs::path events = _moduleDirectory / "events";
+    _events = {events, std::string(RecordNamespace) + "EventPersistantData", {}};
+    _packages = {events / "event_packages", std::string(RecordNamespace) + "EventPackagesPersistantData", {}};
+    _configs = {events / "event_configs", std::string(RecordNamespace) + "EventConfigData", {}};
+}
+
+template <class Controller>
+std::shared_ptr<Controller> HolidaySavedData::Make(const fs::path& directory, const std::string& fileName,
+                                                   const std::string& recordType, bool subscribe) {
+    const fs::path fullPath = directory / fileName;
+    std::error_code error;
+    if (fs::is_regular_file(fullPath, error)) {
+        // A failure is the store's to report; the old file then stays put.
+        _storage.Migration().TryMigrate(
+            {fileName, directory.string(), std::vector<std::string>{fullPath.string()}});
+    }
+    auto controller = _storage.CreateDataWrapper<Controller>(directory.string(), fileName);
+    if (subscribe) {
+        controller->Initialize(fullPath.string(), recordType, _saves, Report);
+    }
+    return controller;
+}
+
+template <class Controller>
+Controller& HolidaySavedData::GetOrCreate(Registry<Controller>& registry, std::uint32_t eventId) {
+    auto& slot = registry.Controllers[eventId];
+    if (!slot) {
+        slot = Make<Controller>(registry.Directory, std::to_string(eventId), registry.RecordType, true);
+    }
+    return *slot;
+}
+
+EventsDataController& HolidaySavedData::Common() {
+    if (!_common) {
+        _common = Make<EventsDataController>(_moduleDirectory, "common_data",
+                                             std::string(RecordNamespace) + "EventsPersistantData", true);
+    }
+    return *_common;
+}
+
+EventDataController& HolidaySavedData::Event(std::uint32_t eventId) {
+    return GetOrCreate(_events, eventId);
+}
+
+EventPackagesDataController& HolidaySavedData::Packages(std::uint32_t eventId) {
+    return GetOrCreate(_packages, eventId);
+}
+
+EventConfigDataController& HolidaySavedData::Config(std::uint32_t eventId) {
+    return GetOrCreate(_configs, eventId);
+}
+
+void HolidaySavedData::DeleteConfig(std::uint32_t eventId) {
+    if (const auto found = _configs.Controllers.find(eventId); found != _configs.Controllers.end()) {
+        found->second->DeleteRecord();
+        _configs.Controllers.erase(found);
+        return;
+    }
+    Make<EventConfigDataController>(_configs.Directory, std::to_string(eventId), _configs.RecordType, false)
+        ->Delete();
+}
+
+} // namespace Corvane::Tallyrun::Events::Preparation
