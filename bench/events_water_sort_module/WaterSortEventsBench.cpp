@@ -6,7 +6,7 @@
 #include "core/extensions/CoreDateTimeUnixExt.h"
 #include "core/runtime/CTime.h"
 #include "core/utils/ApplicationUtils.h"
-#include "events/framework/binding/EventLevelDetails.h"
+#include "events/water_sort/records/WaterSortEventLevelData.h"
 #include "events/water_sort/module/SubControllerCommonData.h"
 #include "events/water_sort/features/WaterSortFeatureAnyLevels.h"
 #include "events/water_sort/features/WaterSortFeatureNotifications.h"
@@ -96,7 +96,7 @@ private:
 void BM_WonGameCreditsRunningEvents(benchmark::State& state) {
     RunningEvents events(state.range(0));
     WaterSort::WaterSortFeatureAnyLevels feature(events.Processor, events.Common(), std::nullopt);
-    const std::any game = Corvane::Tallyrun::Events::Binding::WaterSortEventLevelData{};
+    const std::any game = Corvane::Tallyrun::Events::WaterSort::Binding::WaterSortEventLevelData{};
     for (auto _ : state) {
         feature.AnyLevelCompleted("default", 0, 0, game);
     }

@@ -5,7 +5,9 @@
 #include "engine/DeviceProfile.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
-#include "events/framework/binding/EventLevelDetails.h"
+#include "events/holiday/records/HolidayLevelData.h"
+#include "events/snakes_and_ladders/records/SnakesAndLaddersEventLevelData.h"
+#include "events/water_sort/records/WaterSortEventLevelData.h"
 #include "events/framework/binding/EventLevelRecords.h"
 #include "events/framework/binding/EventsAdapterLevels.h"
 #include "events/framework/binding/EventsAdapterRewards.h"
@@ -76,6 +78,11 @@ public:
 
 // The game's records and services as fakes, the six types of the game (all
 // hearing any-level results), no live-ops link; the wrapper built on demand.
+using Preparation::EventPreparationLevelAdditionalData;
+using SnakesAndLadders::SnakesAndLaddersEventLevelData;
+using WaterSort::Binding::RoundLogic;
+using WaterSort::Binding::WaterSortEventLevelData;
+
 // The six event modules as they declare themselves to the binding (each
 // module's installer answers the same identity).
 EventModuleIdentities GameModules() {

@@ -1,4 +1,4 @@
-#include "events/framework/binding/EventLevelDetails.h"
+#include "events/snakes_and_ladders/records/SnakesAndLaddersEventLevelData.h"
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/links/EventNotificationIntent.h"
@@ -230,7 +230,7 @@ TEST_F(SnlFeatures, WonGamesPayEveryRunningRaceAndStartsClearTheLastIncome) {
 
     // What the game's binding adds to every won game under 104 must be what
     // the race reads back, else no game ever pays dice.
-    games->AnyLevelCompleted("default", 1, 0, std::any(Binding::SnakesAndLaddersEventLevelData{true, 1.0f}));
+    games->AnyLevelCompleted("default", 1, 0, std::any(SnakesAndLaddersEventLevelData{true, 1.0f}));
     EXPECT_EQ(race.LastAnyLevelIncome(), 3u) << "the binding's won-game details pay";
     EXPECT_EQ(race.Dices(), dice + 11);
 

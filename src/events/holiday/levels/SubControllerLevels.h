@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/binding/EventLevelDetails.h"
+#include "events/holiday/records/HolidayLevelData.h"
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "storage/serialization/Dictionary.h"
@@ -17,7 +17,6 @@ class SubControllerProcessor;
 
 // The holiday data a won or lost ordinary game carries, as the game's
 // binding puts it in the result under type 101.
-using EventPreparationLevelAdditionalData = Binding::EventPreparationLevelAdditionalData;
 
 // The boosters a level used, as the level analytics take them.
 Serialization::Dictionary<std::string, std::string> BoostersOf(const Core::BoostersUsed& boosters);

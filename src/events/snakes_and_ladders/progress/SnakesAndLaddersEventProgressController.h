@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
-#include "events/framework/api/SnakesAndLaddersEventLevelData.h"
+#include "events/snakes_and_ladders/records/SnakesAndLaddersEventLevelData.h"
 #include "events/snakes_and_ladders/enemies/SnakesAndLaddersEventEnemiesController.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersEventAwardsController.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersEventContext.h"

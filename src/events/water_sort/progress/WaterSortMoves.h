@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/binding/EventLevelDetails.h"
+#include "events/water_sort/records/WaterSortEventLevelData.h"
 
 #include <cstdint>
 

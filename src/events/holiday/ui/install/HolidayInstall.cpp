@@ -5,7 +5,7 @@
 #include "core/log/Logging.h"
 #include "engine/core/ScreenUtils.h"
 #include "engine/image/TextureLoader.h"
-#include "events/framework/binding/EventLevelDetails.h"
+#include "events/holiday/records/HolidayLevelData.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/holiday/analytics/EventPreparationAnalytics.h"
@@ -36,7 +36,7 @@ EventModuleIdentity HolidayIdentity() {
         .CardPlace = EventCardPlace::Late,
         // Every game's time, hints ({"Hint": count}) and score, won or lost.
         .LevelEndDetails = [](const EventLevelEndFacts& facts) -> std::any {
-            return Binding::EventPreparationLevelAdditionalData{
+            return EventPreparationLevelAdditionalData{
                 facts.TimeSec, {{"Hint", std::to_string(facts.HintsUsed)}}, facts.Score};
         },
     };

@@ -3,7 +3,7 @@
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
 #include "engine/image/TextureLoader.h"
-#include "events/framework/api/SnakesAndLaddersEventLevelData.h"
+#include "events/snakes_and_ladders/records/SnakesAndLaddersEventLevelData.h"
 #include "events/framework/settings/EventModuleSettingsFile.h"
 #include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersFactory.h"

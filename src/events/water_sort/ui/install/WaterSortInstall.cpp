@@ -4,7 +4,7 @@
 #include "core/di/ServiceBinding.h"
 #include "core/log/Logging.h"
 #include "engine/image/TextureLoader.h"
-#include "events/framework/binding/EventLevelDetails.h"
+#include "events/water_sort/records/WaterSortEventLevelData.h"
 #include "events/framework/settings/EventModuleSettingsFile.h"
 #include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
