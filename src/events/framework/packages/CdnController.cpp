@@ -11,7 +11,7 @@ namespace {
 using Analytics::ExceptionReason;
 namespace Report = Analytics::EventsCoreAnalytics;
 
-constexpr const char* Subject = "cdn";
+constexpr const char* CdnSubject = "cdn";
 
 } // namespace
 
@@ -58,21 +58,21 @@ void CdnController::OnCdnReceived(const LiveOpsAnswer& answer) {
 
 std::optional<Records::CdnContent> CdnController::Accept(const LiveOpsAnswer& answer) const {
     if (!answer.Success) {
-        Report::DownloadError(Subject, answer.Reason, answer.Error, answer.Url);
+        Report::DownloadError(CdnSubject, answer.Reason, answer.Error, answer.Url);
         return std::nullopt;
     }
     auto reply = Records::EventsCoreSerializer().TryDeserialize<Records::CdnResponse>(answer.Data);
     if (!reply) {
-        Report::GameHandledExceptionInternal(answer.Url, ExceptionReason::parse_error, Subject,
+        Report::GameHandledExceptionInternal(answer.Url, ExceptionReason::parse_error, CdnSubject,
                                              reply.Error().message);
         return std::nullopt;
     }
     if (!reply->Success) {
-        Report::DownloadError(Subject, "Backend", BackendErrorsMessage(reply->Errors), answer.Url);
+        Report::DownloadError(CdnSubject, "Backend", BackendErrorsMessage(reply->Errors), answer.Url);
         return std::nullopt;
     }
     if (!reply->Content) {
-        Report::GameHandledExceptionInternal(answer.Url, ExceptionReason::no_data, Subject,
+        Report::GameHandledExceptionInternal(answer.Url, ExceptionReason::no_data, CdnSubject,
                                              "Content is null");
         return std::nullopt;
     }
@@ -86,7 +86,7 @@ std::optional<Records::CdnContent> CdnController::Accept(const LiveOpsAnswer& an
     }
     if (content.Api.empty()) {
         // The record reads a missing array as an empty one.
-        Report::GameHandledExceptionInternal(answer.Url, ExceptionReason::no_data, Subject,
+        Report::GameHandledExceptionInternal(answer.Url, ExceptionReason::no_data, CdnSubject,
                                              "Content.Api is empty");
         return std::nullopt;
     }

@@ -6,7 +6,7 @@
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 namespace Analytics = SnakesAndLaddersAnalytics;
-using Flag = SnakesAndLaddersEventFlags;
+using StateFlag = SnakesAndLaddersEventFlags;
 using State = SnakesAndLaddersGeneralState;
 
 SnakesAndLaddersEventStateController::SnakesAndLaddersEventStateController(Deps deps)
@@ -38,16 +38,16 @@ void SnakesAndLaddersEventStateController::ShowLaunched() {
 }
 
 void SnakesAndLaddersEventStateController::OnWidgetShown() {
-    if (!Has(Flag::WidgetShown)) {
-        Set(Flag::WidgetShown);
+    if (!Has(StateFlag::WidgetShown)) {
+        Set(StateFlag::WidgetShown);
         _host.SaveCommonData();
     }
 }
 
 void SnakesAndLaddersEventStateController::OnRestartPopupOpen() {
     _isOpenRestartPopup = true;
-    if (!Has(Flag::RestartPopupShown)) {
-        Set(Flag::RestartPopupShown);
+    if (!Has(StateFlag::RestartPopupShown)) {
+        Set(StateFlag::RestartPopupShown);
         _host.SaveCommonData();
     }
 }
