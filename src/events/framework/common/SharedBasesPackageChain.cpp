@@ -45,12 +45,12 @@ SharedBasesPackageChain::WhileAlive(std::function<void(Reason)> done) const {
 
 void SharedBasesPackageChain::DownloadCurrent(const std::optional<Package>& current, bool coldWhenOlder,
                                               const Analytics::AnalyticsEventMeta& meta,
-                                              std::function<void(Reason)> done) {
+                                              std::function<void(Reason)> done, bool anyVersionOnDisk) {
     if (!current) {
         done(Reason::Error);
         return;
     }
-    if (_chainPackages.IsPackageDownloaded(*current, true)) {
+    if (_chainPackages.IsPackageDownloaded(*current, !anyVersionOnDisk)) {
         done(Reason::Success);
         return;
     }

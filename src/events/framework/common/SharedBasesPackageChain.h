@@ -45,11 +45,12 @@ protected:
     ~SharedBasesPackageChain() = default;
 
     // `done` gets Error without a package (the framework's answer for one
-    // it does not have), Success when it is on disk in its version, else the
-    // download's answer. With `coldWhenOlder` an older version on disk makes
-    // the request a cold one.
+    // it does not have), Success when it is on disk in its version (in any
+    // version with `anyVersionOnDisk`), else the download's answer. With
+    // `coldWhenOlder` an older version on disk makes the request a cold one.
     void DownloadCurrent(const std::optional<Package>& current, bool coldWhenOlder,
-                         const Analytics::AnalyticsEventMeta& meta, std::function<void(Reason)> done);
+                         const Analytics::AnalyticsEventMeta& meta, std::function<void(Reason)> done,
+                         bool anyVersionOnDisk = false);
     // Brings the pending updates of the Banner, Resources, Localization and
     // Levels packages in line with the configured ones: a configured package
     // that is not the current one is pending and requested, a pending one
@@ -57,10 +58,10 @@ protected:
     // changed.
     bool BringUpdatesInLine(std::span<const Package> configured, std::span<const Package> current,
                             Serialization::List<Package>& updates, const Analytics::AnalyticsEventMeta& meta);
-    // `done`, called only while this chain lives.
-    EventPackageDownloadCallbackDelegate WhileAlive(std::function<void(Reason)> done) const;
 
 private:
+    // `done`, called only while this chain lives.
+    EventPackageDownloadCallbackDelegate WhileAlive(std::function<void(Reason)> done) const;
     bool BringUpdateInLine(PackageType type, std::span<const Package> configured,
                            std::span<const Package> current, Serialization::List<Package>& updates,
                            const Analytics::AnalyticsEventMeta& meta);

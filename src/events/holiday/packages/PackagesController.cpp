@@ -122,17 +122,9 @@ void PackagesController::DownloadLevels() {
                             [](const Package& a, const Package& b) { return Same(a, b); })) {
         record.SetPackages(std::move(packages), record.PackagesUpdate());
     }
-    if (!config) {
-        OnLevelsDone(Reason::Error);
-        return;
-    }
-    if (_packages.IsPackageDownloaded(*config, false)) {
-        OnLevelsDone(Reason::Success);
-        return;
-    }
-    _packages.AbortDownloadPackage(*config);
-    _packages.RequestDownloadPackage(*config, WhileAlive([this](Reason reason) { OnLevelsDone(reason); }),
-                                     _event.AnalyticsMeta(), false, false, {});
+    // Any version on disk serves: a newer one comes as an update.
+    DownloadCurrent(
+        config, false, _event.AnalyticsMeta(), [this](Reason reason) { OnLevelsDone(reason); }, true);
 }
 
 void PackagesController::OnLevelsDone(Reason reason) {
