@@ -3,6 +3,7 @@
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/balance/BookStoryBalance.h"
 #include "events/book_story/balance/PathHelper.h"
+#include "events/framework/common/SharedBasesBalanceReading.h"
 #include "storage/serialization/GeneratedContainer.h"
 
 namespace Corvane::Tallyrun::Events::BookStory {
@@ -10,31 +11,15 @@ namespace {
 
 using Core::Analytics::ExceptionReason;
 using Package = BalanceReader::Package;
+namespace Reading = Core::SharedBasesBalanceReading;
 
-std::string Head(std::uint32_t eventId, std::uint32_t variant) {
-    return "event_id: " + std::to_string(eventId) + ", variant: " + std::to_string(variant);
-}
-
-std::string WithError(std::uint32_t eventId, std::uint32_t variant, const std::string& error) {
-    return Head(eventId, variant) + ", error: '" + error + "'";
-}
-
-void Report(const Package& package, ExceptionReason reason, std::string_view subject,
-            const std::string& message) {
-    EventsBookStoryAnalytics::GameHandledException(package, reason, subject, message);
-}
+constexpr Reading::PackageReport Report = &EventsBookStoryAnalytics::GameHandledException;
 
 // Both records are value containers: a read that succeeds is never null.
-template <class T>
-std::shared_ptr<T> Decode(const std::vector<std::uint8_t>& bytes, const Package& package,
-                          std::uint32_t eventId, std::uint32_t variant, const std::string& name) {
-    auto decoded = Serialization::GeneratedContainer<T>::DeserializeContainerSafe(bytes);
-    if (!decoded) {
-        Report(package, ExceptionReason::parse_error, name,
-               WithError(eventId, variant, decoded.Error().message));
-        return nullptr;
-    }
-    return std::make_shared<T>(std::move(*decoded));
+template <class T> auto DecoderOf() {
+    return [](const std::vector<std::uint8_t>& bytes) {
+        return Serialization::GeneratedContainer<T>::DeserializeContainerSafe(bytes);
+    };
 }
 
 } // namespace
@@ -48,42 +33,22 @@ BalanceReader::TryGetBalanceVariant(const Core::ICommonEventPackages& packages, 
 std::shared_ptr<EventBalance> BalanceReader::TryGetBalance(const Core::ICommonEventPackages& packages,
                                                            const Package& package, std::uint32_t eventId,
                                                            std::uint32_t variant) {
-    const std::string name = PathHelper::GetBalancePath(variant);
-    const auto bytes = packages.GetCvrResourceBytes(package.PackageType, package.PackageId, name);
-    if (!bytes) {
-        Report(package, ExceptionReason::no_data, name, Head(eventId, variant));
-        return nullptr;
-    }
-    auto balance = Decode<EventBalance>(*bytes, package, eventId, variant, name);
-    if (!balance) {
-        return nullptr;
-    }
-    if (auto error = BookStoryBalance::IsDataValid(*balance)) {
-        Report(package, ExceptionReason::invalid_value, name, WithError(eventId, variant, *error));
-        return nullptr;
-    }
-    return balance;
+    return Reading::TryReadChecked<EventBalance>(
+        Report, packages, package, eventId, variant, PathHelper::GetBalancePath(variant),
+        DecoderOf<EventBalance>(),
+        [](const EventBalance& balance) { return BookStoryBalance::IsDataValid(balance); });
 }
 
 std::optional<SegmentReader::SegmentBytes>
 SegmentReader::TryReadSegmentBytes(const Core::ICommonEventPackages& packages, const Package& package,
                                    std::uint32_t eventId, std::uint32_t variant, std::uint32_t segment) {
-    std::string name = PathHelper::GetSegmentPath(variant, segment);
-    if (auto bytes = packages.GetCvrResourceBytes(package.PackageType, package.PackageId, name)) {
-        return SegmentBytes{segment, std::move(name), std::move(*bytes)};
-    }
-    Report(package, ExceptionReason::invalid_value, name, WithError(eventId, variant, "missing segment"));
-    if (segment == 0) {
+    auto read = Reading::TryReadSegmentBytes(Report, packages, package, eventId, variant, segment,
+                                             PathHelper::GetSegmentPath(variant, segment),
+                                             PathHelper::GetSegmentPath(0, 0));
+    if (!read) {
         return std::nullopt;
     }
-    name = PathHelper::GetSegmentPath(0, 0);
-    if (auto bytes = packages.GetCvrResourceBytes(package.PackageType, package.PackageId, name)) {
-        return SegmentBytes{0, std::move(name), std::move(*bytes)};
-    }
-    Report(package, ExceptionReason::no_data, name,
-           "event_id:" + std::to_string(eventId) + ", variant: " + std::to_string(variant) +
-               ", error: 'missing default segment'");
-    return std::nullopt;
+    return SegmentBytes{read->FromFallback ? 0 : segment, std::move(read->Path), std::move(read->Bytes)};
 }
 
 std::shared_ptr<SegmentBalance> SegmentReader::TryGetSegment(const Core::ICommonEventPackages& packages,
@@ -94,15 +59,14 @@ std::shared_ptr<SegmentBalance> SegmentReader::TryGetSegment(const Core::ICommon
     if (!read) {
         return nullptr;
     }
-    auto decoded = Decode<SegmentBalance>(read->Bytes, package, eventId, variant, read->Path);
-    if (!decoded) {
-        return nullptr;
+    auto decoded = Reading::DecodeChecked<SegmentBalance>(
+        Report, package, read->Bytes, eventId, variant, read->Path, DecoderOf<SegmentBalance>(),
+        [isAnyLevels](const SegmentBalance& decodedSegment) {
+            return BookStoryBalance::IsDataValid(decodedSegment, false, -1, isAnyLevels);
+        });
+    if (decoded) {
+        BookStoryBalance::Prepare(*decoded);
     }
-    if (auto error = BookStoryBalance::IsDataValid(*decoded, false, -1, isAnyLevels)) {
-        Report(package, ExceptionReason::invalid_value, read->Path, WithError(eventId, variant, *error));
-        return nullptr;
-    }
-    BookStoryBalance::Prepare(*decoded);
     return decoded;
 }
 

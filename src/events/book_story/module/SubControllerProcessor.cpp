@@ -5,6 +5,7 @@
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/event/IBookWindows.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/common/SharedBasesPackageChain.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/records/MasterConfigRules.h"
 #include "events/shared/VersionCompare.h"
@@ -41,24 +42,18 @@ constexpr RequiredPackage RequiredPackages[] = {
 
 } // namespace
 
-SubControllerProcessor::SubControllerProcessor(Deps deps) : _deps(std::move(deps)), _saved(_deps.Saved) {
+SubControllerProcessor::SubControllerProcessor(Deps deps)
+    : SharedBasesEventsStates(BookStoryEvent::EventTypeId), _deps(std::move(deps)), _saved(_deps.Saved) {
     _saved.Common();
 }
 
 SubControllerProcessor::~SubControllerProcessor() {
     // The instances leave the trackers as they go, so they go first.
     _subscriptions.clear();
-    _events.clear();
-    _dropped.clear();
+    _events.Clear();
     Core::EventsTimerBehaviour* timers = _deps.Timers();
-    for (auto* tracked : {&_finish, &_disappear}) {
-        for (auto& [id, timer] : *tracked) {
-            if (timers) {
-                timers->StopTimer(timer);
-            }
-        }
-        tracked->clear();
-    }
+    _finish.UntrackAll(timers);
+    _disappear.UntrackAll(timers);
 }
 
 void SubControllerProcessor::Initialize() {
@@ -103,10 +98,10 @@ SubControllerProcessor::GetValidConfigEvents(const std::vector<Config>& configs)
 }
 
 void SubControllerProcessor::SetEvents(const std::vector<Config>& configEvents) {
-    for (const auto& event : _dropped) {
+    for (const auto& event : _events.Dropped()) {
         _subscriptions.erase(event.get());
     }
-    _dropped.clear();
+    _events.ClearDropped();
     const std::vector<Config> valid = GetValidConfigEvents(configEvents);
     std::vector<std::uint32_t> ids;
     for (const Config& config : valid) {
@@ -163,12 +158,7 @@ void SubControllerProcessor::RemovePackages(std::uint32_t eventId, bool clearPer
                                                                        record.PackagesCurrent().end());
     const std::vector<Core::Records::MasterConfigEventPackage> updates(record.PackagesUpdate().begin(),
                                                                        record.PackagesUpdate().end());
-    for (const auto* list : {&current, &updates}) {
-        for (const auto& package : *list) {
-            _deps.Packages.RemovePackage(package);
-            _deps.Packages.RemovePackageUpdate(package);
-        }
-    }
+    Core::SharedBasesPackageChain::RemoveAll(_deps.Packages, current, updates, false);
     if (clearPersistantData) {
         record.DeleteRecord();
     } else {
@@ -200,16 +190,14 @@ void SubControllerProcessor::CreateOrUpdateEvent(const Config& config) {
         existing->MergeFromEvent(config);
         return;
     }
-    BookStoryEvent& event =
-        *_events.emplace_back(std::make_unique<BookStoryEvent>(_deps.EventDeps(*this), config));
+    BookStoryEvent& event = _events.Add(std::make_unique<BookStoryEvent>(_deps.EventDeps(*this), config));
     auto& subscriptions = _subscriptions[&event];
     subscriptions.push_back(
         event.StateChanged().Subscribe([this, &event](State state) { OnStateChanged(event, state); }));
     subscriptions.push_back(
         event.Balance().BalanceValidationChanged().Subscribe([this, &event](bool isValid) {
             if (isValid) {
-                _eventLevelsValidated.Invoke(BookStoryEvent::EventTypeId, event.EventId(),
-                                             event.ContentSegment());
+                InvokeLevelsValidated(event.EventId(), event.ContentSegment());
             }
         }));
     event.InitState();
@@ -235,30 +223,11 @@ void SubControllerProcessor::RemoveDisappearedEvents(const std::vector<std::uint
 void SubControllerProcessor::OnStateChanged(BookStoryEvent& event, State state) {
     _saved.Common().CreateOrUpdateCachedEvent(event.EventId(), state);
     if (state == State::Active) {
-        _eventLaunched.Invoke(BookStoryEvent::EventTypeId, event.EventId(), event.ContentSegment());
+        InvokeLaunched(event.EventId(), event.ContentSegment());
     } else if (IsOver(state)) {
-        const auto found =
-            std::ranges::find_if(_events, [&](const auto& held) { return held.get() == &event; });
-        if (found != _events.end()) {
-            // The instance is inside its own SetState: it is destroyed later.
-            _dropped.push_back(std::move(*found));
-            _events.erase(found);
-        }
+        // The instance is inside its own SetState: it is destroyed later.
+        _events.Drop(event);
     }
-}
-
-BookStoryEvent* SubControllerProcessor::GetEvent(std::uint32_t eventId) {
-    const auto found =
-        std::ranges::find_if(_events, [&](const auto& event) { return event->EventId() == eventId; });
-    return found == _events.end() ? nullptr : found->get();
-}
-
-std::vector<BookStoryEvent*> SubControllerProcessor::EventList() const {
-    std::vector<BookStoryEvent*> events;
-    for (const auto& event : _events) {
-        events.push_back(event.get());
-    }
-    return events;
 }
 
 std::vector<std::uint32_t> SubControllerProcessor::GetCachedEventsIds(State state) {
@@ -277,20 +246,16 @@ bool SubControllerProcessor::IsLevelsValidated(std::uint32_t eventId) {
 }
 
 std::optional<std::vector<Core::EventPlayInfo>> SubControllerProcessor::EventsInfos() {
-    if (_events.empty()) {
-        return std::nullopt;
-    }
-    std::vector<Core::EventPlayInfo> infos;
-    for (BookStoryEvent* event : EventList()) {
-        BaseLevelsStrategy* strategy = event->Progress().LevelsStrategy();
-        if (event->SavedState() != State::Active || !event->Balance().IsValid() || !strategy ||
-            !event->Packages().GetBannerData()) {
-            continue;
+    return _events.InfosOrNone([](BookStoryEvent& event) -> std::optional<Core::EventPlayInfo> {
+        BaseLevelsStrategy* strategy = event.Progress().LevelsStrategy();
+        if (event.SavedState() != State::Active || !event.Balance().IsValid() || !strategy ||
+            !event.Packages().GetBannerData()) {
+            return std::nullopt;
         }
-        infos.push_back({BookStoryEvent::EventTypeId, event->EventId(), event->Progress().FinishTime(),
-                         event->Progress().AvailableLevels(), strategy->Mode()});
-    }
-    return infos;
+        return Core::EventPlayInfo{BookStoryEvent::EventTypeId, event.EventId(),
+                                   event.Progress().FinishTime(), event.Progress().AvailableLevels(),
+                                   strategy->Mode()};
+    });
 }
 
 void SubControllerProcessor::OnSessionStateChanged(Platform::VaneSessionState state) {
@@ -313,7 +278,7 @@ void SubControllerProcessor::FinishEvent(BookStoryEvent& event, bool autoFinishe
     const std::uint32_t eventId = event.EventId();
     const std::uint32_t cachedSegment = event.ContentSegment();
     event.SetState(State::Disappeared, autoFinishedByTime);
-    _eventFinished.Invoke(BookStoryEvent::EventTypeId, eventId, cachedSegment);
+    InvokeFinished(eventId, cachedSegment);
     if (!finishSent) {
         Core::Analytics::EventsCoreAnalytics::EventFinish(meta, skipped ? "skipped" : "time", segment, stage);
     }
@@ -326,7 +291,7 @@ void SubControllerProcessor::HideAutoFinishedByTimeEvents() {
 }
 
 void SubControllerProcessor::AddTrackEventFinish(BookStoryEvent& event) {
-    Untrack(_finish, event.EventId());
+    _finish.Untrack(_deps.Timers(), event.EventId());
     if (Corvane::Core::CTime::Now() >
         Core::Records::DateTimeExt::FromUnixTimestamp(event.Progress().FinishTime())) {
         OnElapsedFinish(event);
@@ -336,7 +301,7 @@ void SubControllerProcessor::AddTrackEventFinish(BookStoryEvent& event) {
 }
 
 void SubControllerProcessor::AddTrackEventDisappear(BookStoryEvent& event) {
-    Untrack(_disappear, event.EventId());
+    _disappear.Untrack(_deps.Timers(), event.EventId());
     if (event.IsAutoFinishedByTime()) {
         OnElapsedDisappear(event);
         return;
@@ -344,38 +309,15 @@ void SubControllerProcessor::AddTrackEventDisappear(BookStoryEvent& event) {
     Track(_disappear, event, event.DisappearTime(), "disappear", &SubControllerProcessor::OnElapsedDisappear);
 }
 
-void SubControllerProcessor::Track(
-    std::map<std::uint32_t, std::shared_ptr<Core::EventsTimerBehaviour::TimerData>>& tracked,
-    BookStoryEvent& event, std::uint32_t targetSeconds, std::string_view operation, Elapsed elapsed) {
-    Core::EventsTimerBehaviour* timers = _deps.Timers();
-    if (!timers) {
-        return;
-    }
+void SubControllerProcessor::Track(Core::SharedBasesEventTimers& tracked, BookStoryEvent& event,
+                                   std::uint32_t targetSeconds, std::string_view operation, Elapsed elapsed) {
     const std::uint32_t id = event.EventId();
-    auto timer = timers->SetupTimer(Core::Records::DateTimeExt::FromUnixTimestamp(targetSeconds),
-                                    {&event, operation, [this, &tracked, id, elapsed] {
-                                         tracked.erase(id);
-                                         if (BookStoryEvent* live = GetEvent(id)) {
-                                             (this->*elapsed)(*live);
-                                         }
-                                     }});
-    if (timer) {
-        tracked[id] = std::move(timer);
-    }
-}
-
-void SubControllerProcessor::Untrack(
-    std::map<std::uint32_t, std::shared_ptr<Core::EventsTimerBehaviour::TimerData>>& tracked,
-    std::uint32_t eventId) {
-    const auto found = tracked.find(eventId);
-    if (found == tracked.end()) {
-        return;
-    }
-    const auto timer = std::move(found->second);
-    tracked.erase(found);
-    if (Core::EventsTimerBehaviour* timers = _deps.Timers()) {
-        timers->StopTimer(timer);
-    }
+    tracked.Track(_deps.Timers(), id, &event, Core::Records::DateTimeExt::FromUnixTimestamp(targetSeconds),
+                  operation, [this, id, elapsed] {
+                      if (BookStoryEvent* live = GetEvent(id)) {
+                          (this->*elapsed)(*live);
+                      }
+                  });
 }
 
 void SubControllerProcessor::OnElapsedFinish(BookStoryEvent& event) {

@@ -3,6 +3,9 @@
 #include "base/Subscription.h"
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/event/IBookEventTrackers.h"
+#include "events/framework/common/SharedBasesEventList.h"
+#include "events/framework/common/SharedBasesEventTimers.h"
+#include "events/framework/common/SharedBasesEventsStates.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
 
@@ -21,7 +24,7 @@ class IBookWindows;
 // earlier runs, keeps the module record's cache of their states, and runs
 // every event's finish and disappear timers. Everything in Deps outlives
 // it. Main thread.
-class SubControllerProcessor final : public Core::IEventTypeProviderEventsStates, private IBookEventTrackers {
+class SubControllerProcessor final : public Core::SharedBasesEventsStates, private IBookEventTrackers {
 public:
     // Saved data older than this cannot use the packages it remembers.
     static constexpr const char* MinCompatibleVersion = "1.4.0";
@@ -46,9 +49,9 @@ public:
     void Initialize();
     // The module's entries of the master config; none or empty when it has none.
     void SetEvents(const std::vector<Core::Records::MasterConfigEvent>& configEvents);
-    BookStoryEvent* GetEvent(std::uint32_t eventId);
-    const std::vector<std::unique_ptr<BookStoryEvent>>& Events() const { return _events; }
-    std::vector<BookStoryEvent*> EventList() const;
+    BookStoryEvent* GetEvent(std::uint32_t eventId) { return _events.GetEvent(eventId); }
+    const std::vector<std::unique_ptr<BookStoryEvent>>& Events() const { return _events.Events(); }
+    std::vector<BookStoryEvent*> EventList() const { return _events.EventList(); }
     // Ids cached as Active, in cache order.
     std::vector<std::uint32_t> GetCachedEvents() { return GetCachedEventsIds(BookStoryEventState::Active); }
     std::vector<std::uint32_t> GetCachedEventsIds(BookStoryEventState state);
@@ -62,9 +65,6 @@ public:
     void OnSessionStateChanged(Platform::VaneSessionState state);
 
     // IEventTypeProviderEventsStates
-    Core::EventInfoEvent& EventLaunched() override { return _eventLaunched; }
-    Core::EventInfoEvent& EventFinished() override { return _eventFinished; }
-    Core::EventInfoEvent& EventLevelsValidated() override { return _eventLevelsValidated; }
     bool IsLevelsValidated(std::uint32_t eventId) override;
     std::vector<Core::EventPlayInfo> GetEventsInfos() override {
         return EventsInfos().value_or(std::vector<Core::EventPlayInfo>{});
@@ -76,14 +76,15 @@ private:
 
     // IBookEventTrackers
     void AddTrackEventFinish(BookStoryEvent& event) override;
-    void RemoveTrackEventFinish(BookStoryEvent& event) override { Untrack(_finish, event.EventId()); }
+    void RemoveTrackEventFinish(BookStoryEvent& event) override {
+        _finish.Untrack(_deps.Timers(), event.EventId());
+    }
     void AddTrackEventDisappear(BookStoryEvent& event) override;
-    void RemoveTrackEventDisappear(BookStoryEvent& event) override { Untrack(_disappear, event.EventId()); }
-    void Track(std::map<std::uint32_t, std::shared_ptr<Core::EventsTimerBehaviour::TimerData>>& tracked,
-               BookStoryEvent& event, std::uint32_t targetSeconds, std::string_view operation,
-               Elapsed elapsed);
-    void Untrack(std::map<std::uint32_t, std::shared_ptr<Core::EventsTimerBehaviour::TimerData>>& tracked,
-                 std::uint32_t eventId);
+    void RemoveTrackEventDisappear(BookStoryEvent& event) override {
+        _disappear.Untrack(_deps.Timers(), event.EventId());
+    }
+    void Track(Core::SharedBasesEventTimers& tracked, BookStoryEvent& event, std::uint32_t targetSeconds,
+               std::string_view operation, Elapsed elapsed);
     void OnElapsedFinish(BookStoryEvent& event);
     void OnElapsedDisappear(BookStoryEvent& event);
 
@@ -98,18 +99,13 @@ private:
 
     Deps _deps;
     BookStorySavedData& _saved;
-    std::vector<std::unique_ptr<BookStoryEvent>> _events;
-    // Instances dropped inside their own call stack, destroyed at the next list.
-    std::vector<std::unique_ptr<BookStoryEvent>> _dropped;
+    Core::SharedBasesEventList<BookStoryEvent> _events;
     std::map<BookStoryEvent*, std::vector<Base::Subscription>> _subscriptions;
-    std::map<std::uint32_t, std::shared_ptr<Core::EventsTimerBehaviour::TimerData>> _finish;
-    std::map<std::uint32_t, std::shared_ptr<Core::EventsTimerBehaviour::TimerData>> _disappear;
+    Core::SharedBasesEventTimers _finish;
+    Core::SharedBasesEventTimers _disappear;
     std::vector<std::uint32_t> _autoFinishedByTimeEventIds;
     bool _isFirstSetEvents = true;
     bool _needClearResources = false;
-    Core::EventInfoEvent _eventLaunched;
-    Core::EventInfoEvent _eventFinished;
-    Core::EventInfoEvent _eventLevelsValidated;
 };
 
 } // namespace Corvane::Tallyrun::Events::BookStory

@@ -14,25 +14,6 @@ using PackageType = PackagesController::PackageType;
 constexpr const char* BannerDataName = "EventsBookStoryBanner";
 constexpr const char* ResourcesDataName = "EventsBookStoryData";
 
-bool Same(const Package& a, const Package& b) {
-    return a.PackageType == b.PackageType && a.PackageId == b.PackageId &&
-           a.UpdatedAtUnix == b.UpdatedAtUnix && a.SizeBytes == b.SizeBytes && a.Url == b.Url &&
-           a.Crc == b.Crc;
-}
-
-bool Same(const std::optional<Package>& a, const std::optional<Package>& b) {
-    return a.has_value() == b.has_value() && (!a || Same(*a, *b));
-}
-
-template <class Range> std::optional<Package> FirstOf(const Range& packages, PackageType type) {
-    const auto found = std::ranges::find(packages, static_cast<std::uint32_t>(type), &Package::PackageType);
-    return found == std::ranges::end(packages) ? std::nullopt : std::optional<Package>(*found);
-}
-
-std::string EventIdText(std::uint32_t eventId) {
-    return "event_id:" + std::to_string(eventId);
-}
-
 } // namespace
 
 std::optional<Package> PackagesController::Current(PackageType type) {
@@ -60,38 +41,19 @@ bool PackagesController::AreAllPackagesLoaded() {
            IsPackageDownloaded(PackageType::Levels);
 }
 
-void PackagesController::DownloadCurrent(PackageType type, bool coldWhenOlder,
-                                         void (PackagesController::*done)(Reason)) {
-    const auto current = Current(type);
-    if (!current) {
-        (this->*done)(Reason::Error); // the framework's answer for a package it does not have
-        return;
-    }
-    if (_packages.IsPackageDownloaded(*current, true)) {
-        (this->*done)(Reason::Success);
-        return;
-    }
-    _packages.AbortDownloadPackage(*current);
-    const bool cold = coldWhenOlder && _packages.IsPackageDownloaded(*current, false);
-    _packages.RequestDownloadPackage(*current,
-                                     [this, done, alive = std::weak_ptr<int>(_alive)](Reason reason) {
-                                         if (!alive.expired()) {
-                                             (this->*done)(reason);
-                                         }
-                                     },
-                                     _owner->AnalyticsMeta(), cold, false, {});
-}
-
 void PackagesController::DownloadBanner() {
-    DownloadCurrent(PackageType::Banner, false, &PackagesController::OnBannerDone);
+    DownloadCurrent(Current(PackageType::Banner), false, _owner->AnalyticsMeta(),
+                    [this](Reason reason) { OnBannerDone(reason); });
 }
 
 void PackagesController::DownloadResources() {
-    DownloadCurrent(PackageType::Resources, true, &PackagesController::OnResourcesDone);
+    DownloadCurrent(Current(PackageType::Resources), true, _owner->AnalyticsMeta(),
+                    [this](Reason reason) { OnResourcesDone(reason); });
 }
 
 void PackagesController::DownloadLevels() {
-    DownloadCurrent(PackageType::Levels, false, &PackagesController::OnLevelsDone);
+    DownloadCurrent(Current(PackageType::Levels), false, _owner->AnalyticsMeta(),
+                    [this](Reason reason) { OnLevelsDone(reason); });
 }
 
 void PackagesController::OnBannerDone(Reason reason) {
@@ -124,50 +86,10 @@ void PackagesController::OnLevelsDone(Reason reason) {
 
 void PackagesController::DownloadUpdates() {
     Serialization::List<Package> updates = _data.PackagesUpdate();
-    bool changed = false;
-    for (const PackageType type :
-         {PackageType::Banner, PackageType::Resources, PackageType::Localization, PackageType::Levels}) {
-        changed = DownloadUpdate(type, updates) || changed;
-    }
-    if (changed) {
+    if (BringUpdatesInLine(_owner->ConfigPackages(), _data.PackagesCurrent(), updates,
+                           _owner->AnalyticsMeta())) {
         _data.SetPackagesUpdate(std::move(updates));
     }
-}
-
-bool PackagesController::DownloadUpdate(PackageType type, Serialization::List<Package>& updates) {
-    const auto config = FirstOf(_owner->ConfigPackages(), type);
-    const auto current = Current(type);
-    const auto update = FirstOf(updates, type);
-    const auto dropUpdate = [&] {
-        _packages.AbortDownloadPackage(*update);
-        _packages.RemovePackageUpdate(*update);
-        updates.erase(std::ranges::find_if(updates, [&](const Package& p) { return Same(p, *update); }));
-    };
-    if (Same(config, current)) {
-        if (!update) {
-            return false;
-        }
-        dropUpdate();
-        return true;
-    }
-    if (update) {
-        if (config && Same(*update, *config)) {
-            if (!_packages.IsPackageUpdateDownloaded(*update)) {
-                _packages.RequestDownloadPackage(*update, {}, _owner->AnalyticsMeta(), true, false, {});
-            }
-            return false;
-        }
-        dropUpdate();
-    }
-    if (!config) {
-        // No empty entry enters the pending list for a type the config dropped.
-        return update.has_value();
-    }
-    updates.push_back(*config);
-    if (!_packages.IsPackageUpdateDownloaded(*config)) {
-        _packages.RequestDownloadPackage(*config, {}, _owner->AnalyticsMeta(), true, false, {});
-    }
-    return true;
 }
 
 std::shared_ptr<EventsBookStoryBannerData> PackagesController::GetBannerData() {
@@ -263,13 +185,7 @@ void PackagesController::Clear() {
     }
     const std::vector<Package> current(_data.PackagesCurrent().begin(), _data.PackagesCurrent().end());
     const std::vector<Package> updates(_data.PackagesUpdate().begin(), _data.PackagesUpdate().end());
-    for (const auto* list : {&current, &updates}) {
-        for (const Package& package : *list) {
-            _packages.AbortDownloadPackage(package);
-            _packages.RemovePackage(package);
-            _packages.RemovePackageUpdate(package);
-        }
-    }
+    RemoveAll(_packages, current, updates, true);
     _data.DeleteRecord();
 }
 

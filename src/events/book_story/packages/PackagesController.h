@@ -8,6 +8,7 @@
 #include "events/book_story/packages/IBookPackagesOwner.h"
 #include "events/book_story/packages/IEventsBookStoryValidation.h"
 #include "events/framework/common/ICommonEventPackages.h"
+#include "events/framework/common/SharedBasesPackageChain.h"
 
 #include <concepts>
 #include <functional>
@@ -46,7 +47,7 @@ template <class T> struct PackageObject {
 // removes its package from disk, so the next chain run fetches it again.
 // Without an owner (SetOwner) only the lookups work. Everything it is given
 // outlives it. Main thread.
-class PackagesController {
+class PackagesController : private Core::SharedBasesPackageChain {
 public:
     using Package = Core::Records::MasterConfigEventPackage;
     using PackageType = Core::Records::EventPackageType;
@@ -54,7 +55,8 @@ public:
 
     PackagesController(std::uint32_t eventId, EventPackagesDataController& data,
                        Core::ICommonEventPackages& packages, IBookPackageAssets& assets)
-        : _eventId(eventId), _data(data), _packages(packages), _assets(assets) {}
+        : SharedBasesPackageChain(packages), _eventId(eventId), _data(data), _packages(packages),
+          _assets(assets) {}
 
     // The first current package of the type, when it is on disk in its version.
     std::optional<Package> GetDownloadedPackage(PackageType type);
@@ -133,11 +135,9 @@ private:
     void Missing(const Package& package, const std::string& name);
     void Invalid(const Package& package, const std::string& name, const std::string& error);
     std::optional<Package> Current(PackageType type);
-    void DownloadCurrent(PackageType type, bool coldWhenOlder, void (PackagesController::*done)(Reason));
     void OnBannerDone(Reason reason);
     void OnResourcesDone(Reason reason);
     void OnLevelsDone(Reason reason);
-    bool DownloadUpdate(PackageType type, Serialization::List<Package>& updates);
     bool TryAddSettings(BookSettingsKind kind, PackageType source, const char* name);
     bool AllResourcesPresent(const Package& package, const EventsBookStoryData& data);
 
@@ -148,8 +148,6 @@ private:
     IBookPackagesOwner* _owner = nullptr;
     bool _isResourcesValidated = false;
     Base::Event<Reason> _resourcesLoaded;
-    // Download answers that arrive after the controller is gone are dropped.
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 } // namespace Corvane::Tallyrun::Events::BookStory

@@ -2,6 +2,7 @@
 
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/common/ICommonEventInstance.h"
+#include "events/framework/common/SharedBasesEventsStates.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/framework/records/MasterConfig.h"
 
@@ -32,19 +33,14 @@ struct CommonEventFinishedState {
 // A configured event id of 0 is not an id: it is skipped and reported once
 // per SetEvents (lookups treat 0 as absent, so storing it would duplicate).
 template <std::derived_from<ICommonEventInstance> T>
-class CommonEventsProcessorBase : public IEventTypeProviderEventsStates {
+class CommonEventsProcessorBase : public SharedBasesEventsStates {
 public:
     using InstancePtr = std::shared_ptr<T>;
     using Configs = std::span<const Records::MasterConfigEvent>;
 
-    explicit CommonEventsProcessorBase(std::uint32_t eventTypeId) : _eventTypeId(eventTypeId) {}
+    explicit CommonEventsProcessorBase(std::uint32_t eventTypeId) : SharedBasesEventsStates(eventTypeId) {}
 
-    EventInfoEvent& EventLaunched() override { return _eventLaunched; }
-    EventInfoEvent& EventFinished() override { return _eventFinished; }
-    EventInfoEvent& EventLevelsValidated() override { return _eventLevelsValidated; }
     Base::Event<>& OnEventCollectionModified() { return _collectionModified; }
-
-    std::uint32_t EventTypeId() const { return _eventTypeId; }
     const std::vector<InstancePtr>& Events() const { return _eventsCollection; }
 
     void SetEvents(Configs configs) {
@@ -122,16 +118,6 @@ public:
         _collectionModified.Invoke();
     }
 
-    void InvokeLaunched(std::uint32_t eventId, std::uint32_t segment) {
-        _eventLaunched.Invoke(_eventTypeId, eventId, segment);
-    }
-    void InvokeFinished(std::uint32_t eventId, std::uint32_t segment) {
-        _eventFinished.Invoke(_eventTypeId, eventId, segment);
-    }
-    void InvokeLevelsValidated(std::uint32_t eventId, std::uint32_t segment) {
-        _eventLevelsValidated.Invoke(_eventTypeId, eventId, segment);
-    }
-
 protected:
     // The module's play info of one instance; none when it is not playable.
     virtual std::optional<EventPlayInfo> GetEventInfo(const T& instance) = 0;
@@ -167,10 +153,6 @@ protected:
 private:
     std::map<std::uint32_t, InstancePtr> _eventsMap;
     std::vector<InstancePtr> _eventsCollection;
-    std::uint32_t _eventTypeId;
-    EventInfoEvent _eventLaunched;
-    EventInfoEvent _eventFinished;
-    EventInfoEvent _eventLevelsValidated;
     Base::Event<> _collectionModified;
 };
 

@@ -1,5 +1,6 @@
 #include "events/holiday/balance/BalanceReader.h"
 
+#include "events/framework/common/SharedBasesBalanceReading.h"
 #include "events/holiday/module/EventDataController.h"
 #include "events/holiday/analytics/EventPreparationAnalytics.h"
 #include "events/holiday/module/HolidayBalance.h"
@@ -12,32 +13,14 @@ namespace Corvane::Tallyrun::Events::Preparation {
 namespace {
 
 using Core::Analytics::ExceptionReason;
+namespace Reading = Core::SharedBasesBalanceReading;
 
-std::string Head(std::uint32_t eventId, std::uint32_t variant) {
-    return "event_id: " + std::to_string(eventId) + ", variant: " + std::to_string(variant);
-}
+constexpr Reading::PackageReport Report = &EventPreparationAnalytics::GameHandledException;
 
-std::string WithError(std::uint32_t eventId, std::uint32_t variant, const std::string& error) {
-    return Head(eventId, variant) + ", error: '" + error + "'";
-}
-
-void Report(const BalanceReader::Package& package, ExceptionReason reason, std::string_view subject,
-            const std::string& message) {
-    EventPreparationAnalytics::GameHandledException(package, reason, subject, message);
-}
-
-// Both records are value containers: a read that succeeds is never null.
-template <class T>
-std::shared_ptr<T> Decode(const std::vector<std::uint8_t>& bytes, std::uint32_t eventId,
-                          const BalanceReader::Package& package, std::uint32_t variant,
-                          const std::string& name) {
-    auto decoded = EventBalanceSerializer().TryDeserialize<T>(bytes);
-    if (!decoded) {
-        Report(package, ExceptionReason::parse_error, name,
-               WithError(eventId, variant, decoded.Error().message));
-        return nullptr;
-    }
-    return std::make_shared<T>(std::move(*decoded));
+template <class T> auto DecoderOf() {
+    return [](const std::vector<std::uint8_t>& bytes) {
+        return EventBalanceSerializer().TryDeserialize<T>(bytes);
+    };
 }
 
 } // namespace
@@ -51,52 +34,27 @@ BalanceReader::TryGetBalanceVariant(const Core::ICommonEventPackages& packages, 
 std::shared_ptr<EventBalance> BalanceReader::TryGetBalance(const Core::ICommonEventPackages& packages,
                                                            std::uint32_t eventId, const Package& package,
                                                            std::uint32_t variant) {
-    const std::string name = PathHelper::GetBalancePath(variant);
-    const auto bytes = packages.GetCvrResourceBytes(package.PackageType, package.PackageId, name);
-    if (!bytes) {
-        Report(package, ExceptionReason::no_data, name, Head(eventId, variant));
-        return nullptr;
-    }
-    auto balance = Decode<EventBalance>(*bytes, eventId, package, variant, name);
-    if (!balance) {
-        return nullptr;
-    }
-    if (auto error = HolidayBalance::IsDataValid(*balance)) {
-        Report(package, ExceptionReason::invalid_value, name, WithError(eventId, variant, *error));
-        return nullptr;
-    }
-    return balance;
+    return Reading::TryReadChecked<EventBalance>(
+        Report, packages, package, eventId, variant, PathHelper::GetBalancePath(variant),
+        DecoderOf<EventBalance>(),
+        [](const EventBalance& balance) { return HolidayBalance::IsDataValid(balance); });
 }
 
 std::shared_ptr<SegmentBalance> BalanceReader::TryGetSegment(const Core::ICommonEventPackages& packages,
                                                              std::uint32_t eventId, const Package& package,
                                                              std::uint32_t variant, std::uint32_t segment,
                                                              std::span<const LevelsMode> levelsModes) {
-    std::string name = PathHelper::GetSegmentPath(variant, segment);
-    auto bytes = packages.GetCvrResourceBytes(package.PackageType, package.PackageId, name);
-    if (!bytes) {
-        Report(package, ExceptionReason::invalid_value, name, WithError(eventId, variant, "missing segment"));
-        if (segment == 0) {
-            return nullptr;
-        }
-        name = PathHelper::GetSegmentPath(variant, 0);
-        bytes = packages.GetCvrResourceBytes(package.PackageType, package.PackageId, name);
-        if (!bytes) {
-            Report(package, ExceptionReason::no_data, name,
-                   "event_id:" + std::to_string(eventId) + ", variant: " + std::to_string(variant) +
-                       ", error: 'missing default segment'");
-            return nullptr;
-        }
-    }
-    auto read = Decode<SegmentBalance>(*bytes, eventId, package, variant, name);
+    const auto read = Reading::TryReadSegmentBytes(Report, packages, package, eventId, variant, segment,
+                                                   PathHelper::GetSegmentPath(variant, segment),
+                                                   PathHelper::GetSegmentPath(variant, 0));
     if (!read) {
         return nullptr;
     }
-    if (auto error = HolidayBalance::IsDataValid(*read, levelsModes)) {
-        Report(package, ExceptionReason::invalid_value, name, WithError(eventId, variant, *error));
-        return nullptr;
-    }
-    return read;
+    return Reading::DecodeChecked<SegmentBalance>(
+        Report, package, read->Bytes, eventId, variant, read->Path, DecoderOf<SegmentBalance>(),
+        [levelsModes](const SegmentBalance& decoded) {
+            return HolidayBalance::IsDataValid(decoded, levelsModes);
+        });
 }
 
 std::optional<BalanceReader::BalanceFull>

@@ -4,6 +4,7 @@
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Gamehost.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/common/SharedBasesPackageChain.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/holiday/module/HolidayConfigRules.h"
 
@@ -42,21 +43,17 @@ Events::EventLevelMode ToEventLevelMode(LevelsMode mode) {
 }
 } // namespace
 
-SubControllerProcessor::SubControllerProcessor(Deps deps) : _deps(std::move(deps)), _saved(_deps.Saved) {
+SubControllerProcessor::SubControllerProcessor(Deps deps)
+    : SharedBasesEventsStates(PreparationEvent::EventTypeId), _deps(std::move(deps)), _saved(_deps.Saved) {
     _saved.Common();
 }
 
 SubControllerProcessor::~SubControllerProcessor() {
     // The instances leave the trackers as they go, so they go first.
     _subscriptions.clear();
-    _events.clear();
-    _dropped.clear();
-    for (auto* tracked : {&_finish, &_autoFinish}) {
-        for (auto& [id, entry] : *tracked) {
-            _deps.Timers.StopTimer(entry.Timer);
-        }
-        tracked->clear();
-    }
+    _events.Clear();
+    _finish.UntrackAll(&_deps.Timers);
+    _autoFinish.UntrackAll(&_deps.Timers);
 }
 
 void SubControllerProcessor::Initialize() {
@@ -75,7 +72,7 @@ void SubControllerProcessor::Initialize() {
 }
 
 void SubControllerProcessor::SetEvents(const std::vector<Core::Records::MasterConfigEvent>& configEvents) {
-    _dropped.clear();
+    _events.ClearDropped();
     auto& common = _saved.Common();
     std::vector<Config> valid;
     // Invalid entries are reported and not run; an event they name keeps
@@ -135,15 +132,8 @@ void SubControllerProcessor::RemoveCachedDisappearedEvents(const std::vector<Con
 
 void SubControllerProcessor::RemovePackages(const Config& config, bool clearPersistantData) {
     auto& record = _saved.Packages(config.Meta->EventId);
-    for (const auto* list :
-         {static_cast<const std::vector<Core::Records::MasterConfigEventPackage>*>(&record.PackagesCurrent()),
-          static_cast<const std::vector<Core::Records::MasterConfigEventPackage>*>(
-              &record.PackagesUpdate())}) {
-        for (const auto& package : *list) {
-            _deps.Packages.RemovePackage(package);
-            _deps.Packages.RemovePackageUpdate(package);
-        }
-    }
+    Core::SharedBasesPackageChain::RemoveAll(_deps.Packages, record.PackagesCurrent(),
+                                             record.PackagesUpdate(), false);
     if (clearPersistantData) {
         record.DeleteRecord();
     } else {
@@ -184,11 +174,7 @@ void SubControllerProcessor::UpdateCache(const std::vector<Config>& configs) {
 void SubControllerProcessor::RemoveDisappearedEvents(const std::vector<Config>& configs,
                                                      const std::vector<std::uint32_t>& invalid) {
     const auto ids = IdsOf(configs);
-    std::vector<PreparationEvent*> snapshot;
-    for (const auto& event : _events) {
-        snapshot.push_back(event.get());
-    }
-    for (auto* event : snapshot) {
+    for (auto* event : _events.EventList()) {
         const auto id = event->EventId();
         if (Contains(ids, id) || Contains(invalid, id)) {
             continue;
@@ -215,12 +201,11 @@ void SubControllerProcessor::CreateOrUpdateEvent(const Config& config) {
         existing->Packages().DownloadUpdates();
         return;
     }
-    auto& event = *_events.emplace_back(std::make_unique<PreparationEvent>(_deps.EventDeps(*this), config));
+    auto& event = _events.Add(std::make_unique<PreparationEvent>(_deps.EventDeps(*this), config));
     _subscriptions.push_back(
         event.StateChanged().Subscribe([this, &event](State state) { OnStateChanged(event, state); }));
-    _subscriptions.push_back(event.Packages().Balance().LevelsValidated().Subscribe([this, &event] {
-        _eventLevelsValidated.Invoke(PreparationEvent::EventTypeId, event.EventId(), event.ContentSegment());
-    }));
+    _subscriptions.push_back(event.Packages().Balance().LevelsValidated().Subscribe(
+        [this, &event] { InvokeLevelsValidated(event.EventId(), event.ContentSegment()); }));
     event.InitState();
     if (GetEvent(config.Meta->EventId)) {
         event.Packages().DownloadBanner();
@@ -230,9 +215,9 @@ void SubControllerProcessor::CreateOrUpdateEvent(const Config& config) {
 void SubControllerProcessor::OnStateChanged(PreparationEvent& event, State state) {
     _saved.Common().CreateOrUpdateCachedEvent(event.EventId(), state);
     if (state == State::Active) {
-        _eventLaunched.Invoke(PreparationEvent::EventTypeId, event.EventId(), event.ContentSegment());
+        InvokeLaunched(event.EventId(), event.ContentSegment());
     } else if (state == State::FullyFinished) {
-        _eventFinished.Invoke(PreparationEvent::EventTypeId, event.EventId(), event.ContentSegment());
+        InvokeFinished(event.EventId(), event.ContentSegment());
         Drop(event);
     } else if (state == State::DisappearedFromConfig) {
         Drop(event);
@@ -241,22 +226,12 @@ void SubControllerProcessor::OnStateChanged(PreparationEvent& event, State state
 
 void SubControllerProcessor::Drop(PreparationEvent& event) {
     const auto id = event.EventId();
-    const auto found = std::ranges::find_if(_events, [&](const auto& held) { return held.get() == &event; });
-    if (found != _events.end()) {
-        // The instance is inside its own SetState: it is destroyed later.
-        _dropped.push_back(std::move(*found));
-        _events.erase(found);
-    }
+    // The instance is inside its own SetState: it is destroyed later.
+    _events.Drop(event);
     _saved.DeleteConfig(id);
     if (_deps.TerminateWidget) {
         _deps.TerminateWidget(id);
     }
-}
-
-PreparationEvent* SubControllerProcessor::GetEvent(std::uint32_t eventId) {
-    const auto found =
-        std::ranges::find_if(_events, [&](const auto& event) { return event->EventId() == eventId; });
-    return found == _events.end() ? nullptr : found->get();
 }
 
 std::vector<std::uint32_t> SubControllerProcessor::GetCachedEventsIds(State state) {
@@ -275,24 +250,19 @@ bool SubControllerProcessor::IsLevelsValidated(std::uint32_t eventId) {
 }
 
 std::optional<std::vector<Core::EventPlayInfo>> SubControllerProcessor::EventsInfos() {
-    if (_events.empty()) {
-        return std::nullopt;
-    }
-    std::vector<Core::EventPlayInfo> infos;
-    for (const auto& event : _events) {
-        const auto* segment = event->Segment();
-        if (event->SavedState() != State::Active || !event->Packages().IsAllPackagesLoaded() || !segment ||
-            !segment->IsPrepared || !event->Packages().GetBanner(false)) {
-            continue;
+    return _events.InfosOrNone([](PreparationEvent& event) -> std::optional<Core::EventPlayInfo> {
+        const auto* segment = event.Segment();
+        if (event.SavedState() != State::Active || !event.Packages().IsAllPackagesLoaded() || !segment ||
+            !segment->IsPrepared || !event.Packages().GetBanner(false)) {
+            return std::nullopt;
         }
         const auto levels = static_cast<std::int32_t>(segment->levels.size());
-        const auto progress = event->EventProgress();
+        const auto progress = event.EventProgress();
         const auto available = levels == 0 ? 0 : (progress < 0 ? levels : levels - progress);
-        infos.push_back({PreparationEvent::EventTypeId, event->EventId(), event->Data().FinishTime(),
-                         static_cast<std::uint32_t>(std::max(available, 0)),
-                         ToEventLevelMode(event->LevelsMode())});
-    }
-    return infos;
+        return Core::EventPlayInfo{PreparationEvent::EventTypeId, event.EventId(), event.Data().FinishTime(),
+                                   static_cast<std::uint32_t>(std::max(available, 0)),
+                                   ToEventLevelMode(event.LevelsMode())};
+    });
 }
 
 std::uint32_t SubControllerProcessor::GetFinishedEventsCount(Core::EventFinishFilter filter) {
@@ -307,13 +277,13 @@ std::uint32_t SubControllerProcessor::GetFinishedEventsCount(Core::EventFinishFi
 }
 
 void SubControllerProcessor::OnSessionStateChanged(Platform::VaneSessionState state) {
-    for (const auto& event : _events) {
+    for (const auto& event : _events.Events()) {
         event->OnSessionStateChanged(state);
     }
 }
 
 void SubControllerProcessor::OnActiveVariantChanged() {
-    for (const auto& event : _events) {
+    for (const auto& event : _events.Events()) {
         event->Packages().Balance().UpdateVariantIndex();
     }
 }
@@ -336,7 +306,7 @@ void SubControllerProcessor::RemoveTrackAutoFinish(PreparationEvent& event) {
     Untrack(_autoFinish, event.EventId());
 }
 
-void SubControllerProcessor::Track(std::map<std::uint32_t, Tracked>& tracked, PreparationEvent& event,
+void SubControllerProcessor::Track(Core::SharedBasesEventTimers& tracked, PreparationEvent& event,
                                    Corvane::Core::DateTime target, std::string_view operation,
                                    void (SubControllerProcessor::*elapsed)(PreparationEvent&)) {
     Untrack(tracked, event.EventId());
@@ -345,29 +315,17 @@ void SubControllerProcessor::Track(std::map<std::uint32_t, Tracked>& tracked, Pr
         return;
     }
     const auto id = event.EventId();
-    auto timer = _deps.Timers.SetupTimer(target, {&event, operation, [this, &tracked, id, elapsed] {
-                                                      tracked.erase(id);
-                                                      if (auto* live = GetEvent(id)) {
-                                                          (this->*elapsed)(*live);
-                                                      }
-                                                  }});
-    if (timer) {
-        tracked[id] = {std::move(timer)};
-    }
+    tracked.Track(&_deps.Timers, id, &event, target, operation, [this, id, elapsed] {
+        if (auto* live = GetEvent(id)) {
+            (this->*elapsed)(*live);
+        }
+    });
 }
 
-void SubControllerProcessor::Untrack(std::map<std::uint32_t, Tracked>& tracked, std::uint32_t eventId) {
-    const auto found = tracked.find(eventId);
-    if (found == tracked.end()) {
-        return;
-    }
-    const auto timer = std::move(found->second.Timer);
-    tracked.erase(found);
+void SubControllerProcessor::Untrack(Core::SharedBasesEventTimers& tracked, std::uint32_t eventId) {
     // At the game's end the timers' coroutines stopped with the engine host,
     // and stopping one then throws.
-    if (Engine::Gamehost::CurrentOrNull()) {
-        _deps.Timers.StopTimer(timer);
-    }
+    tracked.Untrack(Engine::Gamehost::CurrentOrNull() ? &_deps.Timers : nullptr, eventId);
 }
 
 void SubControllerProcessor::OnFinishElapsed(PreparationEvent& event) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "events/framework/common/SharedBasesEventList.h"
+#include "events/framework/common/SharedBasesEventTimers.h"
+#include "events/framework/common/SharedBasesEventsStates.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
 #include "events/holiday/event/IHolidayEventTrackers.h"
@@ -17,8 +20,7 @@ namespace Corvane::Tallyrun::Events::Preparation {
 // remembered from earlier runs, keeps the module record's cache of their
 // states, and fires their finish and auto-finish times. Everything in Deps
 // outlives it. Main thread.
-class SubControllerProcessor final : public Core::IEventTypeProviderEventsStates,
-                                     private IHolidayEventTrackers {
+class SubControllerProcessor final : public Core::SharedBasesEventsStates, private IHolidayEventTrackers {
 public:
     static constexpr const char* ModuleVersion = "2.7.1";
     // Saved data older than this cannot use the packages it remembers.
@@ -42,10 +44,10 @@ public:
     void Initialize();
     // The module's entries of the master config; empty when it has none.
     void SetEvents(const std::vector<Core::Records::MasterConfigEvent>& configEvents);
-    PreparationEvent* GetEvent(std::uint32_t eventId);
+    PreparationEvent* GetEvent(std::uint32_t eventId) { return _events.GetEvent(eventId); }
     std::vector<std::uint32_t> GetCachedEventsIds(PreparationEventState state);
     bool NeedClearResources() const { return _needClearResources; }
-    const std::vector<std::unique_ptr<PreparationEvent>>& Events() const { return _events; }
+    const std::vector<std::unique_ptr<PreparationEvent>>& Events() const { return _events.Events(); }
     // None without instances.
     std::optional<std::vector<Core::EventPlayInfo>> EventsInfos();
 
@@ -53,9 +55,6 @@ public:
     void OnActiveVariantChanged();
 
     // IEventTypeProviderEventsStates
-    Core::EventInfoEvent& EventLaunched() override { return _eventLaunched; }
-    Core::EventInfoEvent& EventFinished() override { return _eventFinished; }
-    Core::EventInfoEvent& EventLevelsValidated() override { return _eventLevelsValidated; }
     bool IsLevelsValidated(std::uint32_t eventId) override;
     std::vector<Core::EventPlayInfo> GetEventsInfos() override {
         return EventsInfos().value_or(std::vector<Core::EventPlayInfo>{});
@@ -64,19 +63,14 @@ public:
 
 private:
     using Config = Core::Records::MasterConfigEvent;
-    struct Tracked {
-        std::shared_ptr<Core::EventsTimerBehaviour::TimerData> Timer;
-    };
-
     // IHolidayEventTrackers
     void TrackFinish(PreparationEvent& event) override;
     void RemoveTrackFinish(PreparationEvent& event) override;
     void TrackAutoFinish(PreparationEvent& event) override;
     void RemoveTrackAutoFinish(PreparationEvent& event) override;
-    void Track(std::map<std::uint32_t, Tracked>& tracked, PreparationEvent& event,
-               Corvane::Core::DateTime target, std::string_view operation,
-               void (SubControllerProcessor::*elapsed)(PreparationEvent&));
-    void Untrack(std::map<std::uint32_t, Tracked>& tracked, std::uint32_t eventId);
+    void Track(Core::SharedBasesEventTimers& tracked, PreparationEvent& event, Corvane::Core::DateTime target,
+               std::string_view operation, void (SubControllerProcessor::*elapsed)(PreparationEvent&));
+    void Untrack(Core::SharedBasesEventTimers& tracked, std::uint32_t eventId);
     void OnFinishElapsed(PreparationEvent& event);
     void OnAutoFinishElapsed(PreparationEvent& event);
 
@@ -92,17 +86,12 @@ private:
 
     Deps _deps;
     HolidaySavedData& _saved;
-    std::vector<std::unique_ptr<PreparationEvent>> _events;
-    // Instances dropped inside their own call stack, destroyed at the next list.
-    std::vector<std::unique_ptr<PreparationEvent>> _dropped;
+    Core::SharedBasesEventList<PreparationEvent> _events;
     std::vector<Base::Subscription> _subscriptions;
-    std::map<std::uint32_t, Tracked> _finish;
-    std::map<std::uint32_t, Tracked> _autoFinish;
+    Core::SharedBasesEventTimers _finish;
+    Core::SharedBasesEventTimers _autoFinish;
     bool _isFirstSetEvents = true;
     bool _needClearResources = false;
-    Core::EventInfoEvent _eventLaunched;
-    Core::EventInfoEvent _eventFinished;
-    Core::EventInfoEvent _eventLevelsValidated;
 };
 
 } // namespace Corvane::Tallyrun::Events::Preparation

@@ -18,34 +18,15 @@ using Core::Analytics::ExceptionReason;
 using Package = PackagesController::Package;
 using PackageType = PackagesController::PackageType;
 
-bool Same(const Package& a, const Package& b) {
-    return a.PackageType == b.PackageType && a.PackageId == b.PackageId &&
-           a.UpdatedAtUnix == b.UpdatedAtUnix && a.SizeBytes == b.SizeBytes && a.Url == b.Url &&
-           a.Crc == b.Crc;
-}
-
-bool Same(const std::optional<Package>& a, const std::optional<Package>& b) {
-    return a.has_value() == b.has_value() && (!a || Same(*a, *b));
-}
-
-template <class Range> std::optional<Package> FirstOf(const Range& packages, PackageType type) {
-    const auto found = std::ranges::find(packages, static_cast<std::uint32_t>(type), &Package::PackageType);
-    return found == std::ranges::end(packages) ? std::nullopt : std::optional<Package>(*found);
-}
-
 bool IsWaitOrActive(PreparationEventState state) {
     return state == PreparationEventState::Wait || state == PreparationEventState::Active;
-}
-
-std::string EventIdText(std::uint32_t eventId) {
-    return "event_id:" + std::to_string(eventId);
 }
 
 } // namespace
 
 PackagesController::PackagesController(IHolidayEventParts& event, Core::ICommonEventPackages& packages,
                                        IHolidayPackageAssets& assets, IHolidayShowRequests& show)
-    : _event(event), _packages(packages), _assets(assets), _show(show),
+    : SharedBasesPackageChain(packages), _event(event), _packages(packages), _assets(assets), _show(show),
       _balance(event, packages, [this]() -> const Package* {
           // Any version of the Levels package serves: a newer one comes as an update.
           _levelsForBalance = Current(PackageType::Levels);
@@ -72,33 +53,14 @@ bool PackagesController::IsAllPackagesLoaded() {
            IsPackageDownloaded(PackageType::Levels);
 }
 
-void PackagesController::DownloadCurrent(PackageType type, void (PackagesController::*done)(Reason)) {
-    const auto current = Current(type);
-    if (!current) {
-        (this->*done)(Reason::Error); // the framework's answer for a package it does not have
-        return;
-    }
-    if (_packages.IsPackageDownloaded(*current, true)) {
-        (this->*done)(Reason::Success);
-        return;
-    }
-    _packages.AbortDownloadPackage(*current);
-    const bool olderOnDisk = _packages.IsPackageDownloaded(*current, false);
-    _packages.RequestDownloadPackage(*current,
-                                     [this, done, alive = std::weak_ptr<int>(_alive)](Reason reason) {
-                                         if (!alive.expired()) {
-                                             (this->*done)(reason);
-                                         }
-                                     },
-                                     _event.AnalyticsMeta(), olderOnDisk, false, {});
-}
-
 void PackagesController::DownloadBanner() {
-    DownloadCurrent(PackageType::Banner, &PackagesController::OnBannerDone);
+    DownloadCurrent(Current(PackageType::Banner), true, _event.AnalyticsMeta(),
+                    [this](Reason reason) { OnBannerDone(reason); });
 }
 
 void PackagesController::DownloadResources() {
-    DownloadCurrent(PackageType::Resources, &PackagesController::OnResourcesDone);
+    DownloadCurrent(Current(PackageType::Resources), true, _event.AnalyticsMeta(),
+                    [this](Reason reason) { OnResourcesDone(reason); });
 }
 
 void PackagesController::MarkFirstLoad(bool (EventPackagesDataController::*get)(),
@@ -160,22 +122,9 @@ void PackagesController::DownloadLevels() {
                             [](const Package& a, const Package& b) { return Same(a, b); })) {
         record.SetPackages(std::move(packages), record.PackagesUpdate());
     }
-    if (!config) {
-        OnLevelsDone(Reason::Error);
-        return;
-    }
-    if (_packages.IsPackageDownloaded(*config, false)) {
-        OnLevelsDone(Reason::Success);
-        return;
-    }
-    _packages.AbortDownloadPackage(*config);
-    _packages.RequestDownloadPackage(*config,
-                                     [this, alive = std::weak_ptr<int>(_alive)](Reason reason) {
-                                         if (!alive.expired()) {
-                                             OnLevelsDone(reason);
-                                         }
-                                     },
-                                     _event.AnalyticsMeta(), false, false, {});
+    // Any version on disk serves: a newer one comes as an update.
+    DownloadCurrent(
+        config, false, _event.AnalyticsMeta(), [this](Reason reason) { OnLevelsDone(reason); }, true);
 }
 
 void PackagesController::OnLevelsDone(Reason reason) {
@@ -192,49 +141,10 @@ void PackagesController::OnLevelsDone(Reason reason) {
 void PackagesController::DownloadUpdates() {
     EventPackagesDataController& record = _event.PackagesData();
     Serialization::List<Package> updates = record.PackagesUpdate();
-    bool changed = false;
-    for (const PackageType type :
-         {PackageType::Banner, PackageType::Resources, PackageType::Localization, PackageType::Levels}) {
-        changed = DownloadUpdate(type, updates) || changed;
-    }
-    if (changed) {
+    if (BringUpdatesInLine(_event.Config().Packages, record.PackagesCurrent(), updates,
+                           _event.AnalyticsMeta())) {
         record.SetPackages(record.PackagesCurrent(), std::move(updates));
     }
-}
-
-bool PackagesController::DownloadUpdate(PackageType type, Serialization::List<Package>& updates) {
-    const auto config = FirstOf(_event.Config().Packages, type);
-    const auto current = Current(type);
-    const auto update = FirstOf(updates, type);
-    const auto dropUpdate = [&] {
-        _packages.AbortDownloadPackage(*update);
-        _packages.RemovePackageUpdate(*update);
-        updates.erase(std::ranges::find_if(updates, [&](const Package& p) { return Same(p, *update); }));
-    };
-    if (Same(config, current)) {
-        if (!update) {
-            return false;
-        }
-        dropUpdate();
-        return true;
-    }
-    if (update) {
-        if (config && Same(*update, *config)) {
-            if (!_packages.IsPackageUpdateDownloaded(*update)) {
-                _packages.RequestDownloadPackage(*update, {}, _event.AnalyticsMeta(), true, false, {});
-            }
-            return false;
-        }
-        dropUpdate();
-    }
-    if (!config) {
-        return update.has_value(); // nothing is recorded for a type the config no longer lists
-    }
-    updates.push_back(*config);
-    if (!_packages.IsPackageUpdateDownloaded(*config)) {
-        _packages.RequestDownloadPackage(*config, {}, _event.AnalyticsMeta(), true, false, {});
-    }
-    return true;
 }
 
 std::optional<nlohmann::json> PackagesController::GetObject(PackageType type, const std::string& name) {
@@ -449,14 +359,7 @@ void PackagesController::Clear() {
     _event.RemoveSettings(PackageType::Banner);
     _event.RemoveSettings(PackageType::Resources);
     EventPackagesDataController& record = _event.PackagesData();
-    for (const auto* list : {static_cast<const std::vector<Package>*>(&record.PackagesCurrent()),
-                             static_cast<const std::vector<Package>*>(&record.PackagesUpdate())}) {
-        for (const Package& package : *list) {
-            _packages.AbortDownloadPackage(package);
-            _packages.RemovePackage(package);
-            _packages.RemovePackageUpdate(package);
-        }
-    }
+    RemoveAll(_packages, record.PackagesCurrent(), record.PackagesUpdate(), true);
     record.DeleteRecord();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "events/framework/common/SharedBasesPackageChain.h"
 #include "events/framework/packages/PackagesDownloader.h"
 #include "events/holiday/module/EventPreparationFieldSettings.h"
 #include "events/holiday/module/EventPreparationSpritesSettings.h"
@@ -24,7 +25,7 @@ namespace Corvane::Tallyrun::Events::Preparation {
 // taken out of them. A package whose object is missing or broken is removed
 // from disk, so its step of the chain fetches it again. Everything it is
 // given outlives it. Main thread.
-class PackagesController {
+class PackagesController : private Core::SharedBasesPackageChain {
 public:
     using Package = Core::Records::MasterConfigEventPackage;
     using PackageType = Core::Records::EventPackageType;
@@ -102,14 +103,9 @@ private:
     template <class T, class Read>
     std::optional<T> GetObjectWithValidation(PackageType type, const std::string& name, Read read);
     bool TryAddSettings(HolidaySettingsKind kind, PackageType source, const char* name);
-    // Requests the current package of the type unless it is on disk; `done`
-    // gets the reason either way.
-    void DownloadCurrent(PackageType type, void (PackagesController::*done)(Reason));
     void OnBannerDone(Reason reason);
     void OnResourcesDone(Reason reason);
     void OnLevelsDone(Reason reason);
-    // True when the pending updates changed.
-    bool DownloadUpdate(PackageType type, Serialization::List<Package>& updates);
     void MarkFirstLoad(bool (EventPackagesDataController::*get)(),
                        void (EventPackagesDataController::*set)(bool));
     void AskToShow();
@@ -122,8 +118,6 @@ private:
     BalanceController _balance;
     std::optional<Package> _levelsForBalance;
     Base::Event<Reason> _resourcesLoaded;
-    // Download answers that arrive after the controller is gone are dropped.
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 } // namespace Corvane::Tallyrun::Events::Preparation
