@@ -40,7 +40,7 @@ void CountDown(Core::CommonUiTimer* timer, std::uint32_t finish, bool show) {
 
 void CrocoQuestEventBanner::DescribeCopy(Engine::CopyDescription<CrocoQuestEventBanner>& d) {
     using T = CrocoQuestEventBanner;
-    d.Base<Core::ModuleSharedBanner>()
+    d.Base<Core::ModuleSharedControllerBanner<CrocoQuestController>>()
         .Reference(&T::_stateActive)
         .Reference(&T::_background)
         .Reference(&T::_statePause)
@@ -51,18 +51,12 @@ void CrocoQuestEventBanner::DescribeCopy(Engine::CopyDescription<CrocoQuestEvent
         .Reference(&T::_buttonRt)
         .Reference(&T::_localizedButton)
         .Field(&T::_minButtonWidth)
-        .Field(&T::_buttonTextOffset)
-        .Field(&T::_controller);
-}
-
-std::shared_ptr<CrocoQuestEvent> CrocoQuestEventBanner::Event() const {
-    CrocoQuestController* controller = _controller ? _controller() : nullptr;
-    return controller ? controller->Processor().GetEvent(EventId()) : nullptr;
+        .Field(&T::_buttonTextOffset);
 }
 
 void CrocoQuestEventBanner::Configure(IEventBannerHolder& holder, std::uint32_t eventId) {
-    Core::ModuleSharedBanner::Configure(holder, eventId);
-    CrocoQuestController* controller = _controller ? _controller() : nullptr;
+    ModuleSharedControllerBanner::Configure(holder, eventId);
+    CrocoQuestController* controller = ModuleController();
     Core::SubControllerLocalization* texts = controller ? controller->Services().Localization : nullptr;
     constexpr std::uint32_t type = Constants::Module::EventTypeId;
     InitializeTexts(texts, type, eventId, {_localizedTitle, _localizedPauseTitle, _localizedButton});
@@ -133,21 +127,11 @@ void CrocoQuestEventBanner::Hide(std::function<void()> onDone) {
         }
         return;
     }
-    const std::uint32_t eventId = EventId();
-    const auto controller = _controller;
-    Core::EventBannerBase::Hide([controller, eventId, onDone = std::move(onDone)] {
-        CrocoQuestController* module = controller ? controller() : nullptr;
-        if (const auto hidden = module ? module->Processor().GetEvent(eventId) : nullptr) {
-            hidden->OnBannerHide();
-        }
-        if (onDone) {
-            onDone();
-        }
-    });
+    HideThenTellEvent(nullptr, std::move(onDone));
 }
 
 void CrocoQuestEventBanner::OnClick() {
-    CrocoQuestController* controller = _controller ? _controller() : nullptr;
+    CrocoQuestController* controller = ModuleController();
     const auto ev = Event();
     if (!controller || !ev || ev->GeneralState() != CrocoQuestGeneralState::Active) {
         return;

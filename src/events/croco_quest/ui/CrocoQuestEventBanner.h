@@ -2,7 +2,7 @@
 
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
-#include "events/framework/ui/banners/ModuleSharedBanner.h"
+#include "events/framework/ui/banners/ModuleSharedControllerBanner.h"
 
 #include <functional>
 #include <memory>
@@ -24,7 +24,7 @@ class CrocoQuestEventBannerGradient;
 // was seen; its first show plays the holder's first-show animation. A
 // terminated event's banner hides at once. Every part but the rectangle is
 // optional. Main thread.
-class CrocoQuestEventBanner final : public Core::ModuleSharedBanner {
+class CrocoQuestEventBanner final : public Core::ModuleSharedControllerBanner<CrocoQuestController> {
 public:
     static void DescribeCopy(Engine::CopyDescription<CrocoQuestEventBanner>& d);
 
@@ -42,8 +42,6 @@ public:
     // and twice the offset.
     float _minButtonWidth = 72;
     float _buttonTextOffset = 10;
-    // The module, asked at each use; null: the banner shows its texts only.
-    std::function<CrocoQuestController*()> _controller;
 
     std::string BannerType() const override { return "croco_banner"; }
     void Configure(IEventBannerHolder& holder, std::uint32_t eventId) override;
@@ -54,7 +52,6 @@ public:
     bool IsActiveView() const { return _isActiveView; }
 
 private:
-    std::shared_ptr<CrocoQuestEvent> Event() const;
     void OnClick() override;
     void UpdateButtonSize();
 

@@ -16,28 +16,22 @@ namespace Corvane::Tallyrun::Events::Postcard {
 
 void PostcardEventBanner::DescribeCopy(Engine::CopyDescription<PostcardEventBanner>& d) {
     using T = PostcardEventBanner;
-    d.Base<Core::ModuleSharedBanner>()
+    d.Base<Core::ModuleSharedControllerBanner<PostcardController>>()
         .Field(&T::_bannerType)
         .Reference(&T::_localizedHeader)
         .Reference(&T::_localizedTitle)
         .Reference(&T::_localizedButton)
         .Reference(&T::_timer)
-        .Reference(&T::_gradients)
-        .Field(&T::_controller);
-}
-
-std::shared_ptr<PostcardEvent> PostcardEventBanner::Event() const {
-    PostcardController* controller = _controller ? _controller() : nullptr;
-    return controller ? controller->Processor().GetEvent(EventId()) : nullptr;
+        .Reference(&T::_gradients);
 }
 
 void PostcardEventBanner::Configure(IEventBannerHolder& holder, std::uint32_t eventId) {
-    Core::ModuleSharedBanner::Configure(holder, eventId);
+    ModuleSharedControllerBanner::Configure(holder, eventId);
     if (const auto ev = Event()) {
         ev->BannerAnalytics().SetBannerState("ready");
         ev->BannerAnalytics().SetBannerType(BannerType());
     }
-    PostcardController* controller = _controller ? _controller() : nullptr;
+    PostcardController* controller = ModuleController();
     Core::SubControllerLocalization* texts = controller ? controller->FrameworkTexts() : nullptr;
     InitializeTexts(texts, Constants::EventTypeId, eventId,
                     {_localizedHeader, _localizedTitle, _localizedButton});
@@ -110,25 +104,17 @@ void PostcardEventBanner::Hide(std::function<void()> onDone) {
         return;
     }
     // The event learns of the hide once the holder's animation is over.
-    const std::uint32_t eventId = EventId();
-    const auto controller = _controller;
-    const Engine::Handle<Core::CommonUiTimer> countdown = _timer;
-    Core::EventBannerBase::Hide([controller, eventId, countdown, onDone = std::move(onDone)] {
-        if (Core::CommonUiTimer* timer = countdown.Get()) {
-            timer->StopTimer(true);
-        }
-        PostcardController* module = controller ? controller() : nullptr;
-        if (const auto hidden = module ? module->Processor().GetEvent(eventId) : nullptr) {
-            hidden->OnBannerHide();
-        }
-        if (onDone) {
-            onDone();
-        }
-    });
+    HideThenTellEvent(
+        [countdown = _timer] {
+            if (Core::CommonUiTimer* timer = countdown.Get()) {
+                timer->StopTimer(true);
+            }
+        },
+        std::move(onDone));
 }
 
 void PostcardEventBanner::OnClick() {
-    PostcardController* controller = _controller ? _controller() : nullptr;
+    PostcardController* controller = ModuleController();
     const auto ev = Event();
     if (!controller || !ev) {
         return;

@@ -2,7 +2,7 @@
 
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
-#include "events/framework/ui/banners/ModuleSharedBanner.h"
+#include "events/framework/ui/banners/ModuleSharedControllerBanner.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +20,7 @@ class PostcardEvent;
 // seen (the holder's show animation plays until the event records that);
 // once the event is Finished the button goes off and the countdown hides.
 // Every part but the rectangle is optional. Main thread.
-class PostcardEventBanner final : public Core::ModuleSharedBanner {
+class PostcardEventBanner final : public Core::ModuleSharedControllerBanner<PostcardController> {
 public:
     static void DescribeCopy(Engine::CopyDescription<PostcardEventBanner>& d);
 
@@ -30,8 +30,6 @@ public:
     Engine::Handle<Core::CommonEventsLocalizedTextText> _localizedButton;
     Engine::Handle<Core::CommonUiTimer> _timer;
     Engine::Handle<PostcardBannerGradients> _gradients;
-    // The module, asked at each use; null: the banner shows its texts only.
-    std::function<PostcardController*()> _controller;
 
     std::string BannerType() const override { return _bannerType; }
     void Configure(IEventBannerHolder& holder, std::uint32_t eventId) override;
@@ -40,7 +38,6 @@ public:
     void Hide(std::function<void()> onDone) override;
 
 private:
-    std::shared_ptr<PostcardEvent> Event() const;
     void OnStateChanged();
     void ConfigureTimers();
     void OnClick() override;
