@@ -1,11 +1,9 @@
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 
 #include "base/Format.h"
-#include "core/runtime/CTime.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
-#include "events/framework/records/DateTimeExt.h"
+#include "events/framework/analytics/ModuleSharedAnalytics.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Corvane::Tallyrun::Events::CrocoQuest::CrocoQuestAnalytics {
@@ -18,6 +16,7 @@ using Core::Records::EventPackageType;
 
 constexpr std::string_view Version = Constants::Module::Version;
 constexpr std::size_t MessageLimit = 128;
+constexpr Analytics::ModuleSharedAnalytics CrocoShared{TypeName, Version};
 
 std::uint32_t Segment(const ICrocoEventParts& ev) {
     return ev.MetaData().Segment;
@@ -32,17 +31,6 @@ std::string StandingState(const ICrocoEventParts& ev, bool completedState) {
         return "completed";
     }
     return ev.IsRetryRunning() ? "sleep" : "active";
-}
-
-std::uint32_t ResourcesPackageId(const ICrocoEventParts& ev) {
-    const auto& packages = ev.MetaData().PackagesData;
-    if (!packages) {
-        return 0;
-    }
-    const auto found = std::ranges::find_if(packages->Current, [](const auto& package) {
-        return package.PackageType == static_cast<std::uint32_t>(EventPackageType::Resources);
-    });
-    return found == packages->Current.end() ? 0 : found->PackageId;
 }
 
 } // namespace
@@ -67,10 +55,7 @@ void StateTerminated(const ICrocoEventParts& ev) {
 }
 void StateRemoved(const CrocoQuestEventMetaData& meta) {
     EventsCoreAnalytics::EventStateChanged(EventState::disappeared,
-                                           Analytics::AnalyticsEventMeta(meta.AnalyticsId, meta.EventId,
-                                                                         std::string(TypeName),
-                                                                         std::string(Version)),
-                                           meta.Segment);
+                                           CrocoShared.MetaOf(meta.AnalyticsId, meta.EventId), meta.Segment);
 }
 
 void EventStart(const ICrocoEventParts& ev) {
@@ -104,9 +89,8 @@ void EventProgress(const ICrocoEventParts& ev, bool isLevelWin, bool isPlayerFai
 
 void RewardsClaim(const ICrocoEventParts& ev, std::uint32_t awardId,
                   std::span<const Core::Analytics::EventReward> rewards) {
-    const std::uint32_t now = Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
-    EventsCoreAnalytics::RewardClaim(ev.AnalyticsMeta(), Segment(ev), now - ev.MetaData().StartDate, awardId,
-                                     rewards);
+    EventsCoreAnalytics::RewardClaim(ev.AnalyticsMeta(), Segment(ev),
+                                     Analytics::SecondsSince(ev.MetaData().StartDate), awardId, rewards);
 }
 
 void OnScreenShow(const ICrocoEventParts& ev, ScreenType screen, std::string_view placement) {
@@ -122,9 +106,7 @@ void OnScreenAction(const ICrocoEventParts& ev, ScreenType screen, std::string_v
 }
 
 void OnBannerClick(const ICrocoEventParts& ev, std::string_view bannerType) {
-    const Analytics::AnalyticsEventMeta& meta = ev.AnalyticsMeta();
-    EventsCoreAnalytics::ClickBanner(Base::NameOf(Analytics::EventShowState::ready), meta.AnalyticsId,
-                                     meta.EventId, TypeName, 0, bannerType, Version);
+    CrocoShared.ClickBanner(ev.AnalyticsMeta(), 0, bannerType);
 }
 
 void WidgetShow(const ICrocoEventParts& ev, WidgetType type, std::uint32_t position, bool completedState) {
@@ -138,33 +120,23 @@ void WidgetAction(const ICrocoEventParts& ev, WidgetType type, std::uint32_t pos
 }
 
 void Deeplink(const ICrocoEventParts* ev, std::string_view url, bool isOpen) {
-    if (ev == nullptr) {
-        EventsCoreAnalytics::Deeplink("", 0, TypeName, url, isOpen, Version);
-        return;
-    }
-    EventsCoreAnalytics::Deeplink(ev->AnalyticsMeta().AnalyticsId, ev->AnalyticsMeta().EventId, TypeName, url,
-                                  isOpen, Version);
+    CrocoShared.Deeplink(ev ? &ev->AnalyticsMeta() : nullptr, url, isOpen);
 }
 
 void PackageInvalid(const Analytics::AnalyticsEventMeta& meta,
                     const Core::Records::MasterConfigEventPackage& package, std::string_view message) {
-    EventsCoreAnalytics::ValidationError(
-        meta, Base::Format("package_{0}_{1}", PackageTypeName(package.PackageType), package.PackageId),
-        message);
+    Analytics::PackageInvalid(meta, package, message);
 }
 
 void PackageException(const Analytics::AnalyticsEventMeta& meta,
                       const Core::Records::MasterConfigEventPackage& package, std::string_view message,
                       ExceptionReason reason) {
-    HandledException(
-        "packages",
-        Base::Format("ev_{0}_{1}_{2}", meta.EventId, PackageTypeName(package.PackageType), package.PackageId),
-        message, reason);
+    CrocoShared.PackageException(meta, package, message, reason);
 }
 
 void ActionSheetDataError(const ICrocoEventParts& ev, std::string_view message) {
-    HandledException("packages", Base::Format("ev_{0}_resources_{1}", ev.EventId(), ResourcesPackageId(ev)),
-                     message, ExceptionReason::no_data);
+    CrocoShared.ActionSheetDataError(
+        ev.EventId(), Analytics::ResourcesPackageIdOf(ev.MetaData().PackagesData.get()), message);
 }
 
 void WinScreenDataError(const ICrocoEventParts& ev, std::string_view message) {
@@ -173,7 +145,7 @@ void WinScreenDataError(const ICrocoEventParts& ev, std::string_view message) {
 
 void HandledException(std::string_view source, std::string_view subject, std::string_view message,
                       ExceptionReason reason) {
-    EventsCoreAnalytics::GameHandledException(TypeName, Version, source, reason, subject, message);
+    CrocoShared.HandledException(source, subject, message, reason);
 }
 
 void ScreenHideException(std::string_view what) {
@@ -202,50 +174,31 @@ std::string MessageSubstring(std::string_view message) {
 }
 
 std::string PackageTypeName(std::uint32_t packageType) {
-    switch (static_cast<EventPackageType>(packageType)) {
-    case EventPackageType::Banner:
-        return "banner";
-    case EventPackageType::Resources:
-        return "resources";
-    case EventPackageType::Localization:
-        return "localization";
-    case EventPackageType::Levels:
-        return "levels";
-    default:
-        return {};
-    }
+    return Analytics::PackageTypeName(packageType);
 }
 
 std::string GetWaitText(const ICrocoEventParts& ev) {
-    // Banner, Resources, Levels, Localization: the order of the report.
-    constexpr std::array<std::pair<EventPackageType, std::string_view>, 4> types = {{
-        {EventPackageType::Banner, "banner"},
-        {EventPackageType::Resources, "res"},
-        {EventPackageType::Levels, "levels"},
-        {EventPackageType::Localization, "loc"},
-    }};
-    std::vector<std::string> parts;
-    if ((ev.MetaData().Flags & static_cast<std::uint64_t>(CrocoQuestEventFlags::ConditionsPassed)) != 0) {
-        parts.emplace_back("conditions_passed");
-    }
-    const auto summary = [&](auto has, std::string_view all, std::string_view suffix) {
-        if (std::ranges::all_of(types, [&](const auto& type) { return has(ev.PackageState(type.first)); })) {
-            parts.emplace_back(all);
-            return;
-        }
-        for (const auto& [type, name] : types) {
-            if (has(ev.PackageState(type))) {
-                parts.push_back(std::string(name) + std::string(suffix));
-            }
-        }
-    };
-    summary([](const CrocoQuestPackageState& s) { return s.Downloaded; }, "all_downloaded", "_downloaded");
-    summary([](const CrocoQuestPackageState& s) { return s.Validated && s.Valid; }, "all_valid", "_valid");
-    std::string text;
-    for (const std::string& part : parts) {
-        text += (text.empty() ? "" : ",") + part;
-    }
-    return text;
+    const auto state = [&ev](EventPackageType type) { return ev.PackageState(type); };
+    const CrocoQuestPackageState banner = state(EventPackageType::Banner);
+    const CrocoQuestPackageState resources = state(EventPackageType::Resources);
+    const CrocoQuestPackageState levels = state(EventPackageType::Levels);
+    const CrocoQuestPackageState localization = state(EventPackageType::Localization);
+    const auto valid = [](const CrocoQuestPackageState& s) { return s.Validated && s.Valid; };
+    Analytics::ModuleSharedPackagesState packages;
+    packages.BannerDownloaded = banner.Downloaded;
+    packages.ResourcesDownloaded = resources.Downloaded;
+    packages.LevelsDownloaded = levels.Downloaded;
+    packages.LocalizationDownloaded = localization.Downloaded;
+    packages.BannerValid = valid(banner);
+    packages.ResourcesValid = valid(resources);
+    packages.LevelsValid = valid(levels);
+    packages.LocalizationValid = valid(localization);
+    // The race knows no cross-validation: all four valid is all valid.
+    packages.AllValid =
+        packages.BannerValid && packages.ResourcesValid && packages.LevelsValid && packages.LocalizationValid;
+    const bool conditionsPassed =
+        (ev.MetaData().Flags & static_cast<std::uint64_t>(CrocoQuestEventFlags::ConditionsPassed)) != 0;
+    return Analytics::WaitText(conditionsPassed, packages);
 }
 
 AnalyticsParameters GetWidgetAdditions(const ICrocoEventParts& ev, WidgetType type, std::uint32_t position,

@@ -9,6 +9,7 @@
 #include "events/croco_quest/ui/CrocoQuestEventBanner.h"
 #include "events/croco_quest/ui/CrocoQuestEventBannerGradient.h"
 #include "events/framework/ui/banners/EventBannerKit.h"
+#include "events/framework/ui/banners/ModuleSharedBannerTemplates.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "ui/elements/UIGradient.h"
@@ -86,15 +87,10 @@ GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller
 } // namespace
 
 void RegisterBanner(std::function<CrocoQuestController*()> controller) {
-    using Engine::DeviceKind;
-    Engine::TemplateRegistry::Register<CrocoQuestEventBanner>(
-        BannerTemplateName,
-        [controller](Engine::Transform* parent) { return BuildBanner(controller, parent, Phone); },
-        {DeviceKind::Phone, std::nullopt});
-    Engine::TemplateRegistry::Register<CrocoQuestEventBanner>(
-        BannerTemplateName,
-        [controller](Engine::Transform* parent) { return BuildBanner(controller, parent, Tablet); },
-        {DeviceKind::Tablet, std::nullopt});
+    Core::ModuleSharedBannerTemplates::RegisterPhoneAndTablet<CrocoQuestEventBanner>(
+        BannerTemplateName, Phone, Tablet, [controller](Engine::Transform* parent, const Sizes& s) {
+            return BuildBanner(controller, parent, s);
+        });
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

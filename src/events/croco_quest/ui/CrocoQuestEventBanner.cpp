@@ -15,7 +15,6 @@
 #include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
-#include "events/framework/ui/timer/TimerFormatter.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 
 #include <algorithm>
@@ -41,8 +40,7 @@ void CountDown(Core::CommonUiTimer* timer, std::uint32_t finish, bool show) {
 
 void CrocoQuestEventBanner::DescribeCopy(Engine::CopyDescription<CrocoQuestEventBanner>& d) {
     using T = CrocoQuestEventBanner;
-    d.Base<Core::EventBannerBase>()
-        .Reference(&T::_rt)
+    d.Base<Core::ModuleSharedControllerBanner<CrocoQuestController>>()
         .Reference(&T::_stateActive)
         .Reference(&T::_background)
         .Reference(&T::_statePause)
@@ -50,37 +48,20 @@ void CrocoQuestEventBanner::DescribeCopy(Engine::CopyDescription<CrocoQuestEvent
         .Reference(&T::_localizedPauseTitle)
         .Reference(&T::_timer)
         .Reference(&T::_pauseTimer)
-        .Reference(&T::_button)
         .Reference(&T::_buttonRt)
         .Reference(&T::_localizedButton)
         .Field(&T::_minButtonWidth)
-        .Field(&T::_buttonTextOffset)
-        .Field(&T::_controller);
-}
-
-std::shared_ptr<CrocoQuestEvent> CrocoQuestEventBanner::Event() const {
-    CrocoQuestController* controller = _controller ? _controller() : nullptr;
-    return controller ? controller->Processor().GetEvent(EventId()) : nullptr;
+        .Field(&T::_buttonTextOffset);
 }
 
 void CrocoQuestEventBanner::Configure(IEventBannerHolder& holder, std::uint32_t eventId) {
-    if (Engine::RectTransform* rt = _rt.Get()) {
-        rt->Stretch();
-    }
-    Core::EventBannerBase::Configure(holder, eventId);
-    CrocoQuestController* controller = _controller ? _controller() : nullptr;
+    ModuleSharedControllerBanner::Configure(holder, eventId);
+    CrocoQuestController* controller = ModuleController();
     Core::SubControllerLocalization* texts = controller ? controller->Services().Localization : nullptr;
-    for (const auto& text : {_localizedTitle, _localizedPauseTitle, _localizedButton}) {
-        if (Core::CommonEventsLocalizedTextText* field = text.Get()) {
-            field->Initialize(texts, Constants::Module::EventTypeId, eventId);
-        }
-    }
+    constexpr std::uint32_t type = Constants::Module::EventTypeId;
+    InitializeTexts(texts, type, eventId, {_localizedTitle, _localizedPauseTitle, _localizedButton});
     for (const auto& timer : {_timer, _pauseTimer}) {
-        if (Core::CommonUiTimer* countdown = timer.Get()) {
-            countdown->Initialize(Constants::Module::EventTypeId, eventId, "um_croco_timer_d",
-                                  "um_croco_timer_h", "um_croco_timer_m", "um_croco_timer_s",
-                                  std::make_shared<Core::TimerFormatter>(texts));
-        }
+        InitializeTimer(timer.Get(), texts, type, eventId, "um_croco_timer");
     }
     if (CrocoQuestEventBannerGradient* background = _background.Get(); background && controller) {
         background->Configure(*controller, eventId);
@@ -127,16 +108,11 @@ void CrocoQuestEventBanner::Show(std::function<void()> onDone) {
         return;
     }
     const bool isFirstShow = !ev->MetaData().HasFlag(CrocoQuestEventFlags::BannerShown);
-    if (IEventBannerHolder* holder = Holder()) {
-        holder->DoAnimationShow(isFirstShow, std::move(onDone));
-    } else if (onDone) {
-        onDone();
-    }
-    if (!_isInternalSubscribed) {
-        _isInternalSubscribed = true;
-        _retryStarted = ev->NextTryTimer().Started().Subscribe([this] { SetState(); });
-        _retryFinished = ev->NextTryTimer().Finished().Subscribe([this] { SetState(); });
-        _stateChanged = ev->EventStateChanged().Subscribe([this] { SetState(); });
+    ShowThroughHolder(isFirstShow, std::move(onDone));
+    if (!IsFollowingEvent()) {
+        FollowEvent(ev->NextTryTimer().Started().Subscribe([this] { SetState(); }));
+        FollowEvent(ev->NextTryTimer().Finished().Subscribe([this] { SetState(); }));
+        FollowEvent(ev->EventStateChanged().Subscribe([this] { SetState(); }));
     }
     SetState();
     ev->OnBannerShown();
@@ -145,36 +121,17 @@ void CrocoQuestEventBanner::Show(std::function<void()> onDone) {
 void CrocoQuestEventBanner::Hide(std::function<void()> onDone) {
     const auto ev = Event();
     if (!ev || ev->MetaData().HasFlag(CrocoQuestEventFlags::Terminated)) {
-        _retryStarted.Reset();
-        _retryFinished.Reset();
-        _stateChanged.Reset();
-        _isInternalSubscribed = false;
+        StopFollowingEvent();
         if (onDone) {
             onDone();
         }
         return;
     }
-    const std::uint32_t eventId = EventId();
-    const auto controller = _controller;
-    Core::EventBannerBase::Hide([controller, eventId, onDone = std::move(onDone)] {
-        CrocoQuestController* module = controller ? controller() : nullptr;
-        if (const auto hidden = module ? module->Processor().GetEvent(eventId) : nullptr) {
-            hidden->OnBannerHide();
-        }
-        if (onDone) {
-            onDone();
-        }
-    });
-}
-
-void CrocoQuestEventBanner::OnSubscribe() {
-    if (Engine::Button* button = _button.Get()) {
-        _click = button->onClick().Subscribe([this] { OnClick(); });
-    }
+    HideThenTellEvent(nullptr, std::move(onDone));
 }
 
 void CrocoQuestEventBanner::OnClick() {
-    CrocoQuestController* controller = _controller ? _controller() : nullptr;
+    CrocoQuestController* controller = ModuleController();
     const auto ev = Event();
     if (!controller || !ev || ev->GeneralState() != CrocoQuestGeneralState::Active) {
         return;

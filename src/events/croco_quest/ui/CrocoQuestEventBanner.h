@@ -1,24 +1,12 @@
 #pragma once
 
-#include "base/Subscription.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
-#include "events/framework/ui/banners/EventBannerBase.h"
+#include "events/framework/ui/banners/ModuleSharedControllerBanner.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace Corvane::Engine {
-class Button;
-class GameObject;
-class RectTransform;
-class TextComponent;
-} // namespace Corvane::Engine
-namespace Corvane::Tallyrun::Events::Core {
-class CommonEventsLocalizedTextText;
-class CommonUiTimer;
-} // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
@@ -36,11 +24,10 @@ class CrocoQuestEventBannerGradient;
 // was seen; its first show plays the holder's first-show animation. A
 // terminated event's banner hides at once. Every part but the rectangle is
 // optional. Main thread.
-class CrocoQuestEventBanner final : public Core::EventBannerBase {
+class CrocoQuestEventBanner final : public Core::ModuleSharedControllerBanner<CrocoQuestController> {
 public:
     static void DescribeCopy(Engine::CopyDescription<CrocoQuestEventBanner>& d);
 
-    Engine::Handle<Engine::RectTransform> _rt;
     Engine::Handle<Engine::GameObject> _stateActive;
     // The active view's background in the event's theme colours.
     Engine::Handle<CrocoQuestEventBannerGradient> _background;
@@ -49,15 +36,12 @@ public:
     Engine::Handle<Core::CommonEventsLocalizedTextText> _localizedPauseTitle;
     Engine::Handle<Core::CommonUiTimer> _timer;
     Engine::Handle<Core::CommonUiTimer> _pauseTimer;
-    Engine::Handle<Engine::Button> _button;
     Engine::Handle<Engine::RectTransform> _buttonRt;
     Engine::Handle<Core::CommonEventsLocalizedTextText> _localizedButton;
     // The play button is never narrower than this, and as wide as its text
     // and twice the offset.
     float _minButtonWidth = 72;
     float _buttonTextOffset = 10;
-    // The module, asked at each use; null: the banner shows its texts only.
-    std::function<CrocoQuestController*()> _controller;
 
     std::string BannerType() const override { return "croco_banner"; }
     void Configure(IEventBannerHolder& holder, std::uint32_t eventId) override;
@@ -67,21 +51,11 @@ public:
     void SetState();
     bool IsActiveView() const { return _isActiveView; }
 
-protected:
-    void OnSubscribe() override;
-    void OnUnsubscribe() override { _click.Reset(); }
-
 private:
-    std::shared_ptr<CrocoQuestEvent> Event() const;
-    void OnClick();
+    void OnClick() override;
     void UpdateButtonSize();
 
     bool _isActiveView = true;
-    bool _isInternalSubscribed = false;
-    Base::Subscription _click;
-    Base::Subscription _retryStarted;
-    Base::Subscription _retryFinished;
-    Base::Subscription _stateChanged;
 };
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -2,12 +2,9 @@
 
 #include "base/Format.h"
 #include "core/api/CorvaneAnalytics.h"
-#include "core/runtime/CTime.h"
-#include "events/framework/records/DateTimeExt.h"
-#include "events/framework/records/MasterConfigRules.h"
+#include "events/framework/analytics/ModuleSharedAnalytics.h"
 #include "events/postcard/module/PostcardConstants.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -22,23 +19,10 @@ using Parameters = std::vector<std::pair<std::string_view, Platform::AnalyticsVa
 constexpr std::string_view TypeName = Constants::ModuleName;
 constexpr std::string_view Version = Constants::Version;
 constexpr std::size_t SyncedIdsListed = 20;
-
-Analytics::AnalyticsEventMeta MetaOf(const PostcardEventMetaData& meta) {
-    return {meta.AnalyticsId, meta.EventId, std::string(TypeName), std::string(Version)};
-}
+constexpr Analytics::ModuleSharedAnalytics PostcardShared{TypeName, Version};
 
 void State(EventState state, const IPostcardEventParts& ev, std::string_view message = {}) {
     EventsCoreAnalytics::EventStateChanged(state, ev.AnalyticsMeta(), ev.Segment(), message);
-}
-
-std::uint32_t ResourcesPackageId(const IPostcardEventParts& ev) {
-    const auto& packages = ev.Meta().PackagesData;
-    if (!packages) {
-        return 0;
-    }
-    const auto* found = Core::Records::MasterConfigEventPackageExt::GetPackage(
-        packages->Current, Core::Records::EventPackageType::Resources);
-    return found ? found->PackageId : 0;
 }
 
 std::string RewardName(std::uint8_t type) {
@@ -46,16 +30,11 @@ std::string RewardName(std::uint8_t type) {
     return name.empty() ? std::to_string(type) : std::string(name);
 }
 
-void Banner(bool isShow, const IPostcardEventParts& ev, std::string_view state, std::string_view bannerType) {
-    const Analytics::AnalyticsEventMeta& meta = ev.AnalyticsMeta();
-    (isShow ? EventsCoreAnalytics::ShowBanner : EventsCoreAnalytics::ClickBanner)(
-        state, meta.AnalyticsId, meta.EventId, TypeName, ev.Segment(), bannerType, Version, {});
-}
-
 } // namespace
 
 void StateChanged(EventState state, const PostcardEventMetaData& eventMeta, std::string_view message) {
-    EventsCoreAnalytics::EventStateChanged(state, MetaOf(eventMeta), eventMeta.Segment, message);
+    EventsCoreAnalytics::EventStateChanged(
+        state, PostcardShared.MetaOf(eventMeta.AnalyticsId, eventMeta.EventId), eventMeta.Segment, message);
 }
 void StateNew(const IPostcardEventParts& ev) {
     State(EventState::new_, ev);
@@ -94,13 +73,14 @@ void OnBannerShown(const IPostcardEventParts& ev, std::string_view bannerType) {
     const PostcardPackagesState packages = ev.Packages();
     const bool ready = packages.BannerRegistered && packages.ResourcesRegistered &&
                        packages.LocalizationRegistered && packages.LevelsRegistered;
-    Banner(true, ev,
-           Base::NameOf(ready ? Analytics::EventShowState::ready : Analytics::EventShowState::loading),
-           bannerType);
+    const Analytics::AnalyticsEventMeta& meta = ev.AnalyticsMeta();
+    EventsCoreAnalytics::ShowBanner(
+        Base::NameOf(ready ? Analytics::EventShowState::ready : Analytics::EventShowState::loading),
+        meta.AnalyticsId, meta.EventId, TypeName, ev.Segment(), bannerType, Version);
 }
 
 void OnBannerClick(const IPostcardEventParts& ev, std::string_view bannerType) {
-    Banner(false, ev, Base::NameOf(Analytics::EventShowState::ready), bannerType);
+    PostcardShared.ClickBanner(ev.AnalyticsMeta(), ev.Segment(), bannerType);
 }
 
 void WidgetShow(const IPostcardEventParts& ev, WidgetType type, std::int32_t position) {
@@ -128,8 +108,8 @@ void RewardsClaim(const IPostcardEventParts& ev, std::optional<std::uint32_t> aw
     if (items.Empty()) {
         return;
     }
-    const std::uint32_t now = Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
-    EventsCoreAnalytics::RewardClaim(ev.AnalyticsMeta(), ev.Segment(), now - ev.Meta().StartDate, items);
+    EventsCoreAnalytics::RewardClaim(ev.AnalyticsMeta(), ev.Segment(),
+                                     Analytics::SecondsSince(ev.Meta().StartDate), items);
 }
 
 void OnScreenShow(const IPostcardEventParts& ev, ScreenType screen, std::string_view placement) {
@@ -149,34 +129,28 @@ void OnScreenAction(const IPostcardEventParts& ev, std::string_view screen, std:
 }
 
 void Deeplink(const Analytics::AnalyticsEventMeta* meta, std::string_view url, bool isOpen) {
-    EventsCoreAnalytics::Deeplink(meta ? std::string_view(meta->AnalyticsId) : std::string_view(),
-                                  meta ? meta->EventId : 0, TypeName, url, isOpen, Version);
+    PostcardShared.Deeplink(meta, url, isOpen);
 }
 
 void PackageInvalid(const Analytics::AnalyticsEventMeta& meta,
                     const Core::Records::MasterConfigEventPackage& package, std::string_view message) {
-    EventsCoreAnalytics::ValidationError(
-        meta, Base::Format("package_{0}_{1}", PackageTypeName(package.PackageType), package.PackageId),
-        message);
+    Analytics::PackageInvalid(meta, package, message);
 }
 
 void HandledException(std::string_view source, std::string_view subject, std::string_view message,
                       ExceptionReason reason) {
-    EventsCoreAnalytics::GameHandledException(TypeName, Version, source, reason, subject, message);
+    PostcardShared.HandledException(source, subject, message, reason);
 }
 
 void PackageException(const Analytics::AnalyticsEventMeta& meta,
                       const Core::Records::MasterConfigEventPackage& package, std::string_view message,
                       ExceptionReason reason) {
-    HandledException(
-        "packages",
-        Base::Format("ev_{0}_{1}_{2}", meta.EventId, PackageTypeName(package.PackageType), package.PackageId),
-        message, reason);
+    PostcardShared.PackageException(meta, package, message, reason);
 }
 
 void ActionSheetDataError(const IPostcardEventParts& ev, std::string_view message) {
-    HandledException("packages", Base::Format("ev_{0}_resources_{1}", ev.EventId(), ResourcesPackageId(ev)),
-                     message, ExceptionReason::no_data);
+    PostcardShared.ActionSheetDataError(
+        ev.EventId(), Analytics::ResourcesPackageIdOf(ev.Meta().PackagesData.get()), message);
 }
 
 void WinScreenDataError(const IPostcardEventParts& ev, std::string_view message) {
@@ -262,55 +236,11 @@ AnalyticsParameters GetWidgetAdditions(const IPostcardEventParts& ev, WidgetType
 }
 
 std::string GetWaitText(const IPostcardEventParts& ev) {
-    const PostcardPackagesState packages = ev.Packages();
-    std::vector<std::string_view> items;
-    if (ev.Meta().HasFlag(PostcardEventFlags::ConditionsPassed)) {
-        items.push_back("conditions_passed");
-    }
-    const std::pair<bool, std::string_view> downloaded[] = {
-        {packages.BannerDownloaded, "banner_downloaded"},
-        {packages.ResourcesDownloaded, "res_downloaded"},
-        {packages.LevelsDownloaded, "levels_downloaded"},
-        {packages.LocalizationDownloaded, "loc_downloaded"}};
-    const std::pair<bool, std::string_view> valid[] = {{packages.BannerValid, "banner_valid"},
-                                                       {packages.ResourcesValid, "res_valid"},
-                                                       {packages.LevelsValid, "levels_valid"},
-                                                       {packages.LocalizationValid, "loc_valid"}};
-    const auto addEach = [&items](const auto& steps, bool all, std::string_view allItem) {
-        if (all) {
-            items.push_back(allItem);
-            return;
-        }
-        for (const auto& [done, item] : steps) {
-            if (done) {
-                items.push_back(item);
-            }
-        }
-    };
-    addEach(downloaded, std::ranges::all_of(downloaded, [](const auto& step) { return step.first; }),
-            "all_downloaded");
-    addEach(valid, packages.AllValid, "all_valid");
-    std::string text;
-    for (const std::string_view item : items) {
-        text += text.empty() ? "" : ",";
-        text += item;
-    }
-    return text;
+    return Analytics::WaitText(ev.Meta().HasFlag(PostcardEventFlags::ConditionsPassed), ev.Packages());
 }
 
 std::string PackageTypeName(std::uint32_t packageType) {
-    using Core::Records::EventPackageType;
-    switch (static_cast<EventPackageType>(packageType)) {
-    case EventPackageType::Banner:
-        return "banner";
-    case EventPackageType::Resources:
-        return "resources";
-    case EventPackageType::Localization:
-        return "localization";
-    case EventPackageType::Levels:
-        return "levels";
-    }
-    return {};
+    return Analytics::PackageTypeName(packageType);
 }
 
 std::string_view StateName(PostcardGeneralState state) {

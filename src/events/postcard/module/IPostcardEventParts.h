@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/framework/analytics/AnalyticsEventMeta.h"
+#include "events/framework/analytics/ModuleSharedAnalyticsSource.h"
 #include "events/postcard/records/PostcardBalanceData.h"
 #include "events/postcard/records/PostcardCommonData.h"
 
@@ -11,20 +12,9 @@ namespace Corvane::Tallyrun::Events::Postcard {
 
 struct PostcardEventBundleData;
 
-// How far an event's four packages have come.
-struct PostcardPackagesState {
-    bool BannerDownloaded = false;
-    bool ResourcesDownloaded = false;
-    bool LevelsDownloaded = false;
-    bool LocalizationDownloaded = false;
-    // The package's validator has run and found it valid.
-    bool BannerValid = false;
-    bool ResourcesValid = false;
-    bool LevelsValid = false;
-    bool LocalizationValid = false;
-    // Every validator and cross-validator passed.
-    bool AllValid = false;
-    // Each of the four registered with the module.
+// How far an event's four packages have come, and which of them the module
+// registered.
+struct PostcardPackagesState : Core::Analytics::ModuleSharedPackagesState {
     bool BannerRegistered = false;
     bool ResourcesRegistered = false;
     bool LocalizationRegistered = false;

@@ -2,12 +2,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/framework/ui/banners/EventBannerKit.h"
+#include "events/framework/ui/banners/ModuleSharedBannerTemplates.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/postcard/ui/PostcardBannerGradients.h"
@@ -76,23 +76,14 @@ GameObject* BuildBanner(const std::function<PostcardController*()>& controller, 
 } // namespace
 
 void RegisterBanner(std::function<PostcardController*()> controller) {
-    using Engine::DeviceKind;
-    Engine::TemplateRegistry::Register<PostcardEventBanner>(
-        BannerTemplateName,
-        [controller](Engine::Transform* parent) { return BuildBanner(controller, parent, Phone); },
-        {DeviceKind::Phone, std::nullopt});
-    Engine::TemplateRegistry::Register<PostcardEventBanner>(
-        BannerTemplateName,
-        [controller](Engine::Transform* parent) { return BuildBanner(controller, parent, Tablet); },
-        {DeviceKind::Tablet, std::nullopt});
+    Core::ModuleSharedBannerTemplates::RegisterPhoneAndTablet<PostcardEventBanner>(
+        BannerTemplateName, Phone, Tablet, [controller](Engine::Transform* parent, const Sizes& s) {
+            return BuildBanner(controller, parent, s);
+        });
 }
 
 Core::EventBannerBase* BannerPrototype(const std::string& view) {
-    if (view.empty() || !Engine::TemplateRegistry::Find(view)) {
-        return nullptr;
-    }
-    GameObject* prototype = Engine::TemplateReference::ByName(view).Prototype(Engine::TemplateTarget{});
-    return prototype ? prototype->GetComponent<Core::EventBannerBase>() : nullptr;
+    return Core::ModuleSharedBannerTemplates::BannerPrototype(view);
 }
 
 } // namespace Corvane::Tallyrun::Events::Postcard

@@ -1,22 +1,12 @@
 #pragma once
 
-#include "base/Subscription.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
-#include "events/framework/ui/banners/EventBannerBase.h"
+#include "events/framework/ui/banners/ModuleSharedControllerBanner.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace Corvane::Engine {
-class Button;
-class RectTransform;
-} // namespace Corvane::Engine
-namespace Corvane::Tallyrun::Events::Core {
-class CommonEventsLocalizedTextText;
-class CommonUiTimer;
-} // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
@@ -30,20 +20,16 @@ class PostcardEvent;
 // seen (the holder's show animation plays until the event records that);
 // once the event is Finished the button goes off and the countdown hides.
 // Every part but the rectangle is optional. Main thread.
-class PostcardEventBanner final : public Core::EventBannerBase {
+class PostcardEventBanner final : public Core::ModuleSharedControllerBanner<PostcardController> {
 public:
     static void DescribeCopy(Engine::CopyDescription<PostcardEventBanner>& d);
 
-    Engine::Handle<Engine::RectTransform> _rt;
     std::string _bannerType = "postcard_banner";
     Engine::Handle<Core::CommonEventsLocalizedTextText> _localizedHeader;
     Engine::Handle<Core::CommonEventsLocalizedTextText> _localizedTitle;
     Engine::Handle<Core::CommonEventsLocalizedTextText> _localizedButton;
     Engine::Handle<Core::CommonUiTimer> _timer;
-    Engine::Handle<Engine::Button> _button;
     Engine::Handle<PostcardBannerGradients> _gradients;
-    // The module, asked at each use; null: the banner shows its texts only.
-    std::function<PostcardController*()> _controller;
 
     std::string BannerType() const override { return _bannerType; }
     void Configure(IEventBannerHolder& holder, std::uint32_t eventId) override;
@@ -51,19 +37,10 @@ public:
     void Show(std::function<void()> onDone) override;
     void Hide(std::function<void()> onDone) override;
 
-protected:
-    void OnSubscribe() override;
-    void OnUnsubscribe() override { _click.Reset(); }
-
 private:
-    std::shared_ptr<PostcardEvent> Event() const;
     void OnStateChanged();
     void ConfigureTimers();
-    void OnClick();
-
-    bool _isInternalSubscribed = false;
-    Base::Subscription _click;
-    Base::Subscription _stateChanged;
+    void OnClick() override;
 };
 
 } // namespace Corvane::Tallyrun::Events::Postcard

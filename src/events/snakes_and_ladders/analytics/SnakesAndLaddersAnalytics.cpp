@@ -3,11 +3,10 @@
 #include "base/Format.h"
 #include "core/api/CorvaneAnalytics.h"
 #include "core/runtime/CTime.h"
+#include "events/framework/analytics/ModuleSharedAnalytics.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 #include <vector>
 
@@ -18,6 +17,9 @@ namespace {
 namespace Analytics = Core::Analytics;
 namespace EventsCoreAnalytics = Core::Analytics::EventsCoreAnalytics;
 using Core::Analytics::EventState;
+
+constexpr Analytics::ModuleSharedAnalytics SnlShared{Constants::Common::EventTypeName,
+                                                     Constants::Common::Version};
 
 std::uint32_t ReplayNumber(const SnakesAndLaddersEventMetaData& meta) {
     return meta.RestartsData ? meta.RestartsData->RestartNumber : 0;
@@ -53,12 +55,6 @@ AnalyticsParameters ReplayAndPattern(const SnakesAndLaddersAnalyticsSource& ev) 
     AddReplay(parameters, ev);
     AddPattern(parameters, ev);
     return parameters;
-}
-
-Analytics::AnalyticsEventMeta MetaOf(const SnakesAndLaddersEventMetaData& metaData) {
-    return Analytics::AnalyticsEventMeta(metaData.AnalyticsId, metaData.EventId,
-                                         std::string(Constants::Common::EventTypeName),
-                                         std::string(Constants::Common::Version));
 }
 
 void State(EventState state, const SnakesAndLaddersAnalyticsSource& ev, std::string_view message = {}) {
@@ -106,38 +102,25 @@ std::string_view PackageTypeName(std::uint32_t packageType) {
 
 void HandledException(std::string_view source, std::string_view subject, std::string_view message,
                       ExceptionReason reason) {
-    EventsCoreAnalytics::GameHandledException(Constants::Common::EventTypeName, Constants::Common::Version,
-                                              source, reason, subject, message);
+    SnlShared.HandledException(source, subject, message, reason);
 }
 
 void PackageInvalid(const Analytics::AnalyticsEventMeta& meta,
                     const Core::Records::MasterConfigEventPackage& package, std::string_view message,
                     ExceptionReason reason) {
-    std::string type(PackageTypeName(package.PackageType));
-    std::transform(type.begin(), type.end(), type.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    HandledException("packages", Base::Format("ev_{0}_{1}_{2}", meta.EventId, type, package.PackageId),
-                     message, reason);
+    SnlShared.PackageException(meta, package, message, reason);
 }
 
 void ActionSheetError(const SnakesAndLaddersAnalyticsSource& ev, std::string_view message) {
-    std::uint32_t resourcesId = 0;
-    if (const auto& packages = ev.MetaData().PackagesData) {
-        const auto found =
-            std::find_if(packages->Current.begin(), packages->Current.end(), [](const auto& package) {
-                return package.PackageType ==
-                       static_cast<std::uint32_t>(Core::Records::EventPackageType::Resources);
-            });
-        resourcesId = found == packages->Current.end() ? 0 : found->PackageId;
-    }
-    HandledException("packages", Base::Format("ev_{0}_resources_{1}", ev.MetaData().EventId, resourcesId),
-                     message, ExceptionReason::no_data);
+    SnlShared.ActionSheetDataError(
+        ev.MetaData().EventId, Analytics::ResourcesPackageIdOf(ev.MetaData().PackagesData.get()), message);
 }
 
 void StateChanged(EventState state, const SnakesAndLaddersEventMetaData& metaData, std::string_view message) {
     AnalyticsParameters additions;
     Add(additions, "lo_replay_num", ReplayNumber(metaData));
-    EventsCoreAnalytics::EventStateChanged(state, MetaOf(metaData), metaData.Segment, message, additions);
+    EventsCoreAnalytics::EventStateChanged(state, SnlShared.MetaOf(metaData.AnalyticsId, metaData.EventId),
+                                           metaData.Segment, message, additions);
 }
 
 void StateNew(const SnakesAndLaddersAnalyticsSource& ev) {
@@ -203,22 +186,14 @@ void OnProgressChangedEnemy(const SnakesAndLaddersAnalyticsSource& ev, std::uint
 
 void Deeplink(const SnakesAndLaddersAnalyticsSource* ev, std::string_view url, bool isOpen) {
     if (ev == nullptr) {
-        EventsCoreAnalytics::Deeplink("", 0, Constants::Common::EventTypeName, url, isOpen,
-                                      Constants::Common::Version);
+        SnlShared.Deeplink(nullptr, url, isOpen);
         return;
     }
-    AnalyticsParameters additions;
-    AddReplay(additions, *ev);
-    EventsCoreAnalytics::Deeplink(ev->AnalyticsMeta().AnalyticsId, ev->AnalyticsMeta().EventId,
-                                  Constants::Common::EventTypeName, url, isOpen, Constants::Common::Version,
-                                  additions);
+    SnlShared.Deeplink(&ev->AnalyticsMeta(), url, isOpen, GetBannerAdditions(*ev));
 }
 
 void OnBannerClick(const SnakesAndLaddersAnalyticsSource& ev, std::string_view bannerType) {
-    const Analytics::AnalyticsEventMeta& meta = ev.AnalyticsMeta();
-    EventsCoreAnalytics::ClickBanner(Base::NameOf(Analytics::EventShowState::ready), meta.AnalyticsId,
-                                     meta.EventId, Constants::Common::EventTypeName, Segment(ev), bannerType,
-                                     Constants::Common::Version, GetBannerAdditions(ev));
+    SnlShared.ClickBanner(ev.AnalyticsMeta(), Segment(ev), bannerType, GetBannerAdditions(ev));
 }
 
 void OnScreenShow(const SnakesAndLaddersAnalyticsSource& ev, ScreenType screen, std::string_view placement) {
@@ -361,46 +336,9 @@ RollType GetRollType(std::uint32_t from, std::uint32_t dice, std::uint32_t to, s
 }
 
 std::string GetWaitText(const SnakesAndLaddersAnalyticsSource& ev) {
-    const SnakesAndLaddersPackagesState packages = ev.Packages();
-    std::vector<std::string_view> items;
-    if ((ev.MetaData().Flags & static_cast<std::uint64_t>(SnakesAndLaddersEventFlags::ConditionsPassed)) !=
-        0) {
-        items.push_back("conditions_passed");
-    }
-    if (packages.BannerDownloaded && packages.ResourcesDownloaded && packages.LevelsDownloaded &&
-        packages.LocalizationDownloaded) {
-        items.push_back("all_downloaded");
-    } else {
-        const std::pair<bool, std::string_view> downloaded[] = {
-            {packages.BannerDownloaded, "banner_downloaded"},
-            {packages.ResourcesDownloaded, "res_downloaded"},
-            {packages.LevelsDownloaded, "levels_downloaded"},
-            {packages.LocalizationDownloaded, "loc_downloaded"}};
-        for (const auto& [done, item] : downloaded) {
-            if (done) {
-                items.push_back(item);
-            }
-        }
-    }
-    if (packages.AllValid) {
-        items.push_back("all_valid");
-    } else {
-        const std::pair<bool, std::string_view> valid[] = {{packages.BannerValid, "banner_valid"},
-                                                           {packages.ResourcesValid, "res_valid"},
-                                                           {packages.LevelsValid, "levels_valid"},
-                                                           {packages.LocalizationValid, "loc_valid"}};
-        for (const auto& [done, item] : valid) {
-            if (done) {
-                items.push_back(item);
-            }
-        }
-    }
-    std::string text;
-    for (const std::string_view item : items) {
-        text += text.empty() ? "" : ",";
-        text += item;
-    }
-    return text;
+    const bool conditionsPassed =
+        (ev.MetaData().Flags & static_cast<std::uint64_t>(SnakesAndLaddersEventFlags::ConditionsPassed)) != 0;
+    return Analytics::WaitText(conditionsPassed, ev.Packages());
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersAnalytics

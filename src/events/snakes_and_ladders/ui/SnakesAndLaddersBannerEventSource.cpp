@@ -18,18 +18,6 @@ SnakesAndLaddersBannerEventSource::Find(SnakesAndLaddersController& controller, 
     return ev ? std::make_shared<SnakesAndLaddersBannerEventSource>(controller, std::move(ev)) : nullptr;
 }
 
-bool SnakesAndLaddersBannerEventSource::IsActive() const {
-    return _event->GeneralState() == SnakesAndLaddersGeneralState::Active;
-}
-
-bool SnakesAndLaddersBannerEventSource::IsFinished() const {
-    return _event->GeneralState() == SnakesAndLaddersGeneralState::Finished;
-}
-
-std::uint32_t SnakesAndLaddersBannerEventSource::FinishDate() const {
-    return _event->FinishDate();
-}
-
 std::uint32_t SnakesAndLaddersBannerEventSource::Dices() const {
     return _event->Dices();
 }
@@ -48,38 +36,9 @@ bool SnakesAndLaddersBannerEventSource::WasBannerShown() const {
            0;
 }
 
-Base::Event<>& SnakesAndLaddersBannerEventSource::StateChanged() {
-    return _event->EventStateChanged();
-}
-
 Base::Event<std::uint32_t>* SnakesAndLaddersBannerEventSource::PositionChanged() {
     SnakesAndLaddersEventProgressController* progress = _event->Progress();
     return progress ? &progress->LeaderboardPositionChanged : nullptr;
-}
-
-Core::EventsTimerBehaviour* SnakesAndLaddersBannerEventSource::Timers() {
-    return _controller.Timers();
-}
-
-Core::SubControllerLocalization* SnakesAndLaddersBannerEventSource::Texts() {
-    return _controller.Localization();
-}
-
-void SnakesAndLaddersBannerEventSource::BannerConfigured(const std::string& bannerType) {
-    _event->BannerAnalytics().SetBannerState("ready");
-    _event->BannerAnalytics().SetBannerType(bannerType);
-}
-
-void SnakesAndLaddersBannerEventSource::BannerFocusChanged(bool isFocus) {
-    _event->BannerAnalytics().OnFocusChanged(isFocus);
-}
-
-void SnakesAndLaddersBannerEventSource::BannerShown(const std::string& /*bannerType*/) {
-    _event->States().OnBannerShown();
-}
-
-void SnakesAndLaddersBannerEventSource::BannerHidden() {
-    _event->States().OnBannerHide();
 }
 
 bool SnakesAndLaddersBannerEventSource::IsPastTermination() {
@@ -96,11 +55,7 @@ void SnakesAndLaddersBannerEventSource::BannerClicked(const std::string& bannerT
 // The controller's banners, here beside the event's heavy headers, which the
 // template's unit does without.
 void RegisterBanner(const std::shared_ptr<SnakesAndLaddersController>& controller) {
-    std::weak_ptr<SnakesAndLaddersController> held = controller;
-    RegisterBanner([held](std::uint32_t eventId) -> std::shared_ptr<ISnakesAndLaddersBannerEvent> {
-        const auto live = held.lock();
-        return live ? SnakesAndLaddersBannerEventSource::Find(*live, eventId) : nullptr;
-    });
+    RegisterBanner(Core::ModuleSharedBannerEvents<SnakesAndLaddersBannerEventSource>(controller));
     auto banners = std::make_shared<SubControllerBanner>(controller->Processor());
     banners->UsePrototypes(&BannerPrototype);
     controller->UseBanners(std::move(banners));

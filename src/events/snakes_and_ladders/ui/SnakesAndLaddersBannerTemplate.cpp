@@ -2,11 +2,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/framework/ui/banners/ModuleSharedBannerTemplates.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
@@ -136,23 +136,13 @@ GameObject* BuildBanner(const SnakesAndLaddersEventBanner::EventSource& events, 
 } // namespace
 
 void RegisterBanner(SnakesAndLaddersEventBanner::EventSource events) {
-    using Engine::DeviceKind;
-    Engine::TemplateRegistry::Register<SnakesAndLaddersEventBanner>(
-        BannerTemplateName,
-        [events](Engine::Transform* parent) { return BuildBanner(events, parent, Phone); },
-        {DeviceKind::Phone, std::nullopt});
-    Engine::TemplateRegistry::Register<SnakesAndLaddersEventBanner>(
-        BannerTemplateName,
-        [events](Engine::Transform* parent) { return BuildBanner(events, parent, Tablet); },
-        {DeviceKind::Tablet, std::nullopt});
+    Core::ModuleSharedBannerTemplates::RegisterPhoneAndTablet<SnakesAndLaddersEventBanner>(
+        BannerTemplateName, Phone, Tablet,
+        [events](Engine::Transform* parent, const Sizes& s) { return BuildBanner(events, parent, s); });
 }
 
 Core::EventBannerBase* BannerPrototype(const std::string& view) {
-    if (!Engine::TemplateRegistry::Find(view)) {
-        return nullptr;
-    }
-    GameObject* prototype = Engine::TemplateReference::ByName(view).Prototype(Engine::TemplateTarget{});
-    return prototype ? prototype->GetComponent<Core::EventBannerBase>() : nullptr;
+    return Core::ModuleSharedBannerTemplates::BannerPrototype(view);
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -1,9 +1,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventBanner.h"
 
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/ui/Button.h"
-#include "events/framework/api/IEventBannerHolder.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
@@ -15,9 +13,7 @@
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 void SnakesAndLaddersEventBanner::DescribeCopy(Engine::CopyDescription<SnakesAndLaddersEventBanner>& d) {
-    d.Base<Core::EventBannerBase>()
-        .Reference(&SnakesAndLaddersEventBanner::_rt)
-        .Field(&SnakesAndLaddersEventBanner::_bannerType)
+    d.Base<Core::ModuleSharedEventBanner<ISnakesAndLaddersBannerEvent>>()
         .Reference(&SnakesAndLaddersEventBanner::_colorList)
         .Reference(&SnakesAndLaddersEventBanner::_stateList)
         .Reference(&SnakesAndLaddersEventBanner::_dices)
@@ -25,27 +21,12 @@ void SnakesAndLaddersEventBanner::DescribeCopy(Engine::CopyDescription<SnakesAnd
         .Reference(&SnakesAndLaddersEventBanner::_timer)
         .Reference(&SnakesAndLaddersEventBanner::_localizedHeader)
         .Reference(&SnakesAndLaddersEventBanner::_localizedTitle)
-        .Reference(&SnakesAndLaddersEventBanner::_localizedButton)
-        .Reference(&SnakesAndLaddersEventBanner::_button)
-        .Field(&SnakesAndLaddersEventBanner::_events);
-}
-
-std::shared_ptr<ISnakesAndLaddersBannerEvent> SnakesAndLaddersEventBanner::Event() const {
-    return _events ? _events(EventId()) : nullptr;
+        .Reference(&SnakesAndLaddersEventBanner::_localizedButton);
 }
 
 void SnakesAndLaddersEventBanner::Configure(IEventBannerHolder& holder, std::uint32_t eventId) {
-    if (Engine::RectTransform* rt = _rt.Get()) {
-        rt->SetAnchorMin({0, 0});
-        rt->SetAnchorMax({1, 1});
-        rt->SetAnchoredPosition({0, 0});
-        rt->SetSizeDelta({0, 0});
-    }
-    const auto ev = _events ? _events(eventId) : nullptr;
-    if (ev) {
-        ev->BannerConfigured(_bannerType);
-    }
-    Core::EventBannerBase::Configure(holder, eventId);
+    ModuleSharedEventBanner::Configure(holder, eventId);
+    const auto ev = Event();
     if (Core::CommonEventsThemedColorList* colors = _colorList.Get()) {
         colors->Initialize(Constants::Common::EventTypeId, eventId);
     }
@@ -53,20 +34,11 @@ void SnakesAndLaddersEventBanner::Configure(IEventBannerHolder& holder, std::uin
         states->Initialize(Constants::Common::EventTypeId, eventId);
     }
     Core::SubControllerLocalization* texts = ev ? ev->Texts() : nullptr;
-    for (const auto& text : {_localizedHeader, _localizedTitle, _localizedButton}) {
-        if (Core::CommonEventsLocalizedTextText* field = text.Get()) {
-            field->Initialize(texts, Constants::Common::EventTypeId, eventId);
-        }
-    }
+    InitializeTexts(texts, Constants::Common::EventTypeId, eventId,
+                    {_localizedHeader, _localizedTitle, _localizedButton});
     _countdown.Initialize(_timer, eventId, texts);
     if (SnakesAndLaddersBannerPlace* place = _place.Get(); place && ev) {
         place->Initialize(*ev);
-    }
-}
-
-void SnakesAndLaddersEventBanner::OnFocusChanged(bool isFocus) {
-    if (const auto ev = Event()) {
-        ev->BannerFocusChanged(isFocus);
     }
 }
 
@@ -76,18 +48,15 @@ void SnakesAndLaddersEventBanner::Show(std::function<void()> onDone) {
         Core::EventBannerBase::Show(std::move(onDone));
         return;
     }
-    if (!_isInternalSubscribed) {
-        _isInternalSubscribed = true;
-        _stateChanged = ev->StateChanged().Subscribe([this] { OnEventStateChanged(); });
+    if (!IsFollowingEvent()) {
+        FollowEvent(ev->StateChanged().Subscribe([this] { OnEventStateChanged(); }));
     }
     ConfigureTimers(*ev);
     ConfigureDices(*ev);
     if (Engine::Button* button = _button.Get()) {
         button->SetInteractable(ev->IsActive());
     }
-    if (IEventBannerHolder* holder = Holder()) {
-        holder->DoAnimationShow(!ev->WasBannerShown(), std::move(onDone));
-    }
+    ShowThroughHolder(!ev->WasBannerShown(), std::move(onDone));
     ev->BannerShown(_bannerType);
 }
 
@@ -138,8 +107,7 @@ void SnakesAndLaddersEventBanner::Hide(std::function<void()> onDone) {
     if (ev) {
         ev->BannerHidden();
     }
-    _stateChanged.Reset();
-    _isInternalSubscribed = false;
+    StopFollowingEvent();
     _countdown.Stop(false);
     if (ev && ev->IsPastTermination()) {
         _countdown.StopText(true);
@@ -159,16 +127,6 @@ void SnakesAndLaddersEventBanner::Hide(std::function<void()> onDone) {
     });
 }
 
-void SnakesAndLaddersEventBanner::OnSubscribe() {
-    if (Engine::Button* button = _button.Get()) {
-        _click = button->onClick().Subscribe([this] { OnClick(); });
-    }
-}
-
-void SnakesAndLaddersEventBanner::OnUnsubscribe() {
-    _click.Reset();
-}
-
 void SnakesAndLaddersEventBanner::OnClick() {
     if (const auto ev = Event()) {
         ev->BannerClicked(_bannerType);
@@ -176,8 +134,8 @@ void SnakesAndLaddersEventBanner::OnClick() {
 }
 
 void SnakesAndLaddersEventBanner::OnDestroy() {
-    _stateChanged.Reset();
-    _click.Reset();
+    StopFollowingEvent();
+    OnUnsubscribe();
     _countdown.StopLogical();
 }
 

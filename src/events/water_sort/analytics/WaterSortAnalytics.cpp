@@ -2,12 +2,9 @@
 
 #include "base/Format.h"
 #include "core/api/CorvaneAnalytics.h"
-#include "core/runtime/CTime.h"
-#include "events/framework/records/DateTimeExt.h"
+#include "events/framework/analytics/ModuleSharedAnalytics.h"
 #include "events/water_sort/module/WaterSortConstants.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 #include <vector>
 
@@ -22,13 +19,14 @@ using Parameters = std::vector<std::pair<std::string_view, AnalyticsValue>>;
 
 constexpr std::string_view TypeName = WaterSortConstants::EventTypeName;
 constexpr std::string_view Version = WaterSortConstants::ModuleVersion;
+constexpr Analytics::ModuleSharedAnalytics WaterSortShared{TypeName, Version};
 
 std::uint32_t Segment(const WaterSortAnalyticsSource& ev) {
     return ev.MetaData().Segment;
 }
 
 std::uint32_t SecondsSinceStart(const WaterSortAnalyticsSource& ev) {
-    return Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now()) - ev.MetaData().StartDate;
+    return Analytics::SecondsSince(ev.MetaData().StartDate);
 }
 
 // The event's progress, or a fresh one before it exists: reports still go out.
@@ -41,10 +39,6 @@ const WaterSortEventDataModel& DataOf(const WaterSortAnalyticsSource& ev) {
 const WaterSortEventLevelProgressDataModel& LevelOf(const WaterSortEventDataModel& data) {
     static const WaterSortEventLevelProgressDataModel none;
     return data.Progress ? *data.Progress : none;
-}
-
-Analytics::AnalyticsEventMeta MetaOf(const WaterSortEventMetaDataModel& metaData) {
-    return {metaData.AnalyticsId, metaData.EventId, std::string(TypeName), std::string(Version)};
 }
 
 // "id", "uid", "lo_type" of the module's own events.
@@ -158,22 +152,17 @@ void StateTerminated(const WaterSortAnalyticsSource& ev) {
     State(EventState::terminated, ev);
 }
 void StateRemoved(const WaterSortEventMetaDataModel& metaData) {
-    EventsCoreAnalytics::EventStateChanged(EventState::disappeared, MetaOf(metaData), metaData.Segment);
+    EventsCoreAnalytics::EventStateChanged(EventState::disappeared,
+                                           WaterSortShared.MetaOf(metaData.AnalyticsId, metaData.EventId),
+                                           metaData.Segment);
 }
 
 void OnBannerClick(const WaterSortAnalyticsSource& ev, std::string_view bannerType) {
-    const Analytics::AnalyticsEventMeta& meta = ev.AnalyticsMeta();
-    EventsCoreAnalytics::ClickBanner(Base::NameOf(Analytics::EventShowState::ready), meta.AnalyticsId,
-                                     meta.EventId, TypeName, Segment(ev), bannerType, Version);
+    WaterSortShared.ClickBanner(ev.AnalyticsMeta(), Segment(ev), bannerType);
 }
 
 void Deeplink(const WaterSortAnalyticsSource* ev, std::string_view url, bool isOpen) {
-    if (ev == nullptr) {
-        EventsCoreAnalytics::Deeplink("", 0, TypeName, url, isOpen, Version);
-        return;
-    }
-    EventsCoreAnalytics::Deeplink(ev->AnalyticsMeta().AnalyticsId, ev->AnalyticsMeta().EventId, TypeName, url,
-                                  isOpen, Version);
+    WaterSortShared.Deeplink(ev ? &ev->AnalyticsMeta() : nullptr, url, isOpen);
 }
 
 void OnScreenShow(const WaterSortAnalyticsSource& ev, ScreenType screen, std::string_view placement) {
@@ -210,51 +199,27 @@ void Onboarding(const WaterSortAnalyticsSource& ev, std::string_view step) {
 
 void PackageInvalid(const Analytics::AnalyticsEventMeta& meta,
                     const Core::Records::MasterConfigEventPackage& package, std::string_view message) {
-    EventsCoreAnalytics::ValidationError(
-        meta, Base::Format("package_{0}_{1}", PackageTypeName(package.PackageType), package.PackageId),
-        message);
+    Analytics::PackageInvalid(meta, package, message);
 }
 
 void HandledException(std::string_view source, std::string_view subject, std::string_view message,
                       ExceptionReason reason) {
-    EventsCoreAnalytics::GameHandledException(TypeName, Version, source, reason, subject, message);
+    WaterSortShared.HandledException(source, subject, message, reason);
 }
 
 void PackageException(const Analytics::AnalyticsEventMeta& meta,
                       const Core::Records::MasterConfigEventPackage& package, std::string_view message,
                       ExceptionReason reason) {
-    HandledException(
-        "packages",
-        Base::Format("ev_{0}_{1}_{2}", meta.EventId, PackageTypeName(package.PackageType), package.PackageId),
-        message, reason);
+    WaterSortShared.PackageException(meta, package, message, reason);
 }
 
 void ActionSheetDataError(const WaterSortAnalyticsSource& ev, std::string_view message) {
-    std::uint32_t resourcesId = 0;
-    if (const auto& packages = ev.MetaData().PackagesData) {
-        const auto found = std::ranges::find_if(packages->Current, [](const auto& package) {
-            return package.PackageType ==
-                   static_cast<std::uint32_t>(Core::Records::EventPackageType::Resources);
-        });
-        resourcesId = found == packages->Current.end() ? 0 : found->PackageId;
-    }
-    HandledException("packages", Base::Format("ev_{0}_resources_{1}", ev.MetaData().EventId, resourcesId),
-                     message, ExceptionReason::no_data);
+    WaterSortShared.ActionSheetDataError(
+        ev.MetaData().EventId, Analytics::ResourcesPackageIdOf(ev.MetaData().PackagesData.get()), message);
 }
 
 std::string PackageTypeName(std::uint32_t packageType) {
-    using Core::Records::EventPackageType;
-    switch (static_cast<EventPackageType>(packageType)) {
-    case EventPackageType::Banner:
-        return "banner";
-    case EventPackageType::Resources:
-        return "resources";
-    case EventPackageType::Localization:
-        return "localization";
-    case EventPackageType::Levels:
-        return "levels";
-    }
-    return {};
+    return Analytics::PackageTypeName(packageType);
 }
 
 AnalyticsParameters GetWidgetAdditions(const WaterSortAnalyticsSource& ev, WidgetType type,
@@ -286,40 +251,7 @@ StateType GetState(const WaterSortAnalyticsSource& ev) {
 }
 
 std::string GetWaitText(const WaterSortAnalyticsSource& ev) {
-    const WaterSortPackagesState packages = ev.Packages();
-    std::vector<std::string_view> items;
-    if (ev.MetaData().HasFlag(WaterSortEventFlags::ConditionsPassed)) {
-        items.push_back("conditions_passed");
-    }
-    const std::pair<bool, std::string_view> downloaded[] = {
-        {packages.BannerDownloaded, "banner_downloaded"},
-        {packages.ResourcesDownloaded, "res_downloaded"},
-        {packages.LevelsDownloaded, "levels_downloaded"},
-        {packages.LocalizationDownloaded, "loc_downloaded"}};
-    const std::pair<bool, std::string_view> valid[] = {{packages.BannerValid, "banner_valid"},
-                                                       {packages.ResourcesValid, "res_valid"},
-                                                       {packages.LevelsValid, "levels_valid"},
-                                                       {packages.LocalizationValid, "loc_valid"}};
-    const auto addEach = [&items](const auto& steps, bool all, std::string_view allItem) {
-        if (all) {
-            items.push_back(allItem);
-            return;
-        }
-        for (const auto& [done, item] : steps) {
-            if (done) {
-                items.push_back(item);
-            }
-        }
-    };
-    addEach(downloaded, std::ranges::all_of(downloaded, [](const auto& step) { return step.first; }),
-            "all_downloaded");
-    addEach(valid, packages.AllValid, "all_valid");
-    std::string text;
-    for (const std::string_view item : items) {
-        text += text.empty() ? "" : ",";
-        text += item;
-    }
-    return text;
+    return Analytics::WaitText(ev.MetaData().HasFlag(WaterSortEventFlags::ConditionsPassed), ev.Packages());
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort::WaterSortAnalytics

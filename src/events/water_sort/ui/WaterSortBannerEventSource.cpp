@@ -27,20 +27,8 @@ std::shared_ptr<IWaterSortBannerEvent> WaterSortBannerEventSource::Find(WaterSor
     return ev ? std::make_shared<WaterSortBannerEventSource>(controller, std::move(ev)) : nullptr;
 }
 
-bool WaterSortBannerEventSource::IsActive() const {
-    return _event->GeneralState() == WaterSortGeneralState::Active;
-}
-
-bool WaterSortBannerEventSource::IsFinished() const {
-    return _event->GeneralState() == WaterSortGeneralState::Finished;
-}
-
 bool WaterSortBannerEventSource::IsTerminated() const {
     return _event->MetaRecord()->HasFlag(WaterSortEventFlags::Terminated);
-}
-
-std::uint32_t WaterSortBannerEventSource::FinishDate() const {
-    return _event->FinishDate();
 }
 
 std::string WaterSortBannerEventSource::FormattedMoves() const {
@@ -76,10 +64,6 @@ std::optional<WaterSortBannerSprites> WaterSortBannerEventSource::BannerData() {
                                   load(settings->CircleImage),      load(settings->TimerIcon)};
 }
 
-Base::Event<>& WaterSortBannerEventSource::StateChanged() {
-    return _event->EventStateChanged();
-}
-
 Base::Event<>* WaterSortBannerEventSource::MovesChanged() {
     return &_event->Progress()->CurrencyValueChanged();
 }
@@ -95,31 +79,6 @@ std::optional<Engine::Color> WaterSortBannerEventSource::ThemeColor(std::string_
                             : themes->GetColor(type, _event->EventId(), key, false, false);
 }
 
-Core::EventsTimerBehaviour* WaterSortBannerEventSource::Timers() {
-    return _controller.Timers();
-}
-
-Core::SubControllerLocalization* WaterSortBannerEventSource::Texts() {
-    return _controller.Localization();
-}
-
-void WaterSortBannerEventSource::BannerConfigured(const std::string& bannerType) {
-    _event->BannerAnalytics().SetBannerState("ready");
-    _event->BannerAnalytics().SetBannerType(bannerType);
-}
-
-void WaterSortBannerEventSource::BannerFocusChanged(bool isFocus) {
-    _event->BannerAnalytics().OnFocusChanged(isFocus);
-}
-
-void WaterSortBannerEventSource::BannerShown(const std::string& /*bannerType*/) {
-    _event->States().OnBannerShown();
-}
-
-void WaterSortBannerEventSource::BannerHidden() {
-    _event->States().OnBannerHide();
-}
-
 void WaterSortBannerEventSource::BannerClicked(const std::string& bannerType) {
     _event->Onboarding()->BannerClick();
     _controller.Sounds().PlaySoundClick(nullptr);
@@ -130,11 +89,7 @@ void WaterSortBannerEventSource::BannerClicked(const std::string& bannerType) {
 // The controller's banners, here beside the event's heavy headers, which the
 // template's unit does without.
 void RegisterBanner(const std::shared_ptr<WaterSortController>& controller) {
-    std::weak_ptr<WaterSortController> held = controller;
-    RegisterBannerView([held](std::uint32_t eventId) -> std::shared_ptr<IWaterSortBannerEvent> {
-        const auto live = held.lock();
-        return live ? WaterSortBannerEventSource::Find(*live, eventId) : nullptr;
-    });
+    RegisterBannerView(Core::ModuleSharedBannerEvents<WaterSortBannerEventSource>(controller));
     controller->SetBanners(std::make_shared<SubControllerBanner>(*controller, &BannerPrototype));
 }
 

@@ -38,10 +38,7 @@ void SetActive(const Engine::Handle<Engine::GameObject>& group, bool active) {
 } // namespace
 
 void WaterSortEventBanner::DescribeCopy(Engine::CopyDescription<WaterSortEventBanner>& d) {
-    d.Base<Core::EventBannerBase>()
-        .Reference(&WaterSortEventBanner::_rt)
-        .Field(&WaterSortEventBanner::_bannerType)
-        .Reference(&WaterSortEventBanner::_button)
+    d.Base<Core::ModuleSharedEventBanner<IWaterSortBannerEvent>>()
         .Reference(&WaterSortEventBanner::_topContentParentRect)
         .Reference(&WaterSortEventBanner::_timerParentRect)
         .Reference(&WaterSortEventBanner::_currencyParentRect)
@@ -65,8 +62,7 @@ void WaterSortEventBanner::DescribeCopy(Engine::CopyDescription<WaterSortEventBa
         .Reference(&WaterSortEventBanner::_backgroundBottomImage)
         .Reference(&WaterSortEventBanner::_currencyImage)
         .Reference(&WaterSortEventBanner::_timerImage)
-        .Reference(&WaterSortEventBanner::_plantImage)
-        .Field(&WaterSortEventBanner::_events);
+        .Reference(&WaterSortEventBanner::_plantImage);
 }
 
 float WaterSortEventBanner::FitScale(float width, float timerWidth, float movesWidth, float minSpace) {
@@ -74,31 +70,14 @@ float WaterSortEventBanner::FitScale(float width, float timerWidth, float movesW
     return width < needed && needed > 0 ? width / needed : 1.0f;
 }
 
-std::shared_ptr<IWaterSortBannerEvent> WaterSortEventBanner::Event() const {
-    return _events ? _events(EventId()) : nullptr;
-}
-
 void WaterSortEventBanner::Configure(IEventBannerHolder& holder, std::uint32_t eventId) {
-    if (Engine::RectTransform* rt = _rt.Get()) {
-        rt->SetAnchorMin({0, 0});
-        rt->SetAnchorMax({1, 1});
-        rt->SetAnchoredPosition({0, 0});
-        rt->SetSizeDelta({0, 0});
-    }
-    const auto ev = _events ? _events(eventId) : nullptr;
+    ModuleSharedEventBanner::Configure(holder, eventId);
+    const auto ev = Event();
     if (!ev) {
-        Core::EventBannerBase::Configure(holder, eventId);
         HideWithoutEvent(nullptr);
         return;
     }
-    ev->BannerConfigured(_bannerType);
-    Core::EventBannerBase::Configure(holder, eventId);
-    Core::SubControllerLocalization* texts = ev->Texts();
-    for (const auto& text : _localizedTexts) {
-        if (Core::CommonEventsLocalizedTextText* field = text.Get()) {
-            field->Initialize(texts, WaterSortConstants::EventTypeId, eventId);
-        }
-    }
+    InitializeTexts(ev->Texts(), WaterSortConstants::EventTypeId, eventId, _localizedTexts);
     if (Core::CommonEventsThemedColorList* colors = _themedColors.Get()) {
         colors->Initialize(WaterSortConstants::EventTypeId, eventId);
     }
@@ -106,12 +85,6 @@ void WaterSortEventBanner::Configure(IEventBannerHolder& holder, std::uint32_t e
         states->Initialize(WaterSortConstants::EventTypeId, eventId);
     }
     UpdateView();
-}
-
-void WaterSortEventBanner::OnFocusChanged(bool isFocus) {
-    if (const auto ev = Event()) {
-        ev->BannerFocusChanged(isFocus);
-    }
 }
 
 void WaterSortEventBanner::UpdateView() {
@@ -202,14 +175,11 @@ void WaterSortEventBanner::Show(std::function<void()> onDone) {
         HideWithoutEvent(std::move(onDone));
         return;
     }
-    if (IEventBannerHolder* holder = Holder()) {
-        holder->DoAnimationShow(!ev->WasBannerShown(), std::move(onDone));
-    }
-    if (!_isInternalSubscribed) {
-        _isInternalSubscribed = true;
-        _stateChanged = ev->StateChanged().Subscribe([this] { UpdateView(); });
+    ShowThroughHolder(!ev->WasBannerShown(), std::move(onDone));
+    if (!IsFollowingEvent()) {
+        FollowEvent(ev->StateChanged().Subscribe([this] { UpdateView(); }));
         if (Base::Event<>* moves = ev->MovesChanged()) {
-            _movesChanged = moves->Subscribe([this] { UpdateView(); });
+            FollowEvent(moves->Subscribe([this] { UpdateView(); }));
         }
     }
     ev->BannerShown(_bannerType);
@@ -224,9 +194,7 @@ void WaterSortEventBanner::Hide(std::function<void()> onDone) {
         return;
     }
     if (ev->IsTerminated()) {
-        _stateChanged.Reset();
-        _movesChanged.Reset();
-        _isInternalSubscribed = false;
+        StopFollowingEvent();
         if (onDone) {
             onDone();
         }
@@ -249,22 +217,10 @@ void WaterSortEventBanner::HideWithoutEvent(std::function<void()> onDone) {
     StopFit();
     StopLogicalTimer();
     StopCountdown(true);
-    _stateChanged.Reset();
-    _movesChanged.Reset();
-    _isInternalSubscribed = false;
+    StopFollowingEvent();
     if (onDone) {
         onDone();
     }
-}
-
-void WaterSortEventBanner::OnSubscribe() {
-    if (Engine::Button* button = _button.Get()) {
-        _click = button->onClick().Subscribe([this] { OnClick(); });
-    }
-}
-
-void WaterSortEventBanner::OnUnsubscribe() {
-    _click.Reset();
 }
 
 void WaterSortEventBanner::OnClick() {
@@ -275,9 +231,8 @@ void WaterSortEventBanner::OnClick() {
 }
 
 void WaterSortEventBanner::OnDestroy() {
-    _stateChanged.Reset();
-    _movesChanged.Reset();
-    _click.Reset();
+    StopFollowingEvent();
+    OnUnsubscribe();
     StopLogicalTimer();
     StopFit();
 }

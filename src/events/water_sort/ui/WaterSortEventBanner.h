@@ -1,34 +1,26 @@
 #pragma once
 
-#include "base/Subscription.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
-#include "events/framework/ui/banners/EventBannerBase.h"
+#include "events/framework/ui/banners/ModuleSharedEventBanner.h"
+#include "events/water_sort/ui/IWaterSortBannerEvent.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace Corvane::Engine {
-class Button;
-class GameObject;
 class Image;
-class RectTransform;
 } // namespace Corvane::Engine
 namespace Corvane::Tallyrun::Events::Core {
-class CommonEventsLocalizedTextText;
 class CommonEventsThemedColorList;
 class CommonEventsThemedStateList;
-class CommonUiTimer;
 } // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
-class IWaterSortBannerEvent;
 class WaterSortEventBannerCurrencyConfigurator;
 class WaterSortEventBannerPlayButtonConfigurator;
 class WaterSortEventGradient;
@@ -41,19 +33,13 @@ enum class WaterSortEventBannerState { Default = 0, Completed = 1 };
 // its screen. The timer and moves groups shrink together when the top row
 // is too narrow for both. Every part but the rectangle is optional. Main
 // thread.
-class WaterSortEventBanner final : public Core::EventBannerBase {
+class WaterSortEventBanner final : public Core::ModuleSharedEventBanner<IWaterSortBannerEvent> {
 public:
-    // The event of an id, asked at each use; null once it has gone.
-    using EventSource = std::function<std::shared_ptr<IWaterSortBannerEvent>(std::uint32_t eventId)>;
-
     static void DescribeCopy(Engine::CopyDescription<WaterSortEventBanner>& d);
     // The scale of the timer and moves groups in a top row `width` wide:
     // W / N below N = both groups' widths + the minimum space, else 1.
     static float FitScale(float width, float timerWidth, float movesWidth, float minSpace);
 
-    Engine::Handle<Engine::RectTransform> _rt;
-    std::string _bannerType;
-    Engine::Handle<Engine::Button> _button;
     Engine::Handle<Engine::RectTransform> _topContentParentRect;
     Engine::Handle<Engine::RectTransform> _timerParentRect;
     Engine::Handle<Engine::RectTransform> _currencyParentRect;
@@ -78,11 +64,8 @@ public:
     Engine::Handle<Engine::Image> _currencyImage;
     Engine::Handle<Engine::Image> _timerImage;
     Engine::Handle<Engine::Image> _plantImage;
-    EventSource _events;
 
-    std::string BannerType() const override { return _bannerType; }
     void Configure(IEventBannerHolder& holder, std::uint32_t eventId) override;
-    void OnFocusChanged(bool isFocus) override;
     void Show(std::function<void()> onDone) override;
     void Hide(std::function<void()> onDone) override;
     // Contents, button, moves and countdown from the event as it is now.
@@ -91,16 +74,13 @@ public:
     WaterSortEventBannerState State() const { return _state; }
 
 protected:
-    void OnSubscribe() override;
-    void OnUnsubscribe() override;
     void OnDestroy() override;
 
 private:
-    std::shared_ptr<IWaterSortBannerEvent> Event() const;
     void ApplySprites(IWaterSortBannerEvent& ev);
     void UpdateTimers(IWaterSortBannerEvent& ev);
     void TimerElapsed();
-    void OnClick();
+    void OnClick() override;
     void StopLogicalTimer();
     void StopCountdown(bool andHide);
     void StartFit();
@@ -114,10 +94,6 @@ private:
     std::shared_ptr<Core::EventsTimerBehaviour::TimerData> _timerData;
     Core::EventsTimerBehaviour* _timers = nullptr;
     Engine::Coroutine _fit;
-    bool _isInternalSubscribed = false;
-    Base::Subscription _stateChanged;
-    Base::Subscription _movesChanged;
-    Base::Subscription _click;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort
