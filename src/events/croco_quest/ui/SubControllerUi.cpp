@@ -23,6 +23,7 @@
 #include "events/framework/ui/texts/LocalizationUtils.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
+#include "events/framework/ui/windows/EventUiKitScreenOpening.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/widgets/VaneWidgetId.h"
 
@@ -170,34 +171,16 @@ bool SubControllerUi::TryOpenEventScreen(CrocoQuestEvent& ev, bool fromWinScreen
             return OpenEventScreenInternal(shown, where);
         },
         [this](CrocoQuestEvent& shown, std::function<void()> onClosedManually) {
-            Core::SubControllerUi* ui = _controller->Services().Ui;
-            return ui && ui->ShowLoadingScreen(
-                             [click = SoundClick(), onClosedManually = std::move(onClosedManually)] {
-                                 click();
-                                 if (onClosedManually) {
-                                     onClosedManually();
-                                 }
-                             },
-                             shown.AnalyticsMeta());
+            return Core::EventUiKit::ShowLoadingScreen(_controller->Services().Ui, SoundClick(),
+                                                       std::move(onClosedManually), shown.AnalyticsMeta());
         },
         [this](CrocoQuestEvent& shown, Core::Analytics::EventsAlertPopupType type,
                std::function<void()> first, std::function<void()> second, const std::string& where,
                bool useBack) {
-            Core::SubControllerUi* ui = _controller->Services().Ui;
             const auto [overrideSorting, sortingIndex] = Sorting();
-            const auto clicked = [click = SoundClick()](std::function<void()> button) {
-                return [click, button = std::move(button)] {
-                    click();
-                    if (button) {
-                        button();
-                    }
-                };
-            };
-            return ui && ui->ShowAlertPopup(type, clicked(std::move(first)), clicked(std::move(second)),
-                                            Base::ParseEnum<Core::Analytics::OpenPlacement>(where).value_or(
-                                                Core::Analytics::OpenPlacement::ge_screen),
-                                            shown.AnalyticsMeta(), shown.Segment(), {}, overrideSorting,
-                                            sortingIndex + 1, useBack);
+            return Core::EventUiKit::ShowAlert(
+                _controller->Services().Ui, SoundClick(), type, std::move(first), std::move(second), where,
+                shown.AnalyticsMeta(), shown.Segment(), {overrideSorting, sortingIndex + 1, {}}, useBack);
         },
         [this] {
             if (Core::SubControllerUi* ui = _controller->Services().Ui) {
