@@ -1,6 +1,5 @@
 #include "events/framework/ui/windows/EventUiKitScreenOpening.h"
 
-#include "base/EnumNames.h"
 #include "events/framework/ui/SubControllerUi.h"
 
 namespace Corvane::Tallyrun::Events::Core::EventUiKit {
