@@ -1,6 +1,5 @@
 #include "events/croco_quest/ui/SubControllerUi.h"
 
-#include "base/EnumNames.h"
 #include "base/Format.h"
 #include "core/log/Logging.h"
 #include "core/runtime/CTime.h"
@@ -136,21 +135,10 @@ bool SubControllerUi::TryOpenEventScreen(CrocoQuestEvent& ev, bool fromWinScreen
     }
     _isOpenFromWinScreen = fromWinScreen;
     _isPreWinScreen = false;
-    return Opener(ev).TryOpen(
+    return Core::EventUiKit::TryOpenScreen<CrocoQuestEvent>(
+        Opener(ev), _controller->Services().Ui, SoundClick(), 1,
         [this](CrocoQuestEvent& shown, const std::string& where) {
             return OpenEventScreenInternal(shown, where);
-        },
-        [this](CrocoQuestEvent& shown, std::function<void()> onClosedManually) {
-            return Core::EventUiKit::ShowLoadingScreen(_controller->Services().Ui, SoundClick(),
-                                                       std::move(onClosedManually), shown.AnalyticsMeta());
-        },
-        [this](CrocoQuestEvent& shown, Core::Analytics::EventsAlertPopupType type,
-               std::function<void()> first, std::function<void()> second, const std::string& where,
-               bool useBack) {
-            const auto [overrideSorting, sortingIndex] = Sorting();
-            return Core::EventUiKit::ShowAlert(
-                _controller->Services().Ui, SoundClick(), type, std::move(first), std::move(second), where,
-                shown.AnalyticsMeta(), shown.Segment(), {overrideSorting, sortingIndex + 1, {}}, useBack);
         },
         [this] {
             if (Core::SubControllerUi* ui = _controller->Services().Ui) {

@@ -1,6 +1,5 @@
 #include "events/postcard/ui/SubControllerUi.h"
 
-#include "base/EnumNames.h"
 #include "core/runtime/CTime.h"
 #include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/records/DateTimeExt.h"
@@ -126,21 +125,10 @@ bool SubControllerUi::TryOpenEventScreen(PostcardEvent& ev, bool fromWinScreen,
         ui->SetCurrent(Constants::EventTypeId, ev.EventId());
     }
     _isOpenFromWinScreen = fromWinScreen;
-    return Opener(ev).TryOpen(
+    return Core::EventUiKit::TryOpenScreen<PostcardEvent>(
+        Opener(ev), ui, SoundClick(), 0,
         [this](PostcardEvent& shown, const std::string& where) {
             return OpenEventScreenInternal(shown, where);
-        },
-        [ui, click = SoundClick()](PostcardEvent& shown, std::function<void()> onClosedManually) {
-            return Core::EventUiKit::ShowLoadingScreen(ui, click, std::move(onClosedManually),
-                                                       shown.AnalyticsMeta());
-        },
-        [this, ui](PostcardEvent& shown, Core::Analytics::EventsAlertPopupType type,
-                   std::function<void()> first, std::function<void()> second, const std::string& where,
-                   bool useBack) {
-            const auto [overrideSorting, sortingIndex] = Sorting();
-            return Core::EventUiKit::ShowAlert(ui, SoundClick(), type, std::move(first), std::move(second),
-                                               where, shown.AnalyticsMeta(), shown.Segment(),
-                                               {overrideSorting, sortingIndex, {}}, useBack);
         },
         [this] { OpenStartScreen(); }, placement);
 }

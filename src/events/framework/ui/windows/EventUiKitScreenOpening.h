@@ -54,4 +54,29 @@ bool ShowAlert(SubControllerUi* ui, const std::function<void()>& click, Analytic
                const Analytics::AnalyticsEventMeta& meta, std::uint32_t segment, const AlertPlace& place,
                bool useBack);
 
+// Opens event `E`'s screen through its screen opener (the framework's
+// opener base): the screen by `openScreen`; while packages download, the
+// loading screen; on a failure, the alert `alertSortingOffset` above the
+// framework's sorting; `openStart` when the opener sends the player to the
+// start screen. `click` plays on their buttons. The opener's answer.
+template <class E, class Opener>
+bool TryOpenScreen(Opener& opener, SubControllerUi* ui, const std::function<void()>& click,
+                   int alertSortingOffset, std::function<bool(E&, const std::string&)> openScreen,
+                   std::function<void()> openStart, const std::string& placement) {
+    return opener.TryOpen(
+        std::move(openScreen),
+        [ui, click](E& shown, std::function<void()> onClosedManually) {
+            return ShowLoadingScreen(ui, click, std::move(onClosedManually), shown.AnalyticsMeta());
+        },
+        [ui, click, alertSortingOffset](E& shown, Analytics::EventsAlertPopupType type,
+                                        std::function<void()> first, std::function<void()> second,
+                                        const std::string& where, bool useBack) {
+            const auto [overrideSorting, sortingIndex] = Sorting(ui);
+            return ShowAlert(ui, click, type, std::move(first), std::move(second), where,
+                             shown.AnalyticsMeta(), shown.Segment(),
+                             {overrideSorting, sortingIndex + alertSortingOffset, {}}, useBack);
+        },
+        std::move(openStart), placement);
+}
+
 } // namespace Corvane::Tallyrun::Events::Core::EventUiKit
