@@ -112,14 +112,7 @@ float EventsBookStoryFinishPopupContent::ShowAndGetHeight() {
 }
 
 void EventsBookStoryPromoContent::DescribeCopy(Engine::CopyDescription<EventsBookStoryPromoContent>& d) {
-    d.Base<Core::CommonPromoPopupContent>()
-        .Field(&EventsBookStoryPromoContent::_height)
-        .Reference(&EventsBookStoryPromoContent::_gradient)
-        .Reference(&EventsBookStoryPromoContent::_frame)
-        .Field(&EventsBookStoryPromoContent::_colorKeyTop)
-        .Field(&EventsBookStoryPromoContent::_colorKeyBottom)
-        .Field(&EventsBookStoryPromoContent::_colorKeyFrame)
-        .Field(&EventsBookStoryPromoContent::_themes);
+    d.Base<EventUiKitGradientContent>();
 }
 
 float EventsBookStoryPromoContent::ShowAndGetHeight() {
@@ -141,11 +134,7 @@ float EventsBookStoryPromoContent::ShowAndGetHeight() {
 
 void EventsBookStoryPromoWithGradientContent::DescribeCopy(
     Engine::CopyDescription<EventsBookStoryPromoWithGradientContent>& d) {
-    d.Base<Core::CommonPromoPopupWithGradientContent>()
-        .Field(&EventsBookStoryPromoWithGradientContent::_height)
-        .Reference(&EventsBookStoryPromoWithGradientContent::_background)
-        .Field(&EventsBookStoryPromoWithGradientContent::_backgroundColorKeyTop)
-        .Field(&EventsBookStoryPromoWithGradientContent::_themes);
+    d.Base<EventUiKitBackgroundContent>();
 }
 
 float EventsBookStoryPromoWithGradientContent::ShowAndGetHeight() {

@@ -5,19 +5,13 @@
 #include "engine/Object.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientSettings.h"
+#include "events/framework/ui/popups/EventUiKitGradientContent.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
-namespace Corvane::Engine {
-class GameObject;
-class Image;
-} // namespace Corvane::Engine
-namespace Corvane::UiElements {
-class UIGradient;
-}
 namespace Corvane::Tallyrun::Events::Core {
 class CommonEventsThemedColorList;
 }
@@ -45,24 +39,17 @@ public:
 
 // A framed gradient: the three colours are taken only when the theme has
 // all of them, else the template's stay.
-class EventsBookStoryPromoContent final : public Core::CommonPromoPopupContent {
+class EventsBookStoryPromoContent final
+    : public Core::EventUiKitGradientContent<Core::CommonPromoPopupContent, BookThemeColor> {
 public:
     static void DescribeCopy(Engine::CopyDescription<EventsBookStoryPromoContent>& d);
-    float _height = 156;
-    Engine::Handle<UiElements::UIGradient> _gradient;
-    Engine::Handle<Engine::Image> _frame;
-    std::string _colorKeyTop, _colorKeyBottom, _colorKeyFrame;
-    BookThemeColor _themes;
     float ShowAndGetHeight() override;
 };
 
-class EventsBookStoryPromoWithGradientContent final : public Core::CommonPromoPopupWithGradientContent {
+class EventsBookStoryPromoWithGradientContent final
+    : public Core::EventUiKitBackgroundContent<Core::CommonPromoPopupWithGradientContent, BookThemeColor> {
 public:
     static void DescribeCopy(Engine::CopyDescription<EventsBookStoryPromoWithGradientContent>& d);
-    float _height = 220;
-    Engine::Handle<Engine::Image> _background;
-    std::string _backgroundColorKeyTop;
-    BookThemeColor _themes;
     float ShowAndGetHeight() override;
 };
 

@@ -4,8 +4,7 @@
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
 #include "events/book_story/ui/BookProgressCard.h"
-#include "ui/windows/widgets/VaneAbstractWidgetContent.h"
-#include "ui/windows/widgets/VaneWidgetData.h"
+#include "events/framework/ui/widgets/EventUiKitCardContent.h"
 
 #include <cstdint>
 #include <functional>
@@ -52,7 +51,7 @@ struct BookWinScreenCardData : VaneUI::Widgets::VaneAbstractWidgetContentData {
     bool RightToLeft = false;
 };
 
-class BookWinScreenCard final : public VaneUI::Widgets::VaneAbstractWidgetContent {
+class BookWinScreenCard final : public Core::EventUiKitCardContent {
 public:
     static constexpr const char* TemplateName = "EventsBookStory/WinScreenWidget";
     static void DescribeCopy(Engine::CopyDescription<BookWinScreenCard>& d);
@@ -72,21 +71,13 @@ public:
 
     static constexpr const char* ParticleSystemShaderName = "Mobile/Particles/Alpha Blended";
 
-    bool IsInitialized() const override { return _isInitialized; }
-    UiElements::WidgetAnimationType AnimationType() const override {
-        return UiElements::WidgetAnimationType::Isolated;
-    }
-    bool HasAnimation() const override { return _hasAnimation; }
     bool IsNeedFocusForAnimation() const override { return _hasAnimation; }
     float GetContentHeight() const override;
     // False without data or its event.
     bool OnInit(std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetContentData> data) override;
-    void OnSubscribe() override {}
-    void OnUnsubscribe() override {}
     void ShowLogic() override;
     void HideLogic() override { _stateChanged.Reset(); }
     void OnUnload() override;
-    void OnOrientationChanged() override {}
     // Plays the won level on the bar shown (fills, pauses, the gifts
     // passed leaving), then shows the won level, the next chapter or the
     // completed view and runs `onComplete`; at once when there is nothing
@@ -127,8 +118,6 @@ private:
     Engine::RectTransform* ButtonRect() const;
 
     std::shared_ptr<BookWinScreenCardData> _data;
-    bool _isInitialized = false;
-    bool _hasAnimation = false;
     bool _isTerminated = false;
     std::vector<bool> _giftsShown;
     std::vector<Engine::GameObject*> _barParts;

@@ -16,6 +16,7 @@
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/WinScreenWindows.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/framework/ui/widgets/EventUiKitCards.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
 #include "ui/windows/widgets/VanePromoWidgetContent.h"
@@ -87,18 +88,10 @@ std::optional<Core::WidgetDataPairs> BookWinScreenWidgets::GetWidgetsList(std::i
             continue;
         }
         const bool hasProgress = ev->Progress().ProgressPercent() > 0;
-        std::shared_ptr<VaneWidgetDataPair> pair;
-        switch (WidgetSelectionHelper::GetWidgetType(&*setup, gameMode, hasProgress)) {
-        case WidgetSelectionHelper::WidgetType::Progress:
-            pair = GetProgressWidgetDataPair(*ev);
-            break;
-        case WidgetSelectionHelper::WidgetType::Promo:
-            pair = GetPromoWidgetDataPair(*ev);
-            break;
-        default:
-            break;
-        }
-        if (pair) {
+        if (auto pair = Core::EventUiKit::ChosenCard(
+                WidgetSelectionHelper::GetWidgetType(&*setup, gameMode, hasProgress),
+                [&] { return GetProgressWidgetDataPair(*ev); },
+                [&] { return GetPromoWidgetDataPair(*ev); })) {
             cards.push_back(std::move(pair));
         }
     }
@@ -183,25 +176,18 @@ std::shared_ptr<VaneWidgetDataPair>
 BookWinScreenWidgets::Pair(BookStoryEvent& ev, WidgetType type, AbstractWidgetController* card,
                            VaneAbstractWidgetContent* body,
                            std::shared_ptr<VaneAbstractWidgetContentData> content) {
-    std::shared_ptr<VaneWidgetTimerData> timer;
     Core::SubControllerLocalization* texts = _screens.Texts();
-    if (Localization::LocalizationControllerBase* app = texts ? texts->App() : nullptr) {
-        timer = std::make_shared<VaneWidgetTimerData>(
-            Core::Records::DateTimeExt::FromUnixTimestamp(ev.Progress().FinishTime()),
-            app->shared_from_this());
-    }
+    auto timer =
+        Core::EventUiKit::CardTimer(Core::Records::DateTimeExt::FromUnixTimestamp(ev.Progress().FinishTime()),
+                                    texts ? texts->App() : nullptr);
     auto button = std::make_shared<VaneWidgetButtonData>(
         _screens.Text(ev, "um_book_to_event"),
         [this, type](const VaneAbstractWidgetControllerData& clicked) { OnClickWidget(clicked, type); });
-    auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
-    analytics->WidgetShow = [this, type](const VaneAbstractWidgetControllerData& shown) {
-        OnWidgetShow(shown, type);
-    };
-    auto id = content->Id;
-    return std::make_shared<VaneWidgetDataPair>(VaneWidgetDataPair{
-        card,
-        std::make_shared<VaneBaseWidgetData>(id, VaneWidgetContentDataPair{body, std::move(content)},
-                                             std::move(timer), std::move(button), std::move(analytics))});
+    return Core::EventUiKit::CardPair(
+        card, Core::EventUiKit::CardData(body, std::move(content), std::move(timer), std::move(button),
+                                         [this, type](const VaneAbstractWidgetControllerData& shown) {
+                                             OnWidgetShow(shown, type);
+                                         }));
 }
 
 BookStoryEvent* BookWinScreenWidgets::Find(const VaneAbstractWidgetControllerData& data) const {

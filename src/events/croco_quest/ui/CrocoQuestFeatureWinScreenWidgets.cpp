@@ -14,6 +14,7 @@
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/WinScreenWindows.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/framework/ui/widgets/EventUiKitCards.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
 #include "ui/windows/widgets/VanePromoWidgetContent.h"
@@ -64,18 +65,10 @@ CrocoQuestFeatureWinScreenWidgets::GetWidgetsList(std::int32_t gameMode) {
         if (!ev) {
             continue;
         }
-        std::shared_ptr<VaneWidgetDataPair> pair;
-        switch (CrocoQuestWidgetChoice::Choose(*ev, _setups, gameMode)) {
-        case CrocoQuestWidgetChoice::WidgetType::Promo:
-            pair = GetPromoWidgetDataPair(*ev);
-            break;
-        case CrocoQuestWidgetChoice::WidgetType::Progress:
-            pair = GetProgressWidgetDataPair(*ev);
-            break;
-        default:
-            break;
-        }
-        if (pair) {
+        if (auto pair = Core::EventUiKit::ChosenCard(
+                CrocoQuestWidgetChoice::Choose(*ev, _setups, gameMode),
+                [&] { return GetProgressWidgetDataPair(*ev); },
+                [&] { return GetPromoWidgetDataPair(*ev); })) {
             cards.push_back(std::move(pair));
         }
     }
@@ -91,24 +84,17 @@ CrocoQuestFeatureWinScreenWidgets::Pair(CrocoQuestEvent& ev, Kind kind, VaneAbst
     if (!card || !body) {
         return nullptr;
     }
-    const std::uint32_t eventId = ev.EventId();
-    std::shared_ptr<VaneWidgetTimerData> timer;
     Core::SubControllerLocalization* texts = _screens.Ui().Controller()->Services().Localization;
-    if (Localization::LocalizationControllerBase* app = texts ? texts->App() : nullptr) {
-        timer = std::make_shared<VaneWidgetTimerData>(
-            Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate()), app->shared_from_this());
-    }
+    auto timer = Core::EventUiKit::CardTimer(Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate()),
+                                             texts ? texts->App() : nullptr);
     auto button = std::make_shared<VaneWidgetButtonData>(
-        _screens.Ui().Text(eventId, "um_croco_to_event", true),
+        _screens.Ui().Text(ev.EventId(), "um_croco_to_event", true),
         [this, kind](const VaneAbstractWidgetControllerData& clicked) { OnClickWidget(clicked, kind); });
-    auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
-    analytics->WidgetShow = [this, kind](const VaneAbstractWidgetControllerData& shown) {
-        OnWidgetShow(shown, kind);
-    };
-    return std::make_shared<VaneWidgetDataPair>(VaneWidgetDataPair{
-        card,
-        std::make_shared<VaneBaseWidgetData>(content->Id, VaneWidgetContentDataPair{body, content},
-                                             std::move(timer), std::move(button), std::move(analytics))});
+    return Core::EventUiKit::CardPair(
+        card, Core::EventUiKit::CardData(body, std::move(content), std::move(timer), std::move(button),
+                                         [this, kind](const VaneAbstractWidgetControllerData& shown) {
+                                             OnWidgetShow(shown, kind);
+                                         }));
 }
 
 std::shared_ptr<VaneWidgetDataPair>

@@ -15,6 +15,7 @@
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupScaler.h"
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupVc.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
+#include "events/framework/ui/popups/EventUiKitPopupParts.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "ui/helpers/TemplateParts.h"
 
@@ -63,17 +64,16 @@ GameObject* BuildPause(const std::function<CrocoQuestController*()>& controller,
     popup->_canvas = frame.Canvas;
     frame.Body->SetSizeDelta({327, 472});
 
-    RectTransform* title = P::TopBlock("Title", frame.Body, 28);
-    title->SetAnchoredPosition({0, -24});
-    popup->_textTitle = P::Text(title, 22, P::TitleColor(), ProjectFontStyle::Title3Bold).Text;
+    const auto [title, titleText] = Core::EventUiKit::PopupTitle(frame.Body, 28, 24);
+    popup->_textTitle = titleText;
     RectTransform* timer = P::TopBlock("Timer", frame.Body, 24);
     popup->_timer = Countdown(timer);
     RectTransform* content = P::TopBlock("Content", frame.Body, 160);
     popup->_content = content->gameObject()->AddComponent<Engine::Image>();
     popup->_content->SetColor(Water);
-    RectTransform* description = P::TopBlock("Description", frame.Body, 60);
-    popup->_textDescription = P::Text(description, 16, P::TextColor(), ProjectFontStyle::BodyDefault).Text;
-    const auto ok = P::Button("Ok", frame.Body, {279, 50}, {0, 24}, P::ButtonFill(), P::ButtonText());
+    const auto [description, descriptionText] = Core::EventUiKit::PopupText("Description", frame.Body, 60);
+    popup->_textDescription = descriptionText;
+    const auto ok = Core::EventUiKit::MainButton("Ok", frame.Body, 24);
     popup->_buttonOk = ok.Button;
     popup->_textButtonOk = ok.Label;
 
@@ -97,23 +97,20 @@ GameObject* BuildWelcome(const std::function<CrocoQuestController*()>& controlle
     popup->_canvas = frame.Canvas;
     frame.Body->SetSizeDelta({327, 562});
 
-    RectTransform* title = P::TopBlock("Title", frame.Body, 40);
-    title->SetAnchoredPosition({0, -32});
-    popup->_title = P::Text(title, 22, P::TitleColor(), ProjectFontStyle::Title3Bold).Text;
+    const auto [title, titleText] = Core::EventUiKit::PopupTitle(frame.Body, 40);
+    popup->_title = titleText;
     RectTransform* waves = P::TopBlock("Waves", frame.Body, 140, 0);
     waves->gameObject()->AddComponent<Engine::Image>()->SetColor(Water);
     popup->_wavesRootRt = waves;
     popup->_crocoSpriteRt = Picture("Croco", frame.Body, 100);
     RectTransform* timer = P::TopBlock("Timer", frame.Body, 28);
     popup->_timer = Countdown(timer);
-    RectTransform* text = P::TopBlock("Text", frame.Body, 100);
-    popup->_text = P::Text(text, 16, P::TextColor(), ProjectFontStyle::BodyDefault).Text;
-    const auto toEvent =
-        P::Button("ToEvent", frame.Body, {279, 50}, {0, 84}, P::ButtonFill(), P::ButtonText());
+    const auto [text, textText] = Core::EventUiKit::PopupText("Text", frame.Body, 100);
+    popup->_text = textText;
+    const auto toEvent = Core::EventUiKit::MainButton("ToEvent", frame.Body, 84);
     popup->_toEvent = toEvent.Button;
     popup->_toEventLabel = toEvent.Label;
-    const auto next =
-        P::Button("Continue", frame.Body, {279, 50}, {0, 24}, P::EmptyButtonFill(), P::ButtonFill());
+    const auto next = Core::EventUiKit::SecondButton("Continue", frame.Body);
     popup->_continue = next.Button;
     popup->_continueLabel = next.Label;
 

@@ -4,8 +4,7 @@
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
-#include "ui/windows/widgets/VaneAbstractWidgetContent.h"
-#include "ui/windows/widgets/VaneWidgetData.h"
+#include "events/framework/ui/widgets/EventUiKitCardContent.h"
 
 #include <cstdint>
 #include <functional>
@@ -62,7 +61,7 @@ struct CrocoQuestWinScreenWidgetContentData : VaneUI::Widgets::VaneAbstractWidge
     std::function<void()> SaveMeta;
 };
 
-class CrocoQuestWinScreenWidgetContent final : public VaneUI::Widgets::VaneAbstractWidgetContent {
+class CrocoQuestWinScreenWidgetContent final : public Core::EventUiKitCardContent {
 public:
     static constexpr const char* TemplateName = "CrocoQuest/WinScreenWidget";
     static constexpr float ProgressSeconds = 0.5f;
@@ -83,22 +82,13 @@ public:
     std::vector<Engine::Handle<Core::CommonEventsLocalizedTextText>> _texts;
     Engine::Handle<CrocoQuestWinScreenWidgetProgress> _progress;
 
-    bool IsInitialized() const override { return _isInitialized; }
-    UiElements::WidgetAnimationType AnimationType() const override {
-        return UiElements::WidgetAnimationType::Isolated;
-    }
-    bool HasAnimation() const override { return _hasAnimation; }
-    bool IsNeedFocusForAnimation() const override { return false; }
     float GetContentHeight() const override;
     // False without data or its event; a terminated event hides the card.
     bool OnInit(std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetContentData> data) override;
-    void OnSubscribe() override {}
-    void OnUnsubscribe() override {}
     void ShowLogic() override;
     void HideLogic() override;
     // Marks a shown Completed look, so the event offers no card any more.
     void OnUnload() override;
-    void OnOrientationChanged() override {}
     void LaunchAnimation(std::function<void()> onComplete) override;
 
     CrocoQuestWinScreenWidgetState State() const { return _state; }
@@ -126,8 +116,6 @@ private:
 
     std::shared_ptr<CrocoQuestWinScreenWidgetContentData> _data;
     CrocoQuestWinScreenWidgetState _state = CrocoQuestWinScreenWidgetState::Active;
-    bool _isInitialized = false;
-    bool _hasAnimation = false;
     bool _isTerminated = false;
     Engine::Sequence _sequence;
     Base::Subscription _terminated;

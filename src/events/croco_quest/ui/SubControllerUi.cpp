@@ -1,6 +1,5 @@
 #include "events/croco_quest/ui/SubControllerUi.h"
 
-#include "base/EnumNames.h"
 #include "base/Format.h"
 #include "core/log/Logging.h"
 #include "core/runtime/CTime.h"
@@ -23,6 +22,8 @@
 #include "events/framework/ui/texts/LocalizationUtils.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
+#include "events/framework/ui/themes/ThemeColourTable.h"
+#include "events/framework/ui/windows/EventUiKitScreenOpening.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/widgets/VaneWidgetId.h"
 
@@ -34,16 +35,7 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 namespace {
 
-using Rgba = EventWinScreenData::Rgba;
-
-template <class Data> struct ThemeColour {
-    const char* Key;
-    // Names it in the report of missing colours.
-    const char* ShortName;
-    Rgba Data::*Field;
-};
-
-const ThemeColour<EventWinScreenData> WinScreenColours[] = {
+const Core::ThemeColour<EventWinScreenData> WinScreenColours[] = {
     {"um_ev_croco_winscreen_gradient_top", "gradient_top", &EventWinScreenData::GradientTop},
     {"um_ev_croco_winscreen_gradient_center", "gradient_center", &EventWinScreenData::GradientCenter},
     {"um_ev_croco_winscreen_gradient_bottom", "gradient_bottom", &EventWinScreenData::GradientBottom},
@@ -53,37 +45,13 @@ const ThemeColour<EventWinScreenData> WinScreenColours[] = {
     {"um_ev_croco_winscreen_button", "button_fill", &EventWinScreenData::ButtonFill},
 };
 
-const ThemeColour<Core::EventActionSheetData> ActionSheetColours[] = {
+const Core::ThemeColour<Core::EventActionSheetData> ActionSheetColours[] = {
     {"um_ev_croco_action_sheet_text", "text_default", &Core::EventActionSheetData::TextDefault},
     {"um_ev_croco_action_sheet_text_disabled", "text_disabled", &Core::EventActionSheetData::TextDisabled},
     {"um_ev_croco_action_sheet_background", "sheet_bg", &Core::EventActionSheetData::SheetBackground},
     {"um_ev_croco_action_sheet_pressed", "bg_pressed", &Core::EventActionSheetData::BackgroundPressed},
     {"um_ev_croco_action_sheet_separator", "separator", &Core::EventActionSheetData::Separator},
 };
-
-// Every colour of the table from the event's own theme; the missing ones
-// are reported together ("<what>. has no values for: a,b") and give none.
-template <class Data, std::size_t N>
-std::optional<Data> ReadColours(const CrocoQuestController& controller, const CrocoQuestEvent& ev,
-                                const ThemeColour<Data> (&colours)[N], const char* what,
-                                void (*report)(const ICrocoEventParts&, std::string_view)) {
-    const Core::CommonEventThemesController* themes = controller.Services().Themes;
-    Data data;
-    std::string missing;
-    for (const ThemeColour<Data>& colour : colours) {
-        const auto found = themes ? themes->GetColor(ev.EventId(), colour.Key, false, false) : std::nullopt;
-        if (found) {
-            data.*colour.Field = Rgba{found->r, found->g, found->b, found->a};
-        } else {
-            missing += (missing.empty() ? "" : ",") + std::string(colour.ShortName);
-        }
-    }
-    if (!missing.empty()) {
-        report(ev, std::string(what) + ". has no values for: " + missing);
-        return std::nullopt;
-    }
-    return data;
-}
 
 } // namespace
 
@@ -97,8 +65,9 @@ std::optional<EventWinScreenData> SubControllerUi::GetWinScreenData(std::uint32_
     if (!ev || !ev->UsesSequence()) {
         return std::nullopt;
     }
-    return ReadColours(*_controller, *ev, WinScreenColours, "win screen",
-                       &CrocoQuestAnalytics::WinScreenDataError);
+    return Core::ReadThemeColours(
+        _controller->Services().Themes, eventId, WinScreenColours, "win screen",
+        [&ev](std::string_view message) { CrocoQuestAnalytics::WinScreenDataError(*ev, message); });
 }
 
 std::shared_ptr<const Core::EventActionSheetData> SubControllerUi::GetActionSheetData(std::uint32_t eventId) {
@@ -106,8 +75,9 @@ std::shared_ptr<const Core::EventActionSheetData> SubControllerUi::GetActionShee
     if (!ev || !ev->Bundle() || !ev->Bundle()->UseCustomActionSheet) {
         return nullptr;
     }
-    auto data = ReadColours(*_controller, *ev, ActionSheetColours, "action sheet",
-                            &CrocoQuestAnalytics::ActionSheetDataError);
+    auto data = Core::ReadThemeColours(
+        _controller->Services().Themes, eventId, ActionSheetColours, "action sheet",
+        [&ev](std::string_view message) { CrocoQuestAnalytics::ActionSheetDataError(*ev, message); });
     return data ? std::make_shared<const Core::EventActionSheetData>(*data) : nullptr;
 }
 
@@ -165,39 +135,10 @@ bool SubControllerUi::TryOpenEventScreen(CrocoQuestEvent& ev, bool fromWinScreen
     }
     _isOpenFromWinScreen = fromWinScreen;
     _isPreWinScreen = false;
-    return Opener(ev).TryOpen(
+    return Core::EventUiKit::TryOpenScreen<CrocoQuestEvent>(
+        Opener(ev), _controller->Services().Ui, SoundClick(), 1,
         [this](CrocoQuestEvent& shown, const std::string& where) {
             return OpenEventScreenInternal(shown, where);
-        },
-        [this](CrocoQuestEvent& shown, std::function<void()> onClosedManually) {
-            Core::SubControllerUi* ui = _controller->Services().Ui;
-            return ui && ui->ShowLoadingScreen(
-                             [click = SoundClick(), onClosedManually = std::move(onClosedManually)] {
-                                 click();
-                                 if (onClosedManually) {
-                                     onClosedManually();
-                                 }
-                             },
-                             shown.AnalyticsMeta());
-        },
-        [this](CrocoQuestEvent& shown, Core::Analytics::EventsAlertPopupType type,
-               std::function<void()> first, std::function<void()> second, const std::string& where,
-               bool useBack) {
-            Core::SubControllerUi* ui = _controller->Services().Ui;
-            const auto [overrideSorting, sortingIndex] = Sorting();
-            const auto clicked = [click = SoundClick()](std::function<void()> button) {
-                return [click, button = std::move(button)] {
-                    click();
-                    if (button) {
-                        button();
-                    }
-                };
-            };
-            return ui && ui->ShowAlertPopup(type, clicked(std::move(first)), clicked(std::move(second)),
-                                            Base::ParseEnum<Core::Analytics::OpenPlacement>(where).value_or(
-                                                Core::Analytics::OpenPlacement::ge_screen),
-                                            shown.AnalyticsMeta(), shown.Segment(), {}, overrideSorting,
-                                            sortingIndex + 1, useBack);
         },
         [this] {
             if (Core::SubControllerUi* ui = _controller->Services().Ui) {

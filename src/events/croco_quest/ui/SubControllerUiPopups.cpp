@@ -15,6 +15,7 @@
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonFinishPopupSettings.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
+#include "events/framework/ui/windows/EventUiKitScreenOpening.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <algorithm>
@@ -28,13 +29,11 @@ constexpr const char* StartScreenPlacement = "g_startscreen";
 } // namespace
 
 VaneUI::IWindowsManager* SubControllerUi::Windows() const {
-    Core::SubControllerUi* ui = _controller ? _controller->Services().Ui : nullptr;
-    return ui ? ui->GetWindowsManager() : nullptr;
+    return Core::EventUiKit::Windows(_controller ? _controller->Services().Ui : nullptr);
 }
 
 std::pair<bool, int> SubControllerUi::Sorting() const {
-    Core::SubControllerUi* ui = _controller ? _controller->Services().Ui : nullptr;
-    return ui ? ui->GetOverrideSettings() : std::pair<bool, int>{false, 0};
+    return Core::EventUiKit::Sorting(_controller ? _controller->Services().Ui : nullptr);
 }
 
 std::function<void()> SubControllerUi::SoundClick() const {
@@ -48,15 +47,7 @@ std::function<void()> SubControllerUi::SoundClick() const {
 }
 
 bool SubControllerUi::WithAnimation(bool animated, const std::function<bool()>& open) const {
-    Core::SubControllerUi* ui = _controller->Services().Ui;
-    if (!animated && ui) {
-        ui->SetOffIsAnimatedOnce();
-    }
-    const bool opened = open();
-    if (!animated && ui) {
-        ui->ResetIsAnimatedOnce();
-    }
-    return opened;
+    return Core::EventUiKit::WithAnimation(_controller->Services().Ui, animated, open);
 }
 
 bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {

@@ -6,6 +6,7 @@
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/framework/ui/widgets/EventUiKitCards.h"
 #include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
 #include "events/postcard/module/PostcardController.h"
@@ -87,23 +88,16 @@ PostcardFeatureWinScreenWidgets::GetPromoWidgetDataPair(PostcardEvent& ev) {
     auto content = std::make_shared<VanePromoWidgetContentData>(id, ContentHeight, false);
     content->Title = text("um_postcard_title");
     content->Text = text("um_postcard_promo_widget_text");
-    std::shared_ptr<VaneWidgetTimerData> timer;
     Core::SubControllerLocalization* frameworkTexts = controller->FrameworkTexts();
-    if (Localization::LocalizationControllerBase* app = frameworkTexts ? frameworkTexts->App() : nullptr) {
-        timer = std::make_shared<VaneWidgetTimerData>(
-            Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate()), app->shared_from_this());
-    }
+    auto timer = Core::EventUiKit::CardTimer(Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate()),
+                                             frameworkTexts ? frameworkTexts->App() : nullptr);
     auto button = std::make_shared<VaneWidgetButtonData>(
         text("um_postcard_to_event"),
         [this](const VaneAbstractWidgetControllerData& clicked) { OnClickPromoWidget(clicked); });
-    auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
-    analytics->WidgetShow = [this](const VaneAbstractWidgetControllerData& shown) {
-        OnPromoWidgetShow(shown);
-    };
-    return std::make_shared<VaneWidgetDataPair>(VaneWidgetDataPair{
-        card,
-        std::make_shared<VaneBaseWidgetData>(id, VaneWidgetContentDataPair{body, std::move(content)},
-                                             std::move(timer), std::move(button), std::move(analytics))});
+    return Core::EventUiKit::CardPair(
+        card, Core::EventUiKit::CardData(
+                  body, std::move(content), std::move(timer), std::move(button),
+                  [this](const VaneAbstractWidgetControllerData& shown) { OnPromoWidgetShow(shown); }));
 }
 
 std::shared_ptr<PostcardEvent>

@@ -119,11 +119,7 @@ GameObject* BuildWinContent(Engine::Transform* parent, std::function<PostcardCon
 
 void PostcardPromoWithGradientContent::DescribeCopy(
     Engine::CopyDescription<PostcardPromoWithGradientContent>& d) {
-    d.Base<Core::CommonPromoPopupWithGradientContent>()
-        .Field(&PostcardPromoWithGradientContent::_height)
-        .Reference(&PostcardPromoWithGradientContent::_background)
-        .Field(&PostcardPromoWithGradientContent::_backgroundColorKeyTop)
-        .Field(&PostcardPromoWithGradientContent::_themes);
+    d.Base<EventUiKitBackgroundContent>();
 }
 
 float PostcardPromoWithGradientContent::ShowAndGetHeight() {

@@ -5,6 +5,7 @@
 #include "engine/RectTransform.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientSettings.h"
+#include "events/framework/ui/popups/EventUiKitGradientContent.h"
 #include "events/framework/ui/widgets/AwardLookSprites.h"
 
 #include <cstdint>
@@ -46,43 +47,28 @@ void ColourContent(const Core::CommonEventThemesController* themes, std::uint32_
 // gradient and a frame in the event's theme colours. Colouring is all or
 // nothing: a content whose event lacks one of its colours keeps the
 // template's look; a promo also needs its frame's colour.
-template <class Base, bool NeedsFrame> class PostcardGradientContent final : public Base {
+template <class Base, bool NeedsFrame>
+class PostcardGradientContent final : public Core::EventUiKitGradientContent<Base, PostcardThemesSource> {
 public:
-    static void DescribeCopy(Engine::CopyDescription<PostcardGradientContent>& d) {
-        d.template Base<Base>()
-            .Field(&PostcardGradientContent::_height)
-            .Reference(&PostcardGradientContent::_gradient)
-            .Reference(&PostcardGradientContent::_frame)
-            .Field(&PostcardGradientContent::_colorKeyTop)
-            .Field(&PostcardGradientContent::_colorKeyBottom)
-            .Field(&PostcardGradientContent::_colorKeyFrame)
-            .Field(&PostcardGradientContent::_themes);
-    }
-
-    float _height = 156;
-    Engine::Handle<UiElements::UIGradient> _gradient;
-    Engine::Handle<Engine::Image> _frame;
-    std::string _colorKeyTop, _colorKeyBottom, _colorKeyFrame;
-    PostcardThemesSource _themes;
+    using Kit = Core::EventUiKitGradientContent<Base, PostcardThemesSource>;
+    static void DescribeCopy(Engine::CopyDescription<PostcardGradientContent>& d) { d.template Base<Kit>(); }
 
     float ShowAndGetHeight() override {
-        Detail::ColourContent(_themes ? _themes() : nullptr, this->EventId, _gradient.Get(), _frame.Get(),
-                              _colorKeyTop, _colorKeyBottom, _colorKeyFrame, NeedsFrame);
-        return _height;
+        Detail::ColourContent(this->_themes ? this->_themes() : nullptr, this->EventId, this->_gradient.Get(),
+                              this->_frame.Get(), this->_colorKeyTop, this->_colorKeyBottom,
+                              this->_colorKeyFrame, NeedsFrame);
+        return this->_height;
     }
 };
 
 using PostcardFinishContent = PostcardGradientContent<Core::CommonFinishPopupContent, false>;
 using PostcardPromoContent = PostcardGradientContent<Core::CommonPromoPopupContent, true>;
 
-class PostcardPromoWithGradientContent final : public Core::CommonPromoPopupWithGradientContent {
+class PostcardPromoWithGradientContent final
+    : public Core::EventUiKitBackgroundContent<Core::CommonPromoPopupWithGradientContent,
+                                               PostcardThemesSource> {
 public:
     static void DescribeCopy(Engine::CopyDescription<PostcardPromoWithGradientContent>& d);
-
-    float _height = 220;
-    Engine::Handle<Engine::Image> _background;
-    std::string _backgroundColorKeyTop;
-    PostcardThemesSource _themes;
 
     float ShowAndGetHeight() override;
 };

@@ -1,11 +1,11 @@
 #include "events/postcard/ui/SubControllerUi.h"
 
-#include "base/EnumNames.h"
 #include "core/runtime/CTime.h"
 #include "events/framework/api/EventActionSheetData.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/themes/ThemeColourTable.h"
+#include "events/framework/ui/windows/EventUiKitScreenOpening.h"
 #include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
 #include "events/postcard/module/PostcardController.h"
@@ -125,75 +125,28 @@ bool SubControllerUi::TryOpenEventScreen(PostcardEvent& ev, bool fromWinScreen,
         ui->SetCurrent(Constants::EventTypeId, ev.EventId());
     }
     _isOpenFromWinScreen = fromWinScreen;
-    return Opener(ev).TryOpen(
+    return Core::EventUiKit::TryOpenScreen<PostcardEvent>(
+        Opener(ev), ui, SoundClick(), 0,
         [this](PostcardEvent& shown, const std::string& where) {
             return OpenEventScreenInternal(shown, where);
-        },
-        [ui, click = SoundClick()](PostcardEvent& shown, std::function<void()> onClosedManually) {
-            return ui && ui->ShowLoadingScreen(
-                             [click, onClosedManually = std::move(onClosedManually)] {
-                                 click();
-                                 if (onClosedManually) {
-                                     onClosedManually();
-                                 }
-                             },
-                             shown.AnalyticsMeta());
-        },
-        [this, ui](PostcardEvent& shown, Core::Analytics::EventsAlertPopupType type,
-                   std::function<void()> first, std::function<void()> second, const std::string& where,
-                   bool useBack) {
-            const auto [overrideSorting, sortingIndex] = Sorting();
-            const auto clicked = [click = SoundClick()](std::function<void()> button) {
-                return [click, button = std::move(button)] {
-                    click();
-                    if (button) {
-                        button();
-                    }
-                };
-            };
-            return ui && ui->ShowAlertPopup(type, clicked(std::move(first)), clicked(std::move(second)),
-                                            Base::ParseEnum<Core::Analytics::OpenPlacement>(where).value_or(
-                                                Core::Analytics::OpenPlacement::ge_screen),
-                                            shown.AnalyticsMeta(), shown.Segment(), {}, overrideSorting,
-                                            sortingIndex, useBack);
         },
         [this] { OpenStartScreen(); }, placement);
 }
 
 SubControllerUi::ScreenOpener& SubControllerUi::Opener(PostcardEvent& ev) {
-    // Openers of events gone for good go, unless one still waits.
-    std::erase_if(_openers, [](const auto& entry) {
-        return entry.second->Opener.Ev().IsTerminated() && !entry.second->Opener.IsWaitOnLoadingScreen();
-    });
-    auto& held = _openers[ev.EventId()];
-    if (!held || &held->Opener.Ev() != &ev) {
-        held = std::make_unique<HeldOpener>(_controller->Processor().GetEvent(ev.EventId()));
-        held->Terminated =
-            ev.EventTerminated().Subscribe([opener = &held->Opener] { opener->OnTerminated(); });
-    }
-    return held->Opener;
+    return _openers.For(_controller->Processor().GetEvent(ev.EventId()));
 }
 
 VaneUI::IWindowsManager* SubControllerUi::Windows() const {
-    Core::SubControllerUi* ui = _controller ? _controller->CoreUi() : nullptr;
-    return ui ? ui->GetWindowsManager() : nullptr;
+    return Core::EventUiKit::Windows(_controller ? _controller->CoreUi() : nullptr);
 }
 
 std::pair<bool, int> SubControllerUi::Sorting() const {
-    Core::SubControllerUi* ui = _controller ? _controller->CoreUi() : nullptr;
-    return ui ? ui->GetOverrideSettings() : std::pair<bool, int>{false, 0};
+    return Core::EventUiKit::Sorting(_controller ? _controller->CoreUi() : nullptr);
 }
 
 bool SubControllerUi::WithAnimation(bool animated, const std::function<bool()>& open) const {
-    Core::SubControllerUi* ui = _controller->CoreUi();
-    if (!animated && ui) {
-        ui->SetOffIsAnimatedOnce();
-    }
-    const bool opened = open();
-    if (!animated && ui) {
-        ui->ResetIsAnimatedOnce();
-    }
-    return opened;
+    return Core::EventUiKit::WithAnimation(_controller->CoreUi(), animated, open);
 }
 
 IPostcardWindows::Action SubControllerUi::SoundClick() const {

@@ -146,16 +146,12 @@ private:
     // The prototype's component of a content template, held from its first use.
     template <class T> const T* Content(Engine::TemplateReference& held, const char* name);
     using ScreenOpener = Core::CommonEventScreenOpener<PostcardEvent>;
+    // The processor's instance of `ev` must be `ev`.
     ScreenOpener& Opener(PostcardEvent& ev);
 
     PostcardController* _controller = nullptr;
     ILevelPreviewController* _preview = nullptr;
-    struct HeldOpener {
-        explicit HeldOpener(std::shared_ptr<PostcardEvent> ev) : Opener(107, std::move(ev), "postcard") {}
-        ScreenOpener Opener;
-        Base::Subscription Terminated;
-    };
-    std::map<std::uint32_t, std::unique_ptr<HeldOpener>> _openers;
+    Core::CommonEventScreenOpeners<PostcardEvent> _openers{107, "postcard"};
     Engine::TemplateReference _promoContent;
     Engine::TemplateReference _promoWithGradientContent;
     Engine::TemplateReference _finishLoseContent;

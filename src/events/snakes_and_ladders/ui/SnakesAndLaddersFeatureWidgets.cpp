@@ -6,6 +6,7 @@
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/WinScreenWindows.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/framework/ui/widgets/EventUiKitCards.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
@@ -114,14 +115,10 @@ SnakesAndLaddersFeatureWidgets::GetProgressWidgetData(const std::shared_ptr<ISna
     auto id = std::make_shared<const VaneWidgetId>(templates.SystemId, Constants::Common::EventTypeId,
                                                    event->EventId());
     const Core::SubControllerUi* ui = _controller.Ui();
-    Localization::LocalizationControllerBase* app = ui ? ui->Localization().App() : nullptr;
-    std::shared_ptr<VaneWidgetTimerData> timer;
-    if (app) {
-        timer = std::make_shared<VaneWidgetTimerData>(
-            Extensions::DateTimeUnix::CoreDateTimeUnixExt::FromUnixTimestamp(
-                SnakesAndLaddersEventMetaDataExt::EndDate(event->MetaData())),
-            app->shared_from_this());
-    }
+    auto timer =
+        Core::EventUiKit::CardTimer(Extensions::DateTimeUnix::CoreDateTimeUnixExt::FromUnixTimestamp(
+                                        SnakesAndLaddersEventMetaDataExt::EndDate(event->MetaData())),
+                                    ui ? ui->Localization().App() : nullptr);
     const std::uint32_t eventId = event->EventId();
     auto button = std::make_shared<VaneWidgetButtonData>(
         std::function<std::string()>([this, eventId] {
@@ -148,13 +145,9 @@ SnakesAndLaddersFeatureWidgets::GetProgressWidgetData(const std::shared_ptr<ISna
             }
         }
     }
-    auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
-    analytics->WidgetShow = [this](const VaneAbstractWidgetControllerData& data) {
-        OnProgressWidgetShow(data);
-    };
-    return std::make_shared<VaneBaseWidgetData>(
-        id, VaneWidgetContentDataPair{templates.Content, std::move(content)}, std::move(timer),
-        std::move(button), std::move(analytics));
+    return Core::EventUiKit::CardData(
+        templates.Content, std::move(content), std::move(timer), std::move(button),
+        [this](const VaneAbstractWidgetControllerData& data) { OnProgressWidgetShow(data); });
 }
 
 ISnakesAndLaddersEvent*

@@ -3,9 +3,8 @@
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
+#include "events/framework/ui/widgets/EventUiKitCardContent.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRaceLine.h"
-#include "ui/windows/widgets/VaneAbstractWidgetContent.h"
-#include "ui/windows/widgets/VaneWidgetData.h"
 
 #include <memory>
 #include <vector>
@@ -25,20 +24,16 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 class ISnakesAndLaddersEvent;
 class SnakesAndLaddersWinScreenWidgetItem;
 
-struct SnakesAndLaddersWinScreenWidgetContentData : VaneUI::Widgets::VaneAbstractWidgetContentData {
-    SnakesAndLaddersWinScreenWidgetContentData(std::shared_ptr<const VaneUI::Widgets::VaneWidgetId> id,
-                                               std::weak_ptr<ISnakesAndLaddersEvent> ev)
-        : VaneAbstractWidgetContentData(std::move(id)), Ev(std::move(ev)) {}
+struct SnakesAndLaddersWinScreenWidgetContentData : Core::EventUiKitCardData<ISnakesAndLaddersEvent> {
+    using EventUiKitCardData::EventUiKitCardData;
 
-    // Not kept alive by the card.
-    std::weak_ptr<ISnakesAndLaddersEvent> Ev;
     // The theme's item backgrounds, when it has them.
     SnakesAndLaddersRaceLine::Colors Colors;
     // The opponents' badges; one at least for them to show.
     std::vector<std::shared_ptr<Engine::Sprite>> EnemyAdditionalVariants;
 };
 
-class SnakesAndLaddersWinScreenWidgetContent final : public VaneUI::Widgets::VaneAbstractWidgetContent {
+class SnakesAndLaddersWinScreenWidgetContent final : public Core::EventUiKitCardContent {
 public:
     static void DescribeCopy(Engine::CopyDescription<SnakesAndLaddersWinScreenWidgetContent>& d);
 
@@ -51,21 +46,14 @@ public:
     float _spaceBetweenItems = 0;
     float _spaceAroundFinish = 0;
 
-    bool IsInitialized() const override { return _isInitialized; }
-    UiElements::WidgetAnimationType AnimationType() const override { return _animationType; }
-    bool HasAnimation() const override { return false; }
-    bool IsNeedFocusForAnimation() const override { return false; }
     float GetContentHeight() const override;
     // False without the event, or when it has ended.
     bool OnInit(std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetContentData> data) override;
-    void OnSubscribe() override {}
-    void OnUnsubscribe() override {}
     // Lays the race out, follows the event's end and tells the event its
     // card was shown.
     void ShowLogic() override;
     void HideLogic() override { _terminated.Reset(); }
     void OnUnload() override { _terminated.Reset(); }
-    void OnOrientationChanged() override {}
 
     bool IsTerminated();
 
@@ -77,10 +65,8 @@ private:
     void ConfigureItems();
 
     std::shared_ptr<SnakesAndLaddersWinScreenWidgetContentData> _data;
-    bool _isInitialized = false;
     bool _isShown = false;
     bool _isTerminated = false;
-    UiElements::WidgetAnimationType _animationType = UiElements::WidgetAnimationType::Isolated;
     Base::Subscription _terminated;
 };
 

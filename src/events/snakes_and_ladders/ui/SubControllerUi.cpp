@@ -13,6 +13,7 @@
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
+#include "events/framework/ui/windows/EventUiKitScreenOpening.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
@@ -272,38 +273,18 @@ bool SubControllerUi::TryOpenEventScreen(SnakesAndLaddersEvent& ev, bool fromWin
 }
 
 bool SubControllerUi::OpenLoadingScreenInternal(SnakesAndLaddersEvent& ev, std::function<void()> onClose) {
-    Core::SubControllerUi* ui = FrameworkUi();
-    return ui && ui->ShowLoadingScreen(
-                     [click = ClickSound(), onClose = std::move(onClose)] {
-                         click();
-                         if (onClose) {
-                             onClose();
-                         }
-                     },
-                     ev.AnalyticsMeta());
+    return Core::EventUiKit::ShowLoadingScreen(FrameworkUi(), ClickSound(), std::move(onClose),
+                                               ev.AnalyticsMeta());
 }
 
 bool SubControllerUi::ShowAlertPopupInternal(SnakesAndLaddersEvent& ev,
                                              Core::Analytics::EventsAlertPopupType popupType,
                                              std::function<void()> onClick1, std::function<void()> onClick2,
                                              const std::string& placement, bool useBack) {
-    Core::SubControllerUi* ui = FrameworkUi();
-    if (!ui) {
-        return false;
-    }
-    const auto clicked = [click = ClickSound()](std::function<void()> button) {
-        return [click, button = std::move(button)] {
-            click();
-            if (button) {
-                button();
-            }
-        };
-    };
-    return ui->ShowAlertPopup(popupType, clicked(std::move(onClick1)), clicked(std::move(onClick2)),
-                              Base::ParseEnum<Core::Analytics::OpenPlacement>(placement).value_or(
-                                  Core::Analytics::OpenPlacement::ge_screen),
-                              ev.AnalyticsMeta(), ev.GetSegment(),
-                              SnakesAndLaddersAnalytics::GetStandardAdditions(ev), false, 0, useBack);
+    return Core::EventUiKit::ShowAlert(FrameworkUi(), ClickSound(), popupType, std::move(onClick1),
+                                       std::move(onClick2), placement, ev.AnalyticsMeta(), ev.GetSegment(),
+                                       {false, 0, SnakesAndLaddersAnalytics::GetStandardAdditions(ev)},
+                                       useBack);
 }
 
 std::optional<std::vector<std::uint8_t>> SubControllerUi::ResourceBytes(const SnakesAndLaddersEvent& ev,

@@ -6,6 +6,7 @@
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/LocalizationUtils.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/framework/ui/windows/EventUiKitScreenOpening.h"
 #include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalyticsSource.h"
 #include "events/water_sort/event/WaterSortEvent.h"
@@ -119,20 +120,11 @@ bool SubControllerUi::ShowAlertPopupInternal(IWaterSortEvent& ev, Core::Analytic
 }
 
 bool SubControllerUi::OpenLoadingScreenInternal(IWaterSortEvent& ev, std::function<void()> onClose) {
-    Core::SubControllerUi* ui = FrameworkUi();
     const WaterSortAnalyticsSource* reports = ev.Reports();
-    if (!ui || !reports) {
-        return false;
-    }
     SubControllerSounds& sounds = _controller->Sounds();
-    return ui->ShowLoadingScreen(
-        [&sounds, action = std::move(onClose)] {
-            sounds.SoundClick();
-            if (action) {
-                action();
-            }
-        },
-        reports->AnalyticsMeta());
+    return reports && Core::EventUiKit::ShowLoadingScreen(
+                          FrameworkUi(), [&sounds] { sounds.SoundClick(); }, std::move(onClose),
+                          reports->AnalyticsMeta());
 }
 
 void SubControllerUi::RequestShowPopup() {

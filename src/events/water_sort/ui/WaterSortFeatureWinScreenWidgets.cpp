@@ -8,6 +8,7 @@
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/WinScreenWindows.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/framework/ui/widgets/EventUiKitCards.h"
 #include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
@@ -193,19 +194,17 @@ WaterSortFeatureWinScreenWidgets::Card(const std::shared_ptr<IWaterSortEvent>& e
         return Base::Format(mask.empty() ? std::string_view("{0}/{1}") : std::string_view(mask), stage,
                             stages);
     };
-    auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
-    analytics->WidgetShow = [this](const VaneAbstractWidgetControllerData& data) {
-        IWaterSortEvent* found = EventOf(data);
-        if (const WaterSortAnalyticsSource* reports = found ? found->Reports() : nullptr) {
-            const auto position =
-                data.AnalyticsData ? static_cast<std::uint32_t>(data.AnalyticsData->WidgetPosition) : 0u;
-            WaterSortAnalytics::WidgetShow(*reports, WaterSortAnalytics::WidgetType::progress, position, -1,
-                                           false);
-        }
-    };
-    return std::make_shared<VaneBaseWidgetData>(
-        id, VaneWidgetContentDataPair{templates.Content, std::move(content)}, std::move(timer),
-        std::move(button), std::move(analytics));
+    return Core::EventUiKit::CardData(
+        templates.Content, std::move(content), std::move(timer), std::move(button),
+        [this](const VaneAbstractWidgetControllerData& data) {
+            IWaterSortEvent* found = EventOf(data);
+            if (const WaterSortAnalyticsSource* reports = found ? found->Reports() : nullptr) {
+                const auto position =
+                    data.AnalyticsData ? static_cast<std::uint32_t>(data.AnalyticsData->WidgetPosition) : 0u;
+                WaterSortAnalytics::WidgetShow(*reports, WaterSortAnalytics::WidgetType::progress, position,
+                                               -1, false);
+            }
+        });
 }
 
 IWaterSortEvent* WaterSortFeatureWinScreenWidgets::EventOf(

@@ -10,6 +10,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
+#include "events/framework/ui/popups/EventUiKitPopupParts.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/module/IWaterSortEvent.h"
 #include "events/water_sort/ui/SubControllerUi.h"
@@ -23,7 +24,6 @@ namespace {
 using Engine::Color;
 using Engine::GameObject;
 using Engine::RectTransform;
-using Localization::ProjectFontStyle;
 namespace P = Core::CommonPopupTemplateParts;
 
 constexpr Color IconColor = Color::FromBytes(0x3E, 0xA8, 0xE6);
@@ -55,21 +55,18 @@ GameObject* BuildPopup(Engine::Transform* parent) {
     auto* popup = root->AddComponent<WaterSortGetMoreMovesPopupController>();
     const P::Frame frame = P::MakeFrame(root, *popup);
     popup->_canvas = frame.Canvas;
-    RectTransform* title = P::TopBlock("Title", frame.Body, 28);
-    title->SetAnchoredPosition({0, -32});
-    popup->_title = P::Text(title, 22, P::TitleColor(), ProjectFontStyle::Title3Bold).Text;
+    const auto [title, titleText] = Core::EventUiKit::PopupTitle(frame.Body, 28);
+    popup->_title = titleText;
     RectTransform* content = P::TopBlock("Content", frame.Body, 172, 0);
     content->SetAnchoredPosition({0, -84});
     popup->_contentParent = content;
-    RectTransform* text = P::TopBlock("Text", frame.Body, 20);
+    const auto [text, textText] = Core::EventUiKit::PopupText("Text", frame.Body, 20);
     text->SetAnchoredPosition({0, -272});
-    popup->_text = P::Text(text, 16, P::TextColor(), ProjectFontStyle::BodyDefault).Text;
-    const auto play =
-        P::Button("PlayButton", frame.Body, {279, 50}, {0, 86}, P::ButtonFill(), P::ButtonText());
+    popup->_text = textText;
+    const auto play = Core::EventUiKit::MainButton("PlayButton", frame.Body, 86);
     popup->_playButton = play.Button;
     popup->_playText = play.Label;
-    const auto cancel =
-        P::Button("CancelButton", frame.Body, {279, 50}, {0, 24}, P::EmptyButtonFill(), P::ButtonFill());
+    const auto cancel = Core::EventUiKit::SecondButton("CancelButton", frame.Body);
     popup->_cancelButton = cancel.Button;
     popup->_cancelText = cancel.Label;
     auto* scaler = root->AddComponent<WaterSortGetMoreMovesPopupScaler>();

@@ -3,8 +3,7 @@
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
-#include "ui/windows/widgets/VaneAbstractWidgetContent.h"
-#include "ui/windows/widgets/VaneWidgetData.h"
+#include "events/framework/ui/widgets/EventUiKitCardContent.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,13 +19,9 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 
 class IWaterSortEvent;
 
-struct WaterSortWinScreenWidgetContentData : VaneUI::Widgets::VaneAbstractWidgetContentData {
-    WaterSortWinScreenWidgetContentData(std::shared_ptr<const VaneUI::Widgets::VaneWidgetId> id,
-                                        std::weak_ptr<IWaterSortEvent> ev)
-        : VaneAbstractWidgetContentData(std::move(id)), Ev(std::move(ev)) {}
+struct WaterSortWinScreenWidgetContentData : Core::EventUiKitCardData<IWaterSortEvent> {
+    using EventUiKitCardData::EventUiKitCardData;
 
-    // Not kept alive by the card.
-    std::weak_ptr<IWaterSortEvent> Ev;
     // The progress text of (stage, stages); empty: the bare numbers.
     std::function<std::string(std::uint32_t, std::uint32_t)> ProgressText;
 };
@@ -35,7 +30,7 @@ struct WaterSortWinScreenWidgetContentData : VaneUI::Widgets::VaneAbstractWidget
 // of the sequence's stages, as a bar and a text. It is drawn when shown and
 // again one frame later (a stage won in between shows); a terminated event
 // takes the card away at once, for good. Main thread.
-class WaterSortWinScreenWidgetContent final : public VaneUI::Widgets::VaneAbstractWidgetContent {
+class WaterSortWinScreenWidgetContent final : public Core::EventUiKitCardContent {
 public:
     static constexpr const char* TemplateName = "events_watersort.win_screen_widget";
     static void DescribeCopy(Engine::CopyDescription<WaterSortWinScreenWidgetContent>& d);
@@ -46,21 +41,12 @@ public:
     Engine::Handle<Engine::RectTransform> _progressBar;
     float _radius = 3;
 
-    bool IsInitialized() const override { return _isInitialized; }
-    UiElements::WidgetAnimationType AnimationType() const override {
-        return UiElements::WidgetAnimationType::Isolated;
-    }
-    bool HasAnimation() const override { return false; }
-    bool IsNeedFocusForAnimation() const override { return false; }
     float GetContentHeight() const override { return _contentHeight; }
     // False, hiding the card, without the event or once it is terminated.
     bool OnInit(std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetContentData> data) override;
-    void OnSubscribe() override {}
-    void OnUnsubscribe() override {}
     void ShowLogic() override;
     void HideLogic() override { _terminated.Reset(); }
     void OnUnload() override { _terminated.Reset(); }
-    void OnOrientationChanged() override {}
 
     // Draws the bar and the text from the event as it is now.
     void UpdateState();
@@ -74,7 +60,6 @@ private:
     void OnEventTerminated();
 
     std::shared_ptr<WaterSortWinScreenWidgetContentData> _data;
-    bool _isInitialized = false;
     bool _isTerminated = false;
     bool _redrawNextFrame = false;
     Base::Subscription _terminated;

@@ -23,6 +23,7 @@
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupVc.h"
 #include "events/croco_quest/ui/gallery/CrocoQuestGalleryCards.h"
 #include "events/framework/ui/banners/SimpleBannerHolder.h"
+#include "events/framework/ui/gallery/EventUiKitBannerPage.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "l10n/ArabicFixers.h"
@@ -350,12 +351,7 @@ protected:
 };
 
 CrocoQuestEventBanner* PlaceBanner(RectTransform* strip) {
-    Core::SimpleBannerHolder* holder = Core::SimpleBannerHolder::Make(strip);
-    holder->rectTransform()->Stretch();
-    holder->PreConfigure(335);
-    const TemplateTarget target{Utils::ScreenUtils::IsTablet() ? DeviceKind::Tablet : DeviceKind::Phone, {}};
-    GameObject* made = Instantiate(BannerTemplateName, holder->ContentParent(), target);
-    return made->GetComponent<CrocoQuestEventBanner>();
+    return Core::EventUiKit::PlaceBanner<CrocoQuestEventBanner>(strip, BannerTemplateName);
 }
 
 // A banner with no event behind it, shown in the view asked for, with

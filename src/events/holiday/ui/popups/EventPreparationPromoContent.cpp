@@ -10,14 +10,7 @@
 namespace Corvane::Tallyrun::Events::Preparation {
 
 void EventPreparationPromoContent::DescribeCopy(Engine::CopyDescription<EventPreparationPromoContent>& d) {
-    d.Base<Core::CommonPromoPopupContent>()
-        .Field(&EventPreparationPromoContent::_height)
-        .Reference(&EventPreparationPromoContent::_gradient)
-        .Reference(&EventPreparationPromoContent::_frame)
-        .Field(&EventPreparationPromoContent::_colorKeyTop)
-        .Field(&EventPreparationPromoContent::_colorKeyBottom)
-        .Field(&EventPreparationPromoContent::_colorKeyFrame)
-        .Field(&EventPreparationPromoContent::_themes);
+    d.Base<EventUiKitGradientContent>();
 }
 
 float EventPreparationPromoContent::ShowAndGetHeight() {

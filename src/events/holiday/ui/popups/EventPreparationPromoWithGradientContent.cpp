@@ -12,11 +12,7 @@ namespace Corvane::Tallyrun::Events::Preparation {
 
 void EventPreparationPromoWithGradientContent::DescribeCopy(
     Engine::CopyDescription<EventPreparationPromoWithGradientContent>& d) {
-    d.Base<Core::CommonPromoPopupWithGradientContent>()
-        .Field(&EventPreparationPromoWithGradientContent::_height)
-        .Reference(&EventPreparationPromoWithGradientContent::_background)
-        .Field(&EventPreparationPromoWithGradientContent::_backgroundColorKeyTop)
-        .Field(&EventPreparationPromoWithGradientContent::_themes);
+    d.Base<EventUiKitBackgroundContent>();
 }
 
 float EventPreparationPromoWithGradientContent::ShowAndGetHeight() {

@@ -2,13 +2,10 @@
 
 #include "engine/CopyDescription.h"
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientSettings.h"
+#include "events/framework/ui/popups/EventUiKitGradientContent.h"
 
 #include <functional>
-#include <string>
 
-namespace Corvane::Engine {
-class Image;
-}
 namespace Corvane::Tallyrun::Events::Core {
 class SubControllerThemes;
 }
@@ -17,16 +14,13 @@ namespace Corvane::Tallyrun::Events::Preparation {
 
 // The gradient promo popup's middle: a picture whose colour is the event's
 // Resources theme colour of `_backgroundColorKeyTop` (a missing key keeps
-// the template's).
-class EventPreparationPromoWithGradientContent final : public Core::CommonPromoPopupWithGradientContent {
+// the template's). `_themes`: the framework's themes; empty or null:
+// nothing is coloured.
+class EventPreparationPromoWithGradientContent final
+    : public Core::EventUiKitBackgroundContent<Core::CommonPromoPopupWithGradientContent,
+                                               std::function<Core::SubControllerThemes*()>> {
 public:
     static void DescribeCopy(Engine::CopyDescription<EventPreparationPromoWithGradientContent>& d);
-
-    float _height = 220;
-    Engine::Handle<Engine::Image> _background;
-    std::string _backgroundColorKeyTop;
-    // The framework's themes; empty or null: nothing is coloured.
-    std::function<Core::SubControllerThemes*()> _themes;
 
     float ShowAndGetHeight() override;
 };

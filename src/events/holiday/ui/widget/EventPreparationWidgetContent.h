@@ -3,8 +3,8 @@
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
 #include "engine/tween/Tween.h"
+#include "events/framework/ui/widgets/EventUiKitCardContent.h"
 #include "events/holiday/ui/widget/EventPreparationWidgetContentData.h"
-#include "ui/windows/widgets/VaneAbstractWidgetContent.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,7 +34,7 @@ enum class LevelsMode : std::uint8_t;
 // the card's button, which pulses and gets its badge, and the card resets to
 // the next stage or turns completed. A card whose event ended or went hides
 // itself. Main thread.
-class EventPreparationWidgetContent final : public VaneUI::Widgets::VaneAbstractWidgetContent {
+class EventPreparationWidgetContent final : public Core::EventUiKitCardContent {
 public:
     static void DescribeCopy(Engine::CopyDescription<EventPreparationWidgetContent>& d);
 
@@ -50,21 +50,13 @@ public:
     std::vector<Engine::Handle<Core::CommonEventsLocalizedTextText>> _localizedTextTexts;
     Engine::Handle<Core::CommonEventsThemedColorList> _commonEventsThemedColorList;
 
-    bool IsInitialized() const override { return _isInitialized; }
-    UiElements::WidgetAnimationType AnimationType() const override {
-        return UiElements::WidgetAnimationType::Isolated;
-    }
-    bool HasAnimation() const override { return _hasAnimation; }
     bool IsNeedFocusForAnimation() const override { return _hasAnimation; }
     float GetContentHeight() const override;
     // Throws InvalidCastException for data of another type.
     bool OnInit(std::shared_ptr<VaneUI::Widgets::VaneAbstractWidgetContentData> data) override;
-    void OnSubscribe() override {}
-    void OnUnsubscribe() override {}
     void ShowLogic() override;
     void HideLogic() override;
     void OnUnload() override;
-    void OnOrientationChanged() override {}
     // Without an animation to play, `onComplete` runs at once.
     void LaunchAnimation(std::function<void()> onComplete) override;
 
@@ -94,8 +86,6 @@ private:
 
     std::shared_ptr<EventPreparationWidgetContentData> _data;
     LevelsMode _levelsMode{};
-    bool _isInitialized = false;
-    bool _hasAnimation = false;
     bool _isTerminated = false;
     bool _isNewAwards = false;
     bool _isWidgetCompleted = false;

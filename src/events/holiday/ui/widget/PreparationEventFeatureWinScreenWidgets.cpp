@@ -6,6 +6,7 @@
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
+#include "events/framework/ui/widgets/EventUiKitCards.h"
 #include "events/holiday/analytics/EventPreparationAnalytics.h"
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/module/EventPreparationController.h"
@@ -132,12 +133,9 @@ PreparationEventFeatureWinScreenWidgets::Pair(PreparationEvent& event, WidgetTyp
         return nullptr;
     }
     const std::uint32_t eventId = event.EventId();
-    std::shared_ptr<VaneWidgetTimerData> timer;
-    if (Localization::LocalizationControllerBase* app = framework->Localization().App()) {
-        timer = std::make_shared<VaneWidgetTimerData>(
-            Core::Records::DateTimeExt::FromUnixTimestamp(event.Data().FinishTime()),
-            app->shared_from_this());
-    }
+    auto timer =
+        Core::EventUiKit::CardTimer(Core::Records::DateTimeExt::FromUnixTimestamp(event.Data().FinishTime()),
+                                    framework->Localization().App());
     const bool promo = type == WidgetType::promo;
     auto button = std::make_shared<VaneWidgetButtonData>(
         std::function<std::string()>(
@@ -145,15 +143,11 @@ PreparationEventFeatureWinScreenWidgets::Pair(PreparationEvent& event, WidgetTyp
         [this, promo](const VaneAbstractWidgetControllerData& data) {
             promo ? OnClickPromoWidget(data) : OnClickProgressWidget(data);
         });
-    auto analytics = std::make_shared<VaneWidgetAnalyticsData>();
-    analytics->WidgetShow = [this, promo](const VaneAbstractWidgetControllerData& data) {
-        promo ? OnPromoWidgetShow(data) : OnProgressWidgetShow(data);
-    };
-    auto id = content->Id;
-    auto data =
-        std::make_shared<VaneBaseWidgetData>(id, VaneWidgetContentDataPair{body, std::move(content)},
-                                             std::move(timer), std::move(button), std::move(analytics));
-    return std::make_shared<VaneWidgetDataPair>(VaneWidgetDataPair{card, std::move(data)});
+    return Core::EventUiKit::CardPair(
+        card, Core::EventUiKit::CardData(body, std::move(content), std::move(timer), std::move(button),
+                                         [this, promo](const VaneAbstractWidgetControllerData& data) {
+                                             promo ? OnPromoWidgetShow(data) : OnProgressWidgetShow(data);
+                                         }));
 }
 
 std::shared_ptr<VaneWidgetDataPair>

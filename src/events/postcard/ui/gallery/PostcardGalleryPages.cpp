@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "events/framework/bridges/SubControllerAwards.h"
 #include "events/framework/ui/banners/SimpleBannerHolder.h"
+#include "events/framework/ui/gallery/EventUiKitBannerPage.h"
 #include "events/framework/ui/gallery/EventsPopupSamples.h"
 #include "events/framework/ui/popups/CommonFinishPopupTemplates.h"
 #include "events/framework/ui/popups/CommonPromoPopupTemplates.h"
@@ -114,20 +115,7 @@ protected:
 };
 
 PostcardEventBanner* PlaceBanner(RectTransform* strip) {
-    Core::SimpleBannerHolder* holder = Core::SimpleBannerHolder::Make(strip);
-    holder->rectTransform()->Stretch();
-    holder->PreConfigure(335);
-    const TemplateTarget target{Utils::ScreenUtils::IsTablet() ? DeviceKind::Tablet : DeviceKind::Phone, {}};
-    GameObject* made = Instantiate(BannerTemplateName, holder->ContentParent(), target);
-    return made->GetComponent<PostcardEventBanner>();
-}
-
-void Write(const Handle<Core::CommonEventsLocalizedTextText>& field, const std::string& text) {
-    if (Core::CommonEventsLocalizedTextText* localized = field.Get()) {
-        if (TextComponent* shown = localized->_textField.Get()) {
-            shown->SetText(text);
-        }
-    }
+    return Core::EventUiKit::PlaceBanner<PostcardEventBanner>(strip, BannerTemplateName);
 }
 
 // A banner with no event behind it, coloured by its sample event's banner
@@ -142,9 +130,9 @@ void ShowBanner(PostcardEventBanner* banner, std::uint32_t eventId, PostcardPage
         gradients->_themes = [themes] { return themes; };
     }
     banner->Configure(*holder, eventId);
-    Write(banner->_localizedHeader, services.Text("um_postcard_banner_header"));
-    Write(banner->_localizedTitle, services.Text("um_postcard_title"));
-    Write(banner->_localizedButton, services.Text("um_postcard_banner_play"));
+    Core::EventUiKit::WriteText(banner->_localizedHeader, services.Text("um_postcard_banner_header"));
+    Core::EventUiKit::WriteText(banner->_localizedTitle, services.Text("um_postcard_title"));
+    Core::EventUiKit::WriteText(banner->_localizedButton, services.Text("um_postcard_banner_play"));
     if (Core::CommonUiTimer* countdown = banner->_timer.Get()) {
         countdown->StartTimer(Corvane::Core::CTime::Now().AddSeconds((2 * 24 + 5) * 3600 + 600), false);
     }

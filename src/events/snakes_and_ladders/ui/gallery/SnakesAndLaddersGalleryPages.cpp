@@ -7,7 +7,7 @@
 #include "engine/core/ScreenUtils.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/records/DateTimeExt.h"
-#include "events/framework/ui/banners/SimpleBannerHolder.h"
+#include "events/framework/ui/gallery/EventUiKitBannerPage.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/snakes_and_ladders/ui/ISnakesAndLaddersBannerEvent.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerTemplate.h"
@@ -68,47 +68,25 @@ private:
 };
 
 // The page's two races by event id, alive while it shows.
-using SampleEvents = std::map<std::uint32_t, std::shared_ptr<SampleEvent>>;
-
-void Write(const Handle<Core::CommonEventsLocalizedTextText>& field, const char* text) {
-    if (Core::CommonEventsLocalizedTextText* localized = field.Get()) {
-        localized->_textField.Get()->SetText(text);
-    }
-}
+using SampleEvents = Core::EventUiKit::SampleEvents<SampleEvent>;
 
 std::shared_ptr<SampleEvents> BuildBannerPage(const GalleryPageRun& run) {
     auto events = std::make_shared<SampleEvents>();
     const auto print = run.Printer();
     (*events)[1] = std::make_shared<SampleEvent>("active", false, print);
     (*events)[2] = std::make_shared<SampleEvent>("finished", true, print);
-    RegisterBanner([weak = std::weak_ptr<SampleEvents>(events)](
-                       std::uint32_t id) -> std::shared_ptr<ISnakesAndLaddersBannerEvent> {
-        const auto held = weak.lock();
-        const auto found = held ? held->find(id) : SampleEvents::iterator{};
-        return held && found != held->end() ? found->second : nullptr;
-    });
+    RegisterBanner(Core::EventUiKit::SampleLookup<ISnakesAndLaddersBannerEvent>(events));
 
     GameObject* page = PageCanvas("SnlBannerPage");
     RectTransform* root = Stretched("Root", page->transform());
     Fill(root, Color::FromBytes(0xF4, 0xF6, 0xFA));
-    const TemplateTarget target{Utils::ScreenUtils::IsTablet() ? DeviceKind::Tablet : DeviceKind::Phone, {}};
-    float top = -120;
-    for (const auto& [id, event] : *events) {
-        RectTransform* strip =
-            Placed(id == 1 ? "Active" : "Finished", root, {0.5f, 1}, {0.5f, 1}, {0, top}, {335, 110});
-        Core::SimpleBannerHolder* holder = Core::SimpleBannerHolder::Make(strip);
-        holder->rectTransform()->Stretch();
-        holder->PreConfigure(335);
-        GameObject* made = Instantiate(BannerTemplateName, holder->ContentParent(), target);
-        auto* banner = made->GetComponent<SnakesAndLaddersEventBanner>();
-        banner->Configure(*holder, id);
-        Write(banner->_localizedHeader, "Dice race");
-        Write(banner->_localizedTitle, "Snakes and ladders");
-        Write(banner->_localizedButton, "Play");
-        banner->Show({});
-        banner->Subscribe();
-        top -= 150;
-    }
+    Core::EventUiKit::PlaceSampleBanners<SnakesAndLaddersEventBanner>(
+        root, *events, BannerTemplateName, [](std::uint32_t id) { return id == 1 ? "Active" : "Finished"; },
+        [](SnakesAndLaddersEventBanner& banner) {
+            Core::EventUiKit::WriteText(banner._localizedHeader, "Dice race");
+            Core::EventUiKit::WriteText(banner._localizedTitle, "Snakes and ladders");
+            Core::EventUiKit::WriteText(banner._localizedButton, "Play");
+        });
     page->SetActive(true);
     return events;
 }

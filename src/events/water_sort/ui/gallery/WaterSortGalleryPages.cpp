@@ -7,7 +7,7 @@
 #include "engine/core/ScreenUtils.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/records/DateTimeExt.h"
-#include "events/framework/ui/banners/SimpleBannerHolder.h"
+#include "events/framework/ui/gallery/EventUiKitBannerPage.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/water_sort/ui/IWaterSortBannerEvent.h"
 #include "events/water_sort/ui/WaterSortBannerParts.h"
@@ -63,7 +63,7 @@ private:
 };
 
 // The page's two events by event id, alive while it shows.
-using SampleEvents = std::map<std::uint32_t, std::shared_ptr<SampleEvent>>;
+using SampleEvents = Core::EventUiKit::SampleEvents<SampleEvent>;
 
 // The gallery's texts in its language stand in for the event's bundle,
 // which the page lacks; the play button is sized to its text again.
@@ -88,34 +88,16 @@ std::shared_ptr<SampleEvents> BuildBannerPage(const GalleryPageRun& run) {
     const auto print = run.Printer();
     (*events)[1] = std::make_shared<SampleEvent>("active", false, print);
     (*events)[2] = std::make_shared<SampleEvent>("completed", true, print);
-    RegisterBannerView([weak = std::weak_ptr<SampleEvents>(events)](
-                           std::uint32_t id) -> std::shared_ptr<IWaterSortBannerEvent> {
-        const auto held = weak.lock();
-        const auto found = held ? held->find(id) : SampleEvents::iterator{};
-        return held && found != held->end() ? found->second : nullptr;
-    });
+    RegisterBannerView(Core::EventUiKit::SampleLookup<IWaterSortBannerEvent>(events));
 
     GameObject* page = PageCanvas("WsBannerPage");
     RectTransform* root = Stretched("Root", page->transform());
     Fill(root, Color::FromBytes(0xF4, 0xF6, 0xFA));
     // Mirrored in a right-to-left language, as the menu's strip is.
     root->gameObject()->AddComponent<Localization::TransformArabicFixer>();
-    const TemplateTarget target{Utils::ScreenUtils::IsTablet() ? DeviceKind::Tablet : DeviceKind::Phone, {}};
-    float top = -120;
-    for (const auto& [id, event] : *events) {
-        RectTransform* strip =
-            Placed(id == 1 ? "Active" : "Completed", root, {0.5f, 1}, {0.5f, 1}, {0, top}, {335, 110});
-        Core::SimpleBannerHolder* holder = Core::SimpleBannerHolder::Make(strip);
-        holder->rectTransform()->Stretch();
-        holder->PreConfigure(335);
-        GameObject* made = Instantiate(BannerViewName, holder->ContentParent(), target);
-        auto* banner = made->GetComponent<WaterSortEventBanner>();
-        banner->Configure(*holder, id);
-        Write(*banner, run.Texts.get());
-        banner->Show({});
-        banner->Subscribe();
-        top -= 150;
-    }
+    Core::EventUiKit::PlaceSampleBanners<WaterSortEventBanner>(
+        root, *events, BannerViewName, [](std::uint32_t id) { return id == 1 ? "Active" : "Completed"; },
+        [&run](WaterSortEventBanner& banner) { Write(banner, run.Texts.get()); });
     page->SetActive(true);
     return events;
 }
