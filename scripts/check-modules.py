@@ -17,7 +17,7 @@ A module is a folder of src/events/ other than the framework's own
   public/, ui/ and the other folders it offers modules);
 - a module's type id (the EventTypeId its folder declares) is written as a
   number in a C++ file under src/ outside that module's folder and its tool's
-  (src/events/tools/MODULE/), but for session/api/GameType.h, the game's
+  (src/tools/events/MODULE/), but for session/api/GameType.h, the game's
   table of game types (whose values are the type ids);
 - a test folder tests/events_NAME (or tests/events_NAME_ui) names no folder
   of src/events/.
@@ -109,7 +109,7 @@ def id_findings(root, ids_by_module):
         for n, line in enumerate(lines, 1):
             for m in number.finditer(line):
                 module = owner[m.group(1)]
-                if rel.startswith((f"{EVENTS}/{module}/", f"{EVENTS}/tools/{module}/")):
+                if rel.startswith((f"{EVENTS}/{module}/", f"src/tools/events/{module}/")):
                     continue
                 # A number is a type id where its line speaks of events, or
                 # where it is a case of a switch over an event's type; elsewhere

@@ -14,9 +14,9 @@ build=${2:-build/release}
 cd "$(dirname "$0")/.."
 bin=$build/src
 game=$bin/app/main/tallyrun
-events=$bin/events/tools/tallyrun-events
+events=$bin/tools/events/tallyrun-events
 for tool in "$game" "$events" "$bin/tournaments/tools/tallyrun-tournaments" \
-    "$bin/events/tools/snakes_and_ladders/tallyrun-snl" "$bin/events/tools/water_sort/tallyrun-watersort"; do
+    "$bin/tools/events/snakes_and_ladders/tallyrun-snl" "$bin/tools/events/water_sort/tallyrun-watersort"; do
     [ -x "$tool" ] || { echo "sample-events: $tool is not built (make build)" >&2; exit 1; }
 done
 [ ! -e "$out" ] || { echo "sample-events: $out exists; give an OUT without it" >&2; exit 2; }
@@ -30,8 +30,8 @@ trap 'rm -rf "$scratch"' EXIT
 # The water sort's and the board race's seeds each write a config with
 # their one event of id 1: the board race's goes through a folder of its
 # own and takes id 2.
-"$bin/events/tools/water_sort/tallyrun-watersort" seed "$out" --from tests/data/watersort
-"$bin/events/tools/snakes_and_ladders/tallyrun-snl" seed "$scratch/snl" --from tests/data/snl > /dev/null
+"$bin/tools/events/water_sort/tallyrun-watersort" seed "$out" --from tests/data/watersort
+"$bin/tools/events/snakes_and_ladders/tallyrun-snl" seed "$scratch/snl" --from tests/data/snl > /dev/null
 "$events" merge "$scratch/snl" --data-dir "$out" --id 2
 for fixture in holiday/scorepoints book/one_chapter croco/race3 postcard/two_cards; do
     "$events" install "tests/data/events/$fixture" --data-dir "$out" --start now

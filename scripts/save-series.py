@@ -175,7 +175,7 @@ class Kind:
 KINDS = {
     "ws": Kind("a water-sort level's pours and win", "sound WaterSortSelectFlask_1", "sound WaterSortWateringCan_1",
                "sound WaterSortWateringCan_1"),
-    "snl": Kind("the board race's five rolls", "sound events_snakes_and_ladders_dice_1", None, None),
+    "snl": Kind("the board race's five rolls", "sound events_snl_dice_1", None, None),
     "dc": Kind("a daily challenge day won", "scene Game", "scene Menu", "sound CupScreenAnimation"),
     "tn": Kind("a tournament game won", "scene Game", None, "sound Win"),
 }

@@ -4,8 +4,8 @@
 // dispatch of N configured books.
 #include "PersistentFolder.h"
 #include "core/utils/ApplicationUtils.h"
-#include "events/book_story/module/BookStorySavedData.h"
 #include "events/book_story/event/IBookWindows.h"
+#include "events/book_story/module/BookStorySavedData.h"
 #include "events/book_story/module/SubControllerProcessor.h"
 #include "fakes/events/FakePackagesDoor.h"
 #include "storage/serialization/GeneratedContainer.h"

@@ -10,9 +10,9 @@
 #include "engine/DeviceProfile.h"
 #include "engine/Gamehost.h"
 #include "events/framework/records/DateTimeExt.h"
-#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/enemies/SnakesAndLaddersEnemiesCreator.h"
 #include "events/snakes_and_ladders/enemies/SnakesAndLaddersEventEnemyController.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersProgressCreator.h"
 
 #include <benchmark/benchmark.h>

@@ -13,8 +13,8 @@
 #include "events/framework/bridges/SubControllerRewards.h"
 #include "events/framework/contract/EventInitializationData.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
-#include "events/snakes_and_ladders/module/SnakesAndLaddersEventDataProvider.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersEventDataProvider.h"
 #include "session/api/platform/NoRemoteConfig.h"
 
 #include <benchmark/benchmark.h>

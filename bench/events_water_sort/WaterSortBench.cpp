@@ -6,9 +6,9 @@
 
 #include "base/Random.h"
 #include "core/json/LimitedJson.h"
-#include "events/tools/water_sort/WaterSortAuthoring.h"
 #include "events/water_sort/game/WaterSortPourRules.h"
 #include "events/water_sort/game/WaterSortSolver.h"
+#include "tools/events/water_sort/WaterSortAuthoring.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

@@ -6,11 +6,11 @@
 #include "core/extensions/CoreDateTimeUnixExt.h"
 #include "core/runtime/CTime.h"
 #include "core/utils/ApplicationUtils.h"
-#include "events/water_sort/records/WaterSortEventLevelData.h"
-#include "events/water_sort/module/SubControllerCommonData.h"
 #include "events/water_sort/features/WaterSortFeatureAnyLevels.h"
 #include "events/water_sort/features/WaterSortFeatureNotifications.h"
+#include "events/water_sort/module/SubControllerCommonData.h"
 #include "events/water_sort/progress/WaterSortEventProgressController.h"
+#include "events/water_sort/records/WaterSortEventLevelData.h"
 
 #include <any>
 #include <benchmark/benchmark.h>

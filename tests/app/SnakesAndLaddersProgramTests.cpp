@@ -137,7 +137,7 @@ protected:
     static std::vector<std::string> RaceSounds(const Corvane::Tests::ProgramOutcome& outcome) {
         std::vector<std::string> sounds = Sounds(outcome);
         std::erase_if(sounds, [](const std::string& id) {
-            return !id.starts_with("events_snakes_and_ladders_") || !id.ends_with("_1");
+            return !id.starts_with("events_snl_") || !id.ends_with("_1");
         });
         return sounds;
     }
@@ -377,7 +377,7 @@ TEST_F(SnakesAndLaddersProgram, TheEventScreenRollsADieMovesThePieceAndGoesBackT
     // the back button after the walk.
     const std::string click = "UISecondaryButtonsPressed";
     const std::vector<std::string> sounds = Sounds(outcome);
-    const auto die = std::ranges::find(sounds, "events_snakes_and_ladders_dice_1");
+    const auto die = std::ranges::find(sounds, "events_snl_dice_1");
     ASSERT_NE(die, sounds.end()) << testing::PrintToString(sounds);
     EXPECT_EQ(std::vector<std::string>(sounds.begin(), die),
               (std::vector<std::string>{click, click, click, click, click}));
@@ -1161,12 +1161,12 @@ TEST_F(SnakesAndLaddersProgram, TheLastCellOpensTheWinPopupWhoseOkLeadsToTheStar
     EXPECT_NE(Find(closed, MainMenu + "Content/Buttons/Start/StartButton"), nullptr) << "the start screen";
     // The finish's sound once, as the third roll's walk ends on the last cell.
     const std::vector<std::string> sounds = RaceSounds(outcome);
-    const auto finishSound = std::ranges::find(sounds, "events_snakes_and_ladders_finish_1");
+    const auto finishSound = std::ranges::find(sounds, "events_snl_finish_1");
     ASSERT_NE(finishSound, sounds.end()) << ::testing::PrintToString(sounds);
-    EXPECT_EQ(std::ranges::count(sounds, "events_snakes_and_ladders_finish_1"), 1);
-    EXPECT_EQ(std::ranges::count(sounds.begin(), finishSound, "events_snakes_and_ladders_dice_1"), 3)
+    EXPECT_EQ(std::ranges::count(sounds, "events_snl_finish_1"), 1);
+    EXPECT_EQ(std::ranges::count(sounds.begin(), finishSound, "events_snl_dice_1"), 3)
         << ::testing::PrintToString(sounds);
-    EXPECT_EQ(std::ranges::count(finishSound, sounds.end(), "events_snakes_and_ladders_dice_1"), 0)
+    EXPECT_EQ(std::ranges::count(finishSound, sounds.end(), "events_snl_dice_1"), 0)
         << ::testing::PrintToString(sounds);
 }
 
@@ -1286,8 +1286,8 @@ TEST_F(SnakesAndLaddersProgram, ARollOntoARewardCellOpensTheRewardsPopupWithItsA
     // The die at the tap, a step a cell, the reward's as the piece comes
     // down onto its cell.
     EXPECT_EQ(RaceSounds(outcome),
-              (std::vector<std::string>{"events_snakes_and_ladders_dice_1", "events_snakes_and_ladders_step_1", "events_snakes_and_ladders_step_1",
-                                        "events_snakes_and_ladders_reward_1", "events_snakes_and_ladders_step_1"}));
+              (std::vector<std::string>{"events_snl_dice_1", "events_snl_step_1", "events_snl_step_1",
+                                        "events_snl_reward_1", "events_snl_step_1"}));
 }
 
 // A bundle whose tutorial asset names no page: the first opening still

@@ -396,7 +396,7 @@ TEST_F(WaterSortProgram, TheResultScreensStageCardIsDrawnOnTabletsAndInArabic) {
 }
 
 TEST_F(WaterSortProgram, TheRemoteSwitchKeepsTheModuleFromItsFiles) {
-    RemoteConfig(R"({"events_water_sort_enabled": 2})");
+    RemoteConfig(R"({"events_watersort_enabled": 2})");
     const auto outcome = Play("step 60\n");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_FALSE(std::filesystem::exists(ModuleFolder())) << "a disabled module opens no file";

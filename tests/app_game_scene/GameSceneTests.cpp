@@ -33,6 +33,15 @@ namespace {
 
 using Gameplay::Headless::HeadlessGame;
 
+// Where the croco quest's (106) and the holiday's (101) cards stand, as
+// their modules declare it; the other events' cards come after the avatars.
+std::shared_ptr<const EventModuleIdentities> CardPlaces() {
+    auto modules = std::make_shared<EventModuleIdentities>();
+    modules->Modules.push_back({.TypeId = 106, .CardPlace = EventCardPlace::BeforeAvatars});
+    modules->Modules.push_back({.TypeId = 101, .CardPlace = EventCardPlace::Late});
+    return modules;
+}
+
 constexpr const char* Seed = "00000000323";
 
 // A 9-wide board in Base64 with no adds: 'c' a closed 3, a digit an open cell.
@@ -169,6 +178,7 @@ protected:
         setup.Services.DisposeWinAdGate = [this] { parts->Log.emplace_back("dispose win ad gate"); };
         setup.Services.IsTablet = isTablet;
         setup.Services.EventsUi = eventsUi;
+        setup.Services.EventModules = CardPlaces();
         setup.Services.Rewarded = rewarded;
         setup.Services.Game.ScreenImprovements = endAnimation;
         setup.Services.Game.Sounds = sounds;

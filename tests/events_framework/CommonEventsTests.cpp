@@ -221,7 +221,7 @@ public:
 TEST(EventsSounds, AnEventsSoundsCarryItsMarkerOnceAndTheModulesSetStaysAsItIs) {
     auto sounds = std::make_shared<RecordingSounds>();
     const auto module = std::make_shared<const Sound::SoundEngineSettingsDynamic>(
-        std::vector<Sound::SoundModel>{{"events_snakes_and_ladders_step", 0, {}}, {"events_snakes_and_ladders_win", 0, {}}},
+        std::vector<Sound::SoundModel>{{"events_snl_step", 0, {}}, {"events_snl_win", 0, {}}},
         std::vector<Sound::MusicPlaylist>{}, 3);
     CommonEventSoundsControllerSimple simple(sounds);
     simple.Initialize("events_click");
@@ -230,16 +230,16 @@ TEST(EventsSounds, AnEventsSoundsCarryItsMarkerOnceAndTheModulesSetStaysAsItIs) 
     simple.AddSettings(12, module);
     simple.SoundClick();
     EXPECT_EQ(sounds->Log,
-              (std::vector<std::string>{"add events_snakes_and_ladders_step_12 events_snakes_and_ladders_win_12", "remove last",
-                                        "add events_snakes_and_ladders_step_12 events_snakes_and_ladders_win_12", "play events_click"}));
-    EXPECT_EQ(module->SoundsModels()[0].Id, "events_snakes_and_ladders_step");
+              (std::vector<std::string>{"add events_snl_step_12 events_snl_win_12", "remove last",
+                                        "add events_snl_step_12 events_snl_win_12", "play events_click"}));
+    EXPECT_EQ(module->SoundsModels()[0].Id, "events_snl_step");
     EXPECT_EQ(sounds->Registered.back()->Priority(), 3);
     simple.RemoveSettings(12);
     EXPECT_EQ(sounds->Log.back(), "remove last");
 
     CommonEventSoundsControllerParted parted(sounds);
     parted.AddSettings({12, 3}, module);
-    EXPECT_EQ(sounds->Log.back(), "add events_snakes_and_ladders_step_12_3 events_snakes_and_ladders_win_12_3");
+    EXPECT_EQ(sounds->Log.back(), "add events_snl_step_12_3 events_snl_win_12_3");
 }
 
 // A package's sound set: registered under the event's marker when it reads,

@@ -2,8 +2,8 @@
 
 #include "HolidayTestSupport.h"
 #include "core/utils/ApplicationUtils.h"
-#include "events/holiday/module/HolidaySavedData.h"
 #include "events/holiday/balance/BalanceController.h"
+#include "events/holiday/module/HolidaySavedData.h"
 #include "events/holiday/records/HolidaySerializers.h"
 #include "fakes/RecordingAnalytics.h"
 #include "fakes/events/FakeHolidayEvent.h"

@@ -8,6 +8,7 @@
 #include "events/framework/binding/EventsAdapterLevels.h"
 #include "events/framework/binding/EventsCoreWrapper.h"
 #include "events/framework/binding/PreparationWrapper.h"
+#include "events/holiday/module/HolidayIdentity.h"
 #include "fakes/FakeAdsManager.h"
 #include "fakes/FakeCoinsFacade.h"
 #include "fakes/FakeGameRecords.h"
@@ -57,6 +58,7 @@ protected:
         services.Coins = std::make_shared<Fakes::FakeCoinsFacade>();
         services.Ads = std::make_shared<Fakes::FakeAdsManager>();
         services.PersistentDirectory = dir / "persistent";
+        services.Modules.Modules = {HolidayIdentity()};
         services.LevelStart.PrepareGame = [this](GameType type,
                                                  const std::shared_ptr<Gameplay::IGameData>& data) {
             models->PrepareData(type, data ? data->SaveDataKey().value_or("") : "default");

@@ -3,12 +3,12 @@
 #include "core/runtime/CTime.h"
 #include "engine/Gamehost.h"
 #include "events/framework/records/DateTimeExt.h"
-#include "events/holiday/module/EventConfigDataController.h"
-#include "events/holiday/module/EventsDataController.h"
 #include "events/holiday/event/IHolidayWindows.h"
 #include "events/holiday/levels/SubControllerLevels.h"
-#include "events/holiday/packages/IHolidayShowRequests.h"
+#include "events/holiday/module/EventConfigDataController.h"
+#include "events/holiday/module/EventsDataController.h"
 #include "events/holiday/module/SubControllerProcessor.h"
+#include "events/holiday/packages/IHolidayShowRequests.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -19,8 +19,8 @@
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
-#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersSerializers.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenTemplate.h"
@@ -655,9 +655,9 @@ TEST_F(SnlRaceScreen, ARollPlaysTheDieThenTheRewardOrTheFinishSoundOnLanding) {
         std::string Landing; // "": none
     };
     const Case cases[] = {
-        {"onto a reward", 5, true, "events_snakes_and_ladders_reward_7"},
+        {"onto a reward", 5, true, "events_snl_reward_7"},
         {"onto a plain cell", 5, false, ""},
-        {"onto the last cell", 99, false, "events_snakes_and_ladders_finish_7"},
+        {"onto the last cell", 99, false, "events_snl_finish_7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -673,21 +673,21 @@ TEST_F(SnlRaceScreen, ARollPlaysTheDieThenTheRewardOrTheFinishSoundOnLanding) {
         ASSERT_NE(screen, nullptr);
         _sounds->Played.clear();
         screen->_rollButton->onClick().Invoke();
-        ASSERT_EQ(_sounds->Played, (Strings{"", "events_snakes_and_ladders_dice_7"})) << "the click, then the die";
+        ASSERT_EQ(_sounds->Played, (Strings{"", "events_snl_dice_7"})) << "the click, then the die";
         Frames(100);
         const auto walked = data.Progress->CellPosition - c.From;
         ASSERT_GE(walked, 1u);
         const auto landing = std::ranges::find_if(_sounds->Played, [](const std::string& id) {
-            return !id.empty() && id != "events_snakes_and_ladders_dice_7" && id != "events_snakes_and_ladders_step_7";
+            return !id.empty() && id != "events_snl_dice_7" && id != "events_snl_step_7";
         });
         EXPECT_EQ(landing == _sounds->Played.end() ? "" : *landing, c.Landing);
         EXPECT_EQ(std::ranges::count_if(_sounds->Played,
                                         [](const std::string& id) {
-                                            return id == "events_snakes_and_ladders_reward_7" || id == "events_snakes_and_ladders_finish_7";
+                                            return id == "events_snl_reward_7" || id == "events_snl_finish_7";
                                         }),
                   c.Landing.empty() ? 0 : 1);
         if (landing != _sounds->Played.end()) {
-            EXPECT_GE(std::count(_sounds->Played.begin(), landing, "events_snakes_and_ladders_step_7"),
+            EXPECT_GE(std::count(_sounds->Played.begin(), landing, "events_snl_step_7"),
                       static_cast<std::ptrdiff_t>(walked) - 1)
                 << "the landing sound comes as the walk ends";
         }

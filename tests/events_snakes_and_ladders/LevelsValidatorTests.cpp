@@ -1,14 +1,14 @@
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersMasterConfigEventExt.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersValidatorLevels.h"
-#include "events/tools/snakes_and_ladders/SnlContentTool.h"
-#include "events/tools/snakes_and_ladders/SnlFilePackages.h"
-#include "events/tools/snakes_and_ladders/SnlRecordNames.h"
 #include "events_snakes_and_ladders/SnlRecordFixtures.h"
 #include "fakes/RecordingAnalytics.h"
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "support/TempFiles.h"
+#include "tools/events/snakes_and_ladders/SnlContentTool.h"
+#include "tools/events/snakes_and_ladders/SnlFilePackages.h"
+#include "tools/events/snakes_and_ladders/SnlRecordNames.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

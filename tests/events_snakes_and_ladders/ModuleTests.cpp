@@ -1,5 +1,5 @@
-#include "events/framework/contract/EventsAdapters.h"
 #include "events/framework/common/SubControllerClient.h"
+#include "events/framework/contract/EventsAdapters.h"
 #include "events/framework/ui/banners/BannerRequestMeta.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersEventDataProvider.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"

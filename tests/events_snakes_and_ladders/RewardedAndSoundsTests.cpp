@@ -116,9 +116,9 @@ TEST(SnlSounds, EachSoundCarriesTheEventsMarker) {
     controller.SoundDice(3);
     controller.SoundClick();
     EXPECT_EQ(sounds->Played,
-              (std::vector<std::string>{"events_snakes_and_ladders_step_7", "events_snakes_and_ladders_mover_portal_start_7",
-                                        "events_snakes_and_ladders_mover_portal_finish_7", "events_snakes_and_ladders_mover_rope_12",
-                                        "events_snakes_and_ladders_dice_3", "click"}));
+              (std::vector<std::string>{"events_snl_step_7", "events_snl_mover_portal_start_7",
+                                        "events_snl_mover_portal_finish_7", "events_snl_mover_rope_12",
+                                        "events_snl_dice_3", "click"}));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
-#include "events/tools/snakes_and_ladders/SnlContentTool.h"
-#include "events/tools/snakes_and_ladders/SnlRace.h"
-#include "events/tools/snakes_and_ladders/SnlRecordNames.h"
-#include "events/tools/snakes_and_ladders/SnlSeed.h"
 #include "events_snakes_and_ladders/SnlRecordFixtures.h"
 #include "storage/serialization/GeneratedContainer.h"
 #include "support/TempFiles.h"
+#include "tools/events/snakes_and_ladders/SnlContentTool.h"
+#include "tools/events/snakes_and_ladders/SnlRace.h"
+#include "tools/events/snakes_and_ladders/SnlRecordNames.h"
+#include "tools/events/snakes_and_ladders/SnlSeed.h"
 
 #include <algorithm>
 #include <filesystem>

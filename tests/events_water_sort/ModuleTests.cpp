@@ -1,6 +1,6 @@
 #include "ModuleFixtures.h"
-#include "events/framework/contract/EventsAdapters.h"
 #include "events/framework/common/SubControllerClient.h"
+#include "events/framework/contract/EventsAdapters.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/module/WaterSortController.h"
 #include "fakes/FakeConfigController.h"
@@ -76,7 +76,7 @@ TEST_F(Module, TheRemoteSwitchEnablesTheModuleOnlyAtOne) {
         SCOPED_TRACE(c.name);
         config.Values = nlohmann::json::object();
         if (c.value) {
-            config.Values["events_water_sort_enabled"] = *c.value;
+            config.Values["events_watersort_enabled"] = *c.value;
         }
         fs::remove_all(ModuleFile(""));
         auto controller = Controller(c.byDefault);

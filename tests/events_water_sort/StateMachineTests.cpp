@@ -493,7 +493,7 @@ TEST_F(ControllerEvents, ConfiguredEventsRunAsOneListForTheFrameworkAndTheModule
     EXPECT_EQ(controller->Processor().Events().size(), 1u)
         << "a vanished configuration only marks it removed";
 
-    remote.Values["events_water_sort_enabled"] = 0;
+    remote.Values["events_watersort_enabled"] = 0;
     auto disabled = Controller();
     disabled->SetEvents(Configured(config));
     EXPECT_TRUE(disabled->Processor().Events().empty());

@@ -19,7 +19,7 @@ FOUND = [
     "layout src/events/beta/levels",
     "homes src/events/beta/controller",
     "top src/events/beta/BetaConstants.h",
-    "include src/events/beta/module/BetaController.cpp events/framework/common/SubControllerClient.h",
+    "include src/events/beta/module/BetaController.cpp events/framework/controller/SubControllerClient.h",
     "id src/app/Start.cpp 902",
     "tests tests/events_gamma",
 ]

@@ -1,9 +1,9 @@
 #include "events/book_story/event/BookStoryEvent.h"
 
-#include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/event/IBookEventTrackers.h"
 #include "events/book_story/event/IBookWindows.h"
+#include "events/book_story/module/BookStoryConstants.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/common/EventStateConfigParts.h"
 #include "events/framework/common/EventStateDates.h"

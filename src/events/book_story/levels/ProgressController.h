@@ -2,8 +2,8 @@
 
 #include "base/Subscription.h"
 #include "events/book_story/balance/BalanceController.h"
-#include "events/book_story/module/EventProgressDataController.h"
 #include "events/book_story/levels/LevelsStrategy.h"
+#include "events/book_story/module/EventProgressDataController.h"
 
 #include <cstdint>
 #include <memory>

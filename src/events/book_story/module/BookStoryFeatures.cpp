@@ -1,8 +1,8 @@
 #include "events/book_story/module/BookStoryFeatures.h"
 
-#include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/event/BookStoryEvent.h"
+#include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/module/IBookScreens.h"
 #include "events/book_story/module/SubControllerProcessor.h"
 #include "events/framework/links/EventDeeplink.h"

@@ -1,7 +1,7 @@
 #include "events/book_story/module/BookStorySavedData.h"
 
-#include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
+#include "events/book_story/module/BookStoryConstants.h"
 #include "events/framework/paths/PathFilesUtils.h"
 #include "storage/store/LocalStorage.h"
 

@@ -1,9 +1,9 @@
 #include "events/book_story/module/SubControllerProcessor.h"
 
 #include "core/runtime/CTime.h"
-#include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/event/IBookWindows.h"
+#include "events/book_story/module/BookStoryConstants.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/common/SharedBasesPackageChain.h"
 #include "events/framework/records/DateTimeExt.h"

@@ -1,7 +1,7 @@
 #include "events/book_story/ui/BookScreens.h"
 
-#include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/event/BookStoryEvent.h"
+#include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/LocalizationUtils.h"

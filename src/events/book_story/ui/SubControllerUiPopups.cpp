@@ -1,8 +1,8 @@
 #include "events/book_story/ui/SubControllerUiPopups.h"
 
-#include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/event/BookStoryEvent.h"
+#include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/book_story/packages/PackagesController.h"
 #include "events/book_story/ui/BookPopupContents.h"

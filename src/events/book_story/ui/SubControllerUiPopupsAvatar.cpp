@@ -1,6 +1,6 @@
 // The book screen's announcement of the book's avatar prize.
-#include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/event/BookStoryEvent.h"
+#include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/book_story/ui/SubControllerUi.h"
 #include "events/book_story/ui/SubControllerUiPopups.h"

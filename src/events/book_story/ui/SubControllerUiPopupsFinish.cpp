@@ -2,8 +2,8 @@
 // avatar reward.
 #include "engine/GameObject.h"
 #include "engine/TemplateReference.h"
-#include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/event/BookStoryEvent.h"
+#include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/book_story/packages/EventsBookStoryData.h"
 #include "events/book_story/ui/BookSliderSettings.h"

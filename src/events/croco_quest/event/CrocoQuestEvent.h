@@ -1,12 +1,12 @@
 #pragma once
 
-#include "events/croco_quest/module/CrocoQuestDataProviders.h"
 #include "events/croco_quest/event/CrocoQuestAwardsController.h"
 #include "events/croco_quest/event/CrocoQuestEventOnboardingController.h"
 #include "events/croco_quest/event/CrocoQuestEventStateController.h"
 #include "events/croco_quest/event/ICrocoEventParts.h"
 #include "events/croco_quest/event/ICrocoEventStateHost.h"
 #include "events/croco_quest/event/ICrocoWindows.h"
+#include "events/croco_quest/module/CrocoQuestDataProviders.h"
 #include "events/croco_quest/packages/CrocoQuestEventPackagesController.h"
 #include "events/croco_quest/packages/CrocoQuestEventPackagesRegistrar.h"
 #include "events/croco_quest/race/CrocoQuestEventNextTryTimer.h"

@@ -6,8 +6,8 @@
 #include "events/croco_quest/levels/CrocoQuestFeatureAnyLevels.h"
 #include "events/croco_quest/notifications/CrocoQuestFeatureNotifications.h"
 #include "events/framework/common/ModuleKitConfiguredEvents.h"
-#include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/common/SubControllerClient.h"
+#include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/packages/SubControllerPackages.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "base/Subscription.h"
+#include "events/croco_quest/levels/SubControllerLevels.h"
 #include "events/croco_quest/module/CrocoQuestControllerInitializationData.h"
 #include "events/croco_quest/module/CrocoQuestEventsProcessor.h"
 #include "events/croco_quest/module/CrocoQuestQuietScreens.h"
 #include "events/croco_quest/module/SubControllerCommonData.h"
-#include "events/croco_quest/levels/SubControllerLevels.h"
 #include "events/framework/common/ModuleKitInstanceSlot.h"
 #include "events/framework/common/ModuleKitPackagesDoor.h"
 #include "events/framework/contract/EventTypeControllerBase.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/croco_quest/module/SubControllerCommonData.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/croco_quest/module/SubControllerCommonData.h"
 #include "events/framework/common/ModuleKitEventsProcessor.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {

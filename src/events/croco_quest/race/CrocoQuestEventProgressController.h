@@ -2,8 +2,8 @@
 
 #include "base/Event.h"
 #include "base/Subscription.h"
-#include "events/croco_quest/module/CrocoQuestDataProviders.h"
 #include "events/croco_quest/event/ICrocoEventParts.h"
+#include "events/croco_quest/module/CrocoQuestDataProviders.h"
 #include "events/croco_quest/race/CrocoQuestEventNextTryTimer.h"
 #include "events/croco_quest/race/IRaceRandom.h"
 #include "events/framework/bridges/SubControllerRewards.h"

@@ -1,8 +1,8 @@
 #include "events/croco_quest/ui/CrocoQuestFeatureDeeplink.h"
 
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
-#include "events/croco_quest/module/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/croco_quest/module/CrocoQuestController.h"
 #include "events/croco_quest/ui/SubControllerUi.h"
 #include "events/framework/links/EventDeeplink.h"
 

@@ -1,7 +1,7 @@
 #include "events/croco_quest/ui/CrocoQuestFeaturePreWinScreenAnimation.h"
 
-#include "events/croco_quest/module/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/croco_quest/module/CrocoQuestController.h"
 #include "events/croco_quest/records/CrocoQuestEventData.h"
 #include "events/croco_quest/ui/SubControllerUi.h"
 

@@ -2,9 +2,9 @@
 
 #include "base/Subscription.h"
 #include "engine/TemplateReference.h"
+#include "events/croco_quest/ui/picture/CrocoQuestScreenScrollSettings.h"
 #include "events/croco_quest/ui/screen/CrocoQuestEventScreenOpener.h"
 #include "events/croco_quest/ui/screen/CrocoQuestEventScreenVc.h"
-#include "events/croco_quest/ui/picture/CrocoQuestScreenScrollSettings.h"
 #include "events/framework/contract/EventContractTypes.h"
 #include "events/framework/contract/EventTypeProviders.h"
 

@@ -2,8 +2,8 @@
 // each popup's opening and closing.
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "events/croco_quest/module/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/croco_quest/module/CrocoQuestController.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/croco_quest/ui/CrocoQuestFinishPopupContent.h"
 #include "events/croco_quest/ui/CrocoQuestPausePopupVc.h"

@@ -1,7 +1,7 @@
 // The reward popup of a won race: its pages and its opening.
 #include "engine/GameObject.h"
-#include "events/croco_quest/module/CrocoQuestController.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/croco_quest/module/CrocoQuestController.h"
 #include "events/croco_quest/packages/CrocoQuestEventAssets.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/croco_quest/ui/CrocoQuestRewardPagesTemplate.h"

@@ -28,8 +28,8 @@ std::shared_ptr<IEventSounds> PlaybackSounds();
 
 // Registers the sound set of each event (or each part of one) under ids
 // that carry the event's marker, so two events of a module can hold
-// different sounds under one name: "events_snakes_and_ladders_step" of event 12 plays as
-// "events_snakes_and_ladders_step_12". What is registered is a copy with the marked ids;
+// different sounds under one name: "events_snl_step" of event 12 plays as
+// "events_snl_step_12". What is registered is a copy with the marked ids;
 // the module's set is never changed, so registering it again gives the same
 // ids. `Key` is the event id, or (event id, part). Main thread.
 template <class Key> class CommonEventSoundsController {

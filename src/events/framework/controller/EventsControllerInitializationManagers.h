@@ -1,8 +1,8 @@
 #pragma once
 
 #include "events/framework/contract/EventTypeFeatures.h"
-#include "events/framework/contract/IEventTypeController.h"
 #include "events/framework/contract/EventsAdapters.h"
+#include "events/framework/contract/IEventTypeController.h"
 #include "events/framework/settings/EventCoreSettingsScriptable.h"
 
 #include <cstdint>

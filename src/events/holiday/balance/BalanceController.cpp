@@ -1,7 +1,7 @@
 #include "events/holiday/balance/BalanceController.h"
 
-#include "events/holiday/module/EventDataController.h"
 #include "events/holiday/analytics/EventPreparationAnalytics.h"
+#include "events/holiday/module/EventDataController.h"
 #include "events/holiday/module/HolidayBalance.h"
 
 #include <algorithm>

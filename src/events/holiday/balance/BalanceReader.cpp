@@ -1,10 +1,10 @@
 #include "events/holiday/balance/BalanceReader.h"
 
 #include "events/framework/common/SharedBasesBalanceReading.h"
-#include "events/holiday/module/EventDataController.h"
 #include "events/holiday/analytics/EventPreparationAnalytics.h"
-#include "events/holiday/module/HolidayBalance.h"
 #include "events/holiday/balance/PathHelper.h"
+#include "events/holiday/module/EventDataController.h"
+#include "events/holiday/module/HolidayBalance.h"
 #include "events/holiday/records/HolidaySerializers.h"
 
 #include <vector>

@@ -6,9 +6,9 @@
 #include "events/framework/common/EventStateDates.h"
 #include "events/framework/records/MasterConfigRules.h"
 #include "events/holiday/analytics/EventPreparationAnalytics.h"
-#include "events/holiday/module/HolidayBalance.h"
 #include "events/holiday/event/IHolidayEventTrackers.h"
 #include "events/holiday/event/IHolidayWindows.h"
+#include "events/holiday/module/HolidayBalance.h"
 
 #include <algorithm>
 

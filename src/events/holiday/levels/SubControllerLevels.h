@@ -1,8 +1,8 @@
 #pragma once
 
-#include "events/holiday/records/HolidayLevelData.h"
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/contract/EventTypeProviders.h"
+#include "events/holiday/records/HolidayLevelData.h"
 #include "storage/serialization/Dictionary.h"
 
 #include <cstdint>

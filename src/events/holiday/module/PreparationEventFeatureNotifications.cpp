@@ -2,8 +2,8 @@
 
 #include "events/framework/records/DateTimeExt.h"
 #include "events/holiday/event/PreparationEvent.h"
-#include "events/holiday/packages/PackagesController.h"
 #include "events/holiday/module/SubControllerProcessor.h"
+#include "events/holiday/packages/PackagesController.h"
 #include "events/holiday/strategies/FinishEventStrategy.h"
 #include "events/shared/ModuleKitReminders.h"
 

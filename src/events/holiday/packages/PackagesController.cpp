@@ -1,9 +1,9 @@
 #include "events/holiday/packages/PackagesController.h"
 
 #include "core/log/Logging.h"
+#include "events/holiday/analytics/EventPreparationAnalytics.h"
 #include "events/holiday/module/EventDataController.h"
 #include "events/holiday/module/EventPackagesDataController.h"
-#include "events/holiday/analytics/EventPreparationAnalytics.h"
 #include "events/holiday/module/FieldSettingsJson.h"
 #include "events/holiday/packages/PackageObjectsJson.h"
 #include "events/holiday/packages/PackagesValidator.h"

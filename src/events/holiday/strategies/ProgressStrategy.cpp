@@ -5,9 +5,9 @@
 #include "events/framework/analytics/LevelPlayInfoOf.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/holiday/analytics/EventPreparationAnalytics.h"
-#include "events/holiday/module/HolidayBalance.h"
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/levels/SubControllerLevels.h"
+#include "events/holiday/module/HolidayBalance.h"
 
 #include <algorithm>
 #include <limits>

@@ -236,7 +236,8 @@ AnalyticsParameters GetWidgetAdditions(const IPostcardEventParts& ev, WidgetType
 }
 
 std::string GetWaitText(const IPostcardEventParts& ev) {
-    return Analytics::WaitText(ev.Meta().HasFlag(PostcardEventFlags::ConditionsPassed), ev.Packages());
+    return Analytics::WaitText(ev.Meta().HasFlag(PostcardEventFlags::ConditionsPassed),
+                               ev.Packages().Shared());
 }
 
 std::string PackageTypeName(std::uint32_t packageType) {

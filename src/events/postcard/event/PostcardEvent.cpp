@@ -7,10 +7,10 @@
 #include "events/framework/common/CommonEventPackagesInitialSelector.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/records/MasterConfigRules.h"
-#include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
-#include "events/postcard/module/SubControllerCommonData.h"
+#include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/module/PostcardSavedData.h"
+#include "events/postcard/module/SubControllerCommonData.h"
 #include "events/postcard/packages/PostcardEventPackagesUpdatesPreparer.h"
 #include "events/postcard/records/PostcardBalanceChecks.h"
 

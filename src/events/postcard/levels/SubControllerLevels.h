@@ -1,8 +1,8 @@
 #pragma once
 
 #include "events/framework/common/ModuleKitLevels.h"
-#include "events/postcard/module/IPostcardEventParts.h"
 #include "events/postcard/event/PostcardEventOnboarding.h"
+#include "events/postcard/module/IPostcardEventParts.h"
 #include "events/postcard/progress/PostcardEventProgressController.h"
 
 #include <functional>

@@ -14,11 +14,29 @@ struct PostcardEventBundleData;
 
 // How far an event's four packages have come, and which of them the module
 // registered.
-struct PostcardPackagesState : Core::Analytics::ModuleSharedPackagesState {
+// The first nine are the shared state of the framework's reports
+// (ModuleSharedPackagesState, see Shared()); the struct stays flat so that
+// it is filled as one list.
+struct PostcardPackagesState {
+    bool BannerDownloaded = false;
+    bool ResourcesDownloaded = false;
+    bool LevelsDownloaded = false;
+    bool LocalizationDownloaded = false;
+    bool BannerValid = false;
+    bool ResourcesValid = false;
+    bool LevelsValid = false;
+    bool LocalizationValid = false;
+    bool AllValid = false;
     bool BannerRegistered = false;
     bool ResourcesRegistered = false;
     bool LocalizationRegistered = false;
     bool LevelsRegistered = false;
+
+    Core::Analytics::ModuleSharedPackagesState Shared() const {
+        return {BannerDownloaded, ResourcesDownloaded, LevelsDownloaded, LocalizationDownloaded,
+                BannerValid,      ResourcesValid,      LevelsValid,      LocalizationValid,
+                AllValid};
+    }
 };
 
 // The progress figures the reports read.

@@ -4,11 +4,11 @@
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/runtime/Runtime.h"
 #include "events/framework/common/ModuleKitConfiguredEvents.h"
-#include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/common/SubControllerClient.h"
+#include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/records/DateTimeExt.h"
-#include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/module/LegacyPostcardMapPackageMigration.h"
+#include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/notifications/PostcardFeatureNotifications.h"
 
 #include <algorithm>

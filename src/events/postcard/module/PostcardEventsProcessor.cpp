@@ -1,7 +1,7 @@
 #include "events/postcard/module/PostcardEventsProcessor.h"
 
-#include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
+#include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/validation/PostcardMasterConfigEventExt.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "events/framework/common/CommonEventsProcessorBase.h"
-#include "events/postcard/module/SubControllerCommonData.h"
 #include "events/postcard/event/PostcardEvent.h"
+#include "events/postcard/module/SubControllerCommonData.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "events/postcard/module/SubControllerCommonData.h"
 
-#include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
+#include "events/postcard/module/PostcardConstants.h"
 #include "events/shared/VersionCompare.h"
 
 #include <algorithm>

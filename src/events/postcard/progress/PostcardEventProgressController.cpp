@@ -1,8 +1,8 @@
 #include "events/postcard/progress/PostcardEventProgressController.h"
 
 #include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
+#include "events/postcard/module/PostcardConstants.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "base/Format.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
-#include "events/postcard/module/SubControllerCommonData.h"
 #include "events/postcard/module/PostcardSavedData.h"
+#include "events/postcard/module/SubControllerCommonData.h"
 #include "events/postcard/progress/PostcardEventProgressController.h"
 
 #include <algorithm>

@@ -6,9 +6,9 @@
 #include "events/framework/bridges/SubControllerAwards.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
+#include "events/postcard/event/PostcardEvent.h"
 #include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/module/PostcardController.h"
-#include "events/postcard/event/PostcardEvent.h"
 #include "l10n/themes/ThemeManager.h"
 
 namespace Corvane::Tallyrun::Events::Postcard {

@@ -5,10 +5,10 @@
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
-#include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
-#include "events/postcard/module/PostcardController.h"
 #include "events/postcard/event/PostcardEvent.h"
+#include "events/postcard/module/PostcardConstants.h"
+#include "events/postcard/module/PostcardController.h"
 #include "events/postcard/services/PostcardCommonSubControllerSounds.h"
 #include "events/postcard/ui/PostcardBannerGradients.h"
 

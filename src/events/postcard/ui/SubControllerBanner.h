@@ -1,8 +1,8 @@
 #pragma once
 
 #include "events/framework/contract/EventTypeProviders.h"
-#include "events/postcard/module/IPostcardEventParts.h"
 #include "events/postcard/event/IPostcardWindows.h"
+#include "events/postcard/module/IPostcardEventParts.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,8 +4,8 @@
 #include "events/framework/common/CommonEventPackagesUpdatesPreparer.h"
 #include "events/framework/common/EventStateConfig.h"
 #include "events/framework/records/MasterConfigRules.h"
-#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
 
 #include <vector>

@@ -1,11 +1,11 @@
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/links/EventNotificationIntent.h"
-#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/features/SnakesAndLaddersFeatureAnyLevels.h"
 #include "events/snakes_and_ladders/features/SnakesAndLaddersFeatureDeeplink.h"
 #include "events/snakes_and_ladders/features/SnakesAndLaddersFeatureNotifications.h"
 #include "events/snakes_and_ladders/features/SnakesAndLaddersReminders.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {

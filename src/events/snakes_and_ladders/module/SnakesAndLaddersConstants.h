@@ -101,14 +101,14 @@ inline constexpr std::string_view RollsNoPopupKey = "snl_rolls_no_popup";
 
 // Sound ids; the event's marker is appended when one plays.
 namespace Sounds {
-inline constexpr std::string_view Step = "events_snakes_and_ladders_step";
-inline constexpr std::string_view Reward = "events_snakes_and_ladders_reward";
-inline constexpr std::string_view Finish = "events_snakes_and_ladders_finish";
-inline constexpr std::string_view Dice = "events_snakes_and_ladders_dice";
-inline constexpr std::string_view GetDice = "events_snakes_and_ladders_get_dice";
-inline constexpr std::string_view MoverPortalStart = "events_snakes_and_ladders_mover_portal_start";
-inline constexpr std::string_view MoverPortalFinish = "events_snakes_and_ladders_mover_portal_finish";
-inline constexpr std::string_view MoverRope = "events_snakes_and_ladders_mover_rope";
+inline constexpr std::string_view Step = "events_snl_step";
+inline constexpr std::string_view Reward = "events_snl_reward";
+inline constexpr std::string_view Finish = "events_snl_finish";
+inline constexpr std::string_view Dice = "events_snl_dice";
+inline constexpr std::string_view GetDice = "events_snl_get_dice";
+inline constexpr std::string_view MoverPortalStart = "events_snl_mover_portal_start";
+inline constexpr std::string_view MoverPortalFinish = "events_snl_mover_portal_finish";
+inline constexpr std::string_view MoverRope = "events_snl_mover_rope";
 } // namespace Sounds
 
 namespace Analytics {

@@ -5,11 +5,11 @@
 #include "events/framework/common/SubControllerClient.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
-#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
-#include "events/snakes_and_ladders/module/SnakesAndLaddersEventDataProvider.h"
 #include "events/snakes_and_ladders/features/SnakesAndLaddersFeatureAnyLevels.h"
 #include "events/snakes_and_ladders/features/SnakesAndLaddersFeatureDeeplink.h"
 #include "events/snakes_and_ladders/features/SnakesAndLaddersFeatureNotifications.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersEventDataProvider.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {

@@ -1,8 +1,8 @@
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/ui/SubControllerUi.h"
-#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 
 // The controller's own events: how they are made and let go. A unit of its

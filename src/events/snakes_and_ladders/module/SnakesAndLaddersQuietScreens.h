@@ -1,8 +1,8 @@
 #pragma once
 
 #include "events/framework/common/ModuleKitQuietScreens.h"
-#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/module/ISnakesAndLaddersBanners.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 
 // The banner and screen answers until the module's screens come: no
 // banner listed, requests without a view, no title, no popup, no screen.

@@ -1,7 +1,7 @@
 #include "events/snakes_and_ladders/module/SubControllerCommonData.h"
 
-#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 
 #include <algorithm>
 #include <charconv>

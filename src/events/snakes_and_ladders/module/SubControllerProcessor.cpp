@@ -1,7 +1,7 @@
 #include "events/snakes_and_ladders/module/SubControllerProcessor.h"
 
-#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersEventMetaDataExt.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersMasterConfigEventExt.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "events/framework/common/CommonEventsProcessorBase.h"
-#include "events/snakes_and_ladders/module/SubControllerCommonData.h"
 #include "events/snakes_and_ladders/module/ISnakesAndLaddersEvent.h"
+#include "events/snakes_and_ladders/module/SubControllerCommonData.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "events/snakes_and_ladders/onboarding/SnakesAndLaddersEventOnboardingController.h"
 
-#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 
 #include <string>
 

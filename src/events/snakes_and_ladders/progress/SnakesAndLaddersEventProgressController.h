@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/Event.h"
-#include "events/snakes_and_ladders/records/SnakesAndLaddersEventLevelData.h"
 #include "events/snakes_and_ladders/enemies/SnakesAndLaddersEventEnemiesController.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersEventAwardsController.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersEventContext.h"
 #include "events/snakes_and_ladders/progress/SnakesAndLaddersEventRollsPatternController.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersEnemiesData.h"
+#include "events/snakes_and_ladders/records/SnakesAndLaddersEventLevelData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersRestartsData.h"
 
 #include <cstdint>

@@ -8,10 +8,10 @@ void SubControllerSounds::SoundMover(SnakesAndLaddersMoverType moverType, std::u
                                      std::uint32_t eventId) const {
     switch (moverType) {
     case SnakesAndLaddersMoverType::Rope:
-        Play("events_snakes_and_ladders_mover_rope", eventId);
+        Play("events_snl_mover_rope", eventId);
         return;
     case SnakesAndLaddersMoverType::Portal:
-        Play(part == 0 ? "events_snakes_and_ladders_mover_portal_start" : "events_snakes_and_ladders_mover_portal_finish", eventId);
+        Play(part == 0 ? "events_snl_mover_portal_start" : "events_snl_mover_portal_finish", eventId);
         return;
     }
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 
 // The module's sounds of one event, each played under the event's marker
-// ("events_snakes_and_ladders_step" of event 7 plays as "events_snakes_and_ladders_step_7"); the click
+// ("events_snl_step" of event 7 plays as "events_snl_step_7"); the click
 // carries none. Main thread.
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
@@ -17,11 +17,11 @@ public:
     explicit SubControllerSounds(std::shared_ptr<Core::IEventSounds> sounds = Core::PlaybackSounds())
         : CommonEventSoundsController(sounds), _playback(std::move(sounds)) {}
 
-    void SoundStep(std::uint32_t eventId) const { Play("events_snakes_and_ladders_step", eventId); }
-    void SoundReward(std::uint32_t eventId) const { Play("events_snakes_and_ladders_reward", eventId); }
-    void SoundFinish(std::uint32_t eventId) const { Play("events_snakes_and_ladders_finish", eventId); }
-    void SoundDice(std::uint32_t eventId) const { Play("events_snakes_and_ladders_dice", eventId); }
-    void SoundGetDice(std::uint32_t eventId) const { Play("events_snakes_and_ladders_get_dice", eventId); }
+    void SoundStep(std::uint32_t eventId) const { Play("events_snl_step", eventId); }
+    void SoundReward(std::uint32_t eventId) const { Play("events_snl_reward", eventId); }
+    void SoundFinish(std::uint32_t eventId) const { Play("events_snl_finish", eventId); }
+    void SoundDice(std::uint32_t eventId) const { Play("events_snl_dice", eventId); }
+    void SoundGetDice(std::uint32_t eventId) const { Play("events_snl_get_dice", eventId); }
     // A portal plays its start at part 0 and its finish otherwise; a type
     // that is neither portal nor rope plays nothing.
     void SoundMover(SnakesAndLaddersMoverType moverType, std::uint32_t part, std::uint32_t eventId) const;

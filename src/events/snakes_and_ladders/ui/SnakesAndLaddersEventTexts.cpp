@@ -1,8 +1,8 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventTexts.h"
 
 #include "events/framework/ui/themes/CommonEventThemesProviderScriptable.h"
-#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {

@@ -1,8 +1,8 @@
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersBundleValidators.h"
 
 #include "events/framework/common/PackageKitBundleChecks.h"
-#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 
 #include <utility>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "events/framework/common/CommonEventConfigParts.h"
 #include "events/framework/common/EventStateConfig.h"
 #include "events/framework/records/MasterConfigRules.h"
-#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 

@@ -1,8 +1,8 @@
 #include "events/water_sort/features/WaterSortFeatureDeeplink.h"
 
 #include "events/framework/links/EventDeeplink.h"
-#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/onboarding/WaterSortEventOnboardingController.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {

@@ -1,10 +1,10 @@
 #include "events/water_sort/levels/WaterSortEventLevelsProvider.h"
 
 #include "base/Format.h"
-#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/game/WaterSortPourRules.h"
 #include "events/water_sort/game/WaterSortValidationHelper.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/records/WaterSortSerializer.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "base/Random.h"
 #include "events/framework/analytics/AnalyticsEventMeta.h"
 #include "events/framework/common/ICommonEventPackages.h"
-#include "events/water_sort/module/WaterSortEventDataProvider.h"
 #include "events/water_sort/game/WaterSortFlaskColorsData.h"
+#include "events/water_sort/module/WaterSortEventDataProvider.h"
 #include "events/water_sort/progress/WaterSortEventProgressController.h"
 #include "events/water_sort/records/WaterSortLevelDataModel.h"
 

@@ -1,7 +1,7 @@
 #include "events/water_sort/module/SubControllerCommonData.h"
 
-#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 
 #include <string>
 

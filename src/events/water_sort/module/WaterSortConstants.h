@@ -13,7 +13,7 @@ inline constexpr std::uint32_t EventTypeId = 111;
 inline constexpr std::string_view ModuleVersion = "1.5.0";
 inline constexpr std::string_view ModuleDirectory = "com.corvane.events.watersort";
 // Remote switch: the module runs only when it reads exactly 1.
-inline constexpr std::string_view EnabledSwitch = "events_water_sort_enabled";
+inline constexpr std::string_view EnabledSwitch = "events_watersort_enabled";
 
 // Remote switches of the event's adverts, read at every request.
 inline constexpr std::string_view BannerEnabledSwitch = "ws_banner_enabled";

@@ -2,15 +2,15 @@
 
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "events/framework/common/ModuleKitConfiguredEvents.h"
-#include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/common/SubControllerClient.h"
+#include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/packages/SubControllerPackages.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
-#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalyticsSource.h"
 #include "events/water_sort/features/WaterSortFeatureAnyLevels.h"
 #include "events/water_sort/features/WaterSortFeatureDeeplink.h"
 #include "events/water_sort/features/WaterSortFeatureNotifications.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "events/water_sort/module/WaterSortConstants.h"
+#include "events/water_sort/game/WaterSortPourRules.h"
 #include "events/water_sort/module/WaterSortCommonDataProvider.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/module/WaterSortEventDataProvider.h"
 #include "events/water_sort/module/WaterSortFinishDataProvider.h"
-#include "events/water_sort/game/WaterSortPourRules.h"
 #include "events/water_sort/records/WaterSortSerializer.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "events/framework/common/ModuleKitEventsProcessor.h"
-#include "events/water_sort/module/WaterSortConstants.h"
-#include "events/water_sort/module/SubControllerCommonData.h"
 #include "events/water_sort/event/WaterSortEvent.h"
+#include "events/water_sort/module/SubControllerCommonData.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 

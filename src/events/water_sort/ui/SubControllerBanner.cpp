@@ -1,8 +1,8 @@
 #include "events/water_sort/ui/SubControllerBanner.h"
 
 #include "events/framework/ui/banners/BannerRequestMeta.h"
-#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/module/WaterSortBannerTemplate.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/module/WaterSortController.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {

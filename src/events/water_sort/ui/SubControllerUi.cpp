@@ -7,10 +7,10 @@
 #include "events/framework/ui/texts/LocalizationUtils.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/windows/EventUiKitScreenOpening.h"
-#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalyticsSource.h"
 #include "events/water_sort/event/WaterSortEvent.h"
 #include "events/water_sort/module/WaterSortBannerTemplate.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/module/WaterSortController.h"
 #include "l10n/ArabicSupport.h"
 

@@ -1,9 +1,9 @@
 #include "events/water_sort/validation/WaterSortValidatorLevels.h"
 
 #include "base/Format.h"
-#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/game/WaterSortValidationHelper.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 #include "events/water_sort/records/WaterSortSerializer.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {

@@ -5,11 +5,11 @@
 #include "core/log/Logging.h"
 #include "engine/core/ScreenUtils.h"
 #include "engine/image/TextureLoader.h"
-#include "events/holiday/records/HolidayLevelData.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/holiday/analytics/EventPreparationAnalytics.h"
 #include "events/holiday/module/EventPreparationController.h"
+#include "events/holiday/module/HolidayIdentity.h"
 #include "events/holiday/module/SubControllerProcessor.h"
 #include "events/holiday/ui/HolidayScreens.h"
 #include "events/holiday/ui/HolidayTemplates.h"
@@ -27,20 +27,6 @@
 
 namespace Corvane::Tallyrun::Events::Preparation {
 namespace {
-
-EventModuleIdentity HolidayIdentity() {
-    return {
-        .Game = Gameplay::GameType::PreparationForHoliday,
-        .Placement = GameStartPlacement::pfhScreen,
-        .LevelStart = EventLevelStart::DefaultGameUnlessLevel,
-        .CardPlace = EventCardPlace::Late,
-        // Every game's time, hints ({"Hint": count}) and score, won or lost.
-        .LevelEndDetails = [](const EventLevelEndFacts& facts) -> std::any {
-            return EventPreparationLevelAdditionalData{
-                facts.TimeSec, {{"Hint", std::to_string(facts.HintsUsed)}}, facts.Score};
-        },
-    };
-}
 
 // A missing or unreadable asset leaves every setting at its default.
 EventPreparationSettings ReadSettings(const std::filesystem::path& assets) {

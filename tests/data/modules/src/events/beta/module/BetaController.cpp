@@ -1,3 +1,3 @@
 #include "events/beta/BetaConstants.h"
 // #include "events/framework/binding/Commented.h"
-#include "events/framework/common/SubControllerClient.h"
+#include "events/framework/controller/SubControllerClient.h"

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "events/tools/ToolModule.h"
-
-namespace Corvane::Tallyrun::Events::Tools {
-
-inline constexpr ToolModule BookTool{103, "book", "book story"};
-
-} // namespace Corvane::Tallyrun::Events::Tools

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "events/tools/ToolModule.h"
-
-namespace Corvane::Tallyrun::Events::Tools {
-
-inline constexpr ToolModule CrocoTool{106, "croco", "croco quest"};
-
-} // namespace Corvane::Tallyrun::Events::Tools

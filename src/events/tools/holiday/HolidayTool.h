@@ -1,9 +1,0 @@
-#pragma once
-
-#include "events/tools/ToolModule.h"
-
-namespace Corvane::Tallyrun::Events::Tools {
-
-inline constexpr ToolModule HolidayTool{101, "holiday", "holiday"};
-
-} // namespace Corvane::Tallyrun::Events::Tools

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "events/tools/ToolModule.h"
-
-namespace Corvane::Tallyrun::Events::Tools {
-
-inline constexpr ToolModule PostcardTool{107, "postcard", "postcard"};
-
-} // namespace Corvane::Tallyrun::Events::Tools
