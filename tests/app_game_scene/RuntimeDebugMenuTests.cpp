@@ -18,6 +18,7 @@
 #include "engine/text/TextComponent.h"
 #include "game_ui/seeds/SeedView.h"
 #include "game_ui/window/GameWindowView.h"
+#include "game_ui/window/digits/DigitsPanelView.h"
 #include "game_ui/window/score/ScoreView.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"
@@ -295,9 +296,10 @@ bool SeedLabelColour(Engine::Pixel p) {
     return p.r > 160 && p.b > 160 && p.g < 90;
 }
 
-// The win screen's picture of the board shows the board only: the menu over
-// it and the seed label beside it stay on the screen but out of the picture.
-TEST(RuntimeDebugMenu, TheBoardPictureOfTheWinScreenLeavesTheMenuAndTheSeedLabelOut) {
+// The win screen's picture of the board shows the board only: the menu and
+// the digits strip over it and the seed label beside it stay on the screen
+// but out of the picture.
+TEST(RuntimeDebugMenu, TheBoardPictureOfTheWinScreenLeavesTheMenuTheStripAndTheSeedLabelOut) {
     for (const auto& [width, height] : {std::pair(375, 667), std::pair(768, 1024)}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         GameSceneRun run(width, height, "12955", {}, 0, MenuOn);
@@ -306,6 +308,12 @@ TEST(RuntimeDebugMenu, TheBoardPictureOfTheWinScreenLeavesTheMenuAndTheSeedLabel
             run.Window()->GetSeedView()->gameObject()->GetComponentInChildren<Engine::TextComponent>();
         ASSERT_NE(seedLabel, nullptr);
         seedLabel->SetColor(Engine::Color(1, 0, 1, 1));
+        GameUi::DigitsPanelView* strip = run.Window()->GetDigitsPanel();
+        ASSERT_NE(strip, nullptr);
+        strip->Show();
+        for (auto* digit : strip->gameObject()->GetComponentsInChildren<Engine::TextComponent>()) {
+            digit->SetColor(Engine::Color(1, 0, 1, 1));
+        }
         run.Frames(2);
         const Engine::RenderTarget& screen = run.Harness().target();
         const int onScreen = CountPixels(
@@ -338,6 +346,7 @@ TEST(RuntimeDebugMenu, TheBoardPictureOfTheWinScreenLeavesTheMenuAndTheSeedLabel
         EXPECT_TRUE(Menu(run)->gameObject()->activeSelf()) << "the menu is back for the next game";
         ASSERT_NE(run.Window(), nullptr);
         EXPECT_TRUE(run.Window()->GetSeedView()->gameObject()->activeSelf()) << "the seed label is back";
+        EXPECT_TRUE(strip->gameObject()->activeSelf()) << "the strip is back";
         const int digits = CountPixels(picture.width(), picture.height(), at,
                                        [](Engine::Pixel p) { return p.r < 77 && p.g < 77 && p.b < 77; });
         EXPECT_GT(digits, 20) << "the board's digits are in the picture";

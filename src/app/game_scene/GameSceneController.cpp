@@ -442,12 +442,14 @@ std::shared_ptr<Engine::Sprite> GameSceneController::TakeBoardPicture() {
             }
             data.MainCamera->SetClearFlags(Engine::CameraClearFlags::Depth);
         }
-        // The developer menu and a reaction still playing stand over the
-        // board; the picture shows the board only.
+        // The developer menu, a reaction still playing and the digits strip
+        // stand over the board; the picture shows the board only. Hiding the
+        // strip's object here does not lay the board out again (only its own
+        // Show and Hide do).
         std::vector<Engine::GameObject*> hidden;
         for (Engine::GameObject* over :
              {_debugMenu && _debugMenu->View() ? _debugMenu->View()->gameObject() : nullptr,
-              _parts->EmojiPopups()}) {
+              _parts->EmojiPopups(), _parts->DigitsStrip()}) {
             if (over && over->activeSelf()) {
                 over->SetActive(false);
                 hidden.push_back(over);

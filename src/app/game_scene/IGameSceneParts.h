@@ -156,6 +156,9 @@ public:
     virtual void DisposePairsOverlay() {}
     // The open game window's emoji reactions over the board; null without one.
     virtual Engine::GameObject* EmojiPopups() const { return nullptr; }
+    // The open game window's digits strip, which stands over the board's
+    // bottom rows while it shows; null without one.
+    virtual Engine::GameObject* DigitsStrip() const { return nullptr; }
 };
 
 } // namespace Corvane::Tallyrun::GameUi

@@ -68,6 +68,7 @@ public:
     void DebugMenuPlaced() override;
     std::function<void(std::int32_t)> UpdateScoreText() const override;
     Engine::GameObject* EmojiPopups() const override;
+    Engine::GameObject* DigitsStrip() const override;
     // The game window's view while it is on top, else null.
     GameWindowView* OpenGameWindowView() const;
 

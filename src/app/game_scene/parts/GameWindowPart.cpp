@@ -26,6 +26,7 @@
 #include "game_ui/window/GameWindowTemplate.h"
 #include "game_ui/window/GameWindowView.h"
 #include "game_ui/window/api/IGameScreenWidget.h"
+#include "game_ui/window/digits/DigitsPanelView.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "platform/ads/BannerRectHandler.h"
 #include "platform/ui/game_ads/AdsManagerTallyrun.h"
@@ -201,6 +202,12 @@ Engine::GameObject* GameScene::EmojiPopups() const {
     GameWindowView* view = OpenGameWindowView();
     EmojiPopupContainerView* popups = view ? view->GetEmojiContainer() : nullptr;
     return popups ? popups->gameObject() : nullptr;
+}
+
+Engine::GameObject* GameScene::DigitsStrip() const {
+    GameWindowView* view = OpenGameWindowView();
+    DigitsPanelView* strip = view ? view->GetDigitsPanel() : nullptr;
+    return strip ? strip->gameObject() : nullptr;
 }
 
 std::function<void(std::int32_t)> GameScene::UpdateScoreText() const {
