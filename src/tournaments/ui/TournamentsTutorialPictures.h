@@ -21,8 +21,8 @@ std::shared_ptr<Engine::Sprite> GreyCup();
 std::shared_ptr<Engine::Sprite> Sparkle();
 // A gold medal with a star, on two blue ribbons: a medal won.
 std::shared_ptr<Engine::Sprite> Medal();
-// Head and shoulders in grey on a pale ground filling the square: the
-// avatar to come while its own picture is not there.
+// Head and shoulders in grey on a pale ground filling the square: an
+// avatar prize while its own picture is not there.
 std::shared_ptr<Engine::Sprite> AvatarFigure();
 
 } // namespace Corvane::Tallyrun::Tournaments::TournamentsTutorialPictures

@@ -254,7 +254,7 @@ GameObject* BuildPromotion(Engine::Transform* parent, const Sizes& s) {
     popup->_avatarImage = Fill(container, Palette::Paper);
     popup->_avatarContainer = container;
     container->SetActive(false);
-    // The avatar to come, drawn, while its picture loads (and if it cannot).
+    // A drawn figure while the prize's picture loads (and if it cannot).
     GameObject* loader = Node("Loader", frame->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {132, 132});
     Fill(loader, Color::white())->SetSprite(TournamentsTutorialPictures::AvatarFigure());
     popup->_loader = loader;
