@@ -200,8 +200,9 @@ TEST_F(TournamentsProgram, APendingScoreOfASeededTournamentSurvivesARestart) {
 // The game won in a seeded tournament waits for the server: the result
 // card's total and the player's row on the total's board show the score with
 // it counted, marked as waiting, as the banner does; the best's board keeps
-// the player's best, marked as waiting too.
-TEST_F(TournamentsProgram, AWaitingGameCountsInTheResultCardsTotalAndThePlayersRows) {
+// the player's best, marked as waiting too. The podium over the boards says
+// the same of the player's place, after the restart as before it.
+TEST_F(TournamentsProgram, AWaitingGameCountsInTheResultCardsTotalThePlayersRowsAndThePodium) {
     ASSERT_EQ(RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"seed", data.string()}).ExitCode, 0);
     const fs::path result = dir.Path() / "result.json";
     ASSERT_EQ(Play(WinFirstGame + "tree " + result.string() + "\n").ExitCode, 0);
@@ -233,6 +234,7 @@ TEST_F(TournamentsProgram, AWaitingGameCountsInTheResultCardsTotalAndThePlayersR
         "WindowsCanvas/MainMenuView(Clone)/Content/Banners/BannerStrip/Viewport/Content/"
         "TournamentBanner/TournamentsBanner/TournamentsBannerView(Clone)";
     const std::string screen = "WindowsCanvas/TournamentsLeaderboards(Clone)/";
+    const fs::path totals = dir.Path() / "totals.json";
     const fs::path boards = dir.Path() / "boards.json";
     // The first opening's tutorial, three pages to its end; then the best's
     // tab makes its page beside the total's.
@@ -240,10 +242,23 @@ TEST_F(TournamentsProgram, AWaitingGameCountsInTheResultCardsTotalAndThePlayersR
     for (int page = 0; page < 3; ++page) {
         tutorial += "press WindowsCanvas/TournamentsTutorialPopUp(Clone)/Card/Button\nstep 40\n";
     }
-    ASSERT_EQ(Play("step 300\npress " + banner + "\nstep 200\n" + tutorial + "press " + screen +
-                   "Top/Tabs/Panel/Items/Tab(Clone)[1]\nstep 100\ntree " + boards.string() + "\n")
+    ASSERT_EQ(Play("step 300\npress " + banner + "\nstep 200\n" + tutorial + "tree " + totals.string() +
+                   "\npress " + screen + "Top/Tabs/Panel/Items/Tab(Clone)[1]\nstep 100\ntree " +
+                   boards.string() + "\n")
                   .ExitCode,
               0);
+    // The player's place on the podium, whichever of the three it is.
+    const auto podiumScore = [&](const nlohmann::json& tree) {
+        for (const char* place : {"Gold", "Silver", "Bronze"}) {
+            const std::string shownAt = screen + "Top/Prizes/" + place + "/";
+            if (textAt(tree, shownAt + "Name") == "You") {
+                return textAt(tree, shownAt + "Score");
+            }
+        }
+        return std::string("(not on the podium)");
+    };
+    EXPECT_EQ(podiumScore(Corvane::Tallyrun::Testing::ReadJson(totals)),
+              grouped(1500 + waiting) + " (waiting)");
     // The player's row on each board, in the strip's order: the total's,
     // then the best's.
     const nlohmann::json shown = Corvane::Tallyrun::Testing::ReadJson(boards);
@@ -260,6 +275,7 @@ TEST_F(TournamentsProgram, AWaitingGameCountsInTheResultCardsTotalAndThePlayersR
     EXPECT_EQ(rows[0], grouped(1500 + waiting) + " (waiting)");
     EXPECT_TRUE(rows[1].ends_with(" (waiting)")) << rows[1];
     EXPECT_NE(rows[1], rows[0]) << "the best's board counts no sum";
+    EXPECT_EQ(podiumScore(shown), rows[1]) << "the best's podium as its row";
 }
 
 // A running tournament as a server answers for the player, at the device's

@@ -21,6 +21,9 @@
 #include "fakes/FakePlayerAvatars.h"
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/RecordingAnalytics.h"
+#include "l10n/L10nTestSupport.h"
+#include "l10n/LocalizationControllerBase.h"
+#include "l10n/LocalizationTextFileProvider.h"
 #include "storage/store/LocalStorage.h"
 #include "support/TempFiles.h"
 #include "tournaments/backend/TimeStampController.h"
@@ -886,6 +889,62 @@ TEST_F(LeaderboardsScreenWithUi, ThePrizeStripShowsTheOpenBoardsFirstThree) {
     Harness.Step(2);
     EXPECT_EQ(score(0), "4000") << "the best scores";
     EXPECT_TRUE(prizes->Place(1)->IsPlayer());
+}
+
+// While a game waits for the server the player's podium place reads as the
+// player's row does: the total with the game counted, marked as waiting, the
+// best as it stands, marked too. The reply that counts the game comes while
+// the boards are open: both read the counted score alone.
+TEST_F(LeaderboardsScreenWithUi, ThePlayersPodiumPlaceAndRowShowAWaitingGameUntilAReplyCountsIt) {
+    Start();
+    auto provider = std::make_shared<Localization::LocalizationTextFileProvider>(
+        Localization::Testing::FilesOf(
+            {Localization::Testing::JsonFile("en", {{"tournaments_score_waiting", "{0} (waiting)"}}, true,
+                                             false, {Localization::Testing::Lang("en")})},
+            false),
+        nullptr, nullptr, nullptr);
+    provider->Initialize();
+    Services.Localization = std::make_shared<Localization::LocalizationControllerBase>(provider);
+    Services.Localization->Initialize();
+    Make(2, 1);
+    Event->Data.Progress().PendingScore = 2;
+    Open();
+    auto* prizes = View->_prizesContainer.Get();
+    ASSERT_NE(prizes, nullptr);
+    const auto shown = [&](int tab) {
+        std::string row = "(no row)";
+        for (auto* entry : View->Pages()[static_cast<std::size_t>(tab)]
+                               .Get()
+                               ->gameObject()
+                               ->GetComponentsInChildren<UI::LeaderboardPlayerEntryView>()) {
+            if (entry->UserInfo() && entry->UserInfo()->IsPlayer()) {
+                row = entry->transform()->Find("Score")->GetComponent<Engine::TextComponent>()->text();
+            }
+        }
+        if (!prizes->Place(1)->IsPlayer()) {
+            return "(the player left silver) | " + row;
+        }
+        return prizes->Place(1)->Root()->Find("Score")->GetComponent<Engine::TextComponent>()->text() +
+               " | " + row;
+    };
+    EXPECT_EQ(shown(0), "8,999 (waiting) | 8,999 (waiting)") << "8,997 and the game's 2, below the first";
+    View->OnTabClicked(1);
+    Harness.Step(2);
+    EXPECT_EQ(shown(1), "3,999 (waiting) | 3,999 (waiting)") << "the best counts no sum";
+    // The server's reply counts the game: 8,999 on the total's board.
+    TournamentsResponseTournamentData counted = Reply(2, 1, 40, 0);
+    counted.Scores[1].Ts += 2;
+    Event->Data.Progress().PendingScore = 0;
+    Event->UpdateWithResponse(&counted, true);
+    for (int tab : {0, 1}) {
+        View->Pages()[static_cast<std::size_t>(tab)].Get()->OnLeaderboardUpdated(
+            1, Event->GetPlayerRank(tab), Event->Leaderboards[static_cast<std::size_t>(tab)]);
+    }
+    Harness.Step(120, 1.0f / 60);
+    EXPECT_EQ(shown(1), "3999 | 3,999");
+    View->OnTabClicked(0);
+    Harness.Step(120, 1.0f / 60);
+    EXPECT_EQ(shown(0), "8999 | 8,999");
 }
 
 // A failed refresh while the window is the active one: the fail popup at

@@ -55,9 +55,26 @@ float Star(float x, float y, float cx, float cy, float r, float inner) {
     return std::hypot(dx, dy) * (side < 0 ? -1.0f : 1.0f);
 }
 
-// Each shape outlined in the edge colour and filled gold, painted in order
-// over a clear ground.
-std::shared_ptr<Engine::Sprite> Paint(const std::vector<Shape>& shapes) {
+// The distance to the segment from (ax, ay) to (bx, by), less `r`.
+float Capsule(float x, float y, float ax, float ay, float bx, float by, float r) {
+    const float px = x - ax;
+    const float py = y - ay;
+    const float dx = bx - ax;
+    const float dy = by - ay;
+    const float h = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    return std::hypot(px - dx * h, py - dy * h) - r;
+}
+
+// A shape filled in `fill` inside an outline of `edge`, `outline` wide.
+struct Layer {
+    Shape Distance;
+    Engine::Color Fill;
+    Engine::Color Edge;
+    float Outline = 0;
+};
+
+// The layers painted in order over a clear ground.
+std::shared_ptr<Engine::Sprite> PaintLayers(const std::vector<Layer>& layers) {
     std::vector<Engine::Color> pixels(static_cast<std::size_t>(Size * Size), Engine::Color(0, 0, 0, 0));
     const auto over = [](Engine::Color& below, Engine::Color colour, float coverage) {
         const float a = coverage + below.a * (1 - coverage);
@@ -69,13 +86,13 @@ std::shared_ptr<Engine::Sprite> Paint(const std::vector<Shape>& shapes) {
         };
         below = Engine::Color(mix(colour.r, below.r), mix(colour.g, below.g), mix(colour.b, below.b), a);
     };
-    for (const Shape& shape : shapes) {
+    for (const Layer& layer : layers) {
         for (int y = 0; y < Size; ++y) {
             for (int x = 0; x < Size; ++x) {
-                const float d = shape(x + 0.5f, y + 0.5f);
+                const float d = layer.Distance(x + 0.5f, y + 0.5f);
                 Engine::Color& pixel = pixels[static_cast<std::size_t>(y * Size + x)];
-                over(pixel, Edge, std::clamp(0.5f - d, 0.0f, 1.0f));
-                over(pixel, Gold, std::clamp(0.5f - (d + Outline), 0.0f, 1.0f));
+                over(pixel, layer.Edge, std::clamp(0.5f - d, 0.0f, 1.0f));
+                over(pixel, layer.Fill, std::clamp(0.5f - (d + layer.Outline), 0.0f, 1.0f));
             }
         }
     }
@@ -91,6 +108,28 @@ std::shared_ptr<Engine::Sprite> Paint(const std::vector<Shape>& shapes) {
     return Engine::Sprite::Create(std::move(texture), {0, 0, Size, Size});
 }
 
+// Each shape outlined in the edge colour and filled gold.
+std::shared_ptr<Engine::Sprite> Paint(const std::vector<Shape>& shapes, Engine::Color fill = Gold,
+                                      Engine::Color edge = Edge) {
+    std::vector<Layer> layers;
+    for (const Shape& shape : shapes) {
+        layers.push_back({shape, fill, edge, Outline});
+    }
+    return PaintLayers(layers);
+}
+
+float CupShape(float x, float y) {
+    const float bowl = std::max(Circle(x, y, 64, 30, 40), 16 - y);
+    const float left = std::max(std::fabs(Circle(x, y, 28, 42, 17)) - 5, x - 34);
+    const float right = std::max(std::fabs(Circle(x, y, 100, 42, 17)) - 5, 94 - x);
+    const float stem = Box(x, y, 64, 84, 9, 20);
+    return std::min({bowl, left, right, stem});
+}
+
+float CupBase(float x, float y) {
+    return Box(x, y, 64, 112, 34, 10, 4);
+}
+
 } // namespace
 
 std::shared_ptr<Engine::Sprite> Stars() {
@@ -102,15 +141,36 @@ std::shared_ptr<Engine::Sprite> Stars() {
 }
 
 std::shared_ptr<Engine::Sprite> Cup() {
-    return Paint({
-        [](float x, float y) { return Box(x, y, 64, 112, 34, 10, 4); },
-        [](float x, float y) {
-            const float bowl = std::max(Circle(x, y, 64, 30, 40), 16 - y);
-            const float left = std::max(std::fabs(Circle(x, y, 28, 42, 17)) - 5, x - 34);
-            const float right = std::max(std::fabs(Circle(x, y, 100, 42, 17)) - 5, 94 - x);
-            const float stem = Box(x, y, 64, 84, 9, 20);
-            return std::min({bowl, left, right, stem});
-        },
+    return Paint({CupBase, CupShape});
+}
+
+std::shared_ptr<Engine::Sprite> GreyCup() {
+    return Paint({CupBase, CupShape}, Engine::Color::FromBytes(0xC9, 0xCF, 0xDA),
+                 Engine::Color::FromBytes(0x7A, 0x84, 0x99));
+}
+
+std::shared_ptr<Engine::Sprite> Sparkle() {
+    return Paint({[](float x, float y) { return Star(x, y, 64, 68, 60, 0.45f); }});
+}
+
+std::shared_ptr<Engine::Sprite> Medal() {
+    const Engine::Color ribbon = Engine::Color::FromBytes(0x2E, 0x86, 0xED);
+    const Engine::Color ribbonEdge = Engine::Color::FromBytes(0x1B, 0x4F, 0x9C);
+    return PaintLayers({
+        {[](float x, float y) { return Capsule(x, y, 42, 10, 60, 58, 12); }, ribbon, ribbonEdge, Outline},
+        {[](float x, float y) { return Capsule(x, y, 86, 10, 68, 58, 12); }, ribbon, ribbonEdge, Outline},
+        {[](float x, float y) { return Circle(x, y, 64, 84, 38); }, Gold, Edge, Outline},
+        {[](float x, float y) { return Star(x, y, 64, 86, 22, 0.45f); }, Edge, Edge, 0},
+    });
+}
+
+std::shared_ptr<Engine::Sprite> AvatarFigure() {
+    const Engine::Color ground = Engine::Color::FromBytes(0xE1, 0xE6, 0xEE);
+    const Engine::Color figure = Engine::Color::FromBytes(0xB8, 0xC0, 0xCC);
+    return PaintLayers({
+        {[](float x, float y) { return Box(x, y, 64, 64, 64, 64); }, ground, ground, 0},
+        {[](float x, float y) { return Circle(x, y, 64, 48, 24); }, figure, figure, 0},
+        {[](float x, float y) { return std::max(Circle(x, y, 64, 132, 48), y - 128); }, figure, figure, 0},
     });
 }
 

@@ -219,8 +219,12 @@ void LeaderboardPrizesElement::FitUserName() {
 }
 
 void LeaderboardPrizesElement::SetScore(std::int32_t score) {
+    SetScoreText(std::to_string(score));
+}
+
+void LeaderboardPrizesElement::SetScoreText(const std::string& text) {
     if (auto* label = _score.Get()) {
-        label->SetText(std::to_string(score));
+        label->SetText(text);
     }
 }
 

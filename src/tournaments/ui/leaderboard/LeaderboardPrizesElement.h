@@ -79,6 +79,8 @@ public:
     // size is chosen, and again when the box changes.
     void FitUserName();
     void SetScore(std::int32_t score);
+    // A score as its text gives it (the player's while games wait).
+    void SetScoreText(const std::string& text);
     void SetGiftBoxState(bool state);
     void SetIsPlayer(bool isPlayer);
     bool IsPlayer() const { return _isPlayer; }

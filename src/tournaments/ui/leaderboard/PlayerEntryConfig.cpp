@@ -6,6 +6,8 @@
 #include "tournaments/ui/TournamentsTextUtils.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments::UI {
 
@@ -14,8 +16,12 @@ std::string PlayerEntryConfig::FormatScore(std::int32_t score) const {
 }
 
 std::string PlayerEntryConfig::FormatScore(const Events::LeaderboardUserData& user) const {
-    return user.IsPlayer() && PlayerWaitingScore ? PlayerWaitingScore(user.Score())
-                                                 : FormatScore(user.Score());
+    if (user.IsPlayer() && PlayerWaitingScore) {
+        if (std::optional<std::string> waiting = PlayerWaitingScore(user.Score())) {
+            return std::move(*waiting);
+        }
+    }
+    return FormatScore(user.Score());
 }
 
 std::string PlayerEntryConfig::FormatName(const Engine::TextComponent* label,

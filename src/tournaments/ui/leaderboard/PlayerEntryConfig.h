@@ -63,8 +63,10 @@ struct PlayerEntryConfig {
     std::function<bool(const Events::LeaderboardUserData&)> EarnsPrize;
     // While games wait for the server: the player's row's score as it
     // shows then (the games counted where the board sums scores, marked as
-    // waiting); empty: the plain score.
-    std::function<std::string(std::int32_t)> PlayerWaitingScore;
+    // waiting); empty, or no value once none waits: the plain score. Asked
+    // at every showing, so a reply that counts the games ends it.
+    using WaitingScoreText = std::function<std::optional<std::string>(std::int32_t)>;
+    WaitingScoreText PlayerWaitingScore;
     // Whether a gift is to arrive by its flight (a promotion popup is up or
     // due): the row shows it invisible until then. Empty: never.
     std::function<bool()> GiftArrivesByFlight;

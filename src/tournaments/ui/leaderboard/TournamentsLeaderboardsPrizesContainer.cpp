@@ -8,7 +8,11 @@
 #include "tournaments/ui/leaderboard/LeaderboardsPrizesLayoutConfigurator.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace Corvane::Tallyrun::Tournaments::UI {
 
@@ -83,21 +87,28 @@ LeaderboardPrizesElement* TournamentsLeaderboardsPrizesContainer::Place(int inde
 }
 
 void TournamentsLeaderboardsPrizesContainer::SetLeaderboard(
-    const std::vector<Events::LeaderboardUserData>& data) {
+    const std::vector<Events::LeaderboardUserData>& data, const PlayerScoreText& playerScore) {
     for (int i = 0; i < Count && i < static_cast<int>(data.size()); ++i) {
         auto* place = Place(i);
         if (!place) {
             continue;
         }
-        FillPlace(*place, data[static_cast<std::size_t>(i)]);
+        FillPlace(*place, data[static_cast<std::size_t>(i)], playerScore);
     }
     ShareNameSize();
 }
 
 void TournamentsLeaderboardsPrizesContainer::FillPlace(LeaderboardPrizesElement& place,
-                                                       const Events::LeaderboardUserData& row) {
+                                                       const Events::LeaderboardUserData& row,
+                                                       const PlayerScoreText& playerScore) {
     place.SetUserName(row.IsPlayer() ? _texts.PlayerPointerText : row.Name());
-    place.SetScore(row.Score());
+    const std::optional<std::string> waiting =
+        row.IsPlayer() && playerScore ? playerScore(row.Score()) : std::nullopt;
+    if (waiting) {
+        place.SetScoreText(*waiting);
+    } else {
+        place.SetScore(row.Score());
+    }
     place.SetIsPlayer(row.IsPlayer());
     place.SetGiftBoxState(_texts.EarnsPrize && _texts.EarnsPrize(row));
     const bool avatars = AreAvatarsEnabled();
@@ -147,7 +158,8 @@ void TournamentsLeaderboardsPrizesContainer::ShareNameSize() {
 }
 
 Engine::Sequence TournamentsLeaderboardsPrizesContainer::CreatePrizesAnimation(
-    const std::vector<Events::LeaderboardUserData>& data, bool needFlareAnimation) {
+    const std::vector<Events::LeaderboardUserData>& data, bool needFlareAnimation,
+    PlayerScoreText playerScore) {
     auto sequence = Engine::Tweens::NewSequence();
     for (int i = 0; i < Count; ++i) {
         if (auto* place = Place(i)) {
@@ -162,7 +174,8 @@ Engine::Sequence TournamentsLeaderboardsPrizesContainer::CreatePrizesAnimation(
         }
     });
     // A copy: the caller's rows may change before the callback runs.
-    sequence.AppendCallback([this, rows = data] { SetLeaderboard(rows); });
+    sequence.AppendCallback(
+        [this, rows = data, playerScore = std::move(playerScore)] { SetLeaderboard(rows, playerScore); });
     sequence.AppendInterval(0.1f);
     constexpr std::array<float, Count> delays = {0.28f, 0.14f, 0};
     bool appended = false;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,12 +51,16 @@ public:
     // Places beyond the rows keep what they showed; the names share the
     // smallest size any of them needs (chosen again whenever their rects
     // change), the player's keeping the largest.
-    void SetLeaderboard(const std::vector<Events::LeaderboardUserData>& data);
+    // `playerScore`, where given and giving a value, writes the player's
+    // score (as the player's row shows it while games wait for the server).
+    using PlayerScoreText = std::function<std::optional<std::string>(std::int32_t)>;
+    void SetLeaderboard(const std::vector<Events::LeaderboardUserData>& data,
+                        const PlayerScoreText& playerScore = {});
     // Out together by 0.3 s, refilled, then bronze back at 0.7 s, silver at
     // 0.84, gold at 0.98; with `needFlareAnimation` and the player on the
     // strip, a flare over the player's place from 1.28 to 1.88 s.
     Engine::Sequence CreatePrizesAnimation(const std::vector<Events::LeaderboardUserData>& data,
-                                           bool needFlareAnimation);
+                                           bool needFlareAnimation, PlayerScoreText playerScore = {});
     LeaderboardPrizesElement* Place(int index) const;
 
 protected:
@@ -64,7 +69,8 @@ protected:
 private:
     void ShareNameSize();
     std::array<Engine::Vector2, Count> NameBoxes() const;
-    void FillPlace(LeaderboardPrizesElement& place, const Events::LeaderboardUserData& row);
+    void FillPlace(LeaderboardPrizesElement& place, const Events::LeaderboardUserData& row,
+                   const PlayerScoreText& playerScore);
 
     std::array<Engine::Handle<LeaderboardPrizesElement>, Count> _places;
     Engine::Handle<LeaderboardsPrizesLayoutConfigurator> _layout;

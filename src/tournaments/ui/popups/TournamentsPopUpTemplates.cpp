@@ -15,10 +15,12 @@
 #include "l10n/LocalizedTextTextField.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
 #include "tournaments/ui/TournamentsThemedColor.h"
+#include "tournaments/ui/TournamentsTutorialPictures.h"
 #include "tournaments/ui/popups/TournamentsAvatarsPromotionPopup.h"
 #include "tournaments/ui/popups/TournamentsFinishedPopUps.h"
 #include "ui/helpers/TemplateParts.h"
 
+#include <memory>
 #include <utility>
 
 namespace Corvane::Tallyrun::Tournaments::TournamentsPopUpTemplates {
@@ -142,19 +144,24 @@ GameObject* BuildPage(Engine::Transform* parent, bool avatar) {
     page->AddComponent<Engine::LayoutElement>()->SetPreferredWidth(CardWidth);
     auto* view = page->AddComponent<TournamentsAwardPageView>();
     GameObject* stars = Node("Stars", page->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 140});
+    const auto sparkle = TournamentsTutorialPictures::Sparkle();
     for (const auto& [name, at] :
          {std::pair{"StarLeft", Engine::Vector2{-82, 30}}, std::pair{"StarRight", Engine::Vector2{80, -36}},
           std::pair{"StarTop", Engine::Vector2{64, 52}}}) {
-        Fill(Node(name, stars->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {14, 14}, at), Palette::Gold);
+        Fill(Node(name, stars->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {22, 22}, at), Color::white())
+            ->SetSprite(sparkle);
     }
+    // Drawn pictures until the award's own comes (and if it cannot).
     GameObject* award = Node("Award", page->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 120});
     if (avatar) {
         Fill(award, ThemedColor(TournamentsThemeColorsKey::tn_main, Palette::Blue));
         view->_awardImage =
-            Fill(Node("Face", award->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96}), Palette::Paper);
+            Fill(Node("Face", award->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96}), Color::white());
+        view->_awardImage->SetSprite(TournamentsTutorialPictures::AvatarFigure());
     } else {
-        view->_awardImage = Fill(award, Palette::Gold);
-        Fill(Node("Ribbon", award->transform(), {0.5f, 1}, {0.5f, 1}, {40, 30}, {0, 10}), Palette::Blue);
+        view->_awardImage = Fill(award, Color::white());
+        view->_awardImage->SetSprite(TournamentsTutorialPictures::Medal());
+        view->_awardImage->SetPreserveAspect(true);
     }
     GameObject* loader = Node("Loader", page->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40});
     Fill(loader, Palette::Muted);
@@ -170,7 +177,7 @@ GameObject* BuildPage(Engine::Transform* parent, bool avatar) {
 struct OneButtonTexts {
     const char* TitleKey;
     const char* Picture;
-    Color PictureColor;
+    std::shared_ptr<Engine::Sprite> PictureSprite;
     const char* DescriptionKey;
 };
 
@@ -179,7 +186,10 @@ GameObject* BuildOneButton(GameObject* root, FinishPopUpBase& popup, const Sizes
     GameObject* card = Card(root, 360);
     KeyedLabel(Node("Title", card->transform(), {0, 1}, {1, 1}, {-32, 44}, {0, -34}), t.TitleKey, s.Title,
                ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink));
-    Fill(Node(t.Picture, card->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {90, 90}, {0, 40}), t.PictureColor);
+    Engine::Image* picture = Fill(
+        Node(t.Picture, card->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {90, 90}, {0, 40}), Color::white());
+    picture->SetSprite(t.PictureSprite);
+    picture->SetPreserveAspect(true);
     GameObject* description = Node("Description", card->transform(), {0, 0}, {1, 0}, {-32, 70}, {0, 130});
     auto* text = KeyedLabel(description, t.DescriptionKey, s.Text,
                             ThemedColor(TournamentsThemeColorsKey::tn_description, Palette::Ink));
@@ -195,9 +205,9 @@ GameObject* BuildOneButton(GameObject* root, FinishPopUpBase& popup, const Sizes
 GameObject* BuildNextTime(Engine::Transform* parent, const Sizes& s) {
     GameObject* root = Window("TournamentsNextTimePopUp", parent);
     auto* popup = root->AddComponent<TournamentsNextTimePopUpVc>();
-    BuildOneButton(
-        root, *popup, s,
-        {"tournaments_next_time_title", "Cup", Palette::Muted, "tournaments_next_time_description"});
+    BuildOneButton(root, *popup, s,
+                   {"tournaments_next_time_title", "Cup", TournamentsTutorialPictures::GreyCup(),
+                    "tournaments_next_time_description"});
     return root;
 }
 
@@ -206,9 +216,10 @@ GameObject* BuildNextTime(Engine::Transform* parent, const Sizes& s) {
 GameObject* BuildCalibrationFinished(Engine::Transform* parent, const Sizes& s) {
     GameObject* root = Window("TournamentsCalibrationFinishedPopUp", parent);
     auto* popup = root->AddComponent<TournamentsCalibrationFinishedPopUpVc>();
-    GameObject* description = BuildOneButton(root, *popup, s,
-                                             {"tournaments_calibration_title", "Picture", Palette::Gold,
-                                              "tournaments_calibration_finish_description_points"});
+    GameObject* description =
+        BuildOneButton(root, *popup, s,
+                       {"tournaments_calibration_title", "Picture", TournamentsTutorialPictures::Cup(),
+                        "tournaments_calibration_finish_description_points"});
     popup->_description = description->GetComponent<Localization::LocalizedTextTextField>();
     return root;
 }
@@ -243,8 +254,9 @@ GameObject* BuildPromotion(Engine::Transform* parent, const Sizes& s) {
     popup->_avatarImage = Fill(container, Palette::Paper);
     popup->_avatarContainer = container;
     container->SetActive(false);
-    GameObject* loader = Node("Loader", frame->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40});
-    Fill(loader, Palette::Paper);
+    // A drawn figure while the prize's picture loads (and if it cannot).
+    GameObject* loader = Node("Loader", frame->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {132, 132});
+    Fill(loader, Color::white())->SetSprite(TournamentsTutorialPictures::AvatarFigure());
     popup->_loader = loader;
     GameObject* timer = Node("Timer", main->transform(), {0.5f, 0}, {0.5f, 0}, {120, 30}, {0, 30});
     // Texts set in code turn back in a window that mirrors itself.

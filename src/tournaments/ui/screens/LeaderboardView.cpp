@@ -200,7 +200,7 @@ void LeaderboardView::KeepBoardRows(const Events::LeaderboardData& board) {
 
 void LeaderboardView::ShowPrizes() const {
     if (auto* prizes = _prizesContainer.Get()) {
-        prizes->SetLeaderboard(_shown);
+        prizes->SetLeaderboard(_shown, _config.PlayerWaitingScore);
     }
 }
 
@@ -426,7 +426,7 @@ void LeaderboardView::PlayRankChange(const LeaderboardsOpenData& data, UI::Leade
     if (auto* prizes = _prizesContainer.Get();
         prizes && (to < UI::TournamentsLeaderboardsPrizesContainer::Count ||
                    from < UI::TournamentsLeaderboardsPrizesContainer::Count)) {
-        sequence.Append(prizes->CreatePrizesAnimation(_boardRows, to < from));
+        sequence.Append(prizes->CreatePrizesAnimation(_boardRows, to < from, _config.PlayerWaitingScore));
     }
     sequence.SetEase(TournamentsCurves::DefaultAnimationCurve());
     sequence.SetLink(gameObject()).OnComplete([this, held, from, to] {

@@ -23,6 +23,7 @@
 #include "ui/windows/IWindowsManager.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -177,15 +178,24 @@ void Screen::InitLeaderboard(int index) {
     };
     config.GiftArrivesByFlight = promotionUpOrDue;
     const auto& progress = _tournament->Data.Progress();
-    // Games the server has not counted yet: the player's row says so, a sum
-    // board with their score counted, as the result card and banner do (and,
-    // as the banner, only while a game waits: a tournament waiting for its
-    // update with no game of the player's has nothing of theirs to count).
-    if (const auto* texts = _args->Services->Localization.get(); texts && progress.PendingScore > 0) {
-        const std::int32_t pending = board.type == LeaderboardType::total_score ? progress.PendingScore : 0;
-        config.PlayerWaitingScore = [texts = _args->Services->Localization, pending](std::int32_t score) {
+    // Games the server has not counted yet: the player's row and podium
+    // place say so, a sum board with their score counted, as the result card
+    // and banner do (and, as the banner, only while a game waits: a
+    // tournament waiting for its update with no game of the player's has
+    // nothing of theirs to count). Read at each showing: the reply that
+    // counts the games comes while the screen is open.
+    if (_args->Services->Localization) {
+        config.PlayerWaitingScore = [self, texts = _args->Services->Localization,
+                                     sums = board.type == LeaderboardType::total_score](
+                                        std::int32_t score) -> std::optional<std::string> {
+            const Screen* screen = self.Get();
+            const std::int32_t pending =
+                screen && screen->_tournament ? screen->_tournament->Data.Progress().PendingScore : 0;
+            if (pending <= 0) {
+                return std::nullopt;
+            }
             return TournamentsBannerView::ScoreLine(*texts, TournamentsBannerView::WaitingTotalKey,
-                                                    score + pending);
+                                                    sums ? score + pending : score);
         };
     }
     const std::int32_t seen = i < progress.SeenPlayerRanks.size() ? progress.SeenPlayerRanks[i] : -1;

@@ -81,12 +81,15 @@ GameObject* BuildCalibration(Engine::Transform* parent, const Sizes& s) {
     // (switched off on a tablet in landscape).
     GameObject* cup =
         Node("Cup", root->transform(), {0.5f, 0.62f}, {0.5f, 0.62f}, {s.Card * 0.5f, s.Card * 0.5f});
-    Fill(cup, Palette::Gold);
+    Engine::Image* cupImage = Fill(cup, Color::white());
+    cupImage->SetSprite(TournamentsTutorialPictures::Cup());
+    cupImage->SetPreserveAspect(true);
+    const auto sparkle = TournamentsTutorialPictures::Sparkle();
     for (const auto& [name, at] : {std::pair{"SparkleLeft", Engine::Vector2{-0.75f * s.Card * 0.5f, 40}},
                                    std::pair{"SparkleRight", Engine::Vector2{0.75f * s.Card * 0.5f, -30}}}) {
-        GameObject* sparkle = Node(name, cup->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {18, 18}, at);
-        Fill(sparkle, Palette::Gold);
-        screen->_objectsToDisableInTabletLandscape.push_back(sparkle);
+        GameObject* star = Node(name, cup->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {26, 26}, at);
+        Fill(star, Color::white())->SetSprite(sparkle);
+        screen->_objectsToDisableInTabletLandscape.push_back(star);
     }
     GameObject* description = Node("Description", root->transform(), {0.08f, 0.3f}, {0.92f, 0.42f});
     // Set in code, already shaped: turned back in a window mirrored for a
