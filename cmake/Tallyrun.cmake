@@ -170,10 +170,14 @@ endfunction()
 # file compiles as if it included these first: configure with
 # -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON to check that each file includes
 # what it uses.
+# Every unit pays for what the header holds (GCC loads it and finishes its
+# pending templates in each unit), so a header only a few units include
+# (<fstream>, <random>, <sstream>, <thread>) stays out, and one that hundreds
+# parse (<any>, <condition_variable>, <typeindex>) is in.
 set(TALLYRUN_PCH_HEADERS
-  <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <cstdint> <cstdlib> <cstring> <deque>
-  <filesystem> <fstream> <functional> <iterator> <limits> <map> <memory> <mutex> <optional> <random>
-  <set> <span> <sstream> <stdexcept> <string> <string_view> <system_error> <thread> <tuple>
+  <algorithm> <any> <array> <atomic> <chrono> <cmath> <condition_variable> <coroutine> <cstdint>
+  <cstdlib> <cstring> <deque> <filesystem> <functional> <iterator> <limits> <map> <memory> <mutex>
+  <optional> <set> <span> <stdexcept> <string> <string_view> <system_error> <tuple> <typeindex>
   <unordered_map> <unordered_set> <utility> <variant> <vector>)
 set(TALLYRUN_TEST_PCH_HEADERS ${TALLYRUN_PCH_HEADERS} <gtest/gtest.h>)
 # A precompiled header costs about as much as five units it spares, so a set

@@ -33,6 +33,7 @@
 #include "storage/packages/CvrPackageWriter.h"
 #include "storage/packages/HashValue.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
