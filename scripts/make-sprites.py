@@ -21,7 +21,7 @@ the tab bar's tabs (64 x 64,
 tinted). Into events/: the events' pictures (64 x 64, tinted): the
 tutorial pages' drawings (a puzzle piece, a gift, an open book, a jump, waves,
 a chest, a postcard, a ladder, a finish flag), the result cards'
-stopwatch and water sort's flask. The same bytes on every run,
+stopwatch, water sort's flask and the croco race's racer. The same bytes on every run,
 so the PNGs are committed as drawn.
 
   python3 scripts/make-sprites.py [assets/sprites]
@@ -327,6 +327,15 @@ def flag(x, y):
     return min(pole, max(cloth, -cut))
 
 
+# The croco quest race's racers: a figure of head and body with a gap
+# between them, the body wide enough for the rival's letter.
+def racer(x, y):
+    head = circle(x, y, 64, 30, 22)
+    body = box(x, y, 64, 92, 42, 32, 20)
+    neck = box(x, y, 64, 56, 60, 3.5)
+    return min(head, max(body, -neck, 52 - y))
+
+
 def advert(x, y):
     # A screen with a play sign cut out: watch an advert.
     play = max(40 - x + 0 * y, abs(y - 64) * 1.6 + (x - 92))
@@ -510,6 +519,8 @@ SPRITES = {
     "events/flask.png": lambda: icon(64, flask),
     "events/ladder.png": lambda: icon(64, ladder),
     "events/flag.png": lambda: icon(64, flag),
+    # The croco quest race.
+    "events/racer.png": lambda: icon(64, racer),
     "best_score_trophy.png": lambda: icon(64, trophy),
     "onboarding_hand.png": lambda: outlined(64, hand, 7, (255, 255, 255), (30, 36, 51)),
     "coin.png": lambda: icon(64, coin),

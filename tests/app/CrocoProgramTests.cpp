@@ -301,6 +301,78 @@ TEST_F(CrocoProgram, TheRaceOpenedFromAResultCardStandsOverTheDimmedResultScreen
     EXPECT_NE(Find(back, ToRace), nullptr) << "back on the result screen";
 }
 
+// Opened from the menu's banner, or from the result screen's way to the
+// event (which closes the result screen), the race stands on its own
+// backdrop, the river under the frame's shade, not on plain black; over
+// the result card's way it does not, as the result screen stays beneath.
+TEST_F(CrocoProgram, TheRaceOpenedFromTheMenuOrTheResultsWayToTheEventStandsOnItsBackdrop) {
+    Install();
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    Run("step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) + CloseTutorial() +
+        Tree("menu.json") + Shot("menu.png") + Press(Screen + "/Body/Play", 400) + Press(Win, 600) +
+        Press("WindowsCanvas/WinScreen(Clone)/Buttons/OpaqueButton", 200) + Tree("result.json") +
+        Shot("result.png") + Press(Screen + "/Body/Close", 60) + Press(Banner + "/Play", 30) +
+        Press(Screen + "/Body/Play", 400) + Press(Win, 600) + Press(ToRace, 200) + Tree("card.json"));
+    const auto backdrop = [](const nlohmann::json& tree) {
+        const nlohmann::json* found = Find(tree, Screen + "/Backdrop");
+        return found && found->value("active", true);
+    };
+    // The race's frame is left out: its rivals and their falls are drawn
+    // at random.
+    const Corvane::Testing::PngRegion frame{24, 23, 327, 620};
+    for (const char* name : {"menu", "result"}) {
+        SCOPED_TRACE(name);
+        const nlohmann::json tree = Read((std::string(name) + ".json").c_str());
+        ASSERT_NE(Find(tree, Screen + "/Body/Close"), nullptr) << "the race screen";
+        EXPECT_EQ(Find(tree, "WindowsCanvas/WinScreen(Clone)/Scroll"), nullptr) << "no screen beneath";
+        EXPECT_TRUE(backdrop(tree)) << "the race stands on its backdrop";
+        Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture((std::string(name) + ".png").c_str()),
+                                                        {frame}, "tallyrun_croco_race_on_backdrop_phone.png",
+                                                        8, 60);
+    }
+    const nlohmann::json card = Read("card.json");
+    ASSERT_NE(Find(card, Screen + "/Body/Close"), nullptr) << "the race over the result screen";
+    EXPECT_FALSE(backdrop(card)) << "the result screen shows beneath";
+}
+
+// The tutorial's three pages, each with its drawing over its text, at
+// phone size in English at the first opening and in Arabic from the race's
+// info (the race's draws follow --seed; its countdown is left out).
+TEST_F(CrocoProgram, TheTutorialsPagesShowTheirDrawingsInEnglishAndInArabic) {
+    Install();
+    arguments = {"--seed", "5"};
+    const auto pages = [this](const std::string& language) {
+        std::string shots;
+        for (int page = 1; page <= 3; ++page) {
+            const std::string name = "tutorial_" + language + std::to_string(page);
+            shots += Tree((name + ".json").c_str()) + Shot((name + ".png").c_str());
+            if (page < 3) {
+                shots += Press(Tutorial + "/Body/Next", 40);
+            }
+        }
+        return shots;
+    };
+    Run("step 60\n" + Press(Welcome + "/Body/Continue", 60) + Press(Banner + "/Play", 30) + "step 60\n" +
+        pages("en"));
+    {
+        const ArabicDevice arabic;
+        Run("step 60\n" + Press(Banner + "/Play", 30) + Press(Screen + "/Body/Info", 60) + pages("ar"));
+    }
+    const char* const templates[] = {"croco_quest.tutorial_race", "croco_quest.tutorial_jump",
+                                     "croco_quest.tutorial_prize"};
+    for (const char* language : {"en", "ar"}) {
+        for (int page = 1; page <= 3; ++page) {
+            const std::string name = std::string("tutorial_") + language + std::to_string(page);
+            SCOPED_TRACE(name);
+            const nlohmann::json tree = Read((name + ".json").c_str());
+            const std::string shown = Tutorial + "/Body/Viewer/Row/" + templates[page - 1] + "(Clone)";
+            ASSERT_NE(Find(tree, shown + "/Description"), nullptr) << "the event's page " << page;
+            Corvane::Testing::ExpectPngMatchesGoldenOutside(Picture((name + ".png").c_str()), {StepCountdown},
+                                                            "tallyrun_croco_" + name + ".png", 8, 60);
+        }
+    }
+}
+
 // The race's last level won: the result's button to the event shows the
 // race's last step, which ends in the finish popup; the won race offers no
 // Play, and the popup, once closed, does not come again on the menu.

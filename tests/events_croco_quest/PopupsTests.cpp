@@ -14,6 +14,7 @@
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
+#include "engine/image/TextureLoader.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/croco_quest/race/CrocoQuestRaceRules.h"
@@ -1132,6 +1133,48 @@ TEST_F(CrocoQuestRaceScreen, ATallRaceScrollsToTheGroupAtItsOwnSize) {
     EXPECT_LT(scroll->verticalNormalizedPosition(), 0.1f) << "down to the group near the start";
     EXPECT_NEAR(group->anchoredPosition().y + picture->anchoredPosition().y, 190, 1)
         << "in the middle of the water";
+    Engine::Object::DestroyImmediate(area);
+}
+
+// Every racer of a group stands clear of the others, drawn as the game's
+// racer figure in its colour, the player in front: from the player alone
+// to the player with all ten shown rivals.
+TEST_F(CrocoQuestRaceScreen, EachRacerStandsApartAsTheRacerFigure) {
+    CrocoQuestRacePicture::Markers markers;
+    markers.Racer = Engine::TextureLoader::SpriteOrPlaceholder(
+        Engine::TextureLoader::FromPngFile(TALLYRUN_SOURCE_DIR "/assets/sprites/events/racer.png"), "racer");
+    ASSERT_NE(markers.Racer, nullptr) << "the game ships the racer figure";
+    GameObject* area = GameObject::Create("Race");
+    area->rectTransform()->SetSizeDelta({303, 380});
+    for (const std::uint32_t shown : {0U, 1U, 2U, 4U, 5U, 7U, 10U}) {
+        SCOPED_TRACE(shown);
+        CrocoQuestRacePicture::Standing standing{3, 1, 14, {}};
+        for (std::uint32_t key = 1; key <= shown; ++key) {
+            standing.Shown.emplace_back(key, std::string(1, static_cast<char>('A' + key - 1)));
+        }
+        RectTransform* group = CrocoQuestRacePicture::Draw(*area->rectTransform(), standing, {}, {}, markers);
+        ASSERT_NE(group, nullptr);
+        const std::vector<RectTransform*> racers = CrocoQuestRacePicture::GroupMarkers(*group);
+        ASSERT_EQ(racers.size(), shown + 1);
+        for (RectTransform* racer : racers) {
+            const auto* image = racer->gameObject()->GetComponent<Engine::Image>();
+            ASSERT_NE(image, nullptr);
+            EXPECT_EQ(image->sprite(), markers.Racer.get()) << racer->gameObject()->name();
+        }
+        const auto bottom = [](const RectTransform* r) {
+            return r->anchoredPosition().y - r->sizeDelta().y / 2;
+        };
+        for (std::size_t i = 0; i < racers.size(); ++i) {
+            EXPECT_LE(bottom(racers[0]), bottom(racers[i])) << "the player in front";
+            for (std::size_t j = i + 1; j < racers.size(); ++j) {
+                const Engine::Vector2 gap = racers[i]->anchoredPosition() - racers[j]->anchoredPosition();
+                const Engine::Vector2 reach = (racers[i]->sizeDelta() + racers[j]->sizeDelta()) / 2;
+                EXPECT_TRUE(std::abs(gap.x) >= reach.x - 0.01f || std::abs(gap.y) >= reach.y - 0.01f)
+                    << racers[i]->gameObject()->name() << " and " << racers[j]->gameObject()->name()
+                    << " overlap";
+            }
+        }
+    }
     Engine::Object::DestroyImmediate(area);
 }
 

@@ -345,7 +345,9 @@ bool SubControllerUi::OpenEventScreenInternal(CrocoQuestEvent& ev, const std::st
     settings.IsPreWinScreen = _isPreWinScreen;
     settings.PreWinScreenCallback = std::move(onAnimationDone);
     // From a result card the race stands over the result screen, which stays
-    // drawn beneath its shade as the menu does; back returns there.
+    // drawn beneath its shade; back returns there. Elsewhere the screen it
+    // came from goes, and the race stands on its own backdrop.
+    settings.OverScreen = _isOpenFromWinScreen;
     if (windows->Open<CrocoQuestEventScreenVc>(settings, _isOpenFromWinScreen) == nullptr) {
         return false;
     }

@@ -462,7 +462,7 @@ GameObject* BuildWindow(Transform* parent, const Localization::LocalizationContr
 std::shared_ptr<CrocoPageServices> BuildPage(const GalleryPageRun& run) {
     RegisterBanner();
     RegisterPopups([]() -> CrocoQuestController* { return nullptr; });
-    RegisterEventScreen();
+    RegisterEventScreen({}, run.Assets);
     const std::shared_ptr<const Localization::LocalizationControllerBase> texts = run.Texts;
     TemplateRegistry::Register<CrocoPageView>(
         PageTemplateName, [texts](Transform* parent) { return BuildWindow(parent, *texts); });

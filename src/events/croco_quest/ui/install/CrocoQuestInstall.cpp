@@ -98,7 +98,7 @@ EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context,
         return weak.lock().get();
     };
     RegisterBanner(moduleOf);
-    RegisterEventScreen(moduleOf);
+    RegisterEventScreen(moduleOf, deps.Assets);
     RegisterPopups(moduleOf);
     RegisterRewardPages(deps.Assets);
     CrocoQuestWinScreenWidgetContent::RegisterTemplate();

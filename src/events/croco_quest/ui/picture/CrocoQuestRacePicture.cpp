@@ -56,6 +56,15 @@ RectTransform* Piece(const std::string& name, RectTransform* parent, Vector2 at,
     return node->rectTransform();
 }
 
+// A racer's marker: the figure stretched over its taller rect, tinted
+// `color` (a plain fill without one).
+Engine::Image* RacerFigure(Engine::GameObject* node, Color color,
+                           const std::shared_ptr<Engine::Sprite>& racer) {
+    Engine::Image* image = T::Drawing(node, color, racer);
+    image->SetPreserveAspect(false);
+    return image;
+}
+
 std::shared_ptr<const Engine::AnimationClip> ChestPulse() {
     auto clip = std::make_shared<Engine::AnimationClip>(ChestPulseClip);
     Engine::PartTrack chest;
@@ -95,8 +104,9 @@ void BindChest(RectTransform& chest, RectTransform& lid) {
     }
 }
 
-void Caption(RectTransform* rect, const std::string& text, float size, Color color) {
-    Engine::GameObject* label = T::Node("Label", rect, {0, 0}, {1, 1});
+// Over the rect's height up to `top` (a share of it from the bottom).
+void Caption(RectTransform* rect, const std::string& text, float size, Color color, float top = 1) {
+    Engine::GameObject* label = T::Node("Label", rect, {0, 0}, {1, top});
     T::Label(label, size, color, Engine::TextAlignmentOptions::Center, text);
     // The screen turns over in a right-to-left language; its numbers and
     // marks turn back to read forward.
@@ -120,18 +130,29 @@ void DrawStrips(RectTransform* picture, const CrocoQuestPictureLayout::Chain& ch
     }
 }
 
-// The picture's own formation for its marker sizes: the player in front,
-// then two rows of up to four.
+// The picture's own formation for its marker sizes, each marker clear of
+// the others: the player in front with up to four rivals beside it, then a
+// line of up to six behind, centred.
 std::vector<CrocoQuestPictureLayout::LinePattern> OwnLines() {
-    const auto row = [](float y, float skew) {
-        return CrocoQuestPictureLayout::LinePattern{
-            4,
-            {{{skew, y}},
-             {{-8 + skew, y}, {8 + skew, y}},
-             {{-16 + skew, y}, {skew, y}, {16 + skew, y}},
-             {{-24 + skew, y}, {-8 + skew, y}, {8 + skew, y}, {24 + skew, y}}}};
-    };
-    return {{3, {{{0, 0}}, {{0, 0}, {-19, 4}}, {{0, 0}, {-19, 4}, {19, 4}}}}, row(16, 0), row(27, 4)};
+    constexpr float Beside = 2;
+    constexpr float Behind = 28;
+    constexpr float Step = 17;
+    CrocoQuestPictureLayout::LinePattern front{5, {}};
+    std::vector<Vector2> placed{{0, 0}};
+    for (const float x : {-19.0f, 19.0f, -36.0f, 36.0f}) {
+        front.Variants.push_back(placed);
+        placed.push_back({x, Beside});
+    }
+    front.Variants.push_back(placed);
+    CrocoQuestPictureLayout::LinePattern back{6, {}};
+    for (int count = 1; count <= 6; ++count) {
+        std::vector<Vector2> line;
+        for (int i = 0; i < count; ++i) {
+            line.push_back({(static_cast<float>(i) - static_cast<float>(count - 1) / 2) * Step, Behind});
+        }
+        back.Variants.push_back(std::move(line));
+    }
+    return {front, back};
 }
 
 const std::vector<Color>& OwnPalette() {
@@ -141,8 +162,10 @@ const std::vector<Color>& OwnPalette() {
     return palette;
 }
 
-constexpr Vector2 UserSize{26, 22};
-constexpr Vector2 RivalSize{14, 14};
+constexpr Vector2 UserSize{22, 28};
+constexpr Vector2 RivalSize{15, 19};
+// The labels stand on the figures' bodies, under their heads.
+constexpr float BodyTop = 0.55f;
 constexpr const char* GroupName = "Group";
 constexpr const char* PlayerName = "Player";
 constexpr const char* RivalPrefix = "Rival";
@@ -152,16 +175,18 @@ RectTransform* DrawGroup(RectTransform* picture, Vector2 at, const Standing& sta
     Engine::GameObject* group = T::Node(GroupName, picture, {0.5f, 0}, {0.5f, 0}, {120, 48}, at);
     RectTransform* rect = group->rectTransform();
     const auto amount = static_cast<std::uint32_t>(standing.Shown.size() + 1);
-    RectTransform* player = Piece(PlayerName, rect, markers.Formation(0, amount) + Vector2{0, UserSize.y / 2},
-                                  UserSize, T::Palette::Blue);
-    Caption(player, markers.UserName, 8, Color::FromBytes(0xFF, 0xFF, 0xFF));
+    Engine::GameObject* player = T::Node(PlayerName, rect, {0.5f, 0}, {0.5f, 0}, UserSize,
+                                         markers.Formation(0, amount) + Vector2{0, UserSize.y / 2});
+    RacerFigure(player, T::Palette::Blue, markers.Racer);
+    Caption(player->rectTransform(), markers.UserName, 8, Color::FromBytes(0xFF, 0xFF, 0xFF),
+            markers.Racer ? BodyTop : 1);
     const std::vector<Color>& colors = markers.Colors();
     std::uint32_t index = 1;
     for (const auto& [key, letter] : standing.Shown) {
         AddRival(*rect, RivalPrefix + std::to_string(key), letter, colors[(key - 1) % colors.size()],
-                 markers.Formation(index++, amount));
+                 markers.Formation(index++, amount), markers.Racer);
     }
-    RectTransform* count = Piece("Rivals", rect, {0, 40}, {44, 14}, Color::FromBytes(0x1E, 0x2A, 0x4A));
+    RectTransform* count = Piece("Rivals", rect, {0, 58}, {44, 14}, Color::FromBytes(0x1E, 0x2A, 0x4A));
     // Drawn over the markers.
     count->SetAsLastSibling();
     Caption(count, "", 10, Color::FromBytes(0xFF, 0xFF, 0xFF));
@@ -321,13 +346,13 @@ std::vector<RectTransform*> GroupMarkers(RectTransform& group) {
 }
 
 Engine::Image* AddRival(RectTransform& group, const std::string& name, const std::string& letter, Color color,
-                        Vector2 at) {
+                        Vector2 at, const std::shared_ptr<Engine::Sprite>& racer) {
     Engine::GameObject* node =
         T::Node(name.c_str(), &group, {0.5f, 0}, {0.5f, 0}, RivalSize, at + Vector2{0, RivalSize.y / 2});
-    Engine::Image* image = T::Fill(node, color);
+    Engine::Image* image = RacerFigure(node, color, racer);
     // Beneath the markers already there.
     node->transform()->SetAsFirstSibling();
-    Caption(node->rectTransform(), letter, 9, Color::FromBytes(0xFF, 0xFF, 0xFF));
+    Caption(node->rectTransform(), letter, 9, Color::FromBytes(0xFF, 0xFF, 0xFF), racer ? BodyTop : 1);
     return image;
 }
 

@@ -4,6 +4,7 @@
 #include "events/croco_quest/ui/picture/CrocoQuestPictureLayout.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace Corvane::Engine {
 class Image;
 class RectTransform;
+class Sprite;
 } // namespace Corvane::Engine
 
 // The race picture drawn into the event screen: the water with the start
@@ -40,6 +42,8 @@ struct Markers {
     std::vector<CrocoQuestPictureLayout::LinePattern> Lines;
     // Markers past every line stand this much higher on the last one.
     float ExtraOffsetY = 6;
+    // The racers' figure, tinted by their colours; none: plain markers.
+    std::shared_ptr<Engine::Sprite> Racer;
 
     const std::vector<Engine::Color>& Colors() const;
     // Marker `index` of a formation of `amount` (the player first).
@@ -99,10 +103,12 @@ void ScrollToGroup(Engine::RectTransform& area, float groupY);
 // The group's markers in formation order: the player, then the rivals by key.
 std::vector<Engine::RectTransform*> GroupMarkers(Engine::RectTransform& group);
 
-// A rival's marker labelled `letter` on `color`, added under the group
-// beneath the others, at `at`.
+// A rival's marker labelled `letter` on `color` (the `racer` figure so
+// tinted, a plain marker without one), added under the group beneath the
+// others, at `at`.
 Engine::Image* AddRival(Engine::RectTransform& group, const std::string& name, const std::string& letter,
-                        Engine::Color color, Engine::Vector2 at);
+                        Engine::Color color, Engine::Vector2 at,
+                        const std::shared_ptr<Engine::Sprite>& racer = nullptr);
 
 // Writes the group's count of the rivals not shown ("+N", hidden at 0).
 void SetRivalsCount(Engine::RectTransform& group, std::uint32_t hidden);

@@ -14,6 +14,8 @@
 #include "events/croco_quest/ui/screen/CrocoQuestEventScreenVc.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
+#include "ui/elements/UIGradient.h"
 #include "ui/helpers/TemplateParts.h"
 
 #include <tuple>
@@ -28,13 +30,28 @@ using Engine::RectTransform;
 using Localization::ProjectFontStyle;
 namespace P = Core::CommonPopupTemplateParts;
 
-GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller, Engine::Transform* parent) {
+// The river the race crosses, from its sunlit top to its deep bottom,
+// under the frame's shade.
+GameObject* Backdrop(GameObject* root) {
+    GameObject* backdrop = UI::TemplateParts::Node("Backdrop", root->transform(), {0, 0}, {1, 1});
+    UI::TemplateParts::Fill(backdrop, Engine::Color::white());
+    auto* gradient = backdrop->AddComponent<UiElements::UIGradient>();
+    gradient->SetColors(Engine::Color::FromBytes(0x8F, 0xD8, 0xC8),
+                        Engine::Color::FromBytes(0x1E, 0x5E, 0x86));
+    backdrop->transform()->SetAsFirstSibling();
+    return backdrop;
+}
+
+GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller,
+                        const std::shared_ptr<Engine::Sprite>& racer, Engine::Transform* parent) {
     GameObject* root = P::Root("CrocoQuestEventScreen", parent);
     auto* screen = root->AddComponent<CrocoQuestEventScreenVc>();
     if (CrocoQuestController* module = controller ? controller() : nullptr) {
         screen->SetUi(module->Services().Ui);
     }
+    screen->_racer = racer;
     const P::Frame frame = P::MakeFrame(root, *screen);
+    screen->_backdrop = Backdrop(root);
     screen->_canvas = frame.Canvas;
     frame.Body->SetSizeDelta({327, 620});
 
@@ -115,10 +132,13 @@ GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller
 
 } // namespace
 
-void RegisterEventScreen(std::function<CrocoQuestController*()> controller) {
+void RegisterEventScreen(std::function<CrocoQuestController*()> controller,
+                         const std::filesystem::path& assets) {
     Engine::TemplateRegistry::Register<CrocoQuestEventScreenVc>(
         EventScreenTemplateName,
-        [controller](Engine::Transform* parent) { return BuildScreen(controller, parent); });
+        [controller, racer = Core::LoadEventPicture(assets, "racer")](Engine::Transform* parent) {
+            return BuildScreen(controller, racer, parent);
+        });
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

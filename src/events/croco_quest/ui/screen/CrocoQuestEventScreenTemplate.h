@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 // The event screen's template, registered as "croco_quest_event_screen"; an
@@ -11,7 +12,9 @@ class CrocoQuestController;
 inline constexpr const char* EventScreenTemplateName = "croco_quest_event_screen";
 
 // `controller` gives each copy the framework's UI (for its opening
-// animation); none: it always animates.
-void RegisterEventScreen(std::function<CrocoQuestController*()> controller = {});
+// animation); none: it always animates. The racers' figure comes from the
+// game's `assets` (none: plain markers).
+void RegisterEventScreen(std::function<CrocoQuestController*()> controller = {},
+                         const std::filesystem::path& assets = {});
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -43,6 +43,8 @@ void CrocoQuestEventScreenVc::DescribeCopy(Engine::CopyDescription<CrocoQuestEve
         .Reference(&T::_info)
         .Reference(&T::_race)
         .Reference(&T::_fader)
+        .Reference(&T::_backdrop)
+        .Field(&T::_racer)
         .Reference(&T::_hiddenOnPreWin)
         .Reference(&T::_progressWidth)
         .Reference(&T::_playWidth);
@@ -63,6 +65,9 @@ void CrocoQuestEventScreenVc::Open(const CrocoQuestEventScreenSettings& settings
     // The cover is the close: the popup's hide would end the window as soon
     // as its shrink is over, before the cover had run.
     _hideAnimation = fader && settings.WithFade ? nullptr : _popupHide;
+    if (Engine::GameObject* backdrop = _backdrop.Get()) {
+        backdrop->SetActive(!settings.OverScreen);
+    }
     // The window may be shown again for an ordinary opening.
     for (const auto& hidden : _hiddenOnPreWin) {
         if (Engine::GameObject* object = hidden.Get()) {
@@ -207,8 +212,11 @@ bool CrocoQuestEventScreenVc::DrawRace() {
     const CrocoQuestRacePicture::Device device{windows && windows->IsTablet(),
                                                windows && windows->Orientation() ==
                                                               VaneUI::VaneScreenOrientation::Landscape};
-    Engine::RectTransform* group =
-        CrocoQuestRacePicture::Draw(*area, standing, layout, device, _settings->Markers);
+    CrocoQuestRacePicture::Markers markers = _settings->Markers;
+    if (!markers.Racer) {
+        markers.Racer = _racer;
+    }
+    Engine::RectTransform* group = CrocoQuestRacePicture::Draw(*area, standing, layout, device, markers);
     _group = group;
     CrocoQuestRacePicture::ScrollToGroup(*area, group->anchoredPosition().y);
     const auto chain = CrocoQuestPictureLayout::LayOutChain(
@@ -275,7 +283,8 @@ std::vector<Engine::RectTransform*> CrocoQuestEventScreenVc::GatherFalling(Engin
                                : i;
         Engine::Image* standIn = CrocoQuestRacePicture::AddRival(
             group, "StandIn", name, colors[color % colors.size()],
-            _settings->Markers.Formation(left + soFar, left + falls.Extra + soFar));
+            _settings->Markers.Formation(left + soFar, left + falls.Extra + soFar),
+            _settings->Markers.Racer ? _settings->Markers.Racer : _racer);
         falling.push_back(standIn->rectTransform());
     }
     // Out of the group, keeping their places: into the water beside the

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ class Button;
 class Image;
 class RectTransform;
 class Canvas;
+class Sprite;
 class TextComponent;
 } // namespace Corvane::Engine
 namespace Corvane::Tallyrun::Events::Shared {
@@ -115,6 +117,9 @@ struct CrocoQuestEventScreenSettings {
     int SortingIndex = 0;
     // Opens out of and closes into the fader's cover.
     bool WithFade = false;
+    // Opened over a screen that stays drawn beneath its shade (the result
+    // screen); else the race stands on its own backdrop.
+    bool OverScreen = false;
     // Shown before the result screen to play the step: no tutorial, its
     // pre-win objects hidden, and it closes itself once the step is over.
     bool IsPreWinScreen = false;
@@ -150,6 +155,10 @@ public:
     Engine::Handle<Engine::Button> _info;
     Engine::Handle<Engine::RectTransform> _race;
     Engine::Handle<Shared::EventScreenFader> _fader;
+    // Behind the frame's shade where no screen stays drawn beneath.
+    Engine::Handle<Engine::GameObject> _backdrop;
+    // The racers' figure for the race picture; none: plain markers.
+    std::shared_ptr<Engine::Sprite> _racer;
     // Off on a pre-win screen, which takes no presses.
     std::vector<Engine::Handle<Engine::GameObject>> _hiddenOnPreWin;
     Engine::Handle<CrocoQuestEventScreenElementWidthConfigurator> _progressWidth;
