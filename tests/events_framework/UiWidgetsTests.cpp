@@ -1,7 +1,13 @@
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
+#include "engine/GraphicRaycaster.h"
+#include "engine/HeadlessHarness.h"
 #include "engine/Quaternion.h"
 #include "engine/RectTransform.h"
+#include "engine/RenderTarget.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/image/Image.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
@@ -17,8 +23,11 @@
 #include "events/framework/ui/widgets/CommonEventsThemedStatesButton.h"
 #include "events/framework/ui/widgets/CommonMultiTranslateButton.h"
 #include "events/framework/ui/widgets/CommonPaginator.h"
+#include "events/framework/ui/widgets/EventUiKitBackButton.h"
 #include "l10n/L10nTestSupport.h"
 #include "l10n/LocalizationTextFileProvider.h"
+#include "l10n_themes/ThemeFixtures.h"
+#include "ui/helpers/TemplateParts.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -323,6 +332,79 @@ TEST_F(EventWidgetsTest, TheMultiTranslateButtonShowsTheTextOfEachNewStateThatHa
     EXPECT_EQ(button->State, CommonTutorialButtonStates::None);
     EXPECT_EQ(label->text(), "Done") << "a state without a text leaves the label";
 }
+
+// A picture whose left half is white and right half clear: where its white
+// falls shows which way the arrow points.
+std::shared_ptr<Engine::Sprite> LeftHalfArrow() {
+    auto texture = Engine::Texture2D::Create(8, 8, Engine::TextureFormat::RGBA32, 1, false);
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y)
+            texture->SetPixel(x, y, x < 4 ? Engine::Color::white() : Engine::Color::clear());
+    texture->Apply();
+    return Engine::Sprite::Create(texture, {0, 0, 8, 8});
+}
+
+struct BackButtonCase {
+    const char* Name;
+    bool WithPicture;
+    bool RightToLeft;
+};
+
+class EventBackButtonTest : public ::testing::TestWithParam<BackButtonCase> {};
+
+// The kit's back button in a 200 x 100 window, at its top left 48 x 48 slot,
+// as a screen places it; a right-to-left window mirrors itself as every
+// window does for Arabic. The arrow, with the theme's picture or without,
+// points back: left, or right at the window's right-hand side. Tapped by its
+// path, it runs its action once.
+TEST_P(EventBackButtonTest, DrawsItsArrowPointingBackAndPressesThrough) {
+    const BackButtonCase& c = GetParam();
+    Localization::Testing::SavedPreferences saved;
+    auto theme = std::make_shared<Localization::ThemeSettings>();
+    theme->ThemeName = "Light";
+    const auto arrow = LeftHalfArrow();
+    if (c.WithPicture)
+        theme->CommonSprites = {{"MenuBack", arrow, 1}};
+    auto catalog = std::make_shared<Localization::ThemesCatalog>();
+    catalog->Themes = {theme};
+    const auto themes = Localization::Testing::StartManager(saved.Provider, catalog);
+
+    Engine::HeadlessHarness h(Engine::DeviceProfile::ForWindow(200, 100, 160));
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<Engine::Canvas>();
+    root->AddComponent<Engine::GraphicRaycaster>();
+    GameObject* view = UI::TemplateParts::Node("Screen", root->transform(), {0, 0}, {1, 1});
+    if (c.RightToLeft)
+        view->transform()->SetLocalScale({-1, 1, 1});
+    const Engine::Color chip = Engine::Color::FromBytes(0x20, 0x40, 0xC0);
+    Engine::Button* button = EventUiKit::BackButton(
+        UI::TemplateParts::Node("BackButton", view->transform(), {0, 1}, {0, 1}, {48, 48}, {36, -44}), chip);
+    int clicks = 0;
+    auto click = button->onClick().Subscribe([&clicks] { ++clicks; });
+    h.Step(2);
+
+    const auto* shown = button->transform()->Find("Arrow")->gameObject()->GetComponent<Engine::Image>();
+    EXPECT_EQ(shown != nullptr && shown->sharedSprite() == arrow, c.WithPicture) << "the theme's picture";
+    const int centre = c.RightToLeft ? 200 - 36 : 36;
+    const int tip = c.RightToLeft ? centre + 4 : centre - 4;
+    const int tail = c.RightToLeft ? centre - 6 : centre + 6;
+    EXPECT_EQ(h.target().GetPixel(tip, 44), (Engine::Pixel{255, 255, 255, 255})) << "the arrow's tip";
+    EXPECT_EQ(h.target().GetPixel(tail, 44), (Engine::Pixel{0x20, 0x40, 0xC0, 255})) << "the chip behind";
+    EXPECT_EQ(h.target().GetPixel(200 - centre, 44), (Engine::Pixel{0, 0, 0, 255}))
+        << "nothing on the other side";
+
+    ASSERT_TRUE(h.Press("Canvas/Screen/BackButton"));
+    h.Step(2);
+    EXPECT_EQ(clicks, 1);
+    Engine::Object::DestroyImmediate(root);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, EventBackButtonTest,
+                         ::testing::Values(BackButtonCase{"Picture", true, false},
+                                           BackButtonCase{"PictureRightToLeft", true, true},
+                                           BackButtonCase{"Drawn", false, false},
+                                           BackButtonCase{"DrawnRightToLeft", false, true}),
+                         [](const auto& each) { return std::string(each.param.Name); });
 
 } // namespace
 } // namespace Corvane::Tallyrun::Events::Core

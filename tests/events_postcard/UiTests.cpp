@@ -161,7 +161,8 @@ TEST_F(PostcardUi, TheScreensTitleAndButtonsReadTheEventsTexts) {
     auto* screen = Top<PostcardEventScreenVc>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->_title->text(), "Cartes");
-    EXPECT_EQ(screen->_backLabel->text(), "Retour");
+    EXPECT_EQ(screen->_back->GetComponentInChildren<Engine::TextComponent>(true), nullptr)
+        << "the back button is the events' arrow: no word of the package's \"um_postcard_screen_back\"";
     EXPECT_EQ(screen->_infoLabel->text(), "?") << "the package has no \"um_postcard_screen_info\"";
     EXPECT_EQ(screen->_playLabel->text(), "Jouer") << "the playable postcard's selected cell";
     screen->MoveTo(1, false);

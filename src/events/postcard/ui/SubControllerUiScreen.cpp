@@ -58,7 +58,6 @@ void ReadLabels(PostcardEventScreenData& data, const std::function<std::string(c
     for (auto [label, key] : {std::pair{&data.LabelGoNext, "um_postcard_button_next"},
                               std::pair{&data.LabelCurrent, "um_postcard_play_now"},
                               std::pair{&data.LabelGoBack, "um_postcard_button_back"},
-                              std::pair{&data.LabelBack, "um_postcard_screen_back"},
                               std::pair{&data.LabelInfo, "um_postcard_screen_info"}}) {
         if (std::string found = text(key); !found.empty()) {
             *label = std::move(found);

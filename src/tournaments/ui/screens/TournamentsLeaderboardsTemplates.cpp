@@ -12,6 +12,7 @@
 #include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/framework/ui/widgets/EventUiKitBackButton.h"
 #include "l10n/themes/ThemeManager.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
 #include "tournaments/ui/TournamentsMedalPictures.h"
@@ -238,8 +239,8 @@ template <typename Controller> GameObject* BuildScreen(Transform* parent, const 
          ThemedColor(TournamentsThemeColorsKey::tn_window_bg, Palette::Paper), true);
     KeyedLabel(Node("Title", sheet->transform(), {0.2f, 0.9f}, {0.8f, 0.95f}), "tournaments_title", s.Title,
                ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink));
-    screen->_backBtn =
-        IconButton("BackButton", sheet, {0.03f, 0.9f}, {0.17f, 0.95f}, main, s.Button, modal ? "x" : "<");
+    screen->_backBtn = ::Corvane::Tallyrun::Events::Core::EventUiKit::BackButton(
+        Node("BackButton", sheet->transform(), {0.03f, 0.9f}, {0.17f, 0.95f}), main);
     if (!modal) {
         screen->_helpBtn =
             IconButton("HelpButton", sheet, {0.83f, 0.9f}, {0.97f, 0.95f}, main, s.Button, "?");

@@ -15,6 +15,7 @@
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/AwardLookSprites.h"
+#include "events/framework/ui/widgets/EventUiKitBackButton.h"
 #include "ui/elements/UIGradient.h"
 #include "ui/helpers/TemplateParts.h"
 
@@ -107,10 +108,11 @@ GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller
     screen->_play = play.Button;
     screen->_playLabel = play.Label;
     screen->_playWidth = fitted(play.Button->rectTransform(), 279);
-    screen->_back = P::Cross(frame.Body);
-    // The tutorial's "i", in the corner opposite the cross.
+    screen->_back = Core::EventUiKit::BackButton(
+        UI::TemplateParts::Node("Close", frame.Body, {0, 1}, {0, 1}, {36, 36}, {26, -26}), P::ButtonFill());
+    // The tutorial's "i", in the corner opposite the back button.
     const auto info =
-        P::Button("Info", frame.Body, {36, 36}, {26, -26}, P::ButtonFill(), P::ButtonText(), {0, 1});
+        P::Button("Info", frame.Body, {36, 36}, {-26, -26}, P::ButtonFill(), P::ButtonText(), {1, 1});
     info.Button->rectTransform()->SetPivot({0.5f, 0.5f});
     info.Label->SetText("i");
     screen->_info = info.Button;

@@ -17,6 +17,7 @@
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
+#include "events/framework/ui/widgets/EventUiKitBackButton.h"
 #include "events/holiday/ui/HolidayTemplates.h"
 #include "events/holiday/ui/effects/EventPreparationComplexParticleSystem.h"
 #include "events/holiday/ui/effects/EventPreparationParticleSystemsContainer.h"
@@ -77,13 +78,6 @@ Engine::Handle<Core::CommonEventsLocalizedTextText> Keyed(TextComponent* label, 
     text->_textField = label;
     text->_key = key;
     return text;
-}
-
-Button* MakeButton(GameObject* node, Color fill) {
-    Fill(node, fill, true);
-    auto* button = node->AddComponent<Button>();
-    button->SetTransition(Selectable::Transition::ColorTint);
-    return button;
 }
 
 // A button whose label takes the theme's colour of its state: the normal
@@ -308,9 +302,8 @@ GameObject* BuildScreen(Transform* parent) {
     countdown->_textRt = countdown->_text.Text->rectTransform();
     view->_timer = countdown;
 
-    GameObject* back = Node("BackButton", t, {0, 1}, {0, 1}, {48, 48}, {36, -44});
-    view->_backButton = MakeButton(back, Color(1, 1, 1, 0.15f));
-    Label(Node("Glyph", back->transform(), {0, 0}, {1, 1}), 28, Snow, TextAlignmentOptions::Center, "\u2039");
+    view->_backButton = Core::EventUiKit::BackButton(
+        Node("BackButton", t, {0, 1}, {0, 1}, {48, 48}, {36, -44}), Color(1, 1, 1, 0.15f));
     GameObject* help = Node("HelpButton", t, {1, 1}, {1, 1}, {48, 48}, {-36, -44});
     TextComponent* helpGlyph = MirroredBack(
         Label(Node("Glyph", help->transform(), {0, 0}, {1, 1}), 24, Snow, TextAlignmentOptions::Center, "?"));

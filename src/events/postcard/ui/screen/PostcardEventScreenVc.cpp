@@ -47,7 +47,6 @@ void PostcardEventScreenVc::DescribeCopy(Engine::CopyDescription<PostcardEventSc
         .Reference(&PostcardEventScreenVc::_play)
         .Reference(&PostcardEventScreenVc::_playLabel)
         .Reference(&PostcardEventScreenVc::_back)
-        .Reference(&PostcardEventScreenVc::_backLabel)
         .Reference(&PostcardEventScreenVc::_info)
         .Reference(&PostcardEventScreenVc::_infoLabel)
         .Reference(&PostcardEventScreenVc::_particlesImage)
@@ -76,8 +75,7 @@ void PostcardEventScreenVc::ShowLogic(std::function<void()> onComplete) {
         background->Initialize(_data.EventId, _data.Themes);
     }
     for (auto [label, text] :
-         {std::pair{_title.Get(), &_data.Title}, std::pair{_backLabel.Get(), &_data.LabelBack},
-          std::pair{_infoLabel.Get(), &_data.LabelInfo}}) {
+         {std::pair{_title.Get(), &_data.Title}, std::pair{_infoLabel.Get(), &_data.LabelInfo}}) {
         if (label) {
             label->SetText(*text);
         }

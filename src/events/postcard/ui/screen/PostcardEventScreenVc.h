@@ -97,8 +97,7 @@ struct PostcardEventScreenData {
     std::string LabelGoNext = "Next";
     std::string LabelCurrent = "Play";
     std::string LabelGoBack = "To current";
-    // The back and info buttons' labels.
-    std::string LabelBack = "Back";
+    // The info button's label.
     std::string LabelInfo = "?";
     std::function<void()> OnClick;
     std::function<void(const Cell&)> OnPlay;
@@ -172,7 +171,6 @@ public:
     Engine::Handle<Engine::Button> _play;
     Engine::Handle<Engine::TextComponent> _playLabel;
     Engine::Handle<Engine::Button> _back;
-    Engine::Handle<Engine::TextComponent> _backLabel;
     Engine::Handle<Engine::Button> _info;
     Engine::Handle<Engine::TextComponent> _infoLabel;
     // Shows the win's particles, over the whole screen (its parent).
