@@ -338,8 +338,10 @@ TEST(RuntimeDebugMenu, TheBoardPictureOfTheWinScreenLeavesTheMenuAndTheSeedLabel
         EXPECT_TRUE(Menu(run)->gameObject()->activeSelf()) << "the menu is back for the next game";
         ASSERT_NE(run.Window(), nullptr);
         EXPECT_TRUE(run.Window()->GetSeedView()->gameObject()->activeSelf()) << "the seed label is back";
+        // The picture is averaged down from the board's own size, so a
+        // digit's strokes are dark rather than black.
         const int digits = CountPixels(picture.width(), picture.height(), at,
-                                       [](Engine::Pixel p) { return p.r < 77 && p.g < 77 && p.b < 77; });
+                                       [](Engine::Pixel p) { return p.r < 120 && p.g < 120 && p.b < 120; });
         EXPECT_GT(digits, 20) << "the board's digits are in the picture";
     }
 }
