@@ -634,6 +634,9 @@ TEST_F(HolidayProgram, TheCompletedCardIsDrawnOnTabletsAndInArabic) {
         ASSERT_GE(top, 0) << "the card is on the screen";
         const int height = static_cast<int>(std::lround(rect.value("height", 0.0)));
         ASSERT_LE(top + height, c.At.Height);
+        // The phone's width, centred, as the board and the buttons stand.
+        EXPECT_NEAR(rect.value("width", 0.0), 375, 1);
+        EXPECT_NEAR(rect.value("x", 0.0) + rect.value("width", 0.0) / 2, c.At.Width / 2.0, 1);
         Corvane::Testing::ExpectPngRegionMatchesGolden(
             Picture("card.png"),
             {static_cast<int>(std::lround(rect.value("x", 0.0))), top,

@@ -386,6 +386,9 @@ TEST_F(WaterSortProgram, TheResultScreensStageCardIsDrawnOnTabletsAndInArabic) {
             c.Height - static_cast<int>(std::lround(at.value("y", 0.0) + at.value("height", 0.0)));
         ASSERT_GE(top, 0) << "the card is on the screen";
         ASSERT_LE(top + static_cast<int>(std::lround(at.value("height", 0.0))), c.Height);
+        // The phone's width, centred, as the board and the buttons stand.
+        EXPECT_NEAR(at.value("width", 0.0), 375, 1);
+        EXPECT_NEAR(at.value("x", 0.0) + at.value("width", 0.0) / 2, c.Width / 2.0, 1);
         Corvane::Testing::ExpectPngRegionMatchesGolden(
             Picture("win.png"),
             {static_cast<int>(std::lround(at.value("x", 0.0))), top,

@@ -347,8 +347,10 @@ TEST(RuntimeDebugMenu, TheBoardPictureOfTheWinScreenLeavesTheMenuTheStripAndTheS
         ASSERT_NE(run.Window(), nullptr);
         EXPECT_TRUE(run.Window()->GetSeedView()->gameObject()->activeSelf()) << "the seed label is back";
         EXPECT_TRUE(strip->gameObject()->activeSelf()) << "the strip is back";
+        // The picture is averaged down from the board's own size, so a
+        // digit's strokes are dark rather than black.
         const int digits = CountPixels(picture.width(), picture.height(), at,
-                                       [](Engine::Pixel p) { return p.r < 77 && p.g < 77 && p.b < 77; });
+                                       [](Engine::Pixel p) { return p.r < 120 && p.g < 120 && p.b < 120; });
         EXPECT_GT(digits, 20) << "the board's digits are in the picture";
     }
 }

@@ -455,7 +455,9 @@ std::shared_ptr<Engine::Sprite> GameSceneController::TakeBoardPicture() {
                 hidden.push_back(over);
             }
         }
-        boardSprite = SeedsUtils::GetAreaScreenshot(*data.CellsContainerAreaWithoutBorders, copy);
+        // At the board's own size: the result screens average it down to
+        // theirs, so every digit keeps its weight.
+        boardSprite = SeedsUtils::GetAreaPicture(*data.CellsContainerAreaWithoutBorders, copy);
         for (Engine::GameObject* over : hidden) {
             over->SetActive(true);
         }

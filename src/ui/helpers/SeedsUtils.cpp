@@ -17,6 +17,8 @@ namespace {
 
 constexpr float Epsilon = 0.01f;
 constexpr int MaxPictureSide = 512;
+// The renderer's limit for a picture's side.
+constexpr int MaxAreaPictureSide = 4096;
 
 Engine::Vector3 ToScreen(const Engine::Vector3& world, const Engine::Camera* camera) {
     return camera ? camera->WorldToScreenPoint(world) : world;
@@ -44,15 +46,32 @@ int AreaScreenshotSide(float width) {
     return side;
 }
 
-std::shared_ptr<Engine::Sprite> GetAreaScreenshot(const Engine::RectTransform& targetTransform,
-                                                  Engine::Camera* targetCamera) {
+namespace {
+
+// The square on the screen that starts at the rect's top-left corner and is
+// as wide as the rect.
+Engine::Rect SquareFromTopLeft(const Engine::RectTransform& targetTransform, const Engine::Camera* camera) {
     // Corners run bottom-left, top-left, top-right, bottom-right.
     const auto corners = targetTransform.GetWorldCorners();
-    const Engine::Vector3 topLeft = ToScreen(corners[1], targetCamera);
-    const Engine::Vector3 topRight = ToScreen(corners[2], targetCamera);
+    const Engine::Vector3 topLeft = ToScreen(corners[1], camera);
+    const Engine::Vector3 topRight = ToScreen(corners[2], camera);
     const float width = topRight.x - topLeft.x;
-    const Engine::Rect area(topLeft.x, topLeft.y - width, width, width);
-    return Engine::RenderCapture::AreaScreenshot(area, targetCamera, AreaScreenshotSide(width));
+    return {topLeft.x, topLeft.y - width, width, width};
+}
+
+} // namespace
+
+std::shared_ptr<Engine::Sprite> GetAreaScreenshot(const Engine::RectTransform& targetTransform,
+                                                  Engine::Camera* targetCamera) {
+    const Engine::Rect area = SquareFromTopLeft(targetTransform, targetCamera);
+    return Engine::RenderCapture::AreaScreenshot(area, targetCamera, AreaScreenshotSide(area.width));
+}
+
+std::shared_ptr<Engine::Sprite> GetAreaPicture(const Engine::RectTransform& targetTransform,
+                                               Engine::Camera* targetCamera) {
+    const Engine::Rect area = SquareFromTopLeft(targetTransform, targetCamera);
+    const int side = std::clamp(static_cast<int>(std::lround(area.width)), 1, MaxAreaPictureSide);
+    return Engine::RenderCapture::AreaScreenshot(area, targetCamera, side);
 }
 
 Engine::Keyframe GetKeyFrameFromDesign(float x, float y, float inX, float inY, float outX, float outY,

@@ -37,6 +37,12 @@ std::string ScoreFormat(std::int32_t score);
 // width truncated first), at most 512 and at least 1.
 std::shared_ptr<Engine::Sprite> GetAreaScreenshot(const Engine::RectTransform& targetTransform,
                                                   Engine::Camera* targetCamera);
+// The same area drawn at its own size on the screen (its width rounded, at
+// most 4096): nothing in it is scaled while drawn, where a smaller picture
+// keeps or drops a digit's stems by where they fall between its pixels. A
+// picture shown smaller is averaged down from it (TextureHelper::FittedTo).
+std::shared_ptr<Engine::Sprite> GetAreaPicture(const Engine::RectTransform& targetTransform,
+                                               Engine::Camera* targetCamera);
 // The side GetAreaScreenshot uses for an area `width` pixels wide.
 int AreaScreenshotSide(float width);
 

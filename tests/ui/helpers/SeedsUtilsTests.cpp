@@ -64,6 +64,17 @@ TEST(SeedsUtils, AreaPictureIsTheSquareBelowTheRectsTopEdge) {
     EXPECT_EQ(sprite->pivot(), (Engine::Vector2{0.5f, 0.5f}));
     EXPECT_EQ(sprite->texture()->GetPixel(100, 256), Engine::Color::red());
     EXPECT_EQ(sprite->texture()->GetPixel(400, 256).a, 0) << "the overlay picture starts transparent";
+
+    // At the area's own size, pixel for pixel: the box's edge stays where it is.
+    const auto own = SeedsUtils::GetAreaPicture(*strip, nullptr);
+    ASSERT_TRUE(own);
+    ASSERT_EQ(own->texture()->width(), 700);
+    ASSERT_EQ(own->texture()->height(), 700);
+    for (const int y : {0, 350, 699}) {
+        EXPECT_EQ(own->texture()->GetPixel(0, y), Engine::Color::red()) << y;
+        EXPECT_EQ(own->texture()->GetPixel(349, y), Engine::Color::red()) << y;
+        EXPECT_EQ(own->texture()->GetPixel(350, y).a, 0) << y;
+    }
 }
 
 TEST(SeedsUtils, KeyFramesFromDesignFrames) {

@@ -109,17 +109,8 @@ void WinScreenWidgets::CreateWidgets() {
         card->Hide();
         if (Engine::CanvasGroup* group = card->Group())
             group->SetAlpha(0);
-        if (Corvane::Utils::ScreenUtils::IsTablet()) {
-            Engine::RectTransform* rect = card->Transform();
-            auto* element = rect ? rect->GetComponent<Engine::LayoutElement>() : nullptr;
-            if (element) {
-                const auto* layout = parent->GetComponent<Engine::VerticalLayoutGroup>();
-                const float margins =
-                    layout ? static_cast<float>(layout->padding().left + layout->padding().right) : 0;
-                element->SetPreferredWidth(TabletWidgetWidth - margins);
-                element->SetFlexibleWidth(-1);
-            }
-        }
+        if (Corvane::Utils::ScreenUtils::IsTablet())
+            KeepPhoneWidth(*card, *parent);
         if (i + 1 < count) {
             Engine::GameObject* spacer = Engine::GameObject::Create("Space", parent);
             auto* element = spacer->AddComponent<Engine::LayoutElement>();
@@ -147,6 +138,26 @@ void WinScreenWidgets::CreateWidgets() {
         _widgets.push_back(std::move(card));
     }
     RebuildLayout();
+}
+
+void WinScreenWidgets::KeepPhoneWidth(IAbstractWidgetController& card, Engine::RectTransform& parent) {
+    Engine::RectTransform* rect = card.Transform();
+    if (!rect)
+        return;
+    auto* element = rect->GetComponent<Engine::LayoutElement>();
+    if (!element)
+        element = rect->gameObject()->AddComponent<Engine::LayoutElement>();
+    auto* layout = parent.GetComponent<Engine::VerticalLayoutGroup>();
+    const float margins = layout ? static_cast<float>(layout->padding().left + layout->padding().right) : 0;
+    element->SetPreferredWidth(TabletWidgetWidth - margins);
+    element->SetFlexibleWidth(-1);
+    // A list that stretched its cards would spread them over the whole
+    // window; the cards stand centred in the phone's column, as the board
+    // and the buttons above and below them do.
+    if (layout) {
+        layout->SetChildForceExpandWidth(false);
+        layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    }
 }
 
 void WinScreenWidgets::ShowWidgets() {

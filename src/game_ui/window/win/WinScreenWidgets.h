@@ -101,6 +101,8 @@ protected:
 
 private:
     void CreateWidgets();
+    // On a tablet a card keeps the phone's width, centred in the list.
+    static void KeepPhoneWidth(IAbstractWidgetController& card, Engine::RectTransform& parent);
     void ShowWidgets();
     void OnAppeared();
     Core::Tasks::Task<> OnAppearedAsync(Core::Tasks::CancellationToken token);
