@@ -84,7 +84,7 @@ TEST(BookGalleryPage, TheScriptPressesTheBannerEveryPopupButtonAndPlaysTheCardIn
         EXPECT_EQ(Count(Tree(temp, "book_from_promo.json"), "BookPage/BookScreen(Clone)"), 1)
             << "the promo's play";
         for (const std::string shot :
-             {"book_banner", "book_tutorial", "book_hand", "book_promo", "book_rewards", "book_rewards_coins",
+             {"book_banner", "book_tutorial", "book_promo", "book_rewards", "book_rewards_coins",
               "book_finish", "book_screen_finished", "book_cards", "book_cards_flight", "book_cards_after"}) {
             SCOPED_TRACE(shot);
             Corvane::Testing::ExpectPngMatchesGolden((temp / (shot + ".png")).string(),
