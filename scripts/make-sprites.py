@@ -21,7 +21,9 @@ the tab bar's tabs (64 x 64,
 tinted). Into events/: the events' pictures (64 x 64, tinted): the
 tutorial pages' drawings (a puzzle piece, a gift, an open book, a jump, waves,
 a chest, a postcard, a ladder, a finish flag), the result cards'
-stopwatch, water sort's flask and the croco race's racer. The same bytes on every run,
+stopwatch, water sort's flask and the croco race's racer; and the holiday
+promo's winter town (256 x 128, in its own colours, its sky left clear). The
+same bytes on every run,
 so the PNGs are committed as drawn.
 
   python3 scripts/make-sprites.py [assets/sprites]
@@ -560,6 +562,8 @@ SPRITES = {
     "menu/me_privacy_rights.png": lambda: icon(64, lock),
     "menu/me_privacy_preferences.png": lambda: icon(64, sliders),
     "menu/me_mini_game.png": lambda: icon(64, gamepad),
+    # The holiday's promo picture.
+    "events/winter_town.png": lambda: winter_town(),
 }
 
 
@@ -568,14 +572,14 @@ def coverage(d):
     return max(0.0, min(1.0, 0.5 - d))
 
 
-def scene(size, layers):
-    """A square picture of layers painted in order over transparency: a
-    layer is a colour (r, g, b) and a shape (a signed distance in the 128 x
-    128 design square, None for the whole picture, which makes it opaque);
-    the alpha is the layers' union."""
+def scene(size, layers, height=None):
+    """A square picture (or `height` pixels high) of layers painted in order
+    over transparency: a layer is a colour (r, g, b) and a shape (a signed
+    distance in the design space, 128 wide, None for the whole picture,
+    which makes it opaque); the alpha is the layers' union."""
     scale = size / 128.0
     rows = []
-    for y in range(size):
+    for y in range(height or size):
         row = []
         for x in range(size):
             px, py = (x + 0.5) / scale, (y + 0.5) / scale
@@ -623,6 +627,54 @@ def gift_icon():
         ((170, 30, 50), lambda px, py: box(px, py, 64, 50, 50, 12, 6)),
         ((255, 210, 70), lambda px, py: box(px, py, 64, 80, 8, 44, 2)),
     ])
+
+
+# The holiday's promo picture where its package has none: a snowy winter
+# town at night, lit windows and trees, on transparency so that the event's
+# sky gradient shows above the roofs (256 x 128; drawn in a 256 x 128 design
+# space, halved into the scene's).
+def winter_town():
+    def house(px, py, cx, width, wall, roof):
+        body = box(px, py, cx, 108 - wall / 2, width / 2, wall / 2)
+        top = 108 - wall
+        gable = max(py - top - 1, (top - roof) - py + abs(px - cx) * roof / (width / 2 + 4))
+        return min(body, gable)
+
+    def snow_roof(px, py, cx, width, wall, roof):
+        return max(house(px, py, cx, width, wall, roof), py - (108 - wall + 3))
+
+    def windows(px, py, cx, width, wall):
+        best = 1e9
+        for r in range(1 if wall < 34 else 2):
+            for c in (-1, 1):
+                best = min(best, box(px, py, cx + c * width / 4, 108 - wall + 10 + r * 14, 4, 4.5, 1))
+        return best
+
+    def tree(px, py, cx, tall):
+        tiers = [max(py - (110 - i * tall / 3), (110 - tall + i * tall / 3) - py + abs(px - cx) * 2.4)
+                 for i in range(3)]
+        return min(box(px, py, cx, 112, 2.5, 5), *tiers)
+
+    def wide(shape):
+        return lambda px, py: shape(px * 2, py * 2) / 2
+
+    houses = [(40, 40, 30, 16), (96, 48, 44, 18), (152, 36, 28, 14), (206, 52, 38, 18)]
+    walls = [(150, 70, 60), (190, 120, 80), (120, 60, 70), (170, 90, 60)]
+    layers = [((255, 250, 220), wide(lambda px, py, i=i: circle(px, py, 18 + 41 * i, 14 + 11 * (i % 3), 1.6)))
+              for i in range(6)]
+    layers.append(((250, 240, 200), wide(lambda px, py: max(circle(px, py, 226, 24, 11),
+                                                             -circle(px, py, 231, 20, 10)))))
+    for (cx, width, wall, roof), colour in zip(houses, walls):
+        shape = (cx, width, wall, roof)
+        layers.append((colour, wide(lambda px, py, a=shape: house(px, py, *a))))
+        layers.append(((245, 248, 255), wide(lambda px, py, a=shape: snow_roof(px, py, *a))))
+        layers.append(((255, 206, 84), wide(lambda px, py, a=shape[:3]: windows(px, py, *a))))
+    for cx, tall in ((12, 34), (68, 28), (124, 38), (180, 26), (244, 32)):
+        layers.append(((46, 139, 87), wide(lambda px, py, a=(cx, tall): tree(px, py, *a))))
+    layers.append(((240, 246, 255), wide(lambda px, py: min(box(px, py, 128, 122, 130, 8),
+                                                             circle(px, py, 60, 190, 76),
+                                                             circle(px, py, 196, 186, 72)))))
+    return scene(256, layers, 128)
 
 
 # The holiday sample's widget icon.

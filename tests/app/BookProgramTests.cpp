@@ -146,7 +146,7 @@ TEST_F(BookProgram, ThePromoAndTheBannerOpenTheBookScreenWhosePlayRunsTheBooksLe
     std::ofstream(data / "native" / "remote_config.json")
         << R"({"runtime_debug_menu": 1, "rate_us_enabled": 0})";
     std::string script = "step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Play", 60) +
-                         PastTutorial() + Tree("screen.json");
+                         PastTutorial() + Tree("screen.json") + Shot("hand.png");
     for (int level = 1; level <= 6; ++level) {
         // Back on the book, the replay of the won piece ends before the next play.
         script += Press(Screen + "/MainButton", 400) + Press(Win, 600) + Press(WinScreenMain, 360);
@@ -156,6 +156,12 @@ TEST_F(BookProgram, ThePromoAndTheBannerOpenTheBookScreenWhosePlayRunsTheBooksLe
               Tree("back.json") + Press(Banner + "/Play", 60) + Tree("again.json");
     const auto outcome = Play(script);
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    // The first visit's hand, the game's drawn one, points at the play button.
+    const nlohmann::json opened = Read("screen.json");
+    const nlohmann::json* hand = Find(opened, Screen + "/TutorialHand");
+    ASSERT_NE(hand, nullptr) << "the first visit shows the hand";
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("hand.png"), RegionOf(*hand),
+                                                   "tallyrun_book_hand.png", 8, 20);
     const nlohmann::json menu = Read("menu.json");
     struct Shown {
         std::string Path;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_run/ProgramTrees.h"
+#include "support/GoldenImage.h"
 #include "support/Program.h"
 #include "support/TempFiles.h"
 
@@ -69,6 +70,14 @@ protected:
     nlohmann::json Read(const char* name) const { return ReadJson(dir.Path() / name); }
     std::string Picture(const char* name) const { return (dir.Path() / name).string(); }
     std::filesystem::path Log() const { return data / "native" / "analytics.log"; }
+    // Where a tree's node (its "rect", y up from the bottom) lies in a
+    // picture of a window `height` high (y down from the top).
+    static Corvane::Testing::PngRegion RegionOf(const nlohmann::json& node, int height = 667) {
+        const auto& at = node["rect"];
+        return {static_cast<int>(at.value("x", 0.0f)),
+                height - static_cast<int>(at.value("y", 0.0f) + at.value("height", 0.0f)),
+                static_cast<int>(at.value("width", 0.0f)), static_cast<int>(at.value("height", 0.0f))};
+    }
 
     // The game, or a build of it with other event modules.
     const char* program = TALLYRUN_PROGRAM;

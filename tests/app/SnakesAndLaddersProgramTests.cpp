@@ -1180,7 +1180,7 @@ TEST_F(SnakesAndLaddersProgram, AtTheMenuARaceThatTimedOutShowsWhereThePlayerSto
     Seed();
     const auto outcome = Play("step 60\n" + OpenScreenFirstTime() + Press(Screen + "RollButton", RollFrames) +
                               Press(Screen + "BackButton", 60) + "clock +8d\nstep 120\n" + Tree("late.json") +
-                              Press(popup + "Button", 60) + Tree("closed.json"));
+                              Shot("late.png") + Press(popup + "Button", 60) + Tree("closed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json late = Read("late.json");
     struct Shown {
@@ -1198,6 +1198,12 @@ TEST_F(SnakesAndLaddersProgram, AtTheMenuARaceThatTimedOutShowsWhereThePlayerSto
     const nlohmann::json* cell = Find(late, content + "Cell/Text");
     ASSERT_NE(cell, nullptr);
     EXPECT_NE(cell->value("text", ""), "1") << "the roll moved the player on";
+    // The player's piece as the board draws it (the cell's number below it
+    // follows the roll).
+    const nlohmann::json* piece = Find(late, content + "Cell/Piece");
+    ASSERT_NE(piece, nullptr);
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("late.png"), RegionOf(*piece),
+                                                   "tallyrun_snl_time_up_piece.png", 8, 20);
     EXPECT_EQ(Find(Read("closed.json"), popup), nullptr) << "its button closed it";
     EXPECT_NE(Find(Read("closed.json"), MainMenu + "Content/Buttons/Start/StartButton"), nullptr);
 

@@ -233,15 +233,16 @@ TEST_F(WaterSortProgram,
         "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/Card(Clone)/Content";
     const std::string& screen = Screen;
     const std::string popup = "WindowsCanvas/CommonFinishPopup(Clone)/Body";
-    const auto outcome = Play(
-        "step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
-        Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600) +
-        Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) + Tree("shown.json") +
-        "drag 187 300 187 600 20\nstep 30\n" + Tree("win.json") + Shot("win.png") +
-        Press(card + "/Header/Button", 200) + Tree("pressed.json") + CloseTutorial() +
-        Press(screen + "/Header/BackButton", 120) + Tree("back.json") +
-        Press("WindowsCanvas/WinScreen(Clone)/Buttons/TransparentButton", 200) + Tree("menu.json") +
-        "clock +8d\nstep 120\n" + Tree("late.json") + Press(popup + "/Button", 120) + Tree("closed.json"));
+    const auto outcome =
+        Play("step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
+             Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600) +
+             Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) +
+             Tree("shown.json") + "drag 187 300 187 600 20\nstep 30\n" + Tree("win.json") + Shot("win.png") +
+             Press(card + "/Header/Button", 200) + Tree("pressed.json") + CloseTutorial() +
+             Press(screen + "/Header/BackButton", 120) + Tree("back.json") +
+             Press("WindowsCanvas/WinScreen(Clone)/Buttons/TransparentButton", 200) + Tree("menu.json") +
+             "clock +8d\nstep 120\n" + Tree("late.json") + Shot("late.png") + Press(popup + "/Button", 120) +
+             Tree("closed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const nlohmann::json won = Read("win.json");
     struct Shown {
@@ -268,13 +269,8 @@ TEST_F(WaterSortProgram,
     EXPECT_GE(top(*shownCard), top(*fade) + 24) << "the card's header and stage line clear of the fade";
     const nlohmann::json* stage = Find(won, card + "/Body/WaterSortWinScreenWidget(Clone)");
     ASSERT_NE(stage, nullptr);
-    const auto& at = (*stage)["rect"];
-    Corvane::Testing::ExpectPngRegionMatchesGolden(
-        Picture("win.png"),
-        {static_cast<int>(at.value("x", 0.0f)),
-         667 - static_cast<int>(at.value("y", 0.0f) + at.value("height", 0.0f)),
-         static_cast<int>(at.value("width", 0.0f)), static_cast<int>(at.value("height", 0.0f))},
-        "tallyrun_watersort_result_card_stage.png", 8, 20);
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("win.png"), RegionOf(*stage),
+                                                   "tallyrun_watersort_result_card_stage.png", 8, 20);
     const nlohmann::json pressed = Read("pressed.json");
     EXPECT_NE(Find(pressed, screen + "/Field"), nullptr) << "the event's screen";
     EXPECT_EQ(Find(pressed, MainMenu + "Content"), nullptr) << "not the menu";
@@ -295,8 +291,11 @@ TEST_F(WaterSortProgram,
         ASSERT_NE(found, nullptr) << shown.Path;
         EXPECT_EQ(found->value("text", ""), shown.Text);
     }
-    EXPECT_NE(Find(late, popup + "/Content/TimeOverContent(Clone)/Picture"), nullptr)
-        << "the bundle's content";
+    const nlohmann::json* picture = Find(late, popup + "/Content/TimeOverContent(Clone)/Picture");
+    ASSERT_NE(picture, nullptr) << "the bundle's content";
+    // The sample's package names no picture: the game's flask on the block.
+    Corvane::Testing::ExpectPngRegionMatchesGolden(Picture("late.png"), RegionOf(*picture),
+                                                   "tallyrun_watersort_time_up_flask.png", 8, 20);
     EXPECT_EQ(Find(Read("closed.json"), popup), nullptr) << "its button closed it";
     const auto screens = Sent("lo_screen");
     ASSERT_FALSE(screens.empty());

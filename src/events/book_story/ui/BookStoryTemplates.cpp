@@ -6,6 +6,7 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
+#include "engine/image/TextureLoader.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/book_story/ui/BookPopupContents.h"
@@ -104,7 +105,10 @@ void Register(EventsBookStoryBanner::ScreensSource screens, const std::filesyste
     Engine::TemplateRegistry::Register<EventsBookStoryBanner>(
         Banner, [screens](Engine::Transform* parent) { return BuildBanner(screens, parent, Tablet); },
         {DeviceKind::Tablet, std::nullopt});
-    BookScreenTemplates::Register();
+    const auto hand =
+        Engine::TextureLoader::FromPngFile((assets / "sprites" / "onboarding_hand.png").string());
+    BookScreenTemplates::Register(
+        5, hand ? Engine::TextureLoader::SpriteOrPlaceholder(hand, "onboarding_hand") : nullptr);
     BookRewardPages::Register(
         [screens]() -> std::weak_ptr<Core::SubControllerAwards> {
             const auto found = screens ? screens() : nullptr;

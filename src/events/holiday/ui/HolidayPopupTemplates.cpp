@@ -30,7 +30,8 @@ using namespace UI::TemplateParts;
 
 // The default promo's middle: a framed picture under a gradient, both
 // coloured from the event's themes.
-GameObject* BuildPromoContent(std::function<Core::SubControllerThemes*()> themes, Transform* parent) {
+GameObject* BuildPromoContent(std::function<Core::SubControllerThemes*()> themes,
+                              const std::shared_ptr<Engine::Sprite>& town, Transform* parent) {
     GameObject* root = GameObject::Create("EventPreparationPromoContent", parent);
     root->rectTransform()->Stretch();
     auto* content = root->AddComponent<EventPreparationPromoContent>();
@@ -46,6 +47,10 @@ GameObject* BuildPromoContent(std::function<Core::SubControllerThemes*()> themes
     auto* gradient = picture->AddComponent<UiElements::UIGradient>();
     gradient->SetColors(Night, Night);
     content->_gradient = gradient;
+    if (town) {
+        // Over the whole picture, its sky clear for the gradient's.
+        Node("Town", picture->transform(), {0, 0}, {1, 1})->AddComponent<Engine::Image>()->SetSprite(town);
+    }
     return root;
 }
 
@@ -145,13 +150,16 @@ GameObject* BuildFinishContentTimeUp(Transform* parent) {
 } // namespace
 
 void RegisterPopupContents(std::weak_ptr<EventPreparationController> controller,
-                           const Core::AwardLookSprites& looks) {
+                           const Core::AwardLookSprites& looks,
+                           std::shared_ptr<Engine::Sprite> promoPicture) {
     const auto themes = [controller]() -> Core::SubControllerThemes* {
         const auto held = controller.lock();
         return held ? held->Framework().Themes : nullptr;
     };
     Engine::TemplateRegistry::Register<EventPreparationPromoContent>(
-        PromoContent, [themes](Transform* parent) { return BuildPromoContent(themes, parent); });
+        PromoContent, [themes, promoPicture](Transform* parent) {
+            return BuildPromoContent(themes, promoPicture, parent);
+        });
     Engine::TemplateRegistry::Register<EventPreparationPromoWithGradientContent>(
         PromoWithGradientContent,
         [themes](Transform* parent) { return BuildPromoWithGradientContent(themes, parent); });

@@ -124,7 +124,8 @@ void Register(const EventPreparationBanner::Module& module) {
         EventPreparationScreenController::TemplateName, EventPreparationScreenTemplates::BuildScreen);
 }
 
-void Register(std::weak_ptr<EventPreparationController> controller, const Core::AwardLookSprites& looks) {
+void Register(std::weak_ptr<EventPreparationController> controller, const Core::AwardLookSprites& looks,
+              std::shared_ptr<Engine::Sprite> promoPicture) {
     EventPreparationBanner::Module module;
     module.Event = [controller](std::uint32_t eventId) -> PreparationEvent* {
         const auto held = controller.lock();
@@ -147,7 +148,7 @@ void Register(std::weak_ptr<EventPreparationController> controller, const Core::
         }
     };
     Register(module);
-    RegisterPopupContents(controller, looks);
+    RegisterPopupContents(controller, looks, std::move(promoPicture));
     RegisterTutorialPages(controller);
     HolidayWidgetTemplates::Register();
 }

@@ -43,13 +43,17 @@ void Register(const EventPreparationBanner::Module& module);
 // The same over the module's controller: a banner made after the controller
 // has gone shows nothing of an event and opens nothing. The finish-win
 // popup's award turns `looks`' spinner while it loads and shows its
-// no-internet drawing when it cannot be had.
-void Register(std::weak_ptr<EventPreparationController> controller, const Core::AwardLookSprites& looks = {});
+// no-internet drawing when it cannot be had. The default promo shows
+// `promoPicture` (the game's drawn winter town) over its sky; null leaves
+// the sky alone.
+void Register(std::weak_ptr<EventPreparationController> controller, const Core::AwardLookSprites& looks = {},
+              std::shared_ptr<Engine::Sprite> promoPicture = nullptr);
 // The tutorial pages over the module's controller (Register calls it).
 void RegisterTutorialPages(std::weak_ptr<EventPreparationController> controller);
 // The popups' middles over the module's controller (Register calls it).
 void RegisterPopupContents(std::weak_ptr<EventPreparationController> controller,
-                           const Core::AwardLookSprites& looks = {});
+                           const Core::AwardLookSprites& looks = {},
+                           std::shared_ptr<Engine::Sprite> promoPicture = nullptr);
 // The banner a registered template's prototype carries; null when the
 // template is unknown or makes no banner.
 Core::EventBannerBase* BannerPrototype(const std::string& view);

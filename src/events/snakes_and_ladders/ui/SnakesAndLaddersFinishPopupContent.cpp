@@ -10,6 +10,8 @@
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoWifiSprite.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenTemplateLook.h"
+#include "events/snakes_and_ladders/ui/pieces/SnakesAndLaddersRacerColors.h"
 #include "l10n/themes/ThemeManager.h"
 #include "ui/helpers/TemplateParts.h"
 
@@ -19,9 +21,8 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 namespace {
 
-// The result card's colours of the player's cell and piece.
+// The result card's colour of the player's cell.
 constexpr Engine::Color PlayerCell = Engine::Color::FromBytes(0xFF, 0xE3, 0xA3);
-constexpr Engine::Color PlayerPiece = Engine::Color::FromBytes(0xE8, 0x7A, 0x17);
 
 // A key the theme lacks draws nothing rather than a guessed colour.
 Engine::Color ThemeColor(const std::string& key) {
@@ -48,7 +49,12 @@ Engine::GameObject* BuildLoseContent(Engine::Transform* parent,
     Engine::GameObject* cell =
         Node("Cell", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {76, 76}, {-60, -6});
     Fill(cell, PlayerCell);
-    Fill(Node("Piece", cell->transform(), {0.5f, 1}, {0.5f, 1}, {26, 26}, {0, 4}), PlayerPiece);
+    // The player's piece as the board draws it, standing on the cell's top.
+    constexpr Engine::Vector2 PieceSize{30, 44};
+    Engine::GameObject* piece = Node("Piece", cell->transform(), {0.5f, 1}, {0.5f, 1}, PieceSize, {0, -16});
+    piece->rectTransform()->SetPivot({0.5f, 0});
+    Fill(piece, SnakesAndLaddersRacerColors::User);
+    SnakesAndLaddersScreenTemplateLook::DrawEye(piece, PieceSize);
     content->_cell = Label(Node("Text", cell->transform(), {0, 0}, {1, 1}, {0, 0}, {0, -8}), 30, Palette::Ink,
                            Engine::TextAlignmentOptions::Center);
     Fill(Node("Way", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {44, 6}, {0, -6}), Palette::Muted);

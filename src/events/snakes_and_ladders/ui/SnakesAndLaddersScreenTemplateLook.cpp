@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/image/Image.h"
+#include "ui/helpers/TemplateParts.h"
 
 #include <algorithm>
 
@@ -66,6 +67,13 @@ void SetupAdditional(Engine::GameObject* node, const std::shared_ptr<Engine::Spr
     if (auto* image = found ? found->GetComponent<Engine::Image>() : nullptr) {
         image->SetSprite(sprite);
     }
+}
+
+void DrawEye(Engine::GameObject* body, Engine::Vector2 size) {
+    using namespace UI::TemplateParts;
+    Engine::GameObject* eye = Node("Eye", body->transform(), {1, 1}, {1, 1}, {size.x / 4, size.x / 4});
+    eye->rectTransform()->SetAnchoredPosition({-size.x / 4, -size.x / 3});
+    Fill(eye, Engine::Color::white());
 }
 
 std::shared_ptr<Engine::Sprite> VariantOf(const std::vector<std::shared_ptr<Engine::Sprite>>& variants,

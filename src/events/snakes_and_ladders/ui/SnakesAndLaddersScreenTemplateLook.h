@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/TemplateRegistry.h"
+#include "engine/Vector2.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,6 +48,10 @@ std::vector<std::string> Unknown(const std::vector<std::string>& names);
 // descendant named "Additional" of `node` (the drawn badge or one of the
 // template's), given `sprite`. Nothing without such a picture or a sprite.
 void SetupAdditional(Engine::GameObject* node, const std::shared_ptr<Engine::Sprite>& sprite);
+
+// The drawn piece's eye on `body` (a piece `size` large): a white square
+// at its top right, which shows which way the piece looks.
+void DrawEye(Engine::GameObject* body, Engine::Vector2 size);
 
 // Entry (id - 1) of `variants`, taken in turn; null when there are none.
 std::shared_ptr<Engine::Sprite> VariantOf(const std::vector<std::shared_ptr<Engine::Sprite>>& variants,

@@ -159,6 +159,9 @@ public:
     void SetAppIconForPopups(std::shared_ptr<Engine::Sprite> icon) { _appIconForPopups = std::move(icon); }
     // The game's drawing of the moves, for a wallet whose package has none.
     void SetMovesIcon(std::shared_ptr<Engine::Sprite> icon) { _movesIcon = std::move(icon); }
+    // The game's drawing of a flask (white, tinted here), for a time-over
+    // popup whose package names no picture.
+    void SetFlaskPicture(std::shared_ptr<Engine::Sprite> flask) { _flaskPicture = std::move(flask); }
     std::optional<WaterSortAppIconData> GetAppIconScriptableData(IWaterSortEvent& ev) const;
     // The result screen wallet's picture of the moves from the resources
     // package in use; null without the asset or the picture.
@@ -218,6 +221,7 @@ private:
     bool _isOpenFromWinScreen = false;
     std::shared_ptr<Engine::Sprite> _appIconForPopups;
     std::shared_ptr<Engine::Sprite> _movesIcon;
+    std::shared_ptr<Engine::Sprite> _flaskPicture;
     bool _useOpenFade = true;
     Engine::Ease _openFadeEase = Engine::Ease::InOutQuad;
     float _openFadeDuration = 0.3f;

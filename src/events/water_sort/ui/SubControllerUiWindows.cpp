@@ -94,8 +94,8 @@ bool SubControllerUi::OpenFinishPopupLose(IWaterSortEvent& ev, const std::string
     s.OnClosed = std::move(onClosed);
     SubControllerSounds& sounds = _controller->Sounds();
     s.OnButtonPressed = [&sounds] { sounds.SoundClick(); };
-    s.PopupContentTemplate =
-        _templates.FinishContent(id, ev.BundleData()->FinishContentLosePath, *content, Pictures(ev));
+    s.PopupContentTemplate = _templates.FinishContent(id, ev.BundleData()->FinishContentLosePath, *content,
+                                                      Pictures(ev), _flaskPicture);
     if (const WaterSortAnalyticsSource* reports = ev.Reports()) {
         s.AnalyticsEventMeta = reports->AnalyticsMeta();
         s.Segment = reports->MetaData().Segment;

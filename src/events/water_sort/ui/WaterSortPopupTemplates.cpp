@@ -138,7 +138,8 @@ const Core::CommonRewardSliderPage* WaterSortPopupTemplates::AwardPage(std::uint
 
 const Core::CommonFinishPopupContent*
 WaterSortPopupTemplates::FinishContent(std::uint32_t eventId, const std::string& asset,
-                                       const WaterSortFinishContentData& data, const Pictures& pictures) {
+                                       const WaterSortFinishContentData& data, const Pictures& pictures,
+                                       const std::shared_ptr<Engine::Sprite>& flask) {
     const Key key{eventId, asset, Kind::Finish};
     if (GameObject* kept = Kept(key)) {
         return kept->GetComponentInChildren<Core::CommonFinishPopupContent>(true);
@@ -147,8 +148,18 @@ WaterSortPopupTemplates::FinishContent(std::uint32_t eventId, const std::string&
     auto* content = object->AddComponent<WaterSortFinishPopupContent>();
     content->_rt = object->rectTransform();
     content->_height = data.Height;
-    Picture(object->transform(), pictures ? pictures(data.Picture) : nullptr,
-            std::min(data.Height, PictureHeight));
+    const float height = std::min(data.Height, PictureHeight);
+    const auto picture = pictures ? pictures(data.Picture) : nullptr;
+    Picture(object->transform(), picture, height);
+    if (!picture && flask) {
+        // The block of the theme's colour holds the game's flask in water blue.
+        RectTransform* drawn =
+            GameObject::Create("Flask", object->transform()->Find("Picture"))->rectTransform();
+        drawn->SetSizeDelta({height * 0.75f, height * 0.75f});
+        auto* image = drawn->gameObject()->AddComponent<Engine::Image>();
+        image->SetSprite(flask);
+        image->SetColor(Engine::Color::FromBytes(0x1F, 0x6F, 0xD1));
+    }
     return content;
 }
 

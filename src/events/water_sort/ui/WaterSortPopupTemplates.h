@@ -50,9 +50,11 @@ public:
     const Core::CommonRewardSliderPage* AwardPage(std::uint32_t eventId, const std::string& asset,
                                                   const WaterSortPopupPageData& data,
                                                   const Pictures& pictures);
-    const Core::CommonFinishPopupContent* FinishContent(std::uint32_t eventId, const std::string& asset,
-                                                        const WaterSortFinishContentData& data,
-                                                        const Pictures& pictures);
+    // The time-over content: the asset's picture, or without one the game's
+    // drawn `flask` (null: a plain block) on the theme's block.
+    const Core::CommonFinishPopupContent*
+    FinishContent(std::uint32_t eventId, const std::string& asset, const WaterSortFinishContentData& data,
+                  const Pictures& pictures, const std::shared_ptr<Engine::Sprite>& flask = nullptr);
 
 private:
     enum class Kind { Tutorial, Award, Finish };

@@ -347,7 +347,8 @@ Engine::Button* PageButton(const char* name, GameObject* root, bool previous) {
     return button;
 }
 
-GameObject* BuildScreen(Engine::Transform* parent, int pieces) {
+GameObject* BuildScreen(Engine::Transform* parent, int pieces,
+                        const std::shared_ptr<Engine::Sprite>& handSprite) {
     GameObject* root = GameObject::Create("BookScreen", parent);
     root->rectTransform()->Stretch();
     root->AddComponent<Engine::Canvas>();
@@ -393,10 +394,16 @@ GameObject* BuildScreen(Engine::Transform* parent, int pieces) {
     screen->_mainButton = ThemedMainButton(root, &mainLabel);
     screen->_mainButtonText = mainLabel;
     layout->_mainButtonTransform = screen->_mainButton.Get()->gameObject()->rectTransform();
-    GameObject* hand = Node("TutorialHand", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30});
+    GameObject* hand = Node("TutorialHand", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                            handSprite ? Engine::Vector2{48, 48} : Engine::Vector2{30, 30});
     auto* motion = hand->AddComponent<EventsBookStoryTutorialHand>();
     motion->_rectTransform = hand->rectTransform();
     motion->_image = Fill(hand, Color(1, 1, 1, 0.85f));
+    if (handSprite) {
+        // The fingertip, not the middle, lands on the button.
+        hand->rectTransform()->SetPivot({22.0f / 64, 1 - 3.0f / 64});
+        motion->_image.Get()->SetSprite(handSprite);
+    }
     screen->_tutorialHand = hand;
     hand->SetActive(false);
     return root;
@@ -404,10 +411,10 @@ GameObject* BuildScreen(Engine::Transform* parent, int pieces) {
 
 } // namespace
 
-void Register(int pieces) {
+void Register(int pieces, std::shared_ptr<Engine::Sprite> hand) {
     Engine::TemplateRegistry::Register<EventsBookStoryScreenController>(
         EventsBookStoryScreenController::TemplateName,
-        [pieces](Engine::Transform* parent) { return BuildScreen(parent, pieces); });
+        [pieces, hand](Engine::Transform* parent) { return BuildScreen(parent, pieces, hand); });
 }
 
 } // namespace Corvane::Tallyrun::Events::BookStory::BookScreenTemplates

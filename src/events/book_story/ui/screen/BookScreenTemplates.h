@@ -1,11 +1,19 @@
 #pragma once
 
+#include <memory>
+
+namespace Corvane::Engine {
+class Sprite;
+}
+
 // The book screen's view "EventsBookStory/Screen" (phone and tablet): the
 // book with its page at rest and the turning sheet, the main and page
 // buttons, the countdown, back and info.
 namespace Corvane::Tallyrun::Events::BookStory::BookScreenTemplates {
 
 // Registers it (again replaces it); `pieces` per picture, five in the game.
-void Register(int pieces = 5);
+// `hand` is the tutorial's pointing hand, its fingertip at (22, 3) of 64 from
+// the top left; without one the hand is a light square.
+void Register(int pieces = 5, std::shared_ptr<Engine::Sprite> hand = nullptr);
 
 } // namespace Corvane::Tallyrun::Events::BookStory::BookScreenTemplates

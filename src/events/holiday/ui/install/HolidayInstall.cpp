@@ -134,7 +134,8 @@ EventModuleInstalled InstallHoliday(::Corvane::Core::ContextBase& context,
                 }
                 return screens;
             }});
-    HolidayTemplates::Register(std::weak_ptr(controller), Core::LoadAwardLookSprites(deps.Assets));
+    HolidayTemplates::Register(std::weak_ptr(controller), Core::LoadAwardLookSprites(deps.Assets),
+                               Core::LoadEventPicture(deps.Assets, "winter_town"));
     Corvane::Core::DI::BindService<EventPreparationController>(context, controller);
     Corvane::Core::DI::BindService<GameUi::GameScreenWidgets>(context, GameScreenWidgets(controller));
     return {controller, PreparationEventFeatureWinScreenWidgets::GameSetups(counted), HolidayIdentity()};

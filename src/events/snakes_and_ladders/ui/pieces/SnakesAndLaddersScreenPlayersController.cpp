@@ -74,10 +74,7 @@ SnakesAndLaddersScreenPlayer* SnakesAndLaddersScreenPlayersController::MakePiece
     const std::shared_ptr<Engine::Sprite> variant =
         id == 0 ? nullptr : Look::VariantOf(_looks.EnemyVariants, id);
     if (!Look::Put(id == 0 ? _looks.User : _looks.Enemy, body, _looks.Target)) {
-        // The face shows which way the piece looks.
-        Engine::GameObject* eye = Node("Eye", body->transform(), {1, 1}, {1, 1}, {size.x / 4, size.x / 4});
-        eye->rectTransform()->SetAnchoredPosition({-size.x / 4, -size.x / 3});
-        Fill(eye, Engine::Color::white());
+        Look::DrawEye(body, size);
         // An opponent's extra look: a badge on its chest.
         if (variant) {
             Engine::GameObject* badge =

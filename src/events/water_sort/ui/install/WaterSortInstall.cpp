@@ -107,6 +107,7 @@ EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context,
         }
     }
     ui->SetMovesIcon(Core::LoadAwardLookSprites(deps.Assets).Prizes.Moves);
+    ui->SetFlaskPicture(Core::LoadEventPicture(deps.Assets, "flask"));
     // An ease the engine does not know keeps the screen's.
     ui->SetOpenFade(own.UseOpenFade,
                     Base::ParseEnum<Engine::Ease>(own.OpenFadeEase).value_or(Engine::Ease::InOutQuad),
