@@ -7,6 +7,7 @@
 // with its own list, scripts/check-screens-events-allowed.txt) and matches its
 // reviewed picture, "events_look_EVENT_SCREEN_SIZE.png". With
 // TALLYRUN_SCREEN_TREES set the trees and pictures are written there and kept.
+#include "ScreenLayoutChecks.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 #include "support/GoldenImage.h"
@@ -324,12 +325,11 @@ std::vector<Corvane::Testing::PngRegion> Varying(const nlohmann::json& tree, int
             !path.ends_with("DailyChallengeBanner/Card/Date")) {
             continue;
         }
-        const nlohmann::json& r = entry["rect"];
-        const int x = static_cast<int>(std::floor(r["x"].get<double>())) - 2;
-        const int top =
-            height - static_cast<int>(std::ceil(r["y"].get<double>() + r["height"].get<double>())) - 2;
-        regions.push_back({x, top, static_cast<int>(std::ceil(r["width"].get<double>())) + 4,
-                           static_cast<int>(std::ceil(r["height"].get<double>())) + 4});
+        regions.push_back(Corvane::Tallyrun::Testing::PictureRegion(entry["rect"], height));
+        // A countdown's text may run past its box.
+        if (entry.contains("textRect")) {
+            regions.push_back(Corvane::Tallyrun::Testing::PictureRegion(entry["textRect"], height));
+        }
     }
     return regions;
 }
@@ -379,13 +379,7 @@ TEST(EventScreenLayout, EveryEventsScreensPassTheLayoutCheckAndMatchTheirPicture
                 "events_look_" + name + "_" + size.Folder() + ".png", 8, 60);
         }
     }
-    const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "run through ctest, or set TALLYRUN_SOURCE_DIR to the source tree";
-    const fs::path scripts = fs::path(source) / "scripts";
-    const auto check =
-        RunProgram("/usr/bin/env", {"python3", (scripts / "check-screens.py").string(), trees.string(),
-                                    (scripts / "check-screens-events-allowed.txt").string()});
-    EXPECT_EQ(check.ExitCode, 0) << check.Out << check.Err;
+    Corvane::Tallyrun::Testing::ExpectTreesPassTheLayoutCheck(trees, "check-screens-events-allowed.txt");
 }
 
 } // namespace
