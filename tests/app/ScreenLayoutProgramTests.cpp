@@ -9,6 +9,7 @@
 // the three sizes and in Arabic. With TALLYRUN_SCREEN_TREES set the trees, and a picture of each
 // screen, are written there and kept, for a look or for
 // `check-screens.py --write`.
+#include "ScreenLayoutChecks.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
 #include "board/format/BoardDataSerializer.h"
@@ -337,13 +338,7 @@ std::vector<Corvane::Testing::PngRegion> Regions(const nlohmann::json& tree,
         const std::string path = entry.value("path", "");
         for (const std::string& end : varying) {
             if (path.ends_with(end)) {
-                const nlohmann::json& r = entry["rect"];
-                const int x = static_cast<int>(std::floor(r["x"].get<double>())) - 2;
-                const int top =
-                    height - static_cast<int>(std::ceil(r["y"].get<double>() + r["height"].get<double>())) -
-                    2;
-                regions.push_back({x, top, static_cast<int>(std::ceil(r["width"].get<double>())) + 4,
-                                   static_cast<int>(std::ceil(r["height"].get<double>())) + 4});
+                regions.push_back(Corvane::Tallyrun::Testing::PictureRegion(entry["rect"], height));
             }
         }
     }
@@ -466,13 +461,7 @@ TEST(ScreenLayout, EveryScreenOfTheMenuAndTheGamePassesTheLayoutCheckAtEachSizeA
             EXPECT_NEAR(centre(*glow, "y", "height"), centre(*body, "y", "height"), 0.5);
         }
     }
-    const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "run through ctest, or set TALLYRUN_SOURCE_DIR to the source tree";
-    const fs::path scripts = fs::path(source) / "scripts";
-    const auto check =
-        RunProgram("/usr/bin/env", {"python3", (scripts / "check-screens.py").string(), trees.string(),
-                                    (scripts / "check-screens-allowed.txt").string()});
-    EXPECT_EQ(check.ExitCode, 0) << check.Out << check.Err;
+    Corvane::Tallyrun::Testing::ExpectTreesPassTheLayoutCheck(trees, "check-screens-allowed.txt");
 }
 
 } // namespace

@@ -1,0 +1,385 @@
+// Each of the six events, installed alone in a player's data folder as if
+// downloaded, pressed through by that player at a phone's, a tablet's upright
+// and a tablet's landscape size and in Arabic: its banner on the menu, its
+// screen and tutorial pages, the result screen after one of its levels (or
+// after a game that earns its currency, with the wallet), its reward and
+// finish popups. Every screen passes the layout check (scripts/check-screens.py
+// with its own list, scripts/check-screens-events-allowed.txt) and matches its
+// reviewed picture, "events_look_EVENT_SCREEN_SIZE.png". With
+// TALLYRUN_SCREEN_TREES set the trees and pictures are written there and kept.
+#include "ScreenLayoutChecks.h"
+#include "app_run/ProgramTrees.h"
+#include "app_run/SavedProfiles.h"
+#include "support/GoldenImage.h"
+#include "support/Program.h"
+#include "support/TempFiles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Corvane::Tallyrun::Testing::ReadJson;
+using Corvane::Tests::RunProgram;
+
+const std::string MainMenu = "WindowsCanvas/MainMenuView(Clone)/";
+const std::string StartButton = MainMenu + "Content/Buttons/Start/StartButton";
+const std::string EventBanners = MainMenu + "Content/Banners/BannerStrip/Viewport/Content/EventBannerHolder/";
+const std::string DeveloperWin =
+    "WindowsCanvas/GameWindowView(Clone)/RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton";
+const std::string ResultScreen = "WindowsCanvas/WinScreen(Clone)";
+// After an event level's win its one button goes back to the event.
+const std::string ResultMainButton = ResultScreen + "/Buttons/OpaqueButton";
+const std::string ResultCardButton =
+    ResultScreen + "/Scroll/Viewport/Content/Cards/Card(Clone)/Content/Header/Button";
+const std::string Wallets = "WindowsCanvas/WalletsCollect(Clone)";
+const std::string Promo = "WindowsCanvas/CommonPromoPopup(Clone)";
+const std::string Tutorial = "WindowsCanvas/CommonTutorialPopup(Clone)";
+const std::string Rewards = "WindowsCanvas/CommonRewardPopup(Clone)";
+const std::string Finish = "WindowsCanvas/CommonFinishPopup(Clone)";
+
+std::string Tap(const std::string& path, int frames) {
+    return "press " + path + "\nstep " + std::to_string(frames) + "\n";
+}
+
+// A "tree NAME OBJECT" line: the screen NAME is written there, and must show OBJECT.
+std::string Look(const std::string& name, const std::string& object) {
+    return "tree " + name + " " + object + "\n";
+}
+
+// The tutorial's `pages`, each looked at, paged through to its close.
+std::string TutorialPages(int pages, int frames = 30) {
+    std::string steps;
+    for (int page = 1; page <= pages; ++page) {
+        steps += Look("tutorial-" + std::to_string(page), Tutorial) + Tap(Tutorial + "/Body/Next", frames);
+    }
+    return steps;
+}
+
+// A reward popup's `pages`, each looked at, paged through to its close.
+std::string RewardPages(const std::string& name, int pages) {
+    std::string steps;
+    for (int page = 1; page <= pages; ++page) {
+        steps += Look(name + "-" + std::to_string(page), Rewards) + Tap(Rewards + "/Body/Next", 60);
+    }
+    return steps;
+}
+
+// A game from the menu won by the developer menu, whose result screen opens
+// the event's wallet first.
+std::string WonGameWithTheWallet() {
+    return Tap(StartButton, 60) + Tap(DeveloperWin, 600) + Look("wallet", Wallets) +
+           Tap(Wallets + "/SafeArea/ButtonParent/Collect", 300) + Look("result", ResultScreen);
+}
+
+// How a data folder gets one event: a tool's command line, the folder's
+// path in place of "DATA".
+struct Installer {
+    const char* Tool;
+    std::vector<std::string> Arguments;
+};
+
+// One event as a player meets it: how it is installed, and a script whose
+// "tree NAME OBJECT" lines name the screens it shows on the way.
+struct EventWay {
+    const char* Event;
+    std::vector<Installer> Install;
+    std::string Script;
+};
+
+std::string Data(const char* path) {
+    return std::string(TALLYRUN_TEST_DATA) + "/" + path;
+}
+
+Installer EventsTool(const char* fixture, std::vector<std::string> more = {}) {
+    std::vector<std::string> arguments{"install", Data(fixture), "--data-dir", "DATA"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return {TALLYRUN_EVENTS_TOOL, arguments};
+}
+
+EventWay Book() {
+    const std::string banner = EventBanners + "BookStoryBanner";
+    const std::string screen = "WindowsCanvas/BookScreen(Clone)";
+    std::string script = "step 60\n" + Look("promo", Promo) + Tap(Promo + "/Body/Buttons/Ok", 30) +
+                         Look("banner", banner) + Tap(banner + "/Play", 60) + TutorialPages(3) +
+                         Look("screen", screen);
+    // Six won levels tell the one chapter; each win replays its piece on the book.
+    for (int level = 1; level <= 6; ++level) {
+        script += Tap(screen + "/MainButton", 400) + Tap(DeveloperWin, 600) +
+                  (level == 1 ? Look("result", ResultScreen) : "") + Tap(ResultMainButton, 360);
+    }
+    return {"book",
+            {EventsTool("events/book/one_chapter", {"--id", "9101", "--days", "1", "--start", "now"})},
+            script + RewardPages("finish", 2) + Look("screen-finished", screen)};
+}
+
+EventWay Croco() {
+    const std::string banner = EventBanners + "CrocoQuestBanner";
+    const std::string screen = "WindowsCanvas/CrocoQuestEventScreen(Clone)";
+    const std::string welcome = "WindowsCanvas/CrocoQuestWelcomePopup(Clone)";
+    std::string script = "step 60\n" + Look("welcome", welcome) + Tap(welcome + "/Body/Continue", 60) +
+                         Look("banner", banner) + Tap(banner + "/Play", 70) + TutorialPages(3, 35) +
+                         Look("screen", screen) + Tap(screen + "/Body/Play", 400) + Tap(DeveloperWin, 600) +
+                         Look("result", ResultScreen) + Tap(ResultCardButton, 200) +
+                         Look("race-over-result", screen);
+    // The race's three levels won: the last step ends in the finish popup.
+    script += Tap(screen + "/Body/Play", 400) + Tap(DeveloperWin, 600) + Tap(ResultCardButton, 200) +
+              Tap(screen + "/Body/Play", 400) + Tap(DeveloperWin, 600) + "step 240\n" +
+              Tap(ResultMainButton, 100) + "step 300\n" + RewardPages("finish", 3) +
+              Look("screen-won", screen);
+    return {"croco", {EventsTool("events/croco/race3", {"--id", "7001", "--replace"})}, script};
+}
+
+EventWay Holiday() {
+    const std::string banner = EventBanners + "EventPreparationBanner";
+    const std::string screen = "WindowsCanvas/EventPreparationScreen(Clone)";
+    const std::string script = "step 60\n" + Look("promo", Promo) + Tap(Promo + "/Body/Buttons/Ok", 30) +
+                               Look("banner", banner) + Tap(banner, 60) + TutorialPages(1, 120) +
+                               Look("screen", screen) + Tap(screen + "/BottomContent/ActionButton", 400) +
+                               Tap(DeveloperWin, 600) + Look("result", ResultScreen) +
+                               Tap(ResultScreen + "/Buttons/TransparentButton", 200) +
+                               "clock +8d\nstep 120\n" + Look("finish", Finish);
+    return {"holiday", {EventsTool("events/holiday/scorepoints")}, script};
+}
+
+EventWay Postcard() {
+    const std::string banner = EventBanners + "PostcardBanner";
+    const std::string screen = "WindowsCanvas/PostcardEventScreen(Clone)";
+    const std::string cells = screen + "/Cards/Strip/Postcard0/Cells/Cell";
+    std::string script = "step 60\n" + Look("promo", Promo) + Tap(Promo + "/Body/Buttons/Ok", 60) +
+                         Look("banner", banner) + Tap(banner + "/Play", 90) + TutorialPages(2, 60) +
+                         Look("screen", screen);
+    // The first postcard's nine cells won, each back on the screen, bring its rewards.
+    for (int cell = 0; cell < 9; ++cell) {
+        script += Tap(cells + std::to_string(cell) + "/Level", 10) + Tap(screen + "/PlayButton", 400) +
+                  Tap(DeveloperWin, 600) + (cell == 0 ? Look("result", ResultScreen) : "") +
+                  Tap(ResultMainButton, 120);
+    }
+    script += "step 240\n" + RewardPages("reward", 2) + Look("screen-next-card", screen) +
+              Tap(screen + "/BackButton", 60) + "clock +8d\nstep 120\n" + Look("finish", Finish);
+    return {"postcard", {EventsTool("events/postcard/two_cards")}, script};
+}
+
+EventWay SnakesAndLadders() {
+    const std::string banner = EventBanners + "SnakesAndLaddersBanner";
+    const std::string window = "WindowsCanvas/SnakesAndLaddersEventScreen(Clone)";
+    const std::string roll = window + "/SafeArea/RollButton";
+    // The clock stands still, so the opponents' timers take the same course
+    // however slowly the frames are drawn.
+    const std::string script = "clock +0s\nstep 30\n" + Look("banner", banner) + WonGameWithTheWallet() +
+                               Tap(ResultCardButton, 180) + TutorialPages(3) + Look("screen", window) +
+                               Tap(roll, 240) + Tap(roll, 320) + RewardPages("reward", 1) + Tap(roll, 240) +
+                               Look("finish", Finish);
+    return {"snl", {{TALLYRUN_SNL_TOOL, {"seed", "DATA", "--from", "RACE"}}}, script};
+}
+
+EventWay WaterSort() {
+    const std::string banner = EventBanners + "WaterSortBanner";
+    const std::string screen = "WindowsCanvas/WaterSortEventScreen(Clone)";
+    const std::string script = "step 30\n" + Look("banner", banner) + WonGameWithTheWallet() +
+                               Tap(ResultCardButton, 200) + TutorialPages(3) + Look("screen", screen) +
+                               Tap(screen + "/Header/BackButton", 120) +
+                               Tap(ResultScreen + "/Buttons/TransparentButton", 200) +
+                               "clock +8d\nstep 120\n" + Look("finish", Finish);
+    return {"watersort",
+            {{TALLYRUN_WATERSORT_TOOL, {"seed", "DATA", "--from", TALLYRUN_WATERSORT_DATA}}},
+            script};
+}
+
+std::vector<EventWay> EventWays() {
+    return {Book(), Croco(), Holiday(), Postcard(), SnakesAndLadders(), WaterSort()};
+}
+
+// A size and a language (as LANG gives it).
+struct Size {
+    int Width;
+    int Height;
+    const char* Language;
+    std::string Folder() const {
+        const std::string size = std::to_string(Width) + "x" + std::to_string(Height);
+        const std::string language(Language, 2);
+        return language == "en" ? size : size + "-" + language;
+    }
+};
+
+// The board race's content with a board short enough to finish in three
+// rolls of its pattern (3, 5, 6): the first climbs the ladder from 4 to 30,
+// the second lands on the gift at 35, the third passes the last cell.
+void WriteShortRace(const fs::path& content) {
+    fs::create_directories(content.parent_path());
+    fs::copy(Data("snl"), content, fs::copy_options::recursive);
+    nlohmann::json levels = ReadJson(content / "small.json");
+    nlohmann::json& balance = levels["balance"];
+    balance["Meta"]["BoardSize"] = 40;
+    balance["Meta"]["LineSize"] = 8;
+    balance["Movers"] = nlohmann::json::array({{{"MoverType", 1}, {"From", 4}, {"To", 30}}});
+    balance["Rewards"] = nlohmann::json::array({{{"Cell", 35}, {"RewardType", 100}, {"Amount", 2}}});
+    std::ofstream(content / "small.json", std::ios::trunc) << levels.dump();
+}
+
+// The runs of one size: each event in a data folder of its own, made from
+// `player` (past the tutorial, its first start done).
+class EventLookRun {
+public:
+    EventLookRun(const Size& size, fs::path trees, fs::path work, fs::path player, fs::path content)
+        : _size(size), _trees(std::move(trees)), _work(std::move(work)), _player(std::move(player)),
+          _content(std::move(content)) {
+        fs::remove_all(_trees);
+        fs::create_directories(_trees);
+        fs::create_directories(_work);
+    }
+
+    // The screens of `way`, each "tree NAME" of its script written as
+    // "EVENT-NAME" with a picture; answers what failed, else nothing.
+    std::string Walk(const EventWay& way) {
+        const fs::path data = _work / way.Event;
+        fs::copy(_player, data, fs::copy_options::recursive);
+        for (const Installer& install : way.Install) {
+            std::vector<std::string> arguments = install.Arguments;
+            std::ranges::replace(arguments, std::string("DATA"), data.string());
+            std::ranges::replace(arguments, std::string("RACE"), (_content / "race").string());
+            const auto installed = RunProgram(install.Tool, arguments);
+            if (installed.ExitCode != 0) {
+                return std::string(way.Event) + ": " + installed.Err;
+            }
+        }
+        std::string script;
+        std::vector<std::pair<std::string, std::string>> shown;
+        std::istringstream lines(way.Script);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with("tree ")) {
+                script += line + "\n";
+                continue;
+            }
+            const auto space = line.find(' ', 5);
+            const std::string screen = std::string(way.Event) + "-" + line.substr(5, space - 5);
+            shown.emplace_back(screen, line.substr(space + 1));
+            script += "tree " + (_trees / (screen + ".json")).string() + "\nscreenshot " +
+                      (_trees / (screen + ".png")).string() + "\n";
+        }
+        std::string errors = Run(data, way.Event, script);
+        for (const auto& [screen, object] : shown) {
+            if (errors.empty() &&
+                !Corvane::Tallyrun::Testing::Find(ReadJson(_trees / (screen + ".json")), object)) {
+                errors += screen + ": " + object + " is not shown\n";
+            }
+        }
+        return errors;
+    }
+
+private:
+    std::string Run(const fs::path& data, const std::string& name, const std::string& script) {
+        const fs::path file = _work / (name + ".txt");
+        std::ofstream(file) << script;
+        // The language goes in through the environment, for this run alone.
+        const auto outcome =
+            RunProgram("/usr/bin/env",
+                       {"LANG=" + std::string(_size.Language), TALLYRUN_PROGRAM, "--headless", "--frames",
+                        "1", "--width", std::to_string(_size.Width), "--height", std::to_string(_size.Height),
+                        "--data-dir", data.string(), "--script", file.string(), "--seed", "1"});
+        return outcome.ExitCode == 0 ? "" : name + ": " + outcome.Err;
+    }
+
+    Size _size;
+    fs::path _trees;
+    fs::path _work;
+    fs::path _player;
+    // The test's own contents of the events, made once: "race".
+    fs::path _content;
+};
+
+// A player past the tutorial whose first start is done (a module without
+// its version on a fresh folder drops the cached config the events go in).
+std::string MakePlayer(const fs::path& data) {
+    Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+    fs::create_directories(data / "native");
+    std::ofstream(data / "native" / "remote_config.json")
+        << R"({"runtime_debug_menu": 1, "rate_us_enabled": 0})";
+    const fs::path script = data.parent_path() / "first.txt";
+    std::ofstream(script) << "step 30\n";
+    const auto outcome = RunProgram(TALLYRUN_PROGRAM, {"--headless", "--frames", "1", "--data-dir",
+                                                       data.string(), "--script", script.string()});
+    return outcome.ExitCode == 0 ? "" : outcome.Err;
+}
+
+// The picture regions of the texts that change from one run to the next:
+// countdowns (the events start when the test runs) and the daily banner's
+// date, in a picture `height` pixels tall (the tree counts up from the bottom).
+std::vector<Corvane::Testing::PngRegion> Varying(const nlohmann::json& tree, int height) {
+    std::vector<Corvane::Testing::PngRegion> regions;
+    for (const nlohmann::json& entry : tree) {
+        const std::string path = entry.value("path", "");
+        if (path.find("Timer") == std::string::npos && path.find("Countdown") == std::string::npos &&
+            !path.ends_with("DailyChallengeBanner/Card/Date")) {
+            continue;
+        }
+        regions.push_back(Corvane::Tallyrun::Testing::PictureRegion(entry["rect"], height));
+        // A countdown's text may run past its box.
+        if (entry.contains("textRect")) {
+            regions.push_back(Corvane::Tallyrun::Testing::PictureRegion(entry["textRect"], height));
+        }
+    }
+    return regions;
+}
+
+TEST(EventScreenLayout, EveryEventsScreensPassTheLayoutCheckAndMatchTheirPicturesAtEachSizeAndInArabic) {
+    const Size sizes[] = {{375, 667, "en_US.UTF-8"},
+                          {768, 1024, "en_US.UTF-8"},
+                          {1024, 768, "en_US.UTF-8"},
+                          {375, 667, "ar_EG.UTF-8"}};
+    const Corvane::Tests::TempDirectory dir;
+    const char* kept = std::getenv("TALLYRUN_SCREEN_TREES");
+    const fs::path trees = kept && *kept ? fs::path(kept) : dir.Path() / "trees";
+    const fs::path player = dir.Path() / "player" / "d";
+    ASSERT_EQ(MakePlayer(player), "");
+    WriteShortRace(dir.Path() / "content" / "race");
+    std::vector<std::future<std::string>> runs;
+    for (const Size& size : sizes) {
+        runs.push_back(std::async(std::launch::async, [&, size] {
+            EventLookRun run(size, trees / size.Folder(), dir.Path() / "work" / size.Folder(), player,
+                             dir.Path() / "content");
+            std::string errors;
+            for (const EventWay& way : EventWays()) {
+                errors += run.Walk(way);
+            }
+            return errors;
+        }));
+    }
+    for (auto& run : runs) {
+        EXPECT_EQ(run.get(), "");
+    }
+    for (const Size& size : sizes) {
+        const fs::path folder = trees / size.Folder();
+        std::vector<fs::path> pictures;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().extension() == ".png") {
+                pictures.push_back(entry.path());
+            }
+        }
+        std::ranges::sort(pictures);
+        for (const fs::path& picture : pictures) {
+            SCOPED_TRACE(size.Folder() + "/" + picture.filename().string());
+            std::string name = picture.stem().string();
+            std::ranges::replace(name, '-', '_');
+            Corvane::Testing::ExpectPngMatchesGoldenOutside(
+                picture.string(),
+                Varying(ReadJson(fs::path(picture).replace_extension(".json")), size.Height),
+                "events_look_" + name + "_" + size.Folder() + ".png", 8, 60);
+        }
+    }
+    Corvane::Tallyrun::Testing::ExpectTreesPassTheLayoutCheck(trees, "check-screens-events-allowed.txt");
+}
+
+} // namespace
