@@ -113,8 +113,8 @@ fs::path FreshCopy(const fs::path& folder) {
 }
 
 // The game over `folder` (kept), its menu and game scenes registered;
-// `progress` is told the start-up steps.
-Bench::DesktopRun GameOver(const fs::path& folder, std::function<void(const std::string&)> progress) {
+// `started` turns true at the start-up's "startup done".
+Bench::DesktopRun GameOver(const fs::path& folder, bool& started) {
     return Bench::DesktopRun(
         "events-bench", {},
         [](Engine::Gamehost& host) {
@@ -122,11 +122,39 @@ Bench::DesktopRun GameOver(const fs::path& folder, std::function<void(const std:
                 host, [] { GameUi::BuildGameScene(TALLYRUN_ASSETS); },
                 {[] { BuildBootstrapScene(TALLYRUN_ASSETS); }, [] { BuildMenuScene(TALLYRUN_ASSETS); }});
         },
-        std::move(progress),
+        [&started](const std::string& line) { started = started || line == "startup done"; },
         [](Core::ContextBase& context, ::Corvane::Utils::RoutineManager& routines) {
             GameUi::BindTutorialManager(context, routines);
         },
         folder);
+}
+
+// Times `measure` over a fresh copy of `folder` in each iteration: the first
+// of its times is the iteration's, and `rest` (if any) is handed all of
+// them. The benchmark fails with `unmade` when the folder was not made and
+// with `failed` when a run answers no time; true when every run answered.
+bool TimeOverFreshCopies(benchmark::State& state, const ScratchFolder& folder, const char* unmade,
+                         const char* failed,
+                         const std::function<std::vector<double>(const fs::path&)>& measure,
+                         const std::function<void(const std::vector<double>&)>& rest = {}) {
+    if (!folder.Made) {
+        state.SkipWithError(unmade);
+        return false;
+    }
+    for (auto _ : state) {
+        const fs::path copy = FreshCopy(folder.Path);
+        const std::vector<double> seconds = measure(copy);
+        fs::remove_all(copy);
+        if (seconds.empty()) {
+            state.SkipWithError(failed);
+            return false;
+        }
+        state.SetIterationTime(seconds.front());
+        if (rest) {
+            rest(seconds);
+        }
+    }
+    return true;
 }
 
 // The events line of start-up and start-up to "startup done", in seconds;
@@ -147,8 +175,7 @@ std::vector<double> EventsStart(const fs::path& folder) {
                         after = Clock::now();
                     }
                 });
-            auto run =
-                GameOver(folder, [&done](const std::string& line) { done = done || line == "startup done"; });
+            auto run = GameOver(folder, done);
             const auto begin = Clock::now();
             run.Open();
             for (int i = 0; i < 600 && !done; ++i) {
@@ -164,25 +191,15 @@ std::vector<double> EventsStart(const fs::path& folder) {
 }
 
 void BM_EventsFrameworkStartWithSixEvents(benchmark::State& state) {
-    const ScratchFolder& folder = SixEventsFolder();
-    if (!folder.Made) {
-        state.SkipWithError("scripts/sample-events.sh failed (are the game and its tools built?)");
-        return;
-    }
     double startup = 0;
-    for (auto _ : state) {
-        const fs::path copy = FreshCopy(folder.Path);
-        const std::vector<double> seconds = EventsStart(copy);
-        fs::remove_all(copy);
-        if (seconds.empty()) {
-            state.SkipWithError("start-up did not end, or the events line was not logged");
-            return;
-        }
-        state.SetIterationTime(seconds[0]);
-        startup += seconds[1];
+    const bool timed = TimeOverFreshCopies(
+        state, SixEventsFolder(), "scripts/sample-events.sh failed (are the game and its tools built?)",
+        "start-up did not end, or the events line was not logged", EventsStart,
+        [&startup](const std::vector<double>& seconds) { startup += seconds[1]; });
+    if (timed) {
+        state.counters["startup_ms"] =
+            benchmark::Counter(startup * 1000.0 / static_cast<double>(state.iterations()));
     }
-    state.counters["startup_ms"] =
-        benchmark::Counter(startup * 1000.0 / static_cast<double>(state.iterations()));
 }
 
 // From the press on the banner's play button to the end of the first frame
@@ -192,8 +209,7 @@ std::vector<double> WaterSortScreenFirstFrame(const fs::path& folder) {
     return Bench::MeasureInChild(
         [folder] {
             bool done = false;
-            auto run =
-                GameOver(folder, [&done](const std::string& line) { done = done || line == "startup done"; });
+            auto run = GameOver(folder, done);
             run.Open();
             std::optional<Engine::Vector2> play;
             for (int i = 0; i < 900 && !play; ++i) {
@@ -237,21 +253,8 @@ std::vector<double> WaterSortScreenFirstFrame(const fs::path& folder) {
 }
 
 void BM_WaterSortEventScreenFirstFrame(benchmark::State& state) {
-    const ScratchFolder& folder = WaterSortFolder();
-    if (!folder.Made) {
-        state.SkipWithError("tallyrun-watersort seed failed (is it built?)");
-        return;
-    }
-    for (auto _ : state) {
-        const fs::path copy = FreshCopy(folder.Path);
-        const std::vector<double> seconds = WaterSortScreenFirstFrame(copy);
-        fs::remove_all(copy);
-        if (seconds.empty()) {
-            state.SkipWithError("the water sort's screen did not show from its banner");
-            return;
-        }
-        state.SetIterationTime(seconds.front());
-    }
+    TimeOverFreshCopies(state, WaterSortFolder(), "tallyrun-watersort seed failed (is it built?)",
+                        "the water sort's screen did not show from its banner", WaterSortScreenFirstFrame);
 }
 
 } // namespace

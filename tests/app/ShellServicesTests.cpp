@@ -5,6 +5,9 @@
 #include "app/global_parameters/GlobalParametersController.h"
 #include "core/json/JsonForm.h"
 #include "engine/HeadlessHarness.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
+#include "events/postcard/module/PostcardConstants.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 #include "fakes/FakeAdsManager.h"
 #include "fakes/RecordingGameErrors.h"
 #include "fakes/native/ScriptedNativeHost.h"
@@ -264,9 +267,11 @@ TEST(SharedConstants, HoldTheGameValues) {
     EXPECT_FLOAT_EQ(Constants::WinScreenTabletWidgetWidth, 375.0f);
     EXPECT_EQ(Constants::TeamRaceEventTypeId, static_cast<std::uint32_t>(GameType::TeamRace));
     EXPECT_EQ(Constants::TeamRaceNoTeamEventTypeId, static_cast<std::uint32_t>(GameType::TeamRaceNoTeam));
-    EXPECT_EQ(Constants::CrocoQuestEventTypeId, static_cast<std::uint32_t>(GameType::CrocoQuest));
-    EXPECT_EQ(Constants::PostcardEventTypeId, static_cast<std::uint32_t>(GameType::Postcard));
-    EXPECT_EQ(Constants::WaterSortEventTypeId, static_cast<std::uint32_t>(GameType::WaterSort));
+    EXPECT_EQ(Events::CrocoQuest::Constants::Module::EventTypeId,
+              static_cast<std::uint32_t>(GameType::CrocoQuest));
+    EXPECT_EQ(Events::Postcard::Constants::EventTypeId, static_cast<std::uint32_t>(GameType::Postcard));
+    EXPECT_EQ(Events::WaterSort::WaterSortConstants::EventTypeId,
+              static_cast<std::uint32_t>(GameType::WaterSort));
     EXPECT_FALSE(Constants::IsDevBuild);
     EXPECT_FALSE(Constants::IsGamehostEditor);
 }

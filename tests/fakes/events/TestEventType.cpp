@@ -7,9 +7,9 @@
 #include "engine/TemplateReference.h"
 #include "events/framework/analytics/AnalyticsEventMeta.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/common/IEventsFramework.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
 #include "events/framework/contract/EventTypeFeatures.h"
-#include "events/framework/controller/EventsController.h"
 #include "events/framework/packages/SubControllerPackages.h"
 #include "events/framework/records/MasterConfig.h"
 #include "events/framework/ui/SubControllerUi.h"
@@ -108,7 +108,7 @@ public:
     E::IEventTypeProviderUiBanner* UiBannerProvider() override { return &_kitBanners; }
     std::vector<std::shared_ptr<const E::BannerCreationData>> UiBanners() {
         const auto* running = Running();
-        E::EventsController* events = E::EventsController::Instance();
+        E::IEventsFramework* events = E::RunningEventsFramework();
         if (!running || !events) {
             return {};
         }

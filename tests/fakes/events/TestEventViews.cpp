@@ -10,7 +10,8 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "events/framework/controller/EventsController.h"
+#include "events/framework/common/IEventsFramework.h"
+#include "events/framework/contract/IEventTypeController.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 #include "fakes/events/TestEventType.h"
 #include "l10n/ProjectFontStyle.h"
@@ -96,7 +97,7 @@ void TestEventBanner::DescribeCopy(CopyDescription<TestEventBanner>& d) {
 }
 
 void TestEventBanner::OnClick() {
-    Events::Core::EventsController* events = Events::Core::EventsController::Instance();
+    Events::Core::IEventsFramework* events = Events::Core::RunningEventsFramework();
     Events::Core::IEventTypeController* type = events ? events->EnabledSub(TypeId) : nullptr;
     if (type && Data()) {
         type->ProviderUi().OpenEventScreen(Data()->BannerId.ItemId, "banner");

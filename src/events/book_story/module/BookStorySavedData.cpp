@@ -2,10 +2,9 @@
 
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/module/BookStoryConstants.h"
+#include "events/framework/common/SharedBasesMigratedRecord.h"
 #include "events/framework/paths/PathFilesUtils.h"
 #include "storage/store/LocalStorage.h"
-
-#include <system_error>
 
 namespace Corvane::Tallyrun::Events::BookStory {
 
@@ -39,15 +38,8 @@ BookStorySavedData::BookStorySavedData(LocalDataStorage::LocalStorage& storage,
 template <class Controller>
 std::shared_ptr<Controller> BookStorySavedData::Make(const fs::path& directory, const std::string& fileName,
                                                      const std::string& recordType) {
-    const fs::path fullPath = directory / fileName;
-    std::error_code error;
-    if (fs::is_regular_file(fullPath, error)) {
-        // A failure is the store's to report; the old file then stays put.
-        _storage.Migration().TryMigrate(
-            {fileName, directory.string(), std::vector<std::string>{fullPath.string()}});
-    }
-    auto controller = _storage.CreateDataWrapper<Controller>(directory.string(), fileName);
-    controller->Initialize(fullPath.string(), recordType, _saves, ReportSaveFailure);
+    auto controller = Core::MigratedRecord<Controller>(_storage, directory, fileName);
+    controller->Initialize((directory / fileName).string(), recordType, _saves, ReportSaveFailure);
     return controller;
 }
 

@@ -3,6 +3,7 @@
 #include "core/runtime/CTime.h"
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/module/SubControllerCommonData.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/framework/common/CommonEventConfigParts.h"
 #include "events/framework/common/EventStateConfig.h"
 #include "events/framework/records/DateTimeExt.h"
@@ -33,7 +34,8 @@ CrocoQuestEvent::CrocoQuestEvent(Deps deps, const Core::Records::MasterConfigEve
       _onboarding(_analyticsMeta, _data.Data.Onboarding,
                   [this](std::uint32_t value) { _data.SetOnboarding(value); }),
       _awards(_deps.Awards, config.Awards), _progress(ProgressDeps()), _registrar(_deps.Registrations, *this),
-      _startConditions(Core::ConditionsOf(_deps.StartConditions, config), 106, Core::EventIdOf(config)),
+      _startConditions(Core::ConditionsOf(_deps.StartConditions, config), Constants::Module::EventTypeId,
+                       Core::EventIdOf(config)),
       _terminator(TerminateAfterSeconds, _deps.Timers), _finishConditions(_deps.Timers),
       _states({*this, _startConditions, _terminator, _finishConditions}) {
     if (!_meta->PackagesData) {

@@ -1,6 +1,7 @@
 #include "events/croco_quest/levels/SubControllerLevels.h"
 
 #include "core/log/Logging.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/analytics/LevelPlayInfoOf.h"
 #include "events/framework/records/MasterConfigRules.h"
@@ -76,7 +77,7 @@ void SubControllerLevels::InvokeRequestLevelStart(CrocoQuestEvent& event,
                                                   std::optional<ScreenRect> playButton) {
     const CrocoQuestEventProgressController& progress = event.Progress();
     EventPlayRequest request;
-    request.EventType = 106;
+    request.EventType = Constants::Module::EventTypeId;
     request.EventId = event.EventId();
     request.EventAnalyticsId = event.AnalyticsMeta().AnalyticsId;
     request.PlayButton = playButton;

@@ -5,6 +5,7 @@
 #include "core/runtime/Runtime.h"
 #include "events/croco_quest/levels/CrocoQuestFeatureAnyLevels.h"
 #include "events/croco_quest/notifications/CrocoQuestFeatureNotifications.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/framework/common/ModuleKitConfiguredEvents.h"
 #include "events/framework/common/SubControllerClient.h"
 #include "events/framework/common/SubControllerStartConditions.h"
@@ -127,7 +128,7 @@ CrocoQuestController::MakeEvent(const Core::Records::MasterConfigEvent& config,
         [this](CrocoQuestEvent& event) { DropEvent(event.EventId()); }};
     if (const Core::SubControllerStartConditions* conditions = core.StartConditions) {
         deps.StartConditions = [conditions](const CrocoQuestEvent::ConditionsMap& map) {
-            return conditions->GetConditions(&map, 106).List;
+            return conditions->GetConditions(&map, Constants::Module::EventTypeId).List;
         };
     }
     return std::make_shared<CrocoQuestEvent>(std::move(deps), config, std::move(meta));
@@ -167,7 +168,9 @@ std::pair<bool, bool> CrocoQuestController::TryGetEventPausedState(std::uint32_t
 
 std::uint8_t CrocoQuestController::GetSegment() const {
     Core::SubControllerClient* client = CoreInitializationData().Client;
-    return client ? static_cast<std::uint8_t>(client->GetSegmentationParameter(106)) : 0;
+    return client
+               ? static_cast<std::uint8_t>(client->GetSegmentationParameter(Constants::Module::EventTypeId))
+               : 0;
 }
 
 void CrocoQuestController::TerminateEvent(const std::shared_ptr<CrocoQuestEventMetaData>& meta) {

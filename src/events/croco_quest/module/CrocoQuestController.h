@@ -6,6 +6,7 @@
 #include "events/croco_quest/module/CrocoQuestEventsProcessor.h"
 #include "events/croco_quest/module/CrocoQuestQuietScreens.h"
 #include "events/croco_quest/module/SubControllerCommonData.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/framework/common/ModuleKitInstanceSlot.h"
 #include "events/framework/common/ModuleKitPackagesDoor.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
@@ -35,7 +36,7 @@ public:
     static CrocoQuestController* Instance();
 
     std::string EventTypeName() const override;
-    std::uint32_t EventTypeId() const override { return 106; }
+    std::uint32_t EventTypeId() const override { return Constants::Module::EventTypeId; }
     std::string Version() const override;
     std::string ModuleDirectory() const override;
     Core::IEventTypeProviderBanner& ProviderBanner() override {
@@ -97,7 +98,7 @@ private:
     CrocoQuestEventsProcessor _processor;
     SubControllerLevels _levels;
     CrocoQuestQuietScreens _quiet;
-    Core::CommonEventThemesController _themes{106};
+    Core::CommonEventThemesController _themes{Constants::Module::EventTypeId};
     Core::CommonEventSoundsControllerSimple _sounds;
     // Filled from the framework's services in Initialize.
     CrocoQuestRegistrarServices _registrarServices;

@@ -2,6 +2,7 @@
 
 #include "events/croco_quest/event/CrocoQuestEvent.h"
 #include "events/croco_quest/module/SubControllerCommonData.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/framework/common/ModuleKitEventsProcessor.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
@@ -11,7 +12,7 @@ struct CrocoQuestEventsProcessorKind {
     using Event = CrocoQuestEvent;
     using Meta = CrocoQuestEventMetaData;
     using CommonData = SubControllerCommonData;
-    static constexpr std::uint32_t EventTypeId = 106;
+    static constexpr std::uint32_t EventTypeId = Constants::Module::EventTypeId;
     static constexpr auto ActiveState = CrocoQuestGeneralState::Active;
     static bool IsConfigValid(const Core::Records::MasterConfigEvent& config);
     // No levels of its own count; a sequence event plays its own levels.

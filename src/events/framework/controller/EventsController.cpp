@@ -61,9 +61,13 @@ EventsController* EventsController::Instance() {
     return Slot().Value;
 }
 
-SubControllerThemes* EventsController::CurrentThemes() {
-    EventsController* controller = Instance();
-    return controller ? &controller->Themes() : nullptr;
+IEventsFramework* RunningEventsFramework() {
+    return Slot().Value;
+}
+
+SubControllerThemes* RunningEventsThemes() {
+    IEventsFramework* framework = RunningEventsFramework();
+    return framework ? &framework->Themes() : nullptr;
 }
 
 std::uint32_t EventsController::BannerSystemId() const {

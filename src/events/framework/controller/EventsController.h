@@ -5,6 +5,7 @@
 #include "events/framework/bridges/SubControllerAvatars.h"
 #include "events/framework/bridges/SubControllerAwards.h"
 #include "events/framework/bridges/SubControllerRewards.h"
+#include "events/framework/common/IEventsFramework.h"
 #include "events/framework/common/SubControllerClient.h"
 #include "events/framework/common/SubControllerGradualLaunch.h"
 #include "events/framework/common/SubControllerStartConditions.h"
@@ -37,21 +38,17 @@ namespace Corvane::Tallyrun::Events::Core {
 // and the modules reach it only through PublicApi() and the sub-controllers
 // each type receives. It lives for the whole run; there is no way back from
 // disabled or initialised. Main thread.
-class EventsController {
+class EventsController final : public IEventsFramework {
 public:
     // The first controller of the runtime becomes Instance() and makes its
     // sub-controllers; a later one has none and stays disabled.
     EventsController();
-    ~EventsController();
+    ~EventsController() override;
     EventsController(const EventsController&) = delete;
     EventsController& operator=(const EventsController&) = delete;
 
     // Null before the first controller of the current runtime.
     static EventsController* Instance();
-    // The current controller's looks, null when there is none. Widgets ask
-    // at each use instead of keeping it: they can outlive the controller
-    // (an exit destroys the services before the scene's objects).
-    static SubControllerThemes* CurrentThemes();
 
     // Once, right after construction. A record that fails validation, or the
     // remote switch "events_core_enabled" other than 1 (read as 1 while no
@@ -74,21 +71,20 @@ public:
     SubControllerEventsProcessor& EventsProcessor() { return *_eventsProcessor; }
     const SubControllerEventsProcessor& EventsProcessor() const { return *_eventsProcessor; }
     SubControllerBannersAdapter& BannersAdapter() { return *_bannersAdapter; }
-    SubControllerUi& Ui() { return *_ui; }
-    SubControllerLocalization& Localization() { return *_localization; }
-    SubControllerThemes& Themes() { return *_themes; }
+    SubControllerUi& Ui() override { return *_ui; }
+    SubControllerLocalization& Localization() override { return *_localization; }
+    SubControllerThemes& Themes() override { return *_themes; }
     SubControllerStartConditions& StartConditions() { return *_startConditions; }
     SubControllerSessionProcessor& SessionProcessor() { return *_sessionProcessor; }
-    SubControllerAvatars& Avatars() { return *_avatars; }
-    SubControllerAwards& Awards() { return *_awards; }
-    // The awards door for what may outlive the framework (a page's pictures).
-    std::weak_ptr<SubControllerAwards> AwardsHandle() { return _awards; }
-    SubControllerRewards& Rewards() { return *_rewards; }
+    SubControllerAvatars& Avatars() override { return *_avatars; }
+    SubControllerAwards& Awards() override { return *_awards; }
+    std::weak_ptr<SubControllerAwards> AwardsHandle() override { return _awards; }
+    SubControllerRewards& Rewards() override { return *_rewards; }
     SubControllerClient& Client() { return *_client; }
     SubControllerGradualLaunch& GradualLaunch() { return *_gradualLaunch; }
     // The events' timers host; null before Initialize or while disabled.
     EventsTimerBehaviour* Timers() const { return _eventInitializationData.Timers; }
-    std::uint32_t BannerSystemId() const;
+    std::uint32_t BannerSystemId() const override;
 
     // Raised with the sub-controller's name right after each one is
     // initialised, in order: what tests watch.
@@ -101,7 +97,7 @@ public:
     std::vector<IEventTypeController*> EnabledSubs(bool open) const;
     // The registered, enabled type of that id, temporary restriction or not;
     // null otherwise and while disabled.
-    IEventTypeController* EnabledSub(std::uint32_t eventType) const;
+    IEventTypeController* EnabledSub(std::uint32_t eventType) const override;
 
 private:
     void InitializeSubControllers(const EventsControllerInitializationManagers& managers,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/framework/api/EventModuleIdentity.h"
-#include "events/holiday/event/PreparationEvent.h"
+#include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/records/HolidayLevelData.h"
 
 #include <any>
@@ -12,10 +12,13 @@ namespace Corvane::Tallyrun::Events::Preparation {
 // Who the holiday module is to the game: its games are the holiday's own
 // (pfh), an event without a level of its own plays the ordinary game, its
 // newer-kit cards come late on the result screen, and every game's end tells
-// it the game's time, hints ({"Hint": count}) and score, won or lost.
+// it the game's time, hints ({"Hint": count}) and score, won or lost. Its
+// type id is its type's, as the installers' table sets it; a game test that
+// hands the binding this identity without installing the module gets the
+// same.
 inline EventModuleIdentity HolidayIdentity() {
     return {
-        .TypeId = PreparationEvent::EventTypeId,
+        .TypeId = EventPreparationController::TypeId,
         .Game = Gameplay::GameType::PreparationForHoliday,
         .Placement = GameStartPlacement::pfhScreen,
         .LevelStart = EventLevelStart::DefaultGameUnlessLevel,

@@ -1,10 +1,9 @@
 #include "events/holiday/module/HolidaySavedData.h"
 
+#include "events/framework/common/SharedBasesMigratedRecord.h"
 #include "events/framework/paths/PathFilesUtils.h"
 #include "events/holiday/analytics/EventPreparationAnalytics.h"
 #include "storage/store/LocalStorage.h"
-
-#include <system_error>
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
@@ -37,16 +36,9 @@ HolidaySavedData::HolidaySavedData(LocalDataStorage::LocalStorage& storage,
 template <class Controller>
 std::shared_ptr<Controller> HolidaySavedData::Make(const fs::path& directory, const std::string& fileName,
                                                    const std::string& recordType, bool subscribe) {
-    const fs::path fullPath = directory / fileName;
-    std::error_code error;
-    if (fs::is_regular_file(fullPath, error)) {
-        // A failure is the store's to report; the old file then stays put.
-        _storage.Migration().TryMigrate(
-            {fileName, directory.string(), std::vector<std::string>{fullPath.string()}});
-    }
-    auto controller = _storage.CreateDataWrapper<Controller>(directory.string(), fileName);
+    auto controller = Core::MigratedRecord<Controller>(_storage, directory, fileName);
     if (subscribe) {
-        controller->Initialize(fullPath.string(), recordType, _saves, Report);
+        controller->Initialize((directory / fileName).string(), recordType, _saves, Report);
     }
     return controller;
 }

@@ -35,11 +35,6 @@ public:
         GetReward([&progress] { return &progress; }, showPopup, std::move(onGotReward));
     }
 
-    // FinallyDone runs `onFinallyDone`, CompletedAd `onCompleted`; every
-    // other state nothing.
-    static void OnCallback(Platform::RewardedState state, const std::function<void()>& onCompleted,
-                           const std::function<void()>& onFinallyDone);
-
 private:
     Platform::IRewardedWrapper* _rewarded;
 };

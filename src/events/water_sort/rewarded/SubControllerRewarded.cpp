@@ -1,8 +1,9 @@
 #include "events/water_sort/rewarded/SubControllerRewarded.h"
 
+#include "events/framework/common/EventRewardedRequest.h"
 #include "events/water_sort/progress/WaterSortEventProgressController.h"
 
-#include <memory>
+#include <utility>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -22,42 +23,21 @@ void SubControllerRewarded::GetReward(IWaterSortEvent& ev, bool needPopup,
     if (!_rewarded) {
         return;
     }
-    struct Request {
-        std::uint32_t Count = 0;
-        std::function<void(std::uint32_t)> AdsComplete;
-        std::function<void(std::uint32_t)> OnGotReward;
-        bool GotReward = false;
-    };
-    auto request = std::make_shared<Request>(
-        Request{MovesForRewarded(ev), std::move(adsComplete), std::move(onGotReward)});
-    _rewarded->GetReward(
-        needPopup ? RewardKey : RewardKeyNoPopup,
-        [request](Platform::RewardedState state, std::int32_t, const std::string&, const std::string&) {
-            OnCallback(
-                state,
-                [&] {
-                    request->GotReward = true;
-                    if (request->AdsComplete) {
-                        request->AdsComplete(request->Count);
-                    }
-                },
-                [&] {
-                    if (request->GotReward && request->OnGotReward) {
-                        request->OnGotReward(request->Count);
-                    }
-                });
+    const std::uint32_t count = MovesForRewarded(ev);
+    Core::AskRewarded(
+        *_rewarded, needPopup ? RewardKey : RewardKeyNoPopup,
+        [adsComplete = std::move(adsComplete), count] {
+            if (adsComplete) {
+                adsComplete(count);
+            }
+            return true;
         },
-        sorting.first, sorting.second);
-}
-
-void SubControllerRewarded::OnCallback(Platform::RewardedState state,
-                                       const std::function<void()>& onCompleted,
-                                       const std::function<void()>& onFinallyDone) {
-    if (state == Platform::RewardedState::FinallyDone && onFinallyDone) {
-        onFinallyDone();
-    } else if (state == Platform::RewardedState::CompletedAd && onCompleted) {
-        onCompleted();
-    }
+        [onGotReward = std::move(onGotReward), count] {
+            if (onGotReward) {
+                onGotReward(count);
+            }
+        },
+        sorting);
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

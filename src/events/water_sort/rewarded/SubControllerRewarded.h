@@ -31,11 +31,6 @@ public:
     void GetReward(IWaterSortEvent& ev, bool needPopup, std::function<void(std::uint32_t)> adsComplete,
                    std::function<void(std::uint32_t)> onGotReward, std::pair<bool, int> sorting = {false, 0});
 
-    // FinallyDone runs `onFinallyDone`, CompletedAd `onCompleted`; every
-    // other state nothing.
-    static void OnCallback(Platform::RewardedState state, const std::function<void()>& onCompleted,
-                           const std::function<void()>& onFinallyDone);
-
 private:
     Platform::IRewardedWrapper* _rewarded;
 };

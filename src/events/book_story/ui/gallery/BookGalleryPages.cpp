@@ -15,7 +15,7 @@
 #include "events/book_story/ui/EventsBookStoryBanner.h"
 #include "events/book_story/ui/gallery/BookGallerySample.h"
 #include "events/book_story/ui/screen/EventsBookStoryScreenController.h"
-#include "events/framework/controller/EventsController.h"
+#include "events/framework/common/IEventsFramework.h"
 #include "events/framework/ui/banners/BannerRequestMeta.h"
 #include "events/framework/ui/banners/SimpleBannerHolder.h"
 #include "events/framework/ui/gallery/SampleFramework.h"
@@ -55,7 +55,7 @@ constexpr const char* Placement = "gallery";
 // What the page's buttons reach, alive while it shows.
 struct BookPageServices {
     VaneUI::WindowsManager* Manager = nullptr;
-    std::shared_ptr<Core::EventsController> Framework;
+    std::shared_ptr<Core::IEventsFramework> Framework;
     std::shared_ptr<BookGallerySample> Sample;
     std::function<void(const std::string&)> Print;
 };
@@ -346,7 +346,7 @@ std::shared_ptr<BookPageServices> BuildPage(const GalleryPageRun& run) {
     auto services = std::make_shared<BookPageServices>();
     services->Manager = manager;
     services->Framework =
-        Corvane::Core::Runtime::Current().GetOrCreate<Core::Gallery::SampleFramework>().Controller(run.Texts);
+        Corvane::Core::Runtime::Current().GetOrCreate<Core::Gallery::SampleFramework>().Framework(run.Texts);
     services->Print = run.Printer();
     auto popups = std::make_shared<VaneUI::UiSceneSettings>();
     Core::CommonPromoPopupTemplates::AddTo(*popups, services->Framework.get());

@@ -8,10 +8,12 @@
 #include "events/book_story/packages/IBookPackageAssets.h"
 #include "events/book_story/ui/BookScreens.h"
 #include "events/book_story/ui/gallery/BookGallerySampleParts.h"
+#include "events/framework/bridges/SubControllerRewards.h"
 #include "events/framework/common/ICommonEventPackages.h"
+#include "events/framework/common/IEventsFramework.h"
 #include "events/framework/contract/EventInitializationData.h"
 #include "events/framework/contract/EventsAdapters.h"
-#include "events/framework/controller/EventsController.h"
+#include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/windows/EventsUiWindows.h"
 #include "events/framework/ui/windows/ManagerAdapterUi.h"
 #include "l10n/LocalizationControllerBase.h"
@@ -35,7 +37,7 @@ struct PersistentRunFolder : Corvane::Gallery::RunFolder {
 // Members go in reverse: the module before what it stands on.
 class Sample final : public BookGallerySample {
 public:
-    Sample(std::shared_ptr<Core::EventsController> framework, VaneUI::IWindowsManager& manager, bool arabic)
+    Sample(std::shared_ptr<Core::IEventsFramework> framework, VaneUI::IWindowsManager& manager, bool arabic)
         : _framework(std::move(framework)), _adapter(manager), _assets(MakeSampleAssets(arabic)),
           _screens(BookScreens::Options{[&manager] { return &manager; }, {}}) {
         _framework->Ui().Initialize(nullptr, nullptr, _adapter, _desk, &_windows);
@@ -79,7 +81,7 @@ public:
 
 private:
     PersistentRunFolder _folder;
-    std::shared_ptr<Core::EventsController> _framework;
+    std::shared_ptr<Core::IEventsFramework> _framework;
     Platform::NoSupportDesk _desk;
     Core::ManagerAdapterUi _adapter;
     Core::EventsUiWindows _windows;
@@ -96,7 +98,7 @@ private:
 } // namespace
 
 std::shared_ptr<BookGallerySample>
-MakeBookGallerySample(std::shared_ptr<Core::EventsController> framework, VaneUI::IWindowsManager& manager,
+MakeBookGallerySample(std::shared_ptr<Core::IEventsFramework> framework, VaneUI::IWindowsManager& manager,
                       const Localization::LocalizationControllerBase& texts) {
     return std::make_shared<Sample>(std::move(framework), manager, texts.IsArabic());
 }

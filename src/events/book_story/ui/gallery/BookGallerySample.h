@@ -12,7 +12,7 @@ namespace Corvane::VaneUI {
 class IWindowsManager;
 }
 namespace Corvane::Tallyrun::Events::Core {
-class EventsController;
+class IEventsFramework;
 }
 
 namespace Corvane::Tallyrun::Events::BookStory {
@@ -41,7 +41,7 @@ public:
 // `texts` picks the sample's language (English, or Arabic when it is);
 // `framework` and `manager` outlive the sample.
 std::shared_ptr<BookGallerySample>
-MakeBookGallerySample(std::shared_ptr<Core::EventsController> framework, VaneUI::IWindowsManager& manager,
+MakeBookGallerySample(std::shared_ptr<Core::IEventsFramework> framework, VaneUI::IWindowsManager& manager,
                       const Localization::LocalizationControllerBase& texts);
 
 } // namespace Corvane::Tallyrun::Events::BookStory::Gallery

@@ -14,8 +14,8 @@ class EventsAlertsServices;
 
 // The "events-alerts" page: a window with buttons that open the events'
 // three alerts (something wrong, no internet, storage full) and their
-// loading screen through the events' UI, as a sample event (type 111,
-// event 42) would. OK closes an alert, contact-us closes it and, a moment
+// loading screen through the events' UI, as the sample event (SampleEvent.h)
+// would. OK closes an alert, contact-us closes it and, a moment
 // later, opens the support desk's tickets (a line on `print`); the loading
 // screen closes by its button or Escape, and its closing action prints once.
 // Needs StartLocalization and StartThemes; the returned services live while

@@ -22,13 +22,13 @@ void RegisterEventsGalleryPages(Corvane::Gallery::GalleryPageRegistry& pages) {
     pages.Register(Corvane::Gallery::MakeGalleryPage(
         "events-widgets",
         [framework](const GalleryPageRun& run) -> GalleryPageState {
-            return BuildEventsWidgetsPage(framework->Controller(run.Texts), run.Texts, run.Printer());
+            return BuildEventsWidgetsPage(framework->Framework(run.Texts), run.Texts, run.Printer());
         },
         "--headless --script tests/data/events_widgets.script"));
     Corvane::Gallery::GalleryPage popups = Corvane::Gallery::MakeGalleryPage(
         "events-popups",
         [framework](const GalleryPageRun& run) -> GalleryPageState {
-            return BuildEventsPopupsPage(framework->Controller(run.Texts), run.Texts, run.Option("--popup"),
+            return BuildEventsPopupsPage(framework->Framework(run.Texts), run.Texts, run.Option("--popup"),
                                          run.Printer());
         },
         "--popup tutorial --width 1024 --height 768");

@@ -23,7 +23,7 @@ class UiSceneSettings;
 // the sample event's contents. Each popup of the page is one entry of the
 // table in EventsPopupsPage.cpp: its name and a function that opens it.
 namespace Corvane::Tallyrun::Events::Core {
-class EventsController;
+class IEventsFramework;
 class SubControllerThemes;
 } // namespace Corvane::Tallyrun::Events::Core
 
@@ -36,7 +36,7 @@ struct EventsPopupsContext {
     SubControllerThemes& Themes;
     std::function<void(const std::string&)> Print;
     // The page's framework, that its popups ask for avatars and awards.
-    EventsController& Framework;
+    IEventsFramework& Framework;
     Analytics::AnalyticsEventMeta Meta{"um_events_111_42", 42, "sample", "1.0.0"};
     // Inactive: the sample templates wait here.
     Engine::Transform* Templates = nullptr;
@@ -71,7 +71,7 @@ private:
 // then opens it.
 struct EventsPopupEntry {
     const char* Name;
-    void (*Register)(VaneUI::UiSceneSettings& settings, EventsController* events);
+    void (*Register)(VaneUI::UiSceneSettings& settings, IEventsFramework* events);
     void (*Open)(EventsPopupsContext& context);
 };
 

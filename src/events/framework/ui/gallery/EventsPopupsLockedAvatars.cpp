@@ -2,7 +2,7 @@
 
 #include "core/runtime/CTime.h"
 #include "engine/GameObject.h"
-#include "events/framework/controller/EventsController.h"
+#include "events/framework/common/IEventsFramework.h"
 #include "events/framework/ui/gallery/SampleEvent.h"
 #include "events/framework/ui/popups/CommonAvatarBadge.h"
 #include "events/framework/ui/popups/CommonAvatarPromotionPopupVc.h"

@@ -9,7 +9,8 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "events/framework/controller/EventsController.h"
+#include "events/framework/bridges/SubControllerAwards.h"
+#include "events/framework/common/IEventsFramework.h"
 #include "events/framework/ui/gallery/EventsPopupSamples.h"
 #include "events/framework/ui/gallery/EventsPopupsLockedAvatars.h"
 #include "l10n/LocalizationControllerBase.h"
@@ -63,13 +64,13 @@ std::string EventsPopupsContext::Text(const char* key) const {
 // animation, and the context the entries open them with.
 class EventsPopupsServices {
 public:
-    EventsPopupsServices(std::shared_ptr<EventsController> framework, VaneUI::IWindowsManager& windows,
+    EventsPopupsServices(std::shared_ptr<IEventsFramework> framework, VaneUI::IWindowsManager& windows,
                          const Localization::LocalizationControllerBase& texts,
                          std::function<void(const std::string&)> print, const EventsPopupEntry& entry)
         : Controller(std::move(framework)), Context{windows, texts, Controller->Themes(), std::move(print),
                                                     *Controller},
           Entry(entry) {}
-    std::shared_ptr<EventsController> Controller;
+    std::shared_ptr<IEventsFramework> Controller;
     EventsPopupsContext Context;
     const EventsPopupEntry& Entry;
 
@@ -141,7 +142,7 @@ std::vector<std::string> EventsPopupNames() {
 }
 
 std::shared_ptr<EventsPopupsServices>
-BuildEventsPopupsPage(std::shared_ptr<EventsController> framework,
+BuildEventsPopupsPage(std::shared_ptr<IEventsFramework> framework,
                       std::shared_ptr<Localization::LocalizationControllerBase> localization,
                       const std::string& popup, std::function<void(const std::string&)> print) {
     const EventsPopupEntry* entry = FindEntry(popup);

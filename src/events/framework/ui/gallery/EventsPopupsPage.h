@@ -10,7 +10,7 @@ class LocalizationControllerBase;
 }
 
 namespace Corvane::Tallyrun::Events::Core {
-class EventsController;
+class IEventsFramework;
 }
 
 namespace Corvane::Tallyrun::Events::Core::Gallery {
@@ -18,14 +18,14 @@ namespace Corvane::Tallyrun::Events::Core::Gallery {
 class EventsPopupsServices;
 
 // The "events-popups" page: the events' common popup `popup` opened over a
-// sample event's page (type 111, event 42) through a windows manager, as a
+// sample event's page (SampleEvent.h) through a windows manager, as a
 // module would open it; the page's button opens it again once it closed.
 // Each press of a popup prints what it sends and calls (`action play`,
 // `closed`). Needs StartLocalization and StartThemes; the returned services
 // live while the page shows and hold `framework` (a SampleFramework's). A
 // name not in EventsPopupNames is an ArgumentException.
 std::shared_ptr<EventsPopupsServices>
-BuildEventsPopupsPage(std::shared_ptr<EventsController> framework,
+BuildEventsPopupsPage(std::shared_ptr<IEventsFramework> framework,
                       std::shared_ptr<Localization::LocalizationControllerBase> localization,
                       const std::string& popup, std::function<void(const std::string&)> print);
 

@@ -4,7 +4,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
-#include "events/framework/controller/EventsController.h"
+#include "events/framework/common/IEventsFramework.h"
 #include "events/framework/ui/gallery/EventsPopupSamples.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 #include "events/framework/ui/popups/CommonRewardPopupVc.h"

@@ -10,12 +10,14 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "events/framework/controller/EventsController.h"
+#include "events/framework/common/IEventsFramework.h"
 #include "events/framework/ui/banners/EventBannerBase.h"
 #include "events/framework/ui/banners/SimpleBannerHolder.h"
 #include "events/framework/ui/gallery/SampleEvent.h"
 #include "events/framework/ui/popups/CommonEventsPopupBackgroundController.h"
+#include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/themes/CommonEventFastThemesAccess.h"
+#include "events/framework/ui/themes/SubControllerThemes.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/timer/TimerFormatter.h"
 #include "events/framework/ui/widgets/CommonEventsGiftBox.h"
@@ -103,17 +105,17 @@ protected:
 // What the page keeps alive: the framework the widgets reach.
 class EventsWidgetsServices {
 public:
-    std::shared_ptr<EventsController> Controller;
+    std::shared_ptr<IEventsFramework> Controller;
     std::unique_ptr<IFastThemesAccess> Looks;
 };
 
 std::shared_ptr<EventsWidgetsServices>
-BuildEventsWidgetsPage(std::shared_ptr<EventsController> framework,
+BuildEventsWidgetsPage(std::shared_ptr<IEventsFramework> framework,
                        std::shared_ptr<Localization::LocalizationControllerBase> localization,
                        std::function<void(const std::string&)> print) {
     auto services = std::make_shared<EventsWidgetsServices>();
     services->Controller = std::move(framework);
-    EventsController& controller = *services->Controller;
+    IEventsFramework& controller = *services->Controller;
     constexpr auto type = SampleEvent::Type;
     constexpr auto id = SampleEvent::Id;
 

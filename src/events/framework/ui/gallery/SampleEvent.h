@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <memory>
 
-// The gallery's sample event (type 111, event 42) and its own looks, as its
-// package would ship them; what they leave out comes from the framework's
-// (the app theme's "Events.Core").
+// The gallery's sample event and its own looks, as its package would ship
+// them; what they leave out comes from the framework's (the app theme's
+// "Events.Core"). Its type is its own, no module's: a page shows the
+// framework's parts, never a module's rules. Its keys keep the names the
+// pages and their tests were drawn with.
 namespace Corvane::Tallyrun::Events::Core::Gallery::SampleEvent {
 
-inline constexpr std::uint32_t Type = 111;
+inline constexpr std::uint32_t Type = 900;
 inline constexpr std::uint32_t Id = 42;
 
 inline std::shared_ptr<CommonEventThemesProviderSimpleScriptableStrings> Themes() {

@@ -6,8 +6,8 @@
 
 namespace Corvane::Tallyrun::Events::Core::Gallery {
 
-std::shared_ptr<EventsController>
-SampleFramework::Controller(std::shared_ptr<Localization::LocalizationControllerBase> localization) {
+std::shared_ptr<IEventsFramework>
+SampleFramework::Framework(std::shared_ptr<Localization::LocalizationControllerBase> localization) {
     if (auto shared = _controller.lock()) {
         return shared;
     }

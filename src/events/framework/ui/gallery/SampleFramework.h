@@ -8,7 +8,8 @@ class LocalizationControllerBase;
 
 namespace Corvane::Tallyrun::Events::Core {
 class EventsController;
-}
+class IEventsFramework;
+} // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::Core::Gallery {
 
@@ -19,8 +20,8 @@ namespace Corvane::Tallyrun::Events::Core::Gallery {
 // so the pages share the controller this made for as long as one holds it.
 class SampleFramework {
 public:
-    std::shared_ptr<EventsController>
-    Controller(std::shared_ptr<Localization::LocalizationControllerBase> localization);
+    std::shared_ptr<IEventsFramework>
+    Framework(std::shared_ptr<Localization::LocalizationControllerBase> localization);
 
 private:
     std::weak_ptr<EventsController> _controller;

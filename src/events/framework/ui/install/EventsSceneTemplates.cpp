@@ -148,7 +148,7 @@ std::shared_ptr<VaneUI::UiSceneSettings> RegisterAll(const std::filesystem::path
     return settings;
 }
 
-void AddCommonPopups(VaneUI::UiSceneSettings& settings, Core::EventsController& events) {
+void AddCommonPopups(VaneUI::UiSceneSettings& settings, Core::IEventsFramework& events) {
     Core::CommonPromoPopupTemplates::AddTo(settings, &events);
     Core::CommonSliderPopupTemplates::AddTo(settings, &events);
     Core::CommonFinishPopupTemplates::AddTo(settings, &events);

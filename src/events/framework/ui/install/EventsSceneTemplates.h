@@ -18,7 +18,7 @@ class UiSceneSettingsBase;
 // popups every event module opens. The game registers them once, when the
 // framework is made; a module registers only its own.
 namespace Corvane::Tallyrun::Events::Core {
-class EventsController;
+class IEventsFramework;
 }
 
 namespace Corvane::Tallyrun::Events::EventsSceneTemplates {
@@ -41,7 +41,7 @@ std::shared_ptr<VaneUI::UiSceneSettings> RegisterAll(const std::filesystem::path
 // Adds the common popups (promo, gradient promo, tutorial, reward, finish,
 // gradual-launch locked, avatar promotion and avatar reward), each by its own
 // AddTo, asking `events` (the running framework) for their UI and avatars.
-void AddCommonPopups(VaneUI::UiSceneSettings& settings, Core::EventsController& events);
+void AddCommonPopups(VaneUI::UiSceneSettings& settings, Core::IEventsFramework& events);
 
 } // namespace Corvane::Tallyrun::Events::EventsSceneTemplates
 

@@ -82,7 +82,7 @@ GameObject* BuildFinish(Engine::Transform* parent) {
 
 } // namespace
 
-void AddTo(VaneUI::UiSceneSettings& settings, EventsController* events) {
+void AddTo(VaneUI::UiSceneSettings& settings, IEventsFramework* events) {
     Engine::TemplateRegistry::Register<CommonFinishPopupTimer>(TimeOverLine, BuildTimeOverLine);
     Engine::TemplateRegistry::Register<CommonFinishPopupVc>(Finish, P::BoundTo(events, BuildFinish));
     P::AddPopup(settings, Finish);

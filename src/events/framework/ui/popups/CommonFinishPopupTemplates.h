@@ -4,7 +4,7 @@ namespace Corvane::VaneUI {
 class UiSceneSettings;
 }
 namespace Corvane::Tallyrun::Events::Core {
-class EventsController;
+class IEventsFramework;
 }
 
 namespace Corvane::Tallyrun::Events::Core::CommonFinishPopupTemplates {
@@ -17,6 +17,6 @@ inline constexpr const char* TimeOverLine = "events_finish_common_time_over";
 // Registers the templates (again replaces them) and adds the popup to
 // `settings` for phones and tablets.
 // The popups ask `events` (null: no framework) for their UI and avatars.
-void AddTo(VaneUI::UiSceneSettings& settings, EventsController* events);
+void AddTo(VaneUI::UiSceneSettings& settings, IEventsFramework* events);
 
 } // namespace Corvane::Tallyrun::Events::Core::CommonFinishPopupTemplates

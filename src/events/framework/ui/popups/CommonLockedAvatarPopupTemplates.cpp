@@ -317,7 +317,7 @@ std::shared_ptr<Engine::Sprite> DiscSprite(int size, bool sliced) {
                                   {border, border, border, border});
 }
 
-void AddTo(VaneUI::UiSceneSettings& settings, EventsController* events) {
+void AddTo(VaneUI::UiSceneSettings& settings, IEventsFramework* events) {
     Engine::TemplateRegistry::Register<CommonGradualLaunchLockedPopupVc>(Locked,
                                                                          P::BoundTo(events, BuildLocked));
     Engine::TemplateRegistry::Register<CommonAvatarPromotionPopupVc>(AvatarPromotion,

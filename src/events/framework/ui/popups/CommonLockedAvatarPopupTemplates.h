@@ -11,7 +11,7 @@ namespace Corvane::VaneUI {
 class UiSceneSettings;
 }
 namespace Corvane::Tallyrun::Events::Core {
-class EventsController;
+class IEventsFramework;
 }
 
 namespace Corvane::Tallyrun::Events::Core {
@@ -30,7 +30,7 @@ inline constexpr const char* AvatarReward = "events_avatar_reward";
 // Registers the three popups' templates (again replaces them) and adds
 // them to `settings` for phones and tablets.
 // The popups ask `events` (null: no framework) for their UI and avatars.
-void AddTo(VaneUI::UiSceneSettings& settings, EventsController* events);
+void AddTo(VaneUI::UiSceneSettings& settings, IEventsFramework* events);
 
 // A smooth white disc `size` pixels across; `sliced` cuts it at its centre
 // into nine parts, a rounded card's corners.

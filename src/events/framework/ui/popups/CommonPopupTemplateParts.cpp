@@ -10,7 +10,7 @@
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "events/framework/controller/EventsController.h"
+#include "events/framework/common/IEventsFramework.h"
 #include "events/framework/ui/popups/CommonAvatarPromotionPopupVc.h"
 #include "events/framework/ui/popups/CommonAvatarRewardPopupVc.h"
 #include "events/framework/ui/popups/CommonEventCorePopupVcBase.h"
@@ -74,7 +74,7 @@ void AddPopup(VaneUI::UiSceneSettings& settings, const char* name) {
     settings.Tablet().AddViewController(Engine::TemplateReference::ByName(name));
 }
 
-Engine::TemplateBuilder BoundTo(EventsController* events, Engine::GameObject* (*build)(Engine::Transform*)) {
+Engine::TemplateBuilder BoundTo(IEventsFramework* events, Engine::GameObject* (*build)(Engine::Transform*)) {
     if (!events)
         return build;
     return [events, build](Engine::Transform* parent) {

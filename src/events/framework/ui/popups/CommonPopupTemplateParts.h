@@ -25,7 +25,7 @@ class UiSceneSettings;
 namespace Corvane::Tallyrun::Events::Core {
 
 class CommonEventCorePopupVcBase;
-class EventsController;
+class IEventsFramework;
 
 // The pieces the common popups' templates are built of, in the app theme's
 // "um_ev_core_popup_*" colours.
@@ -48,7 +48,7 @@ void AddPopup(VaneUI::UiSceneSettings& settings, const char* name);
 
 // `build`, whose popup then asks `events` (which outlives the template; null:
 // there is no framework) for its UI and, for the avatar popups, its avatars.
-Engine::TemplateBuilder BoundTo(EventsController* events, Engine::GameObject* (*build)(Engine::Transform*));
+Engine::TemplateBuilder BoundTo(IEventsFramework* events, Engine::GameObject* (*build)(Engine::Transform*));
 
 // A popup's frame: a full-screen root with its own canvas and raycaster, the
 // dimming backdrop, and the body (327 wide, centred) that fades and scales.

@@ -154,7 +154,7 @@ GameObject* BuildGradient(Engine::Transform* parent) {
 
 } // namespace
 
-void AddTo(VaneUI::UiSceneSettings& settings, EventsController* events) {
+void AddTo(VaneUI::UiSceneSettings& settings, IEventsFramework* events) {
     Engine::TemplateRegistry::Register<CommonPromoPopupVc>(Plain, P::BoundTo(events, BuildPlain));
     Engine::TemplateRegistry::Register<CommonPromoPopupWithGradientVc>(Gradient,
                                                                        P::BoundTo(events, BuildGradient));

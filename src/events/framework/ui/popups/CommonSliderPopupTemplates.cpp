@@ -146,7 +146,7 @@ GameObject* BuildReward(Engine::Transform* parent) {
 
 } // namespace
 
-void AddTo(VaneUI::UiSceneSettings& settings, EventsController* events) {
+void AddTo(VaneUI::UiSceneSettings& settings, IEventsFramework* events) {
     Engine::TemplateRegistry::Register<CommonTutorialPopupVc>(Tutorial, P::BoundTo(events, BuildTutorial));
     Engine::TemplateRegistry::Register<CommonRewardPopupVc>(Reward, P::BoundTo(events, BuildReward));
     P::AddPopup(settings, Tutorial);

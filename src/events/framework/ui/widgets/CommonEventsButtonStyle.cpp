@@ -1,6 +1,6 @@
 #include "events/framework/ui/widgets/CommonEventsButtonStyle.h"
 
-#include "events/framework/controller/EventsController.h"
+#include "events/framework/common/IEventsFramework.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 #include "l10n/themes/ThemeManager.h"
 
@@ -15,7 +15,7 @@ void CommonEventsButtonStyle::Initialize(std::uint32_t eventType, std::uint32_t 
 }
 
 std::optional<Engine::Color> CommonEventsButtonStyle::GetColor(const std::string& key) const {
-    SubControllerThemes* source = _themes ? _themes : EventsController::CurrentThemes();
+    SubControllerThemes* source = _themes ? _themes : RunningEventsThemes();
     if (source && _eventType != 0 && _eventId != 0)
         if (auto color = source->GetColor(_eventType, _eventId, key, true, true))
             return color;

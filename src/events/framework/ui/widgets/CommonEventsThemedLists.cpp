@@ -1,6 +1,6 @@
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 
-#include "events/framework/controller/EventsController.h"
+#include "events/framework/common/IEventsFramework.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 
 namespace Corvane::Tallyrun::Events::Core {
@@ -20,21 +20,21 @@ template class CommonEventsThemedList<Localization::ThemedSpriteList>;
 template class CommonEventsThemedList<Localization::ThemedStateList>;
 
 void CommonEventsThemedColorList::Apply(Localization::ThemedColorData& element) {
-    if (auto* themes = EventsController::CurrentThemes())
+    if (auto* themes = RunningEventsThemes())
         Localization::ThemedListApply::Color(element, [this, themes](std::string_view key) {
             return themes->GetColor(_eventType, _eventId, key, true, true);
         });
 }
 
 void CommonEventsThemedSpriteList::Apply(Localization::ThemedSpriteData& element) {
-    if (auto* themes = EventsController::CurrentThemes())
+    if (auto* themes = RunningEventsThemes())
         Localization::ThemedListApply::Sprite(element, [this, themes](std::string_view key) {
             return themes->GetSpriteExtended(_eventType, _eventId, key, true, true);
         });
 }
 
 void CommonEventsThemedStateList::Apply(Localization::ThemedStateData& element) {
-    if (auto* themes = EventsController::CurrentThemes())
+    if (auto* themes = RunningEventsThemes())
         Localization::ThemedListApply::State(element, [this, themes](std::string_view key) {
             return themes->GetState(_eventType, _eventId, key, true, true);
         });

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/tween/Tweens.h"
-#include "events/framework/controller/EventsController.h"
+#include "events/framework/common/IEventsFramework.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 
 namespace Corvane::Tallyrun::Events::Core {
@@ -70,7 +70,7 @@ void CommonEventsThemedStatesButton::ApplyState(float alpha,
         _sequence = Engine::Tweens::NewSequence();
         _sequence.SetEase(Engine::Ease::Linear).OnComplete([this] { _sequence = {}; });
     }
-    SubControllerThemes* themes = EventsController::CurrentThemes();
+    SubControllerThemes* themes = RunningEventsThemes();
     for (const auto& element : elements) {
         Engine::Graphic* graphic = element.Graphic.Get();
         if (!graphic || !themes)

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/tween/Tweens.h"
-#include "events/framework/controller/EventsController.h"
+#include "events/framework/common/IEventsFramework.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 
 namespace Corvane::Tallyrun::Events::Preparation {
@@ -30,7 +30,7 @@ void List::Stop() {
 
 void List::Apply(bool withAnimation) {
     Stop();
-    const Core::SubControllerThemes* themes = Core::EventsController::CurrentThemes();
+    const Core::SubControllerThemes* themes = Core::RunningEventsThemes();
     if (!_initialized || !themes) {
         return;
     }

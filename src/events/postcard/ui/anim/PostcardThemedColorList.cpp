@@ -1,6 +1,6 @@
 #include "events/postcard/ui/anim/PostcardThemedColorList.h"
 
-#include "events/framework/controller/EventsController.h"
+#include "events/framework/common/IEventsFramework.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 #include "events/postcard/module/PostcardConstants.h"
 
@@ -12,7 +12,7 @@ void PostcardThemedColorList::SetEventId(std::uint32_t eventId) {
 }
 
 void PostcardThemedColorList::Apply(Localization::ThemedColorData& element) {
-    Core::SubControllerThemes* themes = Core::EventsController::CurrentThemes();
+    Core::SubControllerThemes* themes = Core::RunningEventsThemes();
     if (_eventId == 0 || !themes) {
         return;
     }

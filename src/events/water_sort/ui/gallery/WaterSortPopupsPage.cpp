@@ -7,7 +7,7 @@
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/ui/Button.h"
-#include "events/framework/controller/EventsController.h"
+#include "events/framework/common/IEventsFramework.h"
 #include "events/framework/ui/gallery/SampleFramework.h"
 #include "events/framework/ui/popups/CommonFinishPopupTemplates.h"
 #include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
@@ -100,7 +100,7 @@ std::shared_ptr<WaterSortPopupsSample> BuildPopupsPage(const GalleryPageRun& run
         StartWindowsManager("WsPopupsPage", {"gallery.ws.Popups"},
                             std::make_shared<Localization::LocalizationListener>(run.Texts));
     auto framework =
-        Corvane::Core::Runtime::Current().GetOrCreate<Core::Gallery::SampleFramework>().Controller(run.Texts);
+        Corvane::Core::Runtime::Current().GetOrCreate<Core::Gallery::SampleFramework>().Framework(run.Texts);
     auto popups = std::make_shared<VaneUI::UiSceneSettings>();
     Core::CommonSliderPopupTemplates::AddTo(*popups, framework.get());
     Core::CommonFinishPopupTemplates::AddTo(*popups, framework.get());
