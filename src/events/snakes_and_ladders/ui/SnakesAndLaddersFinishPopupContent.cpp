@@ -67,7 +67,8 @@ Engine::GameObject* BuildLoseContent(Engine::Transform* parent,
 }
 
 Engine::GameObject* BuildWinContent(Engine::Transform* parent,
-                                    const SnakesAndLaddersFinishAwardSource& awards) {
+                                    const SnakesAndLaddersFinishAwardSource& awards,
+                                    const std::shared_ptr<Engine::Sprite>& unavailable) {
     Engine::GameObject* root = Engine::GameObject::Create("SnlFinishContentWin", parent);
     auto* content = root->AddComponent<SnakesAndLaddersFinishPopupContentWin>();
     content->_rt = root->rectTransform();
@@ -78,7 +79,7 @@ Engine::GameObject* BuildWinContent(Engine::Transform* parent,
     content->_awardImage = award->AddComponent<Engine::Image>();
     content->_spinner = award->AddComponent<Core::CommonEventsSpinner>();
     content->_spinner->SetEnabled(false);
-    content->_noWifiSprite = DrawNoWifiSprite();
+    content->_noWifiSprite = unavailable ? unavailable : DrawNoWifiSprite();
     return root;
 }
 
@@ -239,7 +240,8 @@ SnakesAndLaddersFinishAwardSource FinishAwardSourceOf(std::weak_ptr<SnakesAndLad
     };
 }
 
-void RegisterFinishPopupContents(SnakesAndLaddersFinishAwardSource awards) {
+void RegisterFinishPopupContents(SnakesAndLaddersFinishAwardSource awards,
+                                 std::shared_ptr<Engine::Sprite> unavailable) {
     Engine::TemplateRegistry::Register<SnakesAndLaddersFinishPopupContent>(
         SnakesAndLaddersFinishPopupContent::TemplateComplete, &BuildPlainContent);
     Engine::TemplateRegistry::Register<SnakesAndLaddersFinishPopupContentLose>(
@@ -247,7 +249,9 @@ void RegisterFinishPopupContents(SnakesAndLaddersFinishAwardSource awards) {
         [awards](Engine::Transform* parent) { return BuildLoseContent(parent, awards); });
     Engine::TemplateRegistry::Register<SnakesAndLaddersFinishPopupContentWin>(
         SnakesAndLaddersFinishPopupContentWin::TemplateWin,
-        [awards = std::move(awards)](Engine::Transform* parent) { return BuildWinContent(parent, awards); });
+        [awards = std::move(awards), unavailable = std::move(unavailable)](Engine::Transform* parent) {
+            return BuildWinContent(parent, awards, unavailable);
+        });
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

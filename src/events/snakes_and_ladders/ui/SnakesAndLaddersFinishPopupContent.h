@@ -112,7 +112,10 @@ private:
 SnakesAndLaddersFinishAwardSource FinishAwardSourceOf(std::weak_ptr<SnakesAndLaddersController> controller);
 
 // Registers the three contents' templates; the win content's copies ask
-// `awards` for their award, the lose content's for the player's cell.
-void RegisterFinishPopupContents(SnakesAndLaddersFinishAwardSource awards);
+// `awards` for their award, the lose content's for the player's cell. An
+// award whose picture cannot come shows `unavailable` (the award kit's drawn
+// award; without it, a no-connection sign).
+void RegisterFinishPopupContents(SnakesAndLaddersFinishAwardSource awards,
+                                 std::shared_ptr<Engine::Sprite> unavailable = nullptr);
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

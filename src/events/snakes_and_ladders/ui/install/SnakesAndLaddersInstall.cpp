@@ -76,9 +76,9 @@ EventModuleInstalled InstallSnakesAndLadders(::Corvane::Core::ContextBase& conte
         Gameplay::GameRandom(), {}, &module->Texts);
     module->Texts.Bind(*module->Controller, deps.Assets);
     std::shared_ptr<SnakesAndLaddersController> controller(module, module->Controller.get());
+    const Core::AwardLookSprites looks = Core::LoadAwardLookSprites(deps.Assets);
     controller->UseWinScreenWidgets(std::make_shared<SnakesAndLaddersFeatureWidgets>(
-        *controller, SnakesAndLaddersFeatureWidgets::TemplatesSource{},
-        Core::LoadAwardLookSprites(deps.Assets).Prizes.Dice));
+        *controller, SnakesAndLaddersFeatureWidgets::TemplatesSource{}, looks.Prizes.Dice));
     // The screens keep a plain reference to the controller, which holds them.
     auto screens = std::make_shared<SubControllerUi>(*controller, &controller->Themes());
     if (!file.AppIconForPopups.empty()) {
@@ -89,7 +89,7 @@ EventModuleInstalled InstallSnakesAndLadders(::Corvane::Core::ContextBase& conte
         }
     }
     RegisterEventScreen(deps.Assets);
-    RegisterFinishPopupContents(FinishAwardSourceOf(controller));
+    RegisterFinishPopupContents(FinishAwardSourceOf(controller), looks.Unavailable);
     controller->UseScreens(screens);
     RegisterBanner(controller);
     RegisterRewardedPlayButton();
