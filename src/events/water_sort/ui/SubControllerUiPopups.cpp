@@ -65,8 +65,10 @@ bool SubControllerUi::OpenTutorial(IWaterSortEvent& ev, int startIndex, std::fun
     Core::CommonTutorialPopupSettings s;
     s.ScreenId = "g_event_tutorial";
     FillSliderSettings(s, ev, "um_sort_tutorial_title");
-    s.PagesTemplates =
-        _templates.TutorialPages(ev.EventId(), ev.BundleData()->TutorialsPath, *pages, Pictures(ev));
+    // Without the package's pictures: pouring, the flasks, the moves it costs.
+    const std::shared_ptr<Engine::Sprite> drawings[] = {_flaskPicture, _flaskPicture, _movesIcon};
+    s.PagesTemplates = _templates.TutorialPages(ev.EventId(), ev.BundleData()->TutorialsPath, *pages,
+                                                Pictures(ev), drawings);
     const std::uint32_t id = ev.EventId();
     s.OnOpen = [this, id] {
         if (IWaterSortEvent* found = FindEvent(id); found && found->Onboarding()) {

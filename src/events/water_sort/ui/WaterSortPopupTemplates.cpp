@@ -11,6 +11,7 @@
 #include "events/water_sort/ui/WaterSortTutorialPageWithAppIcon.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -36,8 +37,10 @@ public:
 };
 
 // A picture `height` tall at the top of `parent`, keeping its proportions;
-// a block of the theme's colour without one.
-void Picture(Engine::Transform* parent, const std::shared_ptr<Engine::Sprite>& sprite, float height) {
+// without one, a block of the theme's colour holding the game's `drawing`
+// (named `drawingName`) in water blue, or bare without that too.
+void Picture(Engine::Transform* parent, const std::shared_ptr<Engine::Sprite>& sprite, float height,
+             const std::shared_ptr<Engine::Sprite>& drawing = nullptr, const char* drawingName = "Drawing") {
     RectTransform* rt = GameObject::Create("Picture", parent)->rectTransform();
     rt->SetAnchorMin({0.5f, 1});
     rt->SetAnchorMax({0.5f, 1});
@@ -45,6 +48,13 @@ void Picture(Engine::Transform* parent, const std::shared_ptr<Engine::Sprite>& s
     if (!sprite) {
         rt->SetSizeDelta({height, height});
         P::Rounded(rt, P::Themed("um_sort_popup_picture", Engine::Color::FromBytes(0x9E, 0xD8, 0xFF)));
+        if (drawing) {
+            RectTransform* drawn = GameObject::Create(drawingName, rt)->rectTransform();
+            drawn->SetSizeDelta({height * 0.75f, height * 0.75f});
+            auto* image = drawn->gameObject()->AddComponent<Engine::Image>();
+            image->SetSprite(drawing);
+            image->SetColor(Engine::Color::FromBytes(0x1F, 0x6F, 0xD1));
+        }
         return;
     }
     const Engine::Rect bounds = sprite->rect();
@@ -57,13 +67,14 @@ void Picture(Engine::Transform* parent, const std::shared_ptr<Engine::Sprite>& s
 
 template <typename Page>
 Page* MakePage(Engine::Transform* parent, const WaterSortPopupPageData& data,
-               const WaterSortPopupTemplates::Pictures& pictures) {
+               const WaterSortPopupTemplates::Pictures& pictures,
+               const std::shared_ptr<Engine::Sprite>& drawing = nullptr) {
     GameObject* object = GameObject::Create("Page", parent);
     auto* page = object->AddComponent<Page>();
     page->_rt = object->rectTransform();
     page->_localizationKey = data.LocalizationKey;
     page->_additionalHeight = PictureHeight + PictureSpace;
-    Picture(object->transform(), pictures ? pictures(data.Picture) : nullptr, PictureHeight);
+    Picture(object->transform(), pictures ? pictures(data.Picture) : nullptr, PictureHeight, drawing);
     RectTransform* text = P::TopBlock("Description", object->transform(), 40);
     text->SetAnchoredPosition({0, -(PictureHeight + PictureSpace)});
     page->_description = P::Text(text, 16, P::TextColor(), Localization::ProjectFontStyle::BodyDefault);
@@ -97,7 +108,8 @@ Engine::Transform* WaterSortPopupTemplates::NewSet(const Key& key) {
 
 std::vector<const Core::CommonTutorialSliderPage*>
 WaterSortPopupTemplates::TutorialPages(std::uint32_t eventId, const std::string& asset,
-                                       const WaterSortTutorialPagesData& data, const Pictures& pictures) {
+                                       const WaterSortTutorialPagesData& data, const Pictures& pictures,
+                                       std::span<const std::shared_ptr<Engine::Sprite>> drawings) {
     const Key key{eventId, asset, Kind::Tutorial};
     std::vector<const Core::CommonTutorialSliderPage*> pages;
     if (GameObject* kept = Kept(key)) {
@@ -107,9 +119,11 @@ WaterSortPopupTemplates::TutorialPages(std::uint32_t eventId, const std::string&
         return pages;
     }
     Engine::Transform* set = NewSet(key);
-    for (const WaterSortPopupPageData& page : data.TutorialPages) {
+    for (std::size_t i = 0; i < data.TutorialPages.size(); ++i) {
+        const WaterSortPopupPageData& page = data.TutorialPages[i];
         if (!page.AppIcon) {
-            pages.push_back(MakePage<Core::CommonTutorialSliderPage>(set, page, pictures));
+            pages.push_back(MakePage<Core::CommonTutorialSliderPage>(
+                set, page, pictures, i < drawings.size() ? drawings[i] : nullptr));
             continue;
         }
         // The icon over the middle of the page's picture, hidden until the
@@ -148,18 +162,8 @@ WaterSortPopupTemplates::FinishContent(std::uint32_t eventId, const std::string&
     auto* content = object->AddComponent<WaterSortFinishPopupContent>();
     content->_rt = object->rectTransform();
     content->_height = data.Height;
-    const float height = std::min(data.Height, PictureHeight);
-    const auto picture = pictures ? pictures(data.Picture) : nullptr;
-    Picture(object->transform(), picture, height);
-    if (!picture && flask) {
-        // The block of the theme's colour holds the game's flask in water blue.
-        RectTransform* drawn =
-            GameObject::Create("Flask", object->transform()->Find("Picture"))->rectTransform();
-        drawn->SetSizeDelta({height * 0.75f, height * 0.75f});
-        auto* image = drawn->gameObject()->AddComponent<Engine::Image>();
-        image->SetSprite(flask);
-        image->SetColor(Engine::Color::FromBytes(0x1F, 0x6F, 0xD1));
-    }
+    Picture(object->transform(), pictures ? pictures(data.Picture) : nullptr,
+            std::min(data.Height, PictureHeight), flask, "Flask");
     return content;
 }
 

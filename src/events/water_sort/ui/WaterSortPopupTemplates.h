@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -42,10 +43,12 @@ public:
     ~WaterSortPopupTemplates();
 
     // One page per entry, in order; `asset` names the asset they came from.
-    std::vector<const Core::CommonTutorialSliderPage*> TutorialPages(std::uint32_t eventId,
-                                                                     const std::string& asset,
-                                                                     const WaterSortTutorialPagesData& data,
-                                                                     const Pictures& pictures);
+    // A page whose picture the asset lacks shows the game's drawing of the
+    // same place in `drawings` on the theme's block (a plain block past its
+    // end or on a null).
+    std::vector<const Core::CommonTutorialSliderPage*>
+    TutorialPages(std::uint32_t eventId, const std::string& asset, const WaterSortTutorialPagesData& data,
+                  const Pictures& pictures, std::span<const std::shared_ptr<Engine::Sprite>> drawings = {});
     // The award's page: its picture (the asset's) over its text.
     const Core::CommonRewardSliderPage* AwardPage(std::uint32_t eventId, const std::string& asset,
                                                   const WaterSortPopupPageData& data,
