@@ -21,7 +21,7 @@ the tab bar's tabs (64 x 64,
 tinted). Into events/: the events' pictures (64 x 64, tinted): the
 tutorial pages' drawings (a puzzle piece, a gift, an open book, a jump, waves,
 a chest, a postcard, a ladder, a finish flag), the result cards'
-stopwatch, water sort's flask and the croco race's racer; and the holiday
+stopwatch, water sort's flask, the croco race's racer and its popups' crocodile; and the holiday
 promo's winter town (256 x 128, in its own colours, its sky left clear). The
 same bytes on every run,
 so the PNGs are committed as drawn.
@@ -338,6 +338,19 @@ def racer(x, y):
     return min(head, max(body, -neck, 52 - y))
 
 
+# The croco quest's popups (the lead's block): a crocodile seen from the
+# side, snout to the right, on the water the popups draw under it.
+def crocodile(x, y):
+    body = capsule(x, y, 26, 74, 92, 74, 17)
+    snout = capsule(x, y, 88, 70, 122, 78, 9)
+    bumps = min(circle(x, y, 84, 55, 8), circle(x, y, 60, 58, 5), circle(x, y, 44, 59, 5))
+    tail = capsule(x, y, 26, 78, 4, 88, 6)
+    legs = min(box(x, y, 44, 95, 6, 9, 3), box(x, y, 80, 95, 6, 9, 3))
+    eye = circle(x, y, 85, 54, 3)
+    mouth = box(x, y, 108, 77, 14, 1.2)
+    return max(min(smooth_union(body, snout, 6), bumps, tail, legs), -eye, -mouth)
+
+
 def advert(x, y):
     # A screen with a play sign cut out: watch an advert.
     play = max(40 - x + 0 * y, abs(y - 64) * 1.6 + (x - 92))
@@ -523,6 +536,7 @@ SPRITES = {
     "events/flag.png": lambda: icon(64, flag),
     # The croco quest race.
     "events/racer.png": lambda: icon(64, racer),
+    "events/crocodile.png": lambda: icon(64, crocodile),
     "best_score_trophy.png": lambda: icon(64, trophy),
     "onboarding_hand.png": lambda: outlined(64, hand, 7, (255, 255, 255), (30, 36, 51)),
     "coin.png": lambda: icon(64, coin),

@@ -25,6 +25,7 @@ void CrocoQuestPausePopupVc::DescribeCopy(Engine::CopyDescription<CrocoQuestPaus
     d.Base<Core::CommonEventCorePopupVcBase>()
         .Reference(&T::_buttonOk)
         .Reference(&T::_content)
+        .Reference(&T::_drawing)
         .Reference(&T::_textTitle)
         .Reference(&T::_textDescription)
         .Reference(&T::_textButtonOk)
@@ -48,6 +49,9 @@ void CrocoQuestPausePopupVc::Open(const CrocoQuestPausePopupSettings& settings) 
     Core::CommonPopupSteps::ApplySorting(_canvas.Get(), settings.IsOverrideOrder, settings.SortingIndex);
     if (Engine::Image* content = _content.Get()) {
         content->SetSprite(settings.ContentSprite);
+    }
+    if (Engine::GameObject* drawing = _drawing.Get()) {
+        drawing->SetActive(settings.ContentSprite == nullptr);
     }
 }
 

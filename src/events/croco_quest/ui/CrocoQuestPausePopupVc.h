@@ -56,6 +56,9 @@ public:
 
     Engine::Handle<Engine::Button> _buttonOk;
     Engine::Handle<Engine::Image> _content;
+    // The game's drawing over the content's water, shown while the settings
+    // bring no picture of their own; may be null.
+    Engine::Handle<Engine::GameObject> _drawing;
     Engine::Handle<Engine::TextComponent> _textTitle;
     Engine::Handle<Engine::TextComponent> _textDescription;
     Engine::Handle<Engine::TextComponent> _textButtonOk;

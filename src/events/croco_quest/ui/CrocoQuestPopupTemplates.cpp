@@ -3,6 +3,7 @@
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
@@ -17,6 +18,7 @@
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 #include "events/framework/ui/popups/EventUiKitPopupParts.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "ui/helpers/TemplateParts.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
@@ -43,10 +45,35 @@ Core::CommonUiTimer* Countdown(RectTransform* block) {
     return timer;
 }
 
-// A picture block: the water's waves under a croco, drawn as plain fills.
-RectTransform* Picture(const char* name, RectTransform* body, float height) {
+// The game's drawings the popups stand on the water; any may be null.
+struct PopupDrawings {
+    std::shared_ptr<Engine::Sprite> Crocodile;
+    std::shared_ptr<Engine::Sprite> Waves;
+};
+
+// `sprite` tinted `color` across `block`, keeping its proportions; null
+// without the sprite.
+GameObject* DrawnOn(RectTransform* block, const std::shared_ptr<Engine::Sprite>& sprite,
+                    Engine::Color color) {
+    if (!sprite) {
+        return nullptr;
+    }
+    GameObject* drawing = UI::TemplateParts::Node("Drawing", block, {0, 0}, {1, 1});
+    auto* image = drawing->AddComponent<Engine::Image>();
+    image->SetSprite(sprite);
+    image->SetColor(color);
+    image->SetPreserveAspect(true);
+    return drawing;
+}
+
+// A picture block: the game's crocodile, or a plain fill of its green
+// without the drawing.
+RectTransform* Picture(const char* name, RectTransform* body, float height,
+                       const std::shared_ptr<Engine::Sprite>& crocodile) {
     RectTransform* block = P::TopBlock(name, body, height);
-    block->gameObject()->AddComponent<Engine::Image>()->SetColor(Croco);
+    if (!DrawnOn(block, crocodile, Croco)) {
+        block->gameObject()->AddComponent<Engine::Image>()->SetColor(Croco);
+    }
     return block;
 }
 
@@ -56,7 +83,8 @@ template <class Popup> void BindUi(const std::function<CrocoQuestController*()>&
     }
 }
 
-GameObject* BuildPause(const std::function<CrocoQuestController*()>& controller, Engine::Transform* parent) {
+GameObject* BuildPause(const std::function<CrocoQuestController*()>& controller,
+                       const PopupDrawings& drawings, Engine::Transform* parent) {
     GameObject* root = P::Root("CrocoQuestPausePopup", parent);
     auto* popup = root->AddComponent<CrocoQuestPausePopupVc>();
     BindUi(controller, *popup);
@@ -71,6 +99,7 @@ GameObject* BuildPause(const std::function<CrocoQuestController*()>& controller,
     RectTransform* content = P::TopBlock("Content", frame.Body, 160);
     popup->_content = content->gameObject()->AddComponent<Engine::Image>();
     popup->_content->SetColor(Water);
+    popup->_drawing = DrawnOn(content, drawings.Crocodile, Croco);
     const auto [description, descriptionText] = Core::EventUiKit::PopupText("Description", frame.Body, 60);
     popup->_textDescription = descriptionText;
     const auto ok = Core::EventUiKit::MainButton("Ok", frame.Body, 24);
@@ -89,7 +118,7 @@ GameObject* BuildPause(const std::function<CrocoQuestController*()>& controller,
 }
 
 GameObject* BuildWelcome(const std::function<CrocoQuestController*()>& controller,
-                         Engine::Transform* parent) {
+                         const PopupDrawings& drawings, Engine::Transform* parent) {
     GameObject* root = P::Root("CrocoQuestWelcomePopup", parent);
     auto* popup = root->AddComponent<CrocoQuestWelcomePopupVc>();
     BindUi(controller, *popup);
@@ -101,8 +130,9 @@ GameObject* BuildWelcome(const std::function<CrocoQuestController*()>& controlle
     popup->_title = titleText;
     RectTransform* waves = P::TopBlock("Waves", frame.Body, 140, 0);
     waves->gameObject()->AddComponent<Engine::Image>()->SetColor(Water);
+    DrawnOn(waves, drawings.Waves, Engine::Color(1, 1, 1, 0.55f));
     popup->_wavesRootRt = waves;
-    popup->_crocoSpriteRt = Picture("Croco", frame.Body, 100);
+    popup->_crocoSpriteRt = Picture("Croco", frame.Body, 100, drawings.Crocodile);
     RectTransform* timer = P::TopBlock("Timer", frame.Body, 28);
     popup->_timer = Countdown(timer);
     const auto [text, textText] = Core::EventUiKit::PopupText("Text", frame.Body, 100);
@@ -123,12 +153,13 @@ GameObject* BuildWelcome(const std::function<CrocoQuestController*()>& controlle
     return root;
 }
 
-GameObject* BuildFinishContent(Engine::Transform* parent) {
+GameObject* BuildFinishContent(const PopupDrawings& drawings, Engine::Transform* parent) {
     GameObject* root = GameObject::Create("CrocoQuestFinishContent", parent);
     auto* content = root->AddComponent<CrocoQuestFinishPopupContent>();
     content->_rt = root->rectTransform();
     root->rectTransform()->SetSizeDelta({279, content->_height});
     root->AddComponent<Engine::Image>()->SetColor(Water);
+    DrawnOn(root->rectTransform(), drawings.Crocodile, Croco);
     return root;
 }
 
@@ -167,15 +198,21 @@ void CrocoQuestFinishPopupContent::DescribeCopy(Engine::CopyDescription<CrocoQue
     d.Base<Core::CommonFinishPopupContent>().Field(&CrocoQuestFinishPopupContent::_height);
 }
 
-void RegisterPopups(std::function<CrocoQuestController*()> controller) {
+void RegisterPopups(std::function<CrocoQuestController*()> controller, const std::filesystem::path& assets) {
+    const PopupDrawings drawings = assets.empty() ? PopupDrawings{}
+                                                  : PopupDrawings{Core::LoadEventPicture(assets, "crocodile"),
+                                                                  Core::LoadEventPicture(assets, "waves")};
     Engine::TemplateRegistry::Register<CrocoQuestPausePopupVc>(
-        PausePopupTemplateName,
-        [controller](Engine::Transform* parent) { return BuildPause(controller, parent); });
+        PausePopupTemplateName, [controller, drawings](Engine::Transform* parent) {
+            return BuildPause(controller, drawings, parent);
+        });
     Engine::TemplateRegistry::Register<CrocoQuestWelcomePopupVc>(
-        WelcomePopupTemplateName,
-        [controller](Engine::Transform* parent) { return BuildWelcome(controller, parent); });
-    Engine::TemplateRegistry::Register<CrocoQuestFinishPopupContent>(FinishContentTemplateName,
-                                                                     &BuildFinishContent);
+        WelcomePopupTemplateName, [controller, drawings](Engine::Transform* parent) {
+            return BuildWelcome(controller, drawings, parent);
+        });
+    Engine::TemplateRegistry::Register<CrocoQuestFinishPopupContent>(
+        FinishContentTemplateName,
+        [drawings](Engine::Transform* parent) { return BuildFinishContent(drawings, parent); });
     Engine::TemplateRegistry::Register<CrocoQuestRewardedPopupContent>(
         CrocoQuestRewardedPopupContent::TemplateName, &BuildRewardedContent);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
@@ -14,7 +15,9 @@ inline constexpr const char* FinishContentTemplateName = "CrocoQuest/FinishConte
 
 // Registers both popups' templates, the lose popup's content and the
 // game-over offer's content; each popup made asks `controller` (null before
-// the module exists) for the framework's UI.
-void RegisterPopups(std::function<CrocoQuestController*()> controller);
+// the module exists) for the framework's UI. The game's crocodile and waves
+// from `assets` stand on their water (plain fills without the folder).
+void RegisterPopups(std::function<CrocoQuestController*()> controller,
+                    const std::filesystem::path& assets = {});
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -99,7 +99,7 @@ EventModuleInstalled InstallCrocoQuest(::Corvane::Core::ContextBase& context,
     };
     RegisterBanner(moduleOf);
     RegisterEventScreen(moduleOf, deps.Assets);
-    RegisterPopups(moduleOf);
+    RegisterPopups(moduleOf, deps.Assets);
     RegisterRewardPages(deps.Assets);
     CrocoQuestWinScreenWidgetContent::RegisterTemplate();
     Corvane::Core::DI::BindService<CrocoQuestController>(context, controller);
