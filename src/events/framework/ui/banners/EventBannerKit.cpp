@@ -15,10 +15,8 @@ using namespace UI::TemplateParts;
 Engine::Handle<CommonEventsLocalizedTextText> EventText(Engine::GameObject* object, const char* key,
                                                         float fontSize,
                                                         Engine::TextAlignmentOptions alignment) {
-    // The banner stands in a strip that mirrors itself for Arabic: its texts
-    // turn back to read right.
     Engine::TextComponent* label =
-        MirroredBack(ShrinksToFit(Label(object, fontSize, Engine::Color::white(), alignment), fontSize));
+        ShrinksToFit(Label(object, fontSize, Engine::Color::white(), alignment), fontSize);
     auto* text = object->AddComponent<CommonEventsLocalizedTextText>();
     text->_textField = label;
     text->_key = key;
@@ -33,7 +31,7 @@ Engine::Handle<CommonUiTimer> TimerChip(Engine::GameObject* parent, Engine::Colo
     Fill(chip, chipColor);
     Engine::GameObject* label = Node("Text", chip->transform(), {0, 0}, {1, 1});
     Engine::TextComponent* text =
-        MirroredBack(Label(label, fontSize, Engine::Color::white(), Engine::TextAlignmentOptions::Center));
+        Label(label, fontSize, Engine::Color::white(), Engine::TextAlignmentOptions::Center);
     auto* timer = chip->AddComponent<CommonUiTimer>();
     timer->_root = chip->rectTransform();
     timer->_text.Text = text;
