@@ -694,6 +694,13 @@ TEST_F(WaterSortProgram, TheLastLevelsWinOpensTheRewardPopupAfterItsPausesAndIts
     const nlohmann::json shown = Read("reward.json");
     EXPECT_NE(Find(shown, reward), nullptr) << outcome.Out;
     EXPECT_EQ(MovesOf(shown), "5") << "fifteen pours spent";
+    // The package names no picture for the award's page: the award itself
+    // (offline, the game's drawn award) stands on its block, not a bare block.
+    const auto award = std::ranges::find_if(shown, [&](const nlohmann::json& entry) {
+        const std::string path = entry.value("path", "");
+        return path.starts_with(reward) && path.ends_with("/Picture/Award");
+    });
+    EXPECT_NE(award, shown.end()) << "the award page's picture";
     const nlohmann::json closed = Read("closed.json");
     EXPECT_EQ(Find(closed, reward), nullptr);
     EXPECT_EQ(Find(closed, Screen), nullptr) << "the start screen follows";

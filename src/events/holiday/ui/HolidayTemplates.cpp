@@ -125,7 +125,8 @@ void Register(const EventPreparationBanner::Module& module) {
 }
 
 void Register(std::weak_ptr<EventPreparationController> controller, const Core::AwardLookSprites& looks,
-              std::shared_ptr<Engine::Sprite> promoPicture) {
+              std::shared_ptr<Engine::Sprite> promoPicture,
+              const HolidayWidgetTemplates::Pictures& cardPictures) {
     EventPreparationBanner::Module module;
     module.Event = [controller](std::uint32_t eventId) -> PreparationEvent* {
         const auto held = controller.lock();
@@ -150,7 +151,7 @@ void Register(std::weak_ptr<EventPreparationController> controller, const Core::
     Register(module);
     RegisterPopupContents(controller, looks, std::move(promoPicture));
     RegisterTutorialPages(controller);
-    HolidayWidgetTemplates::Register();
+    HolidayWidgetTemplates::Register(cardPictures);
 }
 
 Core::EventBannerBase* BannerPrototype(const std::string& view) {

@@ -3,6 +3,7 @@
 #include "engine/Color.h"
 #include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/holiday/ui/EventPreparationBanner.h"
+#include "events/holiday/ui/widget/HolidayWidgetTemplates.h"
 
 #include <memory>
 #include <string>
@@ -45,9 +46,10 @@ void Register(const EventPreparationBanner::Module& module);
 // popup's award turns `looks`' spinner while it loads and shows its
 // no-internet drawing when it cannot be had. The default promo shows
 // `promoPicture` (the game's drawn winter town) over its sky; null leaves
-// the sky alone.
+// the sky alone. The result card draws `cardPictures`.
 void Register(std::weak_ptr<EventPreparationController> controller, const Core::AwardLookSprites& looks = {},
-              std::shared_ptr<Engine::Sprite> promoPicture = nullptr);
+              std::shared_ptr<Engine::Sprite> promoPicture = nullptr,
+              const HolidayWidgetTemplates::Pictures& cardPictures = {});
 // The tutorial pages over the module's controller (Register calls it).
 void RegisterTutorialPages(std::weak_ptr<EventPreparationController> controller);
 // The popups' middles over the module's controller (Register calls it).

@@ -68,6 +68,10 @@ public:
     // The framework's themes and shared timers; null before Initialize.
     Core::SubControllerThemes* Themes() const { return CoreInitializationData().Themes; }
     Core::EventsTimerBehaviour* Timers() const { return CoreInitializationData().Timers; }
+    // The framework's awards, for the pages that show one; empty before Initialize.
+    std::weak_ptr<Core::SubControllerAwards> AwardsHandle() const {
+        return CoreInitializationData().AwardsHandle;
+    }
     // The menu banners of the events, made by the game's presentation side;
     // until then none.
     void SetBanners(std::shared_ptr<Core::IEventTypeProviderBanner> banners) {

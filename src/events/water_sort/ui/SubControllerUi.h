@@ -4,6 +4,7 @@
 #include "engine/tween/Ease.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/contract/EventTypeProviders.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/module/IWaterSortPopups.h"
 #include "events/water_sort/ui/WaterSortPopupTemplates.h"
@@ -162,6 +163,8 @@ public:
     // The game's drawing of a flask (white, tinted here), for a time-over
     // popup whose package names no picture.
     void SetFlaskPicture(std::shared_ptr<Engine::Sprite> flask) { _flaskPicture = std::move(flask); }
+    // The award page's drawn award (while it loads and when it cannot be had).
+    void SetAwardLooks(Core::AwardLookSprites looks) { _awardLooks = std::move(looks); }
     std::optional<WaterSortAppIconData> GetAppIconScriptableData(IWaterSortEvent& ev) const;
     // The result screen wallet's picture of the moves from the resources
     // package in use; null without the asset or the picture.
@@ -222,6 +225,7 @@ private:
     std::shared_ptr<Engine::Sprite> _appIconForPopups;
     std::shared_ptr<Engine::Sprite> _movesIcon;
     std::shared_ptr<Engine::Sprite> _flaskPicture;
+    Core::AwardLookSprites _awardLooks;
     bool _useOpenFade = true;
     Engine::Ease _openFadeEase = Engine::Ease::InOutQuad;
     float _openFadeDuration = 0.3f;

@@ -25,7 +25,8 @@ bool SubControllerUi::OpenRewardPopup(IWaterSortEvent& ev, const std::string& /*
     s.ScreenId = "g_event_reward";
     FillSliderSettings(s, ev, "um_sort_finish_win_title");
     s.PagesTemplates = {_templates.AwardPage(ev.EventId(), ev.BundleData()->RewardsPath,
-                                             *pages->AwardPageSolo, Pictures(ev))};
+                                             *pages->AwardPageSolo, Pictures(ev), _awardLooks,
+                                             _controller->AwardsHandle())};
     s.SpecificPagesObjects = {std::any(ev.AwardId())};
     s.OnOpen = std::move(onOpen);
     s.OnClosed = std::move(onClosed);

@@ -8,6 +8,8 @@
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 #include "events/framework/ui/popups/CommonRewardSliderPages.h"
 #include "events/framework/ui/popups/CommonTextSlider.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
+#include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "events/water_sort/ui/WaterSortTutorialPageWithAppIcon.h"
 
 #include <algorithm>
@@ -139,15 +141,31 @@ WaterSortPopupTemplates::TutorialPages(std::uint32_t eventId, const std::string&
     return pages;
 }
 
-const Core::CommonRewardSliderPage* WaterSortPopupTemplates::AwardPage(std::uint32_t eventId,
-                                                                       const std::string& asset,
-                                                                       const WaterSortPopupPageData& data,
-                                                                       const Pictures& pictures) {
+const Core::CommonRewardSliderPage*
+WaterSortPopupTemplates::AwardPage(std::uint32_t eventId, const std::string& asset,
+                                   const WaterSortPopupPageData& data, const Pictures& pictures,
+                                   const Core::AwardLookSprites& looks,
+                                   std::weak_ptr<Core::SubControllerAwards> awards) {
     const Key key{eventId, asset, Kind::Award};
     if (GameObject* kept = Kept(key)) {
         return kept->GetComponentInChildren<Core::CommonRewardSliderPage>(true);
     }
-    return MakePage<Core::CommonRewardSliderPageAward>(NewSet(key), data, pictures);
+    auto* page = MakePage<Core::CommonRewardSliderPageAward>(NewSet(key), data, pictures);
+    if (pictures && pictures(data.Picture)) {
+        return page;
+    }
+    // No picture of its own: the award itself stands on the page's block.
+    RectTransform* award = GameObject::Create("Award", page->transform()->Find("Picture"))->rectTransform();
+    award->SetAnchorMin({0.5f, 0.5f});
+    award->SetAnchorMax({0.5f, 0.5f});
+    page->_awardImage = award->gameObject()->AddComponent<Engine::Image>();
+    auto* spinner = award->gameObject()->AddComponent<Core::CommonEventsSpinner>();
+    spinner->SetEnabled(false);
+    page->_spinner = spinner;
+    page->_noWifiSprite = looks.Unavailable;
+    page->_spinnerSprite = looks.Spinner;
+    page->SetAwards(std::move(awards));
+    return page;
 }
 
 const Core::CommonFinishPopupContent*

@@ -18,6 +18,8 @@ class Sprite;
 class Transform;
 } // namespace Corvane::Engine
 namespace Corvane::Tallyrun::Events::Core {
+struct AwardLookSprites;
+class SubControllerAwards;
 class CommonFinishPopupContent;
 class CommonRewardSliderPage;
 class CommonTutorialSliderPage;
@@ -49,10 +51,14 @@ public:
     std::vector<const Core::CommonTutorialSliderPage*>
     TutorialPages(std::uint32_t eventId, const std::string& asset, const WaterSortTutorialPagesData& data,
                   const Pictures& pictures, std::span<const std::shared_ptr<Engine::Sprite>> drawings = {});
-    // The award's page: its picture (the asset's) over its text.
+    // The award's page: its picture (the asset's) over its text; without
+    // one, the award as `awards` brings it, `looks`' spinner while it loads
+    // and its drawn award when it cannot be had (no door: at once).
     const Core::CommonRewardSliderPage* AwardPage(std::uint32_t eventId, const std::string& asset,
                                                   const WaterSortPopupPageData& data,
-                                                  const Pictures& pictures);
+                                                  const Pictures& pictures,
+                                                  const Core::AwardLookSprites& looks,
+                                                  std::weak_ptr<Core::SubControllerAwards> awards);
     // The time-over content: the asset's picture, or without one the game's
     // drawn `flask` (null: a plain block) on the theme's block.
     const Core::CommonFinishPopupContent*

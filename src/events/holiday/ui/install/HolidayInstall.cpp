@@ -94,6 +94,14 @@ GameScreenWidgets(std::weak_ptr<EventPreparationController> module) {
     });
 }
 
+// The result card's stopwatch, gift and completed check, as the game draws them.
+HolidayWidgetTemplates::Pictures CardPictures(const std::filesystem::path& assets) {
+    const auto check =
+        Engine::TextureLoader::FromPngFile((assets / "sprites" / "menu" / "check.png").string());
+    return {Core::LoadEventPicture(assets, "stopwatch"), Core::LoadEventPicture(assets, "gift"),
+            check ? Engine::TextureLoader::SpriteOrPlaceholder(check, "check") : nullptr};
+}
+
 } // namespace
 
 EventModuleInstalled InstallHoliday(::Corvane::Core::ContextBase& context,
@@ -135,7 +143,7 @@ EventModuleInstalled InstallHoliday(::Corvane::Core::ContextBase& context,
                 return screens;
             }});
     HolidayTemplates::Register(std::weak_ptr(controller), Core::LoadAwardLookSprites(deps.Assets),
-                               Core::LoadEventPicture(deps.Assets, "winter_town"));
+                               Core::LoadEventPicture(deps.Assets, "winter_town"), CardPictures(deps.Assets));
     Corvane::Core::DI::BindService<EventPreparationController>(context, controller);
     Corvane::Core::DI::BindService<GameUi::GameScreenWidgets>(context, GameScreenWidgets(controller));
     return {controller, PreparationEventFeatureWinScreenWidgets::GameSetups(counted), HolidayIdentity()};

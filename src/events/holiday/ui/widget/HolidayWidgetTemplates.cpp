@@ -50,12 +50,14 @@ Engine::TextComponent* Label(RectTransform* rt, float size, Engine::TextAlignmen
     return Corvane::Tallyrun::UI::TemplateParts::MirroredBack(text);
 }
 
-GameObject* BuildCard(Engine::Transform* parent) {
+GameObject* BuildCard(Engine::Transform* parent, const Pictures& pictures) {
     auto* card =
         static_cast<EventPreparationBaseWidgetController*>(VaneUI::Widgets::WidgetTemplates::StandardCard(
-            parent, false, [](GameObject& go) -> VaneUI::Widgets::VaneBaseWidgetController* {
+            parent, false,
+            [](GameObject& go) -> VaneUI::Widgets::VaneBaseWidgetController* {
                 return go.AddComponent<EventPreparationBaseWidgetController>();
-            }));
+            },
+            pictures.Clock));
     card->gameObject()->SetName("HolidayCard");
     // The header's countdown and button label mirror back too, as the body's.
     for (auto* text : card->gameObject()->GetComponentsInChildren<Engine::TextComponent>(true)) {
@@ -74,14 +76,19 @@ GameObject* BuildCard(Engine::Transform* parent) {
 // 335 x 100: the gift on the left, the title and counter over the bar on
 // its right; the completed mark, its text and its check box in the same
 // place.
-GameObject* BuildContent(Engine::Transform* parent) {
+GameObject* BuildContent(Engine::Transform* parent, const Pictures& pictures) {
     RectTransform* root = Box("HolidayCardBody", parent, {0, 1}, {1, 1}, {0, 0}, {0, 100});
     root->SetPivot({0.5f, 1});
     auto* body = root->gameObject()->AddComponent<EventPreparationWidgetContent>();
     body->_contentRectTransform = root;
     RectTransform* gift = Box("Gift", root, {0, 0.5f}, {0, 0.5f}, {44, 0}, {56, 56});
     body->_giftBox = Fill(gift, {0.9f, 0.3f, 0.35f, 1});
-    Fill(Box("Ribbon", gift, {0.5f, 0}, {0.5f, 1}, {0, 0}, {10, 0}), {1, 0.85f, 0.3f, 1});
+    if (pictures.Gift) {
+        body->_giftBox->SetSprite(pictures.Gift);
+        body->_giftBox->SetPreserveAspect(true);
+    } else {
+        Fill(Box("Ribbon", gift, {0.5f, 0}, {0.5f, 1}, {0, 0}, {10, 0}), {1, 0.85f, 0.3f, 1});
+    }
     RectTransform* title = Box("Title", root, {0, 1}, {1, 1}, {44, -22}, {-108, 24});
     body->_title = Label(title, 15, Engine::TextAlignmentOptions::MidlineLeft);
     RectTransform* text = Box("Text", root, {0, 1}, {1, 1}, {44, -48}, {-108, 22});
@@ -106,16 +113,22 @@ GameObject* BuildContent(Engine::Transform* parent) {
     completed->gameObject()->SetActive(false);
     RectTransform* checkbox = Box("Checkbox", root, {1, 0.5f}, {1, 0.5f}, {-36, 0}, {36, 36});
     body->_checkbox = checkbox->gameObject()->AddComponent<Engine::CanvasGroup>();
-    Fill(checkbox, {0.35f, 0.85f, 0.45f, 1});
+    Engine::Image* check = Fill(checkbox, {0.35f, 0.85f, 0.45f, 1});
+    if (pictures.Check) {
+        check->SetSprite(pictures.Check);
+        check->SetPreserveAspect(true);
+    }
     checkbox->gameObject()->SetActive(false);
     return root->gameObject();
 }
 
 } // namespace
 
-void Register() {
-    Engine::TemplateRegistry::Register<EventPreparationBaseWidgetController>(Card, BuildCard);
-    Engine::TemplateRegistry::Register<EventPreparationWidgetContent>(Content, BuildContent);
+void Register(const Pictures& pictures) {
+    Engine::TemplateRegistry::Register<EventPreparationBaseWidgetController>(
+        Card, [pictures](Engine::Transform* parent) { return BuildCard(parent, pictures); });
+    Engine::TemplateRegistry::Register<EventPreparationWidgetContent>(
+        Content, [pictures](Engine::Transform* parent) { return BuildContent(parent, pictures); });
 }
 
 } // namespace Corvane::Tallyrun::Events::Preparation::HolidayWidgetTemplates

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <memory>
+
+namespace Corvane::Engine {
+class Sprite;
+}
+
 // The holiday card's views, used when the Resources data names none that
 // is registered: the standard card that tells its body where its button is,
 // and the body with its bar, counter, gift and completed mark.
@@ -8,7 +14,15 @@ namespace Corvane::Tallyrun::Events::Preparation::HolidayWidgetTemplates {
 inline constexpr const char* Card = "EventPreparation/WidgetCard";
 inline constexpr const char* Content = "EventPreparation/WidgetContent";
 
+// The game's drawings the card shows: the countdown's stopwatch, the gift and
+// the completed check; a view keeps its flat look for one that is null.
+struct Pictures {
+    std::shared_ptr<Engine::Sprite> Clock;
+    std::shared_ptr<Engine::Sprite> Gift;
+    std::shared_ptr<Engine::Sprite> Check;
+};
+
 // Registers both (again replaces them).
-void Register();
+void Register(const Pictures& pictures = {});
 
 } // namespace Corvane::Tallyrun::Events::Preparation::HolidayWidgetTemplates

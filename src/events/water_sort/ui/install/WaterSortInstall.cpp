@@ -106,7 +106,9 @@ EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context,
             ui->SetAppIconForPopups(Engine::TextureLoader::SpriteOrPlaceholder(icon, "app_icon"));
         }
     }
-    ui->SetMovesIcon(Core::LoadAwardLookSprites(deps.Assets).Prizes.Moves);
+    const Core::AwardLookSprites looks = Core::LoadAwardLookSprites(deps.Assets);
+    ui->SetMovesIcon(looks.Prizes.Moves);
+    ui->SetAwardLooks(looks);
     ui->SetFlaskPicture(Core::LoadEventPicture(deps.Assets, "flask"));
     // An ease the engine does not know keeps the screen's.
     ui->SetOpenFade(own.UseOpenFade,
