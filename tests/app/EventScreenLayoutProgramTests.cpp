@@ -320,7 +320,10 @@ private:
                        {"LANG=" + std::string(_size.Language), TALLYRUN_PROGRAM, "--headless", "--frames",
                         "1", "--width", std::to_string(_size.Width), "--height", std::to_string(_size.Height),
                         "--data-dir", data.string(), "--script", file.string(), "--seed", "1"});
-        return outcome.ExitCode == 0 ? "" : name + ": " + outcome.Err;
+        // The exit code tells a killed run (-1) from a script that failed.
+        return outcome.ExitCode == 0
+                   ? ""
+                   : name + " (exit code " + std::to_string(outcome.ExitCode) + "): " + outcome.Err;
     }
 
     Size _size;
@@ -404,19 +407,28 @@ std::string WalkAtSize(const EventWay& way, std::size_t index, EventLookRun& run
     return run.Walk(way, resumed, event + "-resumed", way.Resumed);
 }
 
-// The lines of the layout check's list `allowed` (a file of scripts/) that
-// name `event`'s screens ("SIZE/EVENT-SCREEN | ..."), with its comments,
-// written to `file`: each event's test checks its own.
-void WriteTheEventsLines(const std::string& allowed, const std::string& event, const fs::path& file) {
+// The layout check's list of the events' known findings; empty outside ctest.
+fs::path AllowedList() {
     const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "run through ctest, or set TALLYRUN_SOURCE_DIR to the source tree";
-    std::ifstream list(fs::path(source) / "scripts" / allowed);
-    ASSERT_TRUE(list) << allowed;
+    return source ? fs::path(source) / "scripts" / "check-screens-events-allowed.txt" : fs::path();
+}
+
+// The screen a line of that list names ("SIZE/EVENT-SCREEN | ..."); empty
+// for a comment.
+std::string ScreenOfEntry(const std::string& line) {
+    const auto slash = line.find('/');
+    return line.starts_with('#') || slash == std::string::npos ? "" : line.substr(slash + 1);
+}
+
+// The list's lines of `event`'s screens, with its comments, written to
+// `file`: each event's test checks its own.
+void WriteTheEventsLines(const std::string& event, const fs::path& file) {
+    ASSERT_FALSE(AllowedList().empty()) << "run through ctest, or set TALLYRUN_SOURCE_DIR to the source tree";
+    std::ifstream list(AllowedList());
+    ASSERT_TRUE(list) << AllowedList();
     std::ofstream out(file);
     for (std::string line; std::getline(list, line);) {
-        const auto slash = line.find('/');
-        if (line.starts_with('#') ||
-            (slash != std::string::npos && line.substr(slash + 1).starts_with(event + "-"))) {
+        if (line.starts_with('#') || ScreenOfEntry(line).starts_with(event + "-")) {
             out << line << "\n";
         }
     }
@@ -465,7 +477,7 @@ void ExpectTheScreensPass(const EventWay& way) {
         }
     }
     const fs::path allowed = dir.Path() / "allowed.txt";
-    WriteTheEventsLines("check-screens-events-allowed.txt", way.Event, allowed);
+    WriteTheEventsLines(way.Event, allowed);
     Corvane::Tallyrun::Testing::ExpectTreesPassTheLayoutCheckWith(trees, allowed);
 }
 
@@ -497,18 +509,16 @@ TEST(EventScreenLayout, TheWaterSortsScreensPassTheLayoutCheckAndMatchTheirPictu
 // Each event's test checks the list's lines of its screens, so a line that
 // names no event's screen would be checked by none.
 TEST(EventScreenLayout, EachLineOfTheAllowedListNamesAnEventsScreen) {
-    const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "run through ctest, or set TALLYRUN_SOURCE_DIR to the source tree";
-    std::ifstream list(fs::path(source) / "scripts" / "check-screens-events-allowed.txt");
+    ASSERT_FALSE(AllowedList().empty()) << "run through ctest, or set TALLYRUN_SOURCE_DIR to the source tree";
+    std::ifstream list(AllowedList());
+    ASSERT_TRUE(list) << AllowedList();
     const std::string events[] = {"book-", "croco-", "holiday-", "postcard-", "snl-", "watersort-"};
     for (std::string line; std::getline(list, line);) {
-        const auto slash = line.find('/');
         if (line.starts_with('#') || line.empty()) {
             continue;
         }
-        const std::string screen = slash == std::string::npos ? "" : line.substr(slash + 1);
         EXPECT_TRUE(std::ranges::any_of(events, [&](const std::string& event) {
-            return screen.starts_with(event);
+            return ScreenOfEntry(line).starts_with(event);
         })) << line;
     }
 }
