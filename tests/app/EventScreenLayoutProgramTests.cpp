@@ -123,9 +123,13 @@ Installer EventsTool(const char* fixture, std::vector<std::string> more = {}) {
 EventWay Book() {
     const std::string banner = EventBanners + "BookStoryBanner";
     const std::string screen = "WindowsCanvas/BookScreen(Clone)";
-    const std::string opening = "step 60\n" + Look("promo", Promo) + Tap(Promo + "/Body/Buttons/Ok", 30) +
-                                Look("banner", banner) + Tap(banner + "/Play", 60) + TutorialPages(3) +
-                                Look("screen", screen);
+    // The clock stands still from each run's start, and the event is
+    // installed again before a resumed run: its one-day countdown, whose
+    // width the layout check sees, reads the same minute however long the
+    // runs take.
+    const std::string opening = "clock +0s\nstep 60\n" + Look("promo", Promo) +
+                                Tap(Promo + "/Body/Buttons/Ok", 30) + Look("banner", banner) +
+                                Tap(banner + "/Play", 60) + TutorialPages(3) + Look("screen", screen);
     // Six won levels tell the one chapter; each win replays its piece on the book.
     const auto level = [&] { return Tap(screen + "/MainButton", 400) + Tap(DeveloperWin, 600); };
     const std::string first = level() + Look("result", ResultScreen) + Tap(ResultMainButton, 360);
@@ -137,7 +141,7 @@ EventWay Book() {
             {EventsTool("events/book/one_chapter", {"--id", "9101", "--days", "1", "--start", "now"})},
             script,
             opening + first,
-            "step 60\n" + Tap(banner + "/Play", 120) + level() + Tap(ResultMainButton, 360) +
+            "clock +0s\nstep 60\n" + Tap(banner + "/Play", 120) + level() + Tap(ResultMainButton, 360) +
                 RewardPages("finish", 2) + Look("screen-finished", screen)};
 }
 
@@ -268,8 +272,12 @@ public:
 
     // The player's folder with `way`'s event installed; answers what failed, else nothing.
     std::string Install(const EventWay& way) {
-        const fs::path data = Data(way);
-        fs::copy(_player, data, fs::copy_options::recursive);
+        fs::copy(_player, Data(way), fs::copy_options::recursive);
+        return InstallInto(way, Data(way));
+    }
+
+    // `way`'s event installed (again) into `data`.
+    std::string InstallInto(const EventWay& way, const fs::path& data) {
         for (const Installer& install : way.Install) {
             std::vector<std::string> arguments = install.Arguments;
             std::ranges::replace(arguments, std::string("DATA"), data.string());
@@ -393,6 +401,9 @@ std::string WalkAtSize(const EventWay& way, std::size_t index, EventLookRun& run
             fs::copy(data, saved, fs::copy_options::recursive);
         }
         played.set_value(errors.empty() ? saved : fs::path());
+        if (errors.empty()) {
+            errors = run.InstallInto(way, data);
+        }
         return errors.empty() ? run.Walk(way, data, event + "-resumed", way.Resumed) : errors;
     }
     if (errors.empty()) {
@@ -404,7 +415,8 @@ std::string WalkAtSize(const EventWay& way, std::size_t index, EventLookRun& run
     }
     const fs::path resumed = data.parent_path() / (event + "-resumed");
     fs::copy(saved, resumed, fs::copy_options::recursive);
-    return run.Walk(way, resumed, event + "-resumed", way.Resumed);
+    errors = run.InstallInto(way, resumed);
+    return errors.empty() ? run.Walk(way, resumed, event + "-resumed", way.Resumed) : errors;
 }
 
 // The layout check's list of the events' known findings; empty outside ctest.
