@@ -5,8 +5,12 @@
 // after a game that earns its currency, with the wallet), its reward and
 // finish popups. Every screen passes the layout check (scripts/check-screens.py
 // with its own list, scripts/check-screens-events-allowed.txt) and matches its
-// reviewed picture, "events_look_EVENT_SCREEN_SIZE.png". With
-// TALLYRUN_SCREEN_TREES set the trees and pictures are written there and kept.
+// reviewed picture, "events_look_EVENT_SCREEN_SIZE.png". Each event is a test
+// of its own. An event of many levels is won level by level through its
+// buttons at the first size only; the other sizes look at its first level's
+// result and then win its last from the first size's saved progress. With
+// TALLYRUN_SCREEN_TREES set the trees and pictures are written there (a
+// folder an event) and kept.
 #include "ScreenLayoutChecks.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
@@ -97,6 +101,13 @@ struct EventWay {
     const char* Event;
     std::vector<Installer> Install;
     std::string Script;
+    // Where the way runs through many won levels, the first size plays them
+    // all through their buttons in `Script` and then, from a restart, the
+    // last one in `Resumed`; the other sizes play only `Opening` (the looks
+    // up to the first level's result) and then `Resumed` from the first
+    // size's data folder as `Script` left it. Empty: each size plays `Script`.
+    std::string Opening;
+    std::string Resumed;
 };
 
 std::string Data(const char* path) {
@@ -112,17 +123,26 @@ Installer EventsTool(const char* fixture, std::vector<std::string> more = {}) {
 EventWay Book() {
     const std::string banner = EventBanners + "BookStoryBanner";
     const std::string screen = "WindowsCanvas/BookScreen(Clone)";
-    std::string script = "step 60\n" + Look("promo", Promo) + Tap(Promo + "/Body/Buttons/Ok", 30) +
-                         Look("banner", banner) + Tap(banner + "/Play", 60) + TutorialPages(3) +
-                         Look("screen", screen);
+    // The clock stands still from each run's start, and the event is
+    // installed again before a resumed run: its one-day countdown, whose
+    // width the layout check sees, reads the same minute however long the
+    // runs take.
+    const std::string opening = "clock +0s\nstep 60\n" + Look("promo", Promo) +
+                                Tap(Promo + "/Body/Buttons/Ok", 30) + Look("banner", banner) +
+                                Tap(banner + "/Play", 60) + TutorialPages(3) + Look("screen", screen);
     // Six won levels tell the one chapter; each win replays its piece on the book.
-    for (int level = 1; level <= 6; ++level) {
-        script += Tap(screen + "/MainButton", 400) + Tap(DeveloperWin, 600) +
-                  (level == 1 ? Look("result", ResultScreen) : "") + Tap(ResultMainButton, 360);
+    const auto level = [&] { return Tap(screen + "/MainButton", 400) + Tap(DeveloperWin, 600); };
+    const std::string first = level() + Look("result", ResultScreen) + Tap(ResultMainButton, 360);
+    std::string script = opening + first;
+    for (int won = 2; won <= 5; ++won) {
+        script += level() + Tap(ResultMainButton, 360);
     }
     return {"book",
             {EventsTool("events/book/one_chapter", {"--id", "9101", "--days", "1", "--start", "now"})},
-            script + RewardPages("finish", 2) + Look("screen-finished", screen)};
+            script,
+            opening + first,
+            "clock +0s\nstep 60\n" + Tap(banner + "/Play", 120) + level() + Tap(ResultMainButton, 360) +
+                RewardPages("finish", 2) + Look("screen-finished", screen)};
 }
 
 EventWay Croco() {
@@ -139,7 +159,7 @@ EventWay Croco() {
               Tap(screen + "/Body/Play", 400) + Tap(DeveloperWin, 600) + "step 240\n" +
               Tap(ResultMainButton, 100) + "step 300\n" + RewardPages("finish", 3) +
               Look("screen-won", screen);
-    return {"croco", {EventsTool("events/croco/race3", {"--id", "7001", "--replace"})}, script};
+    return {"croco", {EventsTool("events/croco/race3", {"--id", "7001", "--replace"})}, script, "", ""};
 }
 
 EventWay Holiday() {
@@ -151,25 +171,33 @@ EventWay Holiday() {
                                Tap(DeveloperWin, 600) + Look("result", ResultScreen) +
                                Tap(ResultScreen + "/Buttons/TransparentButton", 200) +
                                "clock +8d\nstep 120\n" + Look("finish", Finish);
-    return {"holiday", {EventsTool("events/holiday/scorepoints")}, script};
+    return {"holiday", {EventsTool("events/holiday/scorepoints")}, script, "", ""};
 }
 
 EventWay Postcard() {
     const std::string banner = EventBanners + "PostcardBanner";
     const std::string screen = "WindowsCanvas/PostcardEventScreen(Clone)";
     const std::string cells = screen + "/Cards/Strip/Postcard0/Cells/Cell";
-    std::string script = "step 60\n" + Look("promo", Promo) + Tap(Promo + "/Body/Buttons/Ok", 60) +
-                         Look("banner", banner) + Tap(banner + "/Play", 90) + TutorialPages(2, 60) +
-                         Look("screen", screen);
+    const std::string opening = "step 60\n" + Look("promo", Promo) + Tap(Promo + "/Body/Buttons/Ok", 60) +
+                                Look("banner", banner) + Tap(banner + "/Play", 90) + TutorialPages(2, 60) +
+                                Look("screen", screen);
     // The first postcard's nine cells won, each back on the screen, bring its rewards.
-    for (int cell = 0; cell < 9; ++cell) {
-        script += Tap(cells + std::to_string(cell) + "/Level", 10) + Tap(screen + "/PlayButton", 400) +
-                  Tap(DeveloperWin, 600) + (cell == 0 ? Look("result", ResultScreen) : "") +
-                  Tap(ResultMainButton, 120);
+    const auto won = [&](int cell) {
+        return Tap(cells + std::to_string(cell) + "/Level", 10) + Tap(screen + "/PlayButton", 400) +
+               Tap(DeveloperWin, 600) + (cell == 0 ? Look("result", ResultScreen) : "") +
+               Tap(ResultMainButton, 120);
+    };
+    std::string script = opening;
+    for (int cell = 0; cell < 8; ++cell) {
+        script += won(cell);
     }
-    script += "step 240\n" + RewardPages("reward", 2) + Look("screen-next-card", screen) +
-              Tap(screen + "/BackButton", 60) + "clock +8d\nstep 120\n" + Look("finish", Finish);
-    return {"postcard", {EventsTool("events/postcard/two_cards")}, script};
+    return {"postcard",
+            {EventsTool("events/postcard/two_cards")},
+            script,
+            opening + won(0),
+            "step 60\n" + Tap(banner + "/Play", 90) + won(8) + "step 240\n" + RewardPages("reward", 2) +
+                Look("screen-next-card", screen) + Tap(screen + "/BackButton", 60) + "clock +8d\nstep 120\n" +
+                Look("finish", Finish)};
 }
 
 EventWay SnakesAndLadders() {
@@ -182,7 +210,7 @@ EventWay SnakesAndLadders() {
                                Tap(ResultCardButton, 180) + TutorialPages(3) + Look("screen", window) +
                                Tap(roll, 240) + Tap(roll, 320) + RewardPages("reward", 1) + Tap(roll, 240) +
                                Look("finish", Finish);
-    return {"snl", {{TALLYRUN_SNL_TOOL, {"seed", "DATA", "--from", "RACE"}}}, script};
+    return {"snl", {{TALLYRUN_SNL_TOOL, {"seed", "DATA", "--from", "RACE"}}}, script, "", ""};
 }
 
 EventWay WaterSort() {
@@ -195,11 +223,9 @@ EventWay WaterSort() {
                                "clock +8d\nstep 120\n" + Look("finish", Finish);
     return {"watersort",
             {{TALLYRUN_WATERSORT_TOOL, {"seed", "DATA", "--from", TALLYRUN_WATERSORT_DATA}}},
-            script};
-}
-
-std::vector<EventWay> EventWays() {
-    return {Book(), Croco(), Holiday(), Postcard(), SnakesAndLadders(), WaterSort()};
+            script,
+            "",
+            ""};
 }
 
 // A size and a language (as LANG gives it).
@@ -229,7 +255,7 @@ void WriteShortRace(const fs::path& content) {
     std::ofstream(content / "small.json", std::ios::trunc) << levels.dump();
 }
 
-// The runs of one size: each event in a data folder of its own, made from
+// The runs of one size: the event in a data folder of its own, made from
 // `player` (past the tutorial, its first start done).
 class EventLookRun {
 public:
@@ -241,11 +267,17 @@ public:
         fs::create_directories(_work);
     }
 
-    // The screens of `way`, each "tree NAME" of its script written as
-    // "EVENT-NAME" with a picture; answers what failed, else nothing.
-    std::string Walk(const EventWay& way) {
-        const fs::path data = _work / way.Event;
-        fs::copy(_player, data, fs::copy_options::recursive);
+    // The data folder of `way`'s runs.
+    fs::path Data(const EventWay& way) const { return _work / way.Event; }
+
+    // The player's folder with `way`'s event installed; answers what failed, else nothing.
+    std::string Install(const EventWay& way) {
+        fs::copy(_player, Data(way), fs::copy_options::recursive);
+        return InstallInto(way, Data(way));
+    }
+
+    // `way`'s event installed (again) into `data`.
+    std::string InstallInto(const EventWay& way, const fs::path& data) {
         for (const Installer& install : way.Install) {
             std::vector<std::string> arguments = install.Arguments;
             std::ranges::replace(arguments, std::string("DATA"), data.string());
@@ -255,21 +287,28 @@ public:
                 return std::string(way.Event) + ": " + installed.Err;
             }
         }
-        std::string script;
+        return "";
+    }
+
+    // Runs `script` (named `run`) on `data`, each "tree NAME" of it written
+    // as "EVENT-NAME" with a picture; answers what failed, else nothing.
+    std::string Walk(const EventWay& way, const fs::path& data, const std::string& run,
+                     const std::string& script) {
+        std::string lines;
         std::vector<std::pair<std::string, std::string>> shown;
-        std::istringstream lines(way.Script);
-        for (std::string line; std::getline(lines, line);) {
+        std::istringstream source(script);
+        for (std::string line; std::getline(source, line);) {
             if (!line.starts_with("tree ")) {
-                script += line + "\n";
+                lines += line + "\n";
                 continue;
             }
             const auto space = line.find(' ', 5);
             const std::string screen = std::string(way.Event) + "-" + line.substr(5, space - 5);
             shown.emplace_back(screen, line.substr(space + 1));
-            script += "tree " + (_trees / (screen + ".json")).string() + "\nscreenshot " +
-                      (_trees / (screen + ".png")).string() + "\n";
+            lines += "tree " + (_trees / (screen + ".json")).string() + "\nscreenshot " +
+                     (_trees / (screen + ".png")).string() + "\n";
         }
-        std::string errors = Run(data, way.Event, script);
+        std::string errors = Run(data, run, lines);
         for (const auto& [screen, object] : shown) {
             if (errors.empty() &&
                 !Corvane::Tallyrun::Testing::Find(ReadJson(_trees / (screen + ".json")), object)) {
@@ -289,7 +328,10 @@ private:
                        {"LANG=" + std::string(_size.Language), TALLYRUN_PROGRAM, "--headless", "--frames",
                         "1", "--width", std::to_string(_size.Width), "--height", std::to_string(_size.Height),
                         "--data-dir", data.string(), "--script", file.string(), "--seed", "1"});
-        return outcome.ExitCode == 0 ? "" : name + ": " + outcome.Err;
+        // The exit code tells a killed run (-1) from a script that failed.
+        return outcome.ExitCode == 0
+                   ? ""
+                   : name + " (exit code " + std::to_string(outcome.ExitCode) + "): " + outcome.Err;
     }
 
     Size _size;
@@ -334,33 +376,100 @@ std::vector<Corvane::Testing::PngRegion> Varying(const nlohmann::json& tree, int
     return regions;
 }
 
-TEST(EventScreenLayout, EveryEventsScreensPassTheLayoutCheckAndMatchTheirPicturesAtEachSizeAndInArabic) {
-    const Size sizes[] = {{375, 667, "en_US.UTF-8"},
-                          {768, 1024, "en_US.UTF-8"},
-                          {1024, 768, "en_US.UTF-8"},
-                          {375, 667, "ar_EG.UTF-8"}};
+const Size Sizes[] = {{375, 667, "en_US.UTF-8"},
+                      {768, 1024, "en_US.UTF-8"},
+                      {1024, 768, "en_US.UTF-8"},
+                      {375, 667, "ar_EG.UTF-8"}};
+
+// `way` at the size `index` of Sizes; a way with `Resumed` hands the first
+// size's data folder, as its `Script` left it, to the others through
+// `resumeFrom` (empty when that run failed).
+std::string WalkAtSize(const EventWay& way, std::size_t index, EventLookRun& run,
+                       std::promise<fs::path>& played, std::shared_future<fs::path> resumeFrom) {
+    const fs::path data = run.Data(way);
+    std::string errors = run.Install(way);
+    if (way.Resumed.empty()) {
+        return errors.empty() ? run.Walk(way, data, way.Event, way.Script) : errors;
+    }
+    const std::string event = way.Event;
+    if (index == 0) {
+        if (errors.empty()) {
+            errors = run.Walk(way, data, event, way.Script);
+        }
+        const fs::path saved = data.parent_path() / (event + "-played");
+        if (errors.empty()) {
+            fs::copy(data, saved, fs::copy_options::recursive);
+        }
+        played.set_value(errors.empty() ? saved : fs::path());
+        if (errors.empty()) {
+            errors = run.InstallInto(way, data);
+        }
+        return errors.empty() ? run.Walk(way, data, event + "-resumed", way.Resumed) : errors;
+    }
+    if (errors.empty()) {
+        errors = run.Walk(way, data, event, way.Opening);
+    }
+    const fs::path saved = resumeFrom.get();
+    if (!errors.empty() || saved.empty()) {
+        return errors;
+    }
+    const fs::path resumed = data.parent_path() / (event + "-resumed");
+    fs::copy(saved, resumed, fs::copy_options::recursive);
+    errors = run.InstallInto(way, resumed);
+    return errors.empty() ? run.Walk(way, resumed, event + "-resumed", way.Resumed) : errors;
+}
+
+// The layout check's list of the events' known findings; empty outside ctest.
+fs::path AllowedList() {
+    const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
+    return source ? fs::path(source) / "scripts" / "check-screens-events-allowed.txt" : fs::path();
+}
+
+// The screen a line of that list names ("SIZE/EVENT-SCREEN | ..."); empty
+// for a comment.
+std::string ScreenOfEntry(const std::string& line) {
+    const auto slash = line.find('/');
+    return line.starts_with('#') || slash == std::string::npos ? "" : line.substr(slash + 1);
+}
+
+// The list's lines of `event`'s screens, with its comments, written to
+// `file`: each event's test checks its own.
+void WriteTheEventsLines(const std::string& event, const fs::path& file) {
+    ASSERT_FALSE(AllowedList().empty()) << "run through ctest, or set TALLYRUN_SOURCE_DIR to the source tree";
+    std::ifstream list(AllowedList());
+    ASSERT_TRUE(list) << AllowedList();
+    std::ofstream out(file);
+    for (std::string line; std::getline(list, line);) {
+        if (line.starts_with('#') || ScreenOfEntry(line).starts_with(event + "-")) {
+            out << line << "\n";
+        }
+    }
+}
+
+// Every screen of `way` at each size and in Arabic, its runs side by side:
+// each passes the layout check and matches its reviewed picture.
+void ExpectTheScreensPass(const EventWay& way) {
     const Corvane::Tests::TempDirectory dir;
     const char* kept = std::getenv("TALLYRUN_SCREEN_TREES");
-    const fs::path trees = kept && *kept ? fs::path(kept) : dir.Path() / "trees";
+    const fs::path trees = kept && *kept ? fs::path(kept) / way.Event : dir.Path() / "trees";
     const fs::path player = dir.Path() / "player" / "d";
     ASSERT_EQ(MakePlayer(player), "");
     WriteShortRace(dir.Path() / "content" / "race");
+    std::promise<fs::path> played;
+    const std::shared_future<fs::path> resumeFrom = played.get_future().share();
     std::vector<std::future<std::string>> runs;
-    for (const Size& size : sizes) {
-        runs.push_back(std::async(std::launch::async, [&, size] {
+    for (std::size_t index = 0; index < std::size(Sizes); ++index) {
+        runs.push_back(std::async(std::launch::async, [&, index] {
+            const Size& size = Sizes[index];
             EventLookRun run(size, trees / size.Folder(), dir.Path() / "work" / size.Folder(), player,
                              dir.Path() / "content");
-            std::string errors;
-            for (const EventWay& way : EventWays()) {
-                errors += run.Walk(way);
-            }
-            return errors;
+            return WalkAtSize(way, index, run, played, resumeFrom);
         }));
     }
     for (auto& run : runs) {
         EXPECT_EQ(run.get(), "");
     }
-    for (const Size& size : sizes) {
+    for (const Size& size : Sizes) {
         const fs::path folder = trees / size.Folder();
         std::vector<fs::path> pictures;
         for (const auto& entry : fs::directory_iterator(folder)) {
@@ -379,7 +488,51 @@ TEST(EventScreenLayout, EveryEventsScreensPassTheLayoutCheckAndMatchTheirPicture
                 "events_look_" + name + "_" + size.Folder() + ".png", 8, 60);
         }
     }
-    Corvane::Tallyrun::Testing::ExpectTreesPassTheLayoutCheck(trees, "check-screens-events-allowed.txt");
+    const fs::path allowed = dir.Path() / "allowed.txt";
+    WriteTheEventsLines(way.Event, allowed);
+    Corvane::Tallyrun::Testing::ExpectTreesPassTheLayoutCheckWith(trees, allowed);
+}
+
+// Each event's runs are a test of their own, so that they run side by side.
+TEST(EventScreenLayout, TheBooksScreensPassTheLayoutCheckAndMatchTheirPicturesAtEachSizeAndInArabic) {
+    ExpectTheScreensPass(Book());
+}
+
+TEST(EventScreenLayout, TheCrocoQuestsScreensPassTheLayoutCheckAndMatchTheirPicturesAtEachSizeAndInArabic) {
+    ExpectTheScreensPass(Croco());
+}
+
+TEST(EventScreenLayout, TheHolidaysScreensPassTheLayoutCheckAndMatchTheirPicturesAtEachSizeAndInArabic) {
+    ExpectTheScreensPass(Holiday());
+}
+
+TEST(EventScreenLayout, ThePostcardsScreensPassTheLayoutCheckAndMatchTheirPicturesAtEachSizeAndInArabic) {
+    ExpectTheScreensPass(Postcard());
+}
+
+TEST(EventScreenLayout, TheBoardRacesScreensPassTheLayoutCheckAndMatchTheirPicturesAtEachSizeAndInArabic) {
+    ExpectTheScreensPass(SnakesAndLadders());
+}
+
+TEST(EventScreenLayout, TheWaterSortsScreensPassTheLayoutCheckAndMatchTheirPicturesAtEachSizeAndInArabic) {
+    ExpectTheScreensPass(WaterSort());
+}
+
+// Each event's test checks the list's lines of its screens, so a line that
+// names no event's screen would be checked by none.
+TEST(EventScreenLayout, EachLineOfTheAllowedListNamesAnEventsScreen) {
+    ASSERT_FALSE(AllowedList().empty()) << "run through ctest, or set TALLYRUN_SOURCE_DIR to the source tree";
+    std::ifstream list(AllowedList());
+    ASSERT_TRUE(list) << AllowedList();
+    const std::string events[] = {"book-", "croco-", "holiday-", "postcard-", "snl-", "watersort-"};
+    for (std::string line; std::getline(list, line);) {
+        if (line.starts_with('#') || line.empty()) {
+            continue;
+        }
+        EXPECT_TRUE(std::ranges::any_of(events, [&](const std::string& event) {
+            return ScreenOfEntry(line).starts_with(event);
+        })) << line;
+    }
 }
 
 } // namespace

@@ -25,16 +25,24 @@ inline Corvane::Testing::PngRegion PictureRegion(const nlohmann::json& rect, int
             static_cast<int>(std::ceil(rect["height"].get<double>())) + 4};
 }
 
-// scripts/check-screens.py over the folder of trees with the allowed list
-// `allowed` (a file of scripts/); its findings fail the test.
-inline void ExpectTreesPassTheLayoutCheck(const std::filesystem::path& trees, const std::string& allowed) {
+// scripts/check-screens.py over the folder of trees with the allowed list at
+// `allowed`; its findings fail the test.
+inline void ExpectTreesPassTheLayoutCheckWith(const std::filesystem::path& trees,
+                                              const std::filesystem::path& allowed) {
     const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
     ASSERT_NE(source, nullptr) << "run through ctest, or set TALLYRUN_SOURCE_DIR to the source tree";
     const std::filesystem::path scripts = std::filesystem::path(source) / "scripts";
     const auto check =
         Corvane::Tests::RunProgram("/usr/bin/env", {"python3", (scripts / "check-screens.py").string(),
-                                                    trees.string(), (scripts / allowed).string()});
+                                                    trees.string(), allowed.string()});
     EXPECT_EQ(check.ExitCode, 0) << check.Out << check.Err;
+}
+
+// The same with the list `allowed`, a file of scripts/.
+inline void ExpectTreesPassTheLayoutCheck(const std::filesystem::path& trees, const std::string& allowed) {
+    const char* source = std::getenv("TALLYRUN_SOURCE_DIR");
+    ASSERT_NE(source, nullptr) << "run through ctest, or set TALLYRUN_SOURCE_DIR to the source tree";
+    ExpectTreesPassTheLayoutCheckWith(trees, std::filesystem::path(source) / "scripts" / allowed);
 }
 
 } // namespace Corvane::Tallyrun::Testing
