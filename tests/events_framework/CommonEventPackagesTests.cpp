@@ -292,7 +292,7 @@ TEST(CommonEventPackagesRemoval, InUseAsPackagesThenUpdatesAsUpdatesAndNothingWi
         std::vector<Package> Current;
         std::vector<Package> Update;
     };
-    const PackagesRecord record{{Package{1, 10, 100}, {2, 20, 200}}, {{1, 11, 300}}};
+    const PackagesRecord record{{P(1, 10, 100), P(2, 20, 200)}, {P(1, 11, 300)}};
     FakePackagesDoor door;
     RemoveEventPackages(&door, &record);
     EXPECT_EQ(door.Calls,
