@@ -1,6 +1,7 @@
 #include "events/framework/common/BalanceVariantsUtils.h"
 #include "events/framework/common/CommonEventPackagesController.h"
 #include "events/framework/common/CommonEventPackagesInitialSelector.h"
+#include "events/framework/common/CommonEventPackagesRemoval.h"
 #include "fakes/FakeVaneUtils.h"
 #include "fakes/events/FakePackagesDoor.h"
 
@@ -284,6 +285,24 @@ const std::vector<std::uint8_t> SevenAndNine = {0x02, 0x00, 0x01, 0x00, 0x00, 0x
 
 std::string ErrorOf(const BalanceVariantsUtils::VariantsResult<std::uint32_t>& result) {
     return result ? std::to_string(*result) : result.Error().message;
+}
+
+TEST(CommonEventPackagesRemoval, InUseAsPackagesThenUpdatesAsUpdatesAndNothingWithoutADoorOrRecord) {
+    struct PackagesRecord {
+        std::vector<Package> Current;
+        std::vector<Package> Update;
+    };
+    const PackagesRecord record{{P(1, 10, 100), P(2, 20, 200)}, {P(1, 11, 300)}};
+    FakePackagesDoor door;
+    RemoveEventPackages(&door, &record);
+    EXPECT_EQ(door.Calls,
+              (std::vector<std::string>{"remove 1:10:100", "remove 2:20:200", "remove update 1:11:300"}))
+        << "an update removed as a package would stay on disk";
+
+    door.Calls.clear();
+    RemoveEventPackages(&door, static_cast<const PackagesRecord*>(nullptr));
+    RemoveEventPackages(nullptr, &record);
+    EXPECT_TRUE(door.Calls.empty());
 }
 
 TEST(CommonEventVariants, TheTableResolvesVariantsOrSaysWhy) {

@@ -14,6 +14,8 @@
 #include "events/book_story/ui/BookScreens.h"
 #include "events/book_story/ui/BookWinScreenCard.h"
 #include "events/book_story/ui/screen/BookScreenTemplates.h"
+#include "events/framework/ui/banners/EventBannerLook.h"
+#include "events/framework/ui/banners/ModuleSharedBannerTemplates.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
@@ -31,19 +33,10 @@ using namespace UI::TemplateParts;
 // The book's own colours; a theme of the event repaints them by key.
 constexpr Color Cover = Color::FromBytes(0x6B, 0x3F, 0x8E);
 constexpr Color Chip = Color::FromBytes(0x45, 0x27, 0x5E);
-constexpr Color Play = Color::FromBytes(0xFF, 0xB3, 0x2E);
-
-struct Sizes {
-    float Title;
-    float Chip;
-    float ChipHeight;
-};
-constexpr Sizes Phone{20, 14, 24};
-constexpr Sizes Tablet{24, 16, 28};
-
-std::shared_ptr<Localization::ThemedColorData> Themed(Engine::Graphic* graphic, const char* key) {
-    return std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{graphic, true, key});
-}
+using Core::EventBannerLook::Phone;
+using Core::EventBannerLook::Sizes;
+using Core::EventBannerLook::Tablet;
+using Core::EventBannerLook::Themed;
 
 // A countdown chip on `parent` at `anchor`, its text sized by the timer.
 Core::CommonUiTimer* Countdown(GameObject* parent, Engine::Vector2 anchor, Engine::Vector2 position,
@@ -63,10 +56,8 @@ Core::CommonUiTimer* Countdown(GameObject* parent, Engine::Vector2 anchor, Engin
 
 GameObject* BuildBanner(const EventsBookStoryBanner::ScreensSource& screens, Engine::Transform* parent,
                         const Sizes& s) {
-    GameObject* root = GameObject::Create("BookStoryBanner", parent);
-    root->rectTransform()->Stretch();
-    auto* banner = root->AddComponent<EventsBookStoryBanner>();
-    banner->_rt = root->rectTransform();
+    auto* banner = Core::EventBannerLook::BannerRoot<EventsBookStoryBanner>("BookStoryBanner", parent);
+    GameObject* root = banner->gameObject();
     banner->_bannerType = "book_banner";
     banner->_screens = screens;
     auto* looks = root->AddComponent<Core::CommonEventsThemedColorList>();
@@ -85,10 +76,7 @@ GameObject* BuildBanner(const EventsBookStoryBanner::ScreensSource& screens, Eng
     banner->_timer = Countdown(root, {0, 0}, {6, 6}, s);
 
     GameObject* play = Node("Play", root->transform(), {0.64f, 0.3f}, {0.96f, 0.8f});
-    Fill(play, Play, true);
-    auto* button = play->AddComponent<Engine::Button>();
-    button->SetTransition(Engine::Selectable::Transition::ColorTint);
-    banner->_button = button;
+    banner->_button = Core::EventBannerLook::PlayButton(play);
     banner->_buttonText = ShrinksToFit(Label(Node("Label", play->transform(), {0, 0}, {1, 1}), s.Title * 0.8f,
                                              Color::white(), TextAlignmentOptions::Center),
                                        s.Title * 0.8f);
@@ -98,13 +86,9 @@ GameObject* BuildBanner(const EventsBookStoryBanner::ScreensSource& screens, Eng
 } // namespace
 
 void Register(EventsBookStoryBanner::ScreensSource screens, const std::filesystem::path& assets) {
-    using Engine::DeviceKind;
-    Engine::TemplateRegistry::Register<EventsBookStoryBanner>(
-        Banner, [screens](Engine::Transform* parent) { return BuildBanner(screens, parent, Phone); },
-        {DeviceKind::Phone, std::nullopt});
-    Engine::TemplateRegistry::Register<EventsBookStoryBanner>(
-        Banner, [screens](Engine::Transform* parent) { return BuildBanner(screens, parent, Tablet); },
-        {DeviceKind::Tablet, std::nullopt});
+    Core::ModuleSharedBannerTemplates::RegisterPhoneAndTablet<EventsBookStoryBanner>(
+        Banner, Phone, Tablet,
+        [screens](Engine::Transform* parent, const Sizes& s) { return BuildBanner(screens, parent, s); });
     const auto hand =
         Engine::TextureLoader::FromPngFile((assets / "sprites" / "onboarding_hand.png").string());
     BookScreenTemplates::Register(

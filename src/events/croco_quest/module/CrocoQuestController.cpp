@@ -6,6 +6,7 @@
 #include "events/croco_quest/levels/CrocoQuestFeatureAnyLevels.h"
 #include "events/croco_quest/notifications/CrocoQuestFeatureNotifications.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
+#include "events/framework/common/CommonEventPackagesRemoval.h"
 #include "events/framework/common/ModuleKitConfiguredEvents.h"
 #include "events/framework/common/SubControllerClient.h"
 #include "events/framework/common/SubControllerStartConditions.h"
@@ -79,14 +80,7 @@ bool CrocoQuestController::OnInitialize() {
     // Events taken out of play last session are filed for good now; a
     // downloaded update is removed as an update, or it would stay on disk.
     const auto trash = _commonData.TerminateEvents();
-    if (Core::ICommonEventPackages* packages = Packages()) {
-        for (const auto& package : trash.Current) {
-            packages->RemovePackage(package);
-        }
-        for (const auto& package : trash.Update) {
-            packages->RemovePackageUpdate(package);
-        }
-    }
+    Core::RemoveEventPackages(Packages(), trash.Current, trash.Update);
     if (_isWelcomePopupMigration && !_commonData.HasFlag(CrocoQuestCommonFlags::WelcomePopupShown)) {
         _commonData.SetFlag(CrocoQuestCommonFlags::WelcomePopupShown);
         _commonData.SaveCommon();
@@ -175,16 +169,7 @@ std::uint8_t CrocoQuestController::GetSegment() const {
 
 void CrocoQuestController::TerminateEvent(const std::shared_ptr<CrocoQuestEventMetaData>& meta) {
     _commonData.TerminateEvent(meta);
-    Core::ICommonEventPackages* packages = Packages();
-    if (!meta->PackagesData || !packages) {
-        return;
-    }
-    for (const auto& package : meta->PackagesData->Current) {
-        packages->RemovePackage(package);
-    }
-    for (const auto& package : meta->PackagesData->Update) {
-        packages->RemovePackageUpdate(package);
-    }
+    Core::RemoveEventPackages(Packages(), meta->PackagesData.get());
 }
 
 Core::ICommonEventBundles* CrocoQuestController::Bundles() {

@@ -9,6 +9,7 @@
 #include "events/croco_quest/ui/CrocoQuestEventBanner.h"
 #include "events/croco_quest/ui/CrocoQuestEventBannerGradient.h"
 #include "events/framework/ui/banners/EventBannerKit.h"
+#include "events/framework/ui/banners/EventBannerLook.h"
 #include "events/framework/ui/banners/ModuleSharedBannerTemplates.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
@@ -27,22 +28,14 @@ using Core::EventBannerKit::EventText;
 
 constexpr Color Board = Color::FromBytes(0x2E, 0x7D, 0x32);
 constexpr Color Chip = Color::FromBytes(0x1B, 0x5E, 0x20);
-constexpr Color Play = Color::FromBytes(0xFF, 0xB3, 0x2E);
-
-struct Sizes {
-    float Title;
-    float Chip;
-    float ChipHeight;
-};
-constexpr Sizes Phone{20, 14, 24};
-constexpr Sizes Tablet{24, 16, 28};
+using Core::EventBannerLook::Phone;
+using Core::EventBannerLook::Sizes;
+using Core::EventBannerLook::Tablet;
 
 GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller, Engine::Transform* parent,
                         const Sizes& s) {
-    GameObject* root = GameObject::Create("CrocoQuestBanner", parent);
-    root->rectTransform()->Stretch();
-    auto* banner = root->AddComponent<CrocoQuestEventBanner>();
-    banner->_rt = root->rectTransform();
+    auto* banner = Core::EventBannerLook::BannerRoot<CrocoQuestEventBanner>("CrocoQuestBanner", parent);
+    GameObject* root = banner->gameObject();
     banner->_controller = controller;
     Fill(root, Board, true);
 
@@ -73,14 +66,9 @@ GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller
     GameObject* play = Node("Play", root->transform(), {1, 0.5f}, {1, 0.5f}, {72, 2 * s.ChipHeight});
     play->rectTransform()->SetPivot({1, 0.5f});
     play->rectTransform()->SetAnchoredPosition({-8, 0});
-    Fill(play, Play, true);
-    auto* button = play->AddComponent<Engine::Button>();
-    button->SetTransition(Engine::Selectable::Transition::ColorTint);
-    banner->_button = button;
+    banner->_button = Core::EventBannerLook::PlayButton(play);
     banner->_buttonRt = play->rectTransform();
-    banner->_localizedButton =
-        EventText(Node("Label", play->transform(), {0, 0}, {1, 1}), "um_croco_banner_play", s.Title * 0.8f,
-                  TextAlignmentOptions::Center);
+    banner->_localizedButton = Core::EventBannerLook::PlayLabel(play, "um_croco_banner_play", s.Title);
     return root;
 }
 

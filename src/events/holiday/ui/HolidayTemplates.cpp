@@ -9,6 +9,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/framework/ui/banners/EventBannerLook.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientSettings.h"
 #include "events/framework/ui/popups/CommonTextSlider.h"
@@ -52,11 +53,7 @@ Engine::Handle<Core::CommonEventsLocalizedTextText> EventText(GameObject* object
     return text;
 }
 
-// A graphic coloured by the event's theme key; the template's colour stays
-// while the key is missing.
-std::shared_ptr<Localization::ThemedColorData> Themed(Engine::Graphic* graphic, const char* key) {
-    return std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{graphic, true, key});
-}
+using Core::EventBannerLook::Themed;
 
 Engine::Handle<Core::CommonUiTimer> Countdown(GameObject* object, float size, Color color,
                                               TextAlignmentOptions alignment) {

@@ -3,6 +3,7 @@
 #include "core/runtime/CTime.h"
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/runtime/Runtime.h"
+#include "events/framework/common/CommonEventPackagesRemoval.h"
 #include "events/framework/common/ModuleKitConfiguredEvents.h"
 #include "events/framework/common/SubControllerClient.h"
 #include "events/framework/common/SubControllerStartConditions.h"
@@ -193,12 +194,7 @@ void PostcardController::TerminateEvent(const std::shared_ptr<PostcardEventMetaD
         return;
     }
     _animations.CheckTermination(*meta);
-    for (const auto& package : meta->PackagesData->Current) {
-        packages->RemovePackage(package);
-    }
-    for (const auto& package : meta->PackagesData->Update) {
-        packages->RemovePackageUpdate(package);
-    }
+    Core::RemoveEventPackages(packages, meta->PackagesData.get());
 }
 
 std::vector<std::uint32_t> PostcardController::GetCachedEvents() {

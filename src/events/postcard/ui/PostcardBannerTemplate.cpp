@@ -7,6 +7,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/framework/ui/banners/EventBannerKit.h"
+#include "events/framework/ui/banners/EventBannerLook.h"
 #include "events/framework/ui/banners/ModuleSharedBannerTemplates.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
@@ -27,23 +28,14 @@ using Core::EventBannerKit::EventText;
 
 constexpr Color Card = Color::FromBytes(0xC2, 0x45, 0x6E);
 constexpr Color Chip = Color::FromBytes(0x8E, 0x2A, 0x4E);
-constexpr Color Play = Color::FromBytes(0xFF, 0xB3, 0x2E);
-
-struct Sizes {
-    float Header;
-    float Title;
-    float Chip;
-    float ChipHeight;
-};
-constexpr Sizes Phone{13, 20, 14, 24};
-constexpr Sizes Tablet{15, 24, 16, 28};
+using Core::EventBannerLook::Phone;
+using Core::EventBannerLook::Sizes;
+using Core::EventBannerLook::Tablet;
 
 GameObject* BuildBanner(const std::function<PostcardController*()>& controller, Engine::Transform* parent,
                         const Sizes& s) {
-    GameObject* root = GameObject::Create("PostcardBanner", parent);
-    root->rectTransform()->Stretch();
-    auto* banner = root->AddComponent<PostcardEventBanner>();
-    banner->_rt = root->rectTransform();
+    auto* banner = Core::EventBannerLook::BannerRoot<PostcardEventBanner>("PostcardBanner", parent);
+    GameObject* root = banner->gameObject();
     banner->_controller = controller;
     // A white card the event's banner theme tints, top to bottom.
     Fill(root, Color::white(), true);
@@ -63,13 +55,8 @@ GameObject* BuildBanner(const std::function<PostcardController*()>& controller, 
     banner->_timer = Core::EventBannerKit::TimerChip(root, Chip, s.Chip, s.ChipHeight);
 
     GameObject* play = Node("Play", root->transform(), {0.64f, 0.3f}, {0.96f, 0.8f});
-    Fill(play, Play, true);
-    auto* button = play->AddComponent<Engine::Button>();
-    button->SetTransition(Engine::Selectable::Transition::ColorTint);
-    banner->_button = button;
-    banner->_localizedButton =
-        EventText(Node("Label", play->transform(), {0, 0}, {1, 1}), "um_postcard_banner_play", s.Title * 0.8f,
-                  TextAlignmentOptions::Center);
+    banner->_button = Core::EventBannerLook::PlayButton(play);
+    banner->_localizedButton = Core::EventBannerLook::PlayLabel(play, "um_postcard_banner_play", s.Title);
     return root;
 }
 

@@ -1,6 +1,7 @@
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
 
 #include "core/runtime/CTime.h"
+#include "events/framework/common/CommonEventPackagesRemoval.h"
 #include "events/framework/common/ModuleKitConfiguredEvents.h"
 #include "events/framework/common/SubControllerClient.h"
 #include "events/framework/records/DateTimeExt.h"
@@ -97,16 +98,7 @@ void SnakesAndLaddersController::TerminateOrRestartEvent(const SubControllerProc
 void SnakesAndLaddersController::TerminateEvent(const SnakesAndLaddersEventMetaData& meta) {
     const auto packages = meta.PackagesData;
     _commonData.TerminateEvent(meta);
-    Core::ICommonEventPackages* store = Packages();
-    if (!packages || !store) {
-        return;
-    }
-    for (const auto& package : packages->Current) {
-        store->RemovePackage(package);
-    }
-    for (const auto& package : packages->Update) {
-        store->RemovePackageUpdate(package);
-    }
+    Core::RemoveEventPackages(Packages(), packages.get());
 }
 
 ISnakesAndLaddersEvent* SnakesAndLaddersController::TryOpenEventById(std::uint32_t eventId) {
@@ -152,14 +144,7 @@ void SnakesAndLaddersController::TerminateOrRestartEvents() {
         _commonData.TerminateOrRestartEvents([now](const SnakesAndLaddersEventMetaData& meta) {
             return SnakesAndLaddersEventMetaDataExt::NeedRestart(meta, now);
         });
-    if (Core::ICommonEventPackages* store = Packages()) {
-        for (const auto& package : result.TrashPackages) {
-            store->RemovePackage(package);
-        }
-        for (const auto& package : result.TrashUpdates) {
-            store->RemovePackageUpdate(package);
-        }
-    }
+    Core::RemoveEventPackages(Packages(), result.TrashPackages, result.TrashUpdates);
     for (const std::uint32_t eventId : result.RestartedEventsIds) {
         (void)FilesProvider().TryRemoveFileSyncable(SnakesAndLaddersEventDataProvider::PathOf(eventId));
     }

@@ -6,6 +6,8 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/framework/ui/banners/EventBannerKit.h"
+#include "events/framework/ui/banners/EventBannerLook.h"
 #include "events/framework/ui/banners/ModuleSharedBannerTemplates.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
@@ -28,29 +30,11 @@ using namespace UI::TemplateParts;
 // The card's own colours; a theme of the event repaints them by key.
 constexpr Color Board = Color::FromBytes(0x2F, 0x8F, 0x5B);
 constexpr Color Chip = Color::FromBytes(0x1C, 0x5E, 0x3A);
-constexpr Color Play = Color::FromBytes(0xFF, 0xB3, 0x2E);
-
-struct Sizes {
-    float Header;
-    float Title;
-    float Chip;
-    float ChipHeight;
-};
-constexpr Sizes Phone{13, 20, 14, 24};
-constexpr Sizes Tablet{15, 24, 16, 28};
-
-std::shared_ptr<Localization::ThemedColorData> Themed(Engine::Graphic* graphic, const char* key) {
-    return std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{graphic, true, key});
-}
-
-Engine::Handle<Core::CommonEventsLocalizedTextText> EventText(GameObject* object, const char* key, float size,
-                                                              TextAlignmentOptions alignment) {
-    Engine::TextComponent* label = ShrinksToFit(Label(object, size, Color::white(), alignment), size);
-    auto* text = object->AddComponent<Core::CommonEventsLocalizedTextText>();
-    text->_textField = label;
-    text->_key = key;
-    return text;
-}
+using Core::EventBannerKit::EventText;
+using Core::EventBannerLook::Phone;
+using Core::EventBannerLook::Sizes;
+using Core::EventBannerLook::Tablet;
+using Core::EventBannerLook::Themed;
 
 // A chip on the card's bottom edge, from its left (`fromRight` false) or its
 // right: its text sits in the chip, which its owner sizes to the text.
@@ -69,10 +53,9 @@ GameObject* ChipAt(const char* name, GameObject* parent, bool fromRight, const S
 
 GameObject* BuildBanner(const SnakesAndLaddersEventBanner::EventSource& events, Engine::Transform* parent,
                         const Sizes& s) {
-    GameObject* root = GameObject::Create("SnakesAndLaddersBanner", parent);
-    root->rectTransform()->Stretch();
-    auto* banner = root->AddComponent<SnakesAndLaddersEventBanner>();
-    banner->_rt = root->rectTransform();
+    auto* banner =
+        Core::EventBannerLook::BannerRoot<SnakesAndLaddersEventBanner>("SnakesAndLaddersBanner", parent);
+    GameObject* root = banner->gameObject();
     banner->_bannerType = "snl_banner";
     banner->_events = events;
     auto* looks = root->AddComponent<Core::CommonEventsThemedColorList>();
@@ -105,12 +88,8 @@ GameObject* BuildBanner(const SnakesAndLaddersEventBanner::EventSource& events, 
     banner->_dices = dices;
 
     GameObject* play = Node("Play", root->transform(), {0.64f, 0.4f}, {0.96f, 0.9f});
-    Fill(play, Play, true);
-    auto* button = play->AddComponent<Engine::Button>();
-    button->SetTransition(Engine::Selectable::Transition::ColorTint);
-    banner->_button = button;
-    banner->_localizedButton = EventText(Node("Label", play->transform(), {0, 0}, {1, 1}),
-                                         "um_snl_banner_play", s.Title * 0.8f, TextAlignmentOptions::Center);
+    banner->_button = Core::EventBannerLook::PlayButton(play);
+    banner->_localizedButton = Core::EventBannerLook::PlayLabel(play, "um_snl_banner_play", s.Title);
 
     // The place badge stands in the chips' row on the card's bottom edge,
     // under the play button's left edge: inside the card as the other

@@ -17,6 +17,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupScaler.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupVc.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersPopupLayout.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersPopupPageTemplates.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupScaler.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRestartPopupVc.h"
@@ -295,6 +296,7 @@ GameObject* BuildNoDicePopup(Engine::Transform* parent, const Sizes& s) {
     GameObject* root = Window("SnakesAndLaddersNoDicePopup", parent);
     auto* popup = root->AddComponent<SnakesAndLaddersNoDicePopupVc>();
     auto* scaler = root->AddComponent<SnakesAndLaddersNoDicePopupScaler>();
+    scaler->SetMeasures(SnakesAndLaddersPopupLayout::NoDiceMeasures);
     popup->_root = root->rectTransform();
     popup->_scaler = scaler;
     GameObject* panel = Body(root);

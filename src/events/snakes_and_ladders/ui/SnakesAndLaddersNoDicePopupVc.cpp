@@ -12,7 +12,7 @@
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 namespace {
 
-constexpr auto Screen = SnakesAndLaddersAnalytics::ScreenType::ge_no_dice;
+constexpr auto NoDiceScreen = SnakesAndLaddersAnalytics::ScreenType::ge_no_dice;
 
 } // namespace
 
@@ -36,7 +36,7 @@ void SnakesAndLaddersNoDicePopupVc::Open(const SnakesAndLaddersNoDicePopupSettin
 
 void SnakesAndLaddersNoDicePopupVc::ShowLogic(std::function<void()> onComplete) {
     if (const SnakesAndLaddersAnalyticsSource* ev = _settings.Reports ? _settings.Reports() : nullptr) {
-        SnakesAndLaddersAnalytics::OnScreenShow(*ev, Screen, "ge_screen");
+        SnakesAndLaddersAnalytics::OnScreenShow(*ev, NoDiceScreen, "ge_screen");
     }
     ShowTexts({{_textTitle.Get(), &_settings.Title},
                {_textDescription.Get(), &_settings.Text},
@@ -82,7 +82,7 @@ void SnakesAndLaddersNoDicePopupVc::OnClickCancel() {
 
 void SnakesAndLaddersNoDicePopupVc::Report(std::string_view action) const {
     if (const SnakesAndLaddersAnalyticsSource* ev = _settings.Reports ? _settings.Reports() : nullptr) {
-        SnakesAndLaddersAnalytics::OnScreenAction(*ev, Screen, action);
+        SnakesAndLaddersAnalytics::OnScreenAction(*ev, NoDiceScreen, action);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupScaler.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersPopupVcBase.h"
 #include "ui/windows/IWindowController.h"
 
@@ -20,7 +21,6 @@ class TextComponent;
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 class SnakesAndLaddersAnalyticsSource;
-class SnakesAndLaddersNoDicePopupScaler;
 
 // What the no-dice popup shows and does. Actions may be empty.
 struct SnakesAndLaddersNoDicePopupSettings {

@@ -11,9 +11,8 @@ float Width(std::optional<float> parentWidth, const WidthSettings& s) {
 }
 
 Heights NoDice(float title, float description, const NoDiceSettings& s) {
-    const float t = std::max(title, s.MinTitleHeight);
-    return {t, -(t + s.HeightBeforeContent), 0, -(t + s.HeightBeforeDescription),
-            t + s.HeightWithoutTexts + description};
+    const auto h = Core::CommonTitleContentPopupScaler::Measure(title, description, s);
+    return {h.Title, -h.ContentY, 0, -h.DescriptionY, h.Popup};
 }
 
 Heights Restart(float icon, float title, float description, const RestartSettings& s) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Vector2.h"
+#include "events/framework/ui/popups/CommonTitleContentPopupScaler.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,12 +19,9 @@ struct WidthSettings {
 // Without a parent: the maximum.
 float Width(std::optional<float> parentWidth, const WidthSettings& settings = {});
 
-struct NoDiceSettings {
-    float HeightBeforeContent = 50;
-    float HeightBeforeDescription = 226;
-    float HeightWithoutTexts = 384;
-    float MinTitleHeight = 28;
-};
+// The no-dice popup is the events' title, content and description popup.
+using NoDiceSettings = Core::CommonTitleContentPopupScaler::Measures;
+inline constexpr NoDiceSettings NoDiceMeasures{50, 226, 384, 28};
 struct RestartSettings {
     float HeightBeforeTitle = 4;
     float HeightBeforeDescription = 16;
@@ -39,7 +37,7 @@ struct Heights {
     float DescriptionY = 0;
     float Popup = 0;
 };
-Heights NoDice(float title, float description, const NoDiceSettings& settings = {});
+Heights NoDice(float title, float description, const NoDiceSettings& settings = NoDiceMeasures);
 Heights Restart(float icon, float title, float description, const RestartSettings& settings = {});
 // The restart popup's icon, as wide as the popup and keeping its aspect.
 Engine::Vector2 RestartIcon(float width, Engine::Vector2 iconSize);

@@ -1,6 +1,7 @@
 #include "events/water_sort/module/WaterSortController.h"
 
 #include "core/runtime/GamehostMainThreadDispatcher.h"
+#include "events/framework/common/CommonEventPackagesRemoval.h"
 #include "events/framework/common/ModuleKitConfiguredEvents.h"
 #include "events/framework/common/SubControllerClient.h"
 #include "events/framework/common/SubControllerStartConditions.h"
@@ -161,16 +162,7 @@ std::uint8_t WaterSortController::GetSegment() const {
 
 void WaterSortController::TerminateEvent(const std::shared_ptr<WaterSortEventMetaDataModel>& meta) {
     _commonData.TerminateEvent(meta);
-    Core::ICommonEventPackages* packages = Packages();
-    if (!meta->PackagesData || !packages) {
-        return;
-    }
-    for (const auto& package : meta->PackagesData->Current) {
-        packages->RemovePackage(package);
-    }
-    for (const auto& package : meta->PackagesData->Update) {
-        packages->RemovePackageUpdate(package);
-    }
+    Core::RemoveEventPackages(Packages(), meta->PackagesData.get());
 }
 
 bool WaterSortController::CheckIsEnabled() {
@@ -198,14 +190,7 @@ bool WaterSortController::OnInitialize() {
     // Events taken out of play last session are finished for good now; a
     // downloaded update is removed as an update, or it would stay on disk.
     const auto trash = _commonData.TerminateEvents();
-    if (Core::ICommonEventPackages* packages = Packages()) {
-        for (const auto& package : trash.Current) {
-            packages->RemovePackage(package);
-        }
-        for (const auto& package : trash.Update) {
-            packages->RemovePackageUpdate(package);
-        }
-    }
+    Core::RemoveEventPackages(Packages(), trash.Current, trash.Update);
     return needClearConfig;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/framework/ui/banners/EventBannerLook.h"
 #include "events/framework/ui/banners/ModuleSharedBannerTemplates.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
@@ -44,9 +45,7 @@ struct Sizes {
 constexpr Sizes Phone{20, 14, 24, 16};
 constexpr Sizes Tablet{24, 16, 28, 20};
 
-std::shared_ptr<Localization::ThemedColorData> Themed(Engine::Graphic* graphic, const char* key) {
-    return std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{graphic, true, key});
-}
+using Core::EventBannerLook::Themed;
 
 // The banner stands in a strip that mirrors itself for Arabic: its texts
 // turn back to read right.
@@ -127,10 +126,8 @@ void BuildTopRow(WaterSortEventBanner& banner, GameObject* root, const Sizes& s,
 
 GameObject* BuildBanner(const WaterSortEventBanner::EventSource& events, Engine::Transform* parent,
                         const Sizes& s) {
-    GameObject* root = GameObject::Create("WaterSortBanner", parent);
-    root->rectTransform()->Stretch();
-    auto* banner = root->AddComponent<WaterSortEventBanner>();
-    banner->_rt = root->rectTransform();
+    auto* banner = Core::EventBannerLook::BannerRoot<WaterSortEventBanner>("WaterSortBanner", parent);
+    GameObject* root = banner->gameObject();
     banner->_bannerType = "ws_banner";
     banner->_events = events;
     auto* looks = root->AddComponent<Core::CommonEventsThemedColorList>();
@@ -159,10 +156,8 @@ GameObject* BuildBanner(const WaterSortEventBanner::EventSource& events, Engine:
     // Anchored at the right edge, it grows to the left with its text.
     GameObject* play = Node("Play", defaultContent->transform(), {0.97f, 0.12f}, {0.97f, 0.62f}, {72, 0});
     play->rectTransform()->SetPivot({1, 0.5f});
-    banner->_playButtonImage = Fill(play, Play, true);
-    auto* button = play->AddComponent<Engine::Button>();
-    button->SetTransition(Engine::Selectable::Transition::ColorTint);
-    banner->_button = button;
+    banner->_button = Core::EventBannerLook::PlayButton(play, Play);
+    banner->_playButtonImage = play->GetComponent<Engine::Image>();
     GameObject* playLabel = Node("Label", play->transform(), {0.5f, 0}, {0.5f, 1}, {52, 0});
     Core::CommonEventsLocalizedTextText* playText =
         EventText(playLabel, "um_sort_banner_play", s.Title * 0.8f, TextAlignmentOptions::Center);
