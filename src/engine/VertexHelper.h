@@ -41,6 +41,7 @@ public:
         _indices.clear();
         _textures.clear();
         _visibleRect.reset();
+        _mirrored = false;
     }
     // The part of the graphic's local space that can show where the mesh is
     // drawn (its surface, within its masks), or none when anything may. A
@@ -49,6 +50,11 @@ public:
     // what was kept.
     void SetVisibleRect(std::optional<Rect> local) { _visibleRect = local; }
     const std::optional<Rect>& visibleRect() const { return _visibleRect; }
+    // Whether the mesh lands mirrored (its world transform turns local x
+    // around): what must read, such as text, draws its runs back to front
+    // in place, so that they read forward where they stand.
+    void SetMirrored(bool mirrored) { _mirrored = mirrored; }
+    bool mirrored() const { return _mirrored; }
     // Triangles added from now on sample `texture` by uv0 (null: untextured).
     void SetTexture(std::shared_ptr<const TextureImage> texture);
     // The triangles in drawing order, split where the texture changes.
@@ -75,6 +81,7 @@ private:
     // nothing was set, so plain graphics pay nothing.
     std::vector<std::pair<int, std::shared_ptr<const TextureImage>>> _textures;
     std::optional<Rect> _visibleRect;
+    bool _mirrored = false;
 };
 
 } // namespace Corvane::Engine
