@@ -896,7 +896,7 @@ struct CanvasSystem::Painter {
         vh.Clear();
         const Matrix4x4 world = transform.localToWorldMatrix();
         vh.SetVisibleRect(LocalBox(world, clip ? Rect::Intersection(m.view, *clip) : m.view));
-        vh.SetMirrored(Mirrors(world));
+        vh.SetDrawnBy(world);
         graphic.BuildMesh(vh);
         const Material* material = graphic.material().get();
         if (material && material->shader() == Material::FourColorGradientShader) {
@@ -932,14 +932,6 @@ struct CanvasSystem::Painter {
         if (px) {
             out.EndShadedLayer(*shade);
         }
-    }
-
-    // Whether the plane lands as in a mirror (world z dropped): local x and
-    // y turned by a determinant below zero, as a negative x scale on the
-    // graphic or one of its parents makes it.
-    static bool Mirrors(const Matrix4x4& toWorld) {
-        const auto& a = toWorld.m;
-        return a[0][0] * a[1][1] - a[0][1] * a[1][0] < 0;
     }
 
     // The box of the graphic's plane (local z = 0) that lands inside a

@@ -13,6 +13,7 @@
 namespace Corvane::Engine {
 
 class TextureImage;
+struct Matrix4x4;
 
 struct UIVertex {
     Vector3 position; // in the graphic's local space
@@ -50,10 +51,12 @@ public:
     // what was kept.
     void SetVisibleRect(std::optional<Rect> local) { _visibleRect = local; }
     const std::optional<Rect>& visibleRect() const { return _visibleRect; }
-    // Whether the mesh lands mirrored (its world transform turns local x
-    // around): what must read, such as text, draws its runs back to front
-    // in place, so that they read forward where they stand.
-    void SetMirrored(bool mirrored) { _mirrored = mirrored; }
+    // The transform the mesh is drawn by (local to world, world z dropped).
+    // Whether it lands as in a mirror (a determinant below zero, as a
+    // negative x scale on the graphic or a parent makes it) is what the
+    // mesh asks: what must read, such as text, draws its lines back to
+    // front in place, so that they read forward where they stand.
+    void SetDrawnBy(const Matrix4x4& toWorld);
     bool mirrored() const { return _mirrored; }
     // Triangles added from now on sample `texture` by uv0 (null: untextured).
     void SetTexture(std::shared_ptr<const TextureImage> texture);

@@ -176,5 +176,16 @@ TEST(MirroredText, ReadsForwardLineByLineWhereTheMirroredLayoutPutsIt) {
     }
 }
 
+// A line of signs alone (the arrow of a back button) is a picture: the
+// mirror turns it to point the other way, as the mirrored layout means.
+TEST(MirroredText, ALineOfSignsTurnsWithTheMirrorAsAPictureDoes) {
+    for (const std::string sign : {"<", "\u2039 \u2192"}) {
+        SCOPED_TRACE(sign);
+        const Ink forward = Drawn(sign, 1, 1);
+        ASSERT_FALSE(SamePicture(forward, forward, true));
+        EXPECT_TRUE(SamePicture(Drawn(sign, -1, 1), forward, true));
+    }
+}
+
 } // namespace
 } // namespace Corvane::Engine::Testing

@@ -833,7 +833,10 @@ struct TextGenerator::Mesh {
     struct Quad {
         std::shared_ptr<TextureImage> page;
         UIVertex v[4];
-        int line; // of the text's lines, which a mirrored drawing turns back one by one
+        // Of the text's lines, which a mirrored drawing turns back one by
+        // one; -1 for a sign (a line with no letter or digit, such as an
+        // arrow), which turns with the mirror as a picture does.
+        int line;
     };
     std::vector<Quad> quads;
     std::uint64_t laidVersion = 0;
@@ -1002,6 +1005,24 @@ TextInfo TextGenerator::InfoOf(const std::string& text, Vector2 size) const {
 
 void EmitQuads(VertexHelper& vh, const std::vector<TextGenerator::Mesh::Quad>& quads);
 
+namespace {
+
+// Per line, whether it holds a letter or a digit: what a reader reads,
+// where a line of signs alone (an arrow, a chevron) is a picture.
+std::vector<bool> LinesThatRead(const TextInfo& info) {
+    std::vector<bool> reads(info.lineInfo.size(), false);
+    for (const TextCharacterInfo& c : info.characterInfo) {
+        const FriBidiCharType type = fribidi_get_bidi_type(c.character);
+        const auto at = static_cast<std::size_t>(c.lineNumber);
+        if (at < reads.size() && (FRIBIDI_IS_LETTER(type) || FRIBIDI_IS_NUMBER(type))) {
+            reads[at] = true;
+        }
+    }
+    return reads;
+}
+
+} // namespace
+
 void TextGenerator::PopulateMesh(VertexHelper& vh, const Rect& rect, float scale, Color tint) {
     EnsureLaid(rect.size());
     const Laid& laid = *_laid;
@@ -1067,12 +1088,14 @@ void TextGenerator::PopulateMesh(VertexHelper& vh, const Rect& rect, float scale
                          line});
     };
     const auto& ci = laid.info.characterInfo;
+    const std::vector<bool> reads = LinesThatRead(laid.info);
+    const auto lineOf = [&reads](int at) { return at >= 0 && reads[static_cast<std::size_t>(at)] ? at : -1; };
     for (std::size_t i = 0; i < s.chars.size(); ++i) {
         const auto& c = s.chars[i];
         if (!ci[i].isVisible) {
             continue;
         }
-        line = ci[i].lineNumber;
+        line = lineOf(ci[i].lineNumber);
         if (c.runLength > 0) {
             std::u32string run;
             for (std::size_t k = i; k < i + static_cast<std::size_t>(c.runLength); ++k) {
@@ -1095,7 +1118,7 @@ void TextGenerator::PopulateMesh(VertexHelper& vh, const Rect& rect, float scale
         }
     }
     if (laid.ellipsis && laid.ellipsisFrom >= 0) {
-        line = std::max(0, static_cast<int>(laid.info.lineInfo.size()) - 1);
+        line = lineOf(static_cast<int>(laid.info.lineInfo.size()) - 1);
         glyph(s.chars[static_cast<std::size_t>(laid.ellipsisFrom)], Ellipsis, laid.ellipsisX,
               laid.ellipsisBaseline);
     }
@@ -1104,13 +1127,16 @@ void TextGenerator::PopulateMesh(VertexHelper& vh, const Rect& rect, float scale
     EmitQuads(vh, quads);
 }
 
-// Drawn mirrored, each line's quads are turned around the middle of the
-// line's own ink: the mirror then shows the glyphs and their order forward,
-// in the box the mirrored layout gave the line.
+// Drawn mirrored, each line that reads has its quads turned around the
+// middle of the line's own ink: the mirror then shows the glyphs and their
+// order forward, in the box the mirrored layout gave the line.
 void EmitQuads(VertexHelper& vh, const std::vector<TextGenerator::Mesh::Quad>& quads) {
     std::vector<std::pair<float, float>> spans; // per line: ink's left and right, local x
     if (vh.mirrored()) {
         for (const TextGenerator::Mesh::Quad& q : quads) {
+            if (q.line < 0) {
+                continue;
+            }
             const auto at = static_cast<std::size_t>(q.line);
             if (at >= spans.size()) {
                 spans.resize(at + 1,
@@ -1128,7 +1154,7 @@ void EmitQuads(VertexHelper& vh, const std::vector<TextGenerator::Mesh::Quad>& q
             vh.SetTexture(q.page);
             current = q.page.get();
         }
-        if (spans.empty()) {
+        if (spans.empty() || q.line < 0) {
             vh.AddQuad(q.v);
             continue;
         }
