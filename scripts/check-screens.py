@@ -25,6 +25,10 @@ wholly off the screen (on a page slid away). A screen fails on:
                   an overlay of its own drawn over every window (a toast:
                   its root is not the control's) reads as the overlay's,
                   not as a label of what it passes over
+  text-mirrored   a text of letters or digits some of whose glyphs are
+                  drawn as in a mirror ("mirroredGlyphs": back to front,
+                  under a parent that mirrors a right-to-left layout); a
+                  text of signs alone (an arrow) is a picture and may turn
 
 A finding is listed with a reason in the allowed list (KEY: reason, the
 KEY as printed); an entry that no longer matches fails too, so the list
@@ -45,6 +49,8 @@ import cpp_source  # noqa: E402
 SLACK = 1.0
 FOLDER = re.compile(r"(?P<width>\d+)x(?P<height>\d+)(-(?P<language>[a-z]+))?")
 ENTRY = r"(?P<key>[^:]+): (?P<reason>.+)"
+# Rich-text tags, which are not drawn.
+TAG = re.compile(r"<[^<>]*>")
 HEADER = """\
 # Layout findings of scripts/check-screens.py that are known and not fixed
 # yet, one a line with why:
@@ -137,6 +143,11 @@ def seen(item):
     return None if box.empty() and "clip" in item else box
 
 
+def reads(text):
+    """Whether a text has a letter or a digit (else it is signs alone)."""
+    return any(c.isalnum() for c in TAG.sub("", text))
+
+
 def findings(tree, screen):
     """(rule, paths) of one screen's tree, `screen` the screen's Box."""
     found = []
@@ -157,6 +168,8 @@ def findings(tree, screen):
                 limit = limit.cut(Box.of(item["clip"]))
             if not drawn.within(limit, SLACK) and not scrolls_into_view(item, drawn, rects):
                 found.append(("text-outside", [item["path"]]))
+            if item.get("mirroredGlyphs") and reads(item.get("text", "")):
+                found.append(("text-mirrored", [item["path"]]))
             texts.append((item["path"], box, drawn.cut(limit), order))
     for path, box, *_ in [(c[0][0], c[1]) for c in controls] + texts:
         if not box.within(screen, SLACK):

@@ -896,6 +896,7 @@ struct CanvasSystem::Painter {
         vh.Clear();
         const Matrix4x4 world = transform.localToWorldMatrix();
         vh.SetVisibleRect(LocalBox(world, clip ? Rect::Intersection(m.view, *clip) : m.view));
+        vh.SetDrawnBy(world);
         graphic.BuildMesh(vh);
         const Material* material = graphic.material().get();
         if (material && material->shader() == Material::FourColorGradientShader) {

@@ -23,6 +23,9 @@ struct ObjectFacts {
     // canvas); unset when it draws nothing. A box reaching past the rect
     // means the text overflows it.
     std::optional<Rect> TextRect;
+    // Set by a text component: how many of the glyphs it draws show as in a
+    // mirror (back to front), as the frame draws them.
+    std::optional<int> MirroredGlyphs;
 };
 
 } // namespace Corvane::Engine

@@ -125,6 +125,9 @@ std::string ToJson(const std::vector<Entry>& entries) {
         if (entry.Facts.TextRect) {
             item["textRect"] = RectJson(*entry.Facts.TextRect);
         }
+        if (entry.Facts.MirroredGlyphs.value_or(0) > 0) {
+            item["mirroredGlyphs"] = *entry.Facts.MirroredGlyphs;
+        }
         if (entry.Clip) {
             item["clip"] = RectJson(*entry.Clip);
         }

@@ -1,6 +1,13 @@
 #include "engine/VertexHelper.h"
 
+#include "engine/Matrix4x4.h"
+
 namespace Corvane::Engine {
+
+void VertexHelper::SetDrawnBy(const Matrix4x4& toWorld) {
+    const auto& a = toWorld.m;
+    _mirrored = a[0][0] * a[1][1] - a[0][1] * a[1][0] < 0;
+}
 
 void VertexHelper::SetTexture(std::shared_ptr<const TextureImage> texture) {
     const int at = static_cast<int>(_indices.size());

@@ -13,6 +13,7 @@
 namespace Corvane::Engine {
 
 class TextureImage;
+struct Matrix4x4;
 
 struct UIVertex {
     Vector3 position; // in the graphic's local space
@@ -41,6 +42,7 @@ public:
         _indices.clear();
         _textures.clear();
         _visibleRect.reset();
+        _mirrored = false;
     }
     // The part of the graphic's local space that can show where the mesh is
     // drawn (its surface, within its masks), or none when anything may. A
@@ -49,6 +51,13 @@ public:
     // what was kept.
     void SetVisibleRect(std::optional<Rect> local) { _visibleRect = local; }
     const std::optional<Rect>& visibleRect() const { return _visibleRect; }
+    // The transform the mesh is drawn by (local to world, world z dropped).
+    // Whether it lands as in a mirror (a determinant below zero, as a
+    // negative x scale on the graphic or a parent makes it) is what the
+    // mesh asks: what must read, such as text, draws its lines back to
+    // front in place, so that they read forward where they stand.
+    void SetDrawnBy(const Matrix4x4& toWorld);
+    bool mirrored() const { return _mirrored; }
     // Triangles added from now on sample `texture` by uv0 (null: untextured).
     void SetTexture(std::shared_ptr<const TextureImage> texture);
     // The triangles in drawing order, split where the texture changes.
@@ -75,6 +84,7 @@ private:
     // nothing was set, so plain graphics pay nothing.
     std::vector<std::pair<int, std::shared_ptr<const TextureImage>>> _textures;
     std::optional<Rect> _visibleRect;
+    bool _mirrored = false;
 };
 
 } // namespace Corvane::Engine

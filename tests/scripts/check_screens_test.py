@@ -3,8 +3,9 @@
 one passes; a clipped text, two overlapping buttons, a button off the
 screen and a label over a button it is not part of (a card's texts over
 its face are part of it; a list's last row cut at its mask's bottom
-scrolls into view) each fail, unless listed, and a listed finding that
-is gone fails too."""
+scrolls into view) and a text drawn as in a mirror (an arrow of signs
+alone may be) each fail, unless listed, and a listed finding that is gone
+fails too."""
 import json
 import os
 import sys
@@ -87,6 +88,9 @@ CLEAN += [
     {"path": "Overlay", "rect": rect(0, 0, 375, 667)},
     text("Overlay/Toast/Title", (40, 290, 295, 30), (60, 294, 200, 22)),
 ]
+# A back button's arrow, a sign the mirrored layout turns as a picture.
+CLEAN += [dict(text("Canvas/Header/Back/Arrow", (10, 600, 40, 40), (20, 610, 20, 20)), text="<",
+               mirroredGlyphs=1)]
 
 CASES = {
     "clipped": (CLEAN + [text("Canvas/Title", (0, 600, 375, 30), (-4, 600, 380, 30))],
@@ -116,6 +120,10 @@ CASES = {
                  {"path": "Canvas/Rows/Content", "rect": rect(0, 400, 375, 180)},
                  text("Canvas/Rows/Content/Last", (0, 390, 375, 20), (10, 392, 80, 16), clip=(0, 400, 375, 100))],
         ["375x667/screen | text-outside | Canvas/Rows/Content/Last"]),
+    "text drawn as in a mirror": (
+        CLEAN + [dict(text("Canvas/Banner/Timer", (100, 500, 100, 30), (110, 505, 60, 20)),
+                      text="<b>6d</b> 23h", mirroredGlyphs=5)],
+        ["375x667/screen | text-mirrored | Canvas/Banner/Timer"]),
     "text of another window over a backdrop": (
         WINDOW + [text("Canvas/Toast/Text", (40, 100, 295, 30), (60, 104, 200, 22))],
         ["375x667/screen | text-over | Canvas/Toast/Text | Canvas/Popup/Dim"]),

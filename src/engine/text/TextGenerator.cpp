@@ -833,6 +833,10 @@ struct TextGenerator::Mesh {
     struct Quad {
         std::shared_ptr<TextureImage> page;
         UIVertex v[4];
+        // Of the text's lines, which a mirrored drawing turns back one by
+        // one; -1 for a sign (a line with no letter or digit, such as an
+        // arrow), which turns with the mirror as a picture does.
+        int line;
     };
     std::vector<Quad> quads;
     std::uint64_t laidVersion = 0;
@@ -1001,6 +1005,24 @@ TextInfo TextGenerator::InfoOf(const std::string& text, Vector2 size) const {
 
 void EmitQuads(VertexHelper& vh, const std::vector<TextGenerator::Mesh::Quad>& quads);
 
+namespace {
+
+// Per line, whether it holds a letter or a digit: what a reader reads,
+// where a line of signs alone (an arrow, a chevron) is a picture.
+std::vector<bool> LinesThatRead(const TextInfo& info) {
+    std::vector<bool> reads(info.lineInfo.size(), false);
+    for (const TextCharacterInfo& c : info.characterInfo) {
+        const FriBidiCharType type = fribidi_get_bidi_type(c.character);
+        const auto at = static_cast<std::size_t>(c.lineNumber);
+        if (at < reads.size() && (FRIBIDI_IS_LETTER(type) || FRIBIDI_IS_NUMBER(type))) {
+            reads[at] = true;
+        }
+    }
+    return reads;
+}
+
+} // namespace
+
 void TextGenerator::PopulateMesh(VertexHelper& vh, const Rect& rect, float scale, Color tint) {
     EnsureLaid(rect.size());
     const Laid& laid = *_laid;
@@ -1022,6 +1044,7 @@ void TextGenerator::PopulateMesh(VertexHelper& vh, const Rect& rect, float scale
     _mesh->scale = scale;
     _mesh->tint = tint;
     auto snap = [scale](float v) { return std::round(v * scale) / scale; };
+    int line = 0; // of the quads being made
     auto colorOf = [&](const Shaped::Char& c) {
         const Color base = c.hasColor && !_settings.overrideColorTags
                                ? Color(c.color.r, c.color.g, c.color.b, c.color.a * tint.a)
@@ -1048,7 +1071,8 @@ void TextGenerator::PopulateMesh(VertexHelper& vh, const Rect& rect, float scale
                          {{{x0, y1, 0}, col, {u0, v1}},
                           {{x0, yTop, 0}, col, {u0, v0}},
                           {{x1, yTop, 0}, col, {u1, v0}},
-                          {{x1, y1, 0}, col, {u1, v1}}}});
+                          {{x1, y1, 0}, col, {u1, v1}}},
+                         line});
     };
     auto bar = [&](const Shaped::Char& c, float x0, float x1, float yDown, float thickness) {
         const GlyphAtlas::Slot w = GlyphAtlas::WhiteBlock();
@@ -1060,14 +1084,18 @@ void TextGenerator::PopulateMesh(VertexHelper& vh, const Rect& rect, float scale
                          {{{rect.x + x0, top - thickness, 0}, col, uv},
                           {{rect.x + x0, top, 0}, col, uv},
                           {{rect.x + x1, top, 0}, col, uv},
-                          {{rect.x + x1, top - thickness, 0}, col, uv}}});
+                          {{rect.x + x1, top - thickness, 0}, col, uv}},
+                         line});
     };
     const auto& ci = laid.info.characterInfo;
+    const std::vector<bool> reads = LinesThatRead(laid.info);
+    const auto lineOf = [&reads](int at) { return at >= 0 && reads[static_cast<std::size_t>(at)] ? at : -1; };
     for (std::size_t i = 0; i < s.chars.size(); ++i) {
         const auto& c = s.chars[i];
         if (!ci[i].isVisible) {
             continue;
         }
+        line = lineOf(ci[i].lineNumber);
         if (c.runLength > 0) {
             std::u32string run;
             for (std::size_t k = i; k < i + static_cast<std::size_t>(c.runLength); ++k) {
@@ -1090,6 +1118,7 @@ void TextGenerator::PopulateMesh(VertexHelper& vh, const Rect& rect, float scale
         }
     }
     if (laid.ellipsis && laid.ellipsisFrom >= 0) {
+        line = lineOf(static_cast<int>(laid.info.lineInfo.size()) - 1);
         glyph(s.chars[static_cast<std::size_t>(laid.ellipsisFrom)], Ellipsis, laid.ellipsisX,
               laid.ellipsisBaseline);
     }
@@ -1098,14 +1127,43 @@ void TextGenerator::PopulateMesh(VertexHelper& vh, const Rect& rect, float scale
     EmitQuads(vh, quads);
 }
 
+// Drawn mirrored, each line that reads has its quads turned around the
+// middle of the line's own ink: the mirror then shows the glyphs and their
+// order forward, in the box the mirrored layout gave the line.
 void EmitQuads(VertexHelper& vh, const std::vector<TextGenerator::Mesh::Quad>& quads) {
+    std::vector<std::pair<float, float>> spans; // per line: ink's left and right, local x
+    if (vh.mirrored()) {
+        for (const TextGenerator::Mesh::Quad& q : quads) {
+            if (q.line < 0) {
+                continue;
+            }
+            const auto at = static_cast<std::size_t>(q.line);
+            if (at >= spans.size()) {
+                spans.resize(at + 1,
+                             {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()});
+            }
+            for (const UIVertex& v : q.v) {
+                spans[at] = {std::min(spans[at].first, v.position.x),
+                             std::max(spans[at].second, v.position.x)};
+            }
+        }
+    }
     const TextureImage* current = nullptr;
     for (const TextGenerator::Mesh::Quad& q : quads) {
         if (q.page.get() != current) {
             vh.SetTexture(q.page);
             current = q.page.get();
         }
-        vh.AddQuad(q.v);
+        if (spans.empty() || q.line < 0) {
+            vh.AddQuad(q.v);
+            continue;
+        }
+        const auto [left, right] = spans[static_cast<std::size_t>(q.line)];
+        UIVertex turned[4] = {q.v[0], q.v[1], q.v[2], q.v[3]};
+        for (UIVertex& v : turned) {
+            v.position.x = left + right - v.position.x;
+        }
+        vh.AddQuad(turned);
     }
     vh.SetTexture(nullptr);
 }

@@ -7,6 +7,7 @@
 #include "engine/text/FontAsset.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Corvane::Engine {
 
@@ -15,35 +16,64 @@ void TextGraphic::DescribeCopy(CopyDescription<TextGraphic>& d) {
 }
 
 namespace {
+
 constexpr float UnboundedWidth = 1e7f;
+
+// The mesh as the frame draws it, in world units.
+std::vector<UIVertex> WorldMesh(const TextGraphic& text) {
+    const Matrix4x4 m = text.transform()->localToWorldMatrix();
+    VertexHelper vh;
+    vh.SetDrawnBy(m);
+    text.PopulateMesh(vh);
+    std::vector<UIVertex> vertices = vh.vertices();
+    for (UIVertex& v : vertices) {
+        v.position = m.MultiplyPoint3x4(v.position);
+    }
+    return vertices;
 }
+
+// A glyph's quad runs its picture's u from left to right; drawn back to
+// front, u grows where world x falls. Bars (one uv) count as neither.
+int MirroredGlyphs(const std::vector<UIVertex>& world) {
+    int mirrored = 0;
+    for (std::size_t q = 0; q + 3 < world.size(); q += 4) {
+        const UIVertex& a = world[q];
+        const UIVertex& c = world[q + 2];
+        mirrored += (c.position.x - a.position.x) * (c.uv0.x - a.uv0.x) < 0 ? 1 : 0;
+    }
+    return mirrored;
+}
+
+// The box around the vertices, or nothing when there are none.
+std::optional<Rect> BoundsOf(const std::vector<UIVertex>& vertices) {
+    if (vertices.empty()) {
+        return std::nullopt;
+    }
+    float minX = vertices.front().position.x, maxX = minX;
+    float minY = vertices.front().position.y, maxY = minY;
+    for (const UIVertex& v : vertices) {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    return Rect{minX, minY, maxX - minX, maxY - minY};
+}
+
+} // namespace
 
 void TextGraphic::DescribeFacts(ObjectFacts& facts) const {
     facts.Text = text();
     facts.FontSize = settings().enableAutoSizing ? FontSizeUsed() : settings().fontSize;
-    facts.TextRect = DrawnBounds();
+    const std::vector<UIVertex> world = WorldMesh(*this);
+    facts.TextRect = BoundsOf(world);
+    facts.MirroredGlyphs = MirroredGlyphs(world);
 }
 
 // The glyph quads are what the frame draws, so their box is what a reader
 // sees, overflow and all; the mesh is kept, so asking costs no layout.
 std::optional<Rect> TextGraphic::DrawnBounds() const {
-    VertexHelper vh;
-    PopulateMesh(vh);
-    const auto& vertices = vh.vertices();
-    if (vertices.empty()) {
-        return std::nullopt;
-    }
-    const Matrix4x4 m = transform()->localToWorldMatrix();
-    const Vector3 first = m.MultiplyPoint3x4(vertices.front().position);
-    float minX = first.x, maxX = first.x, minY = first.y, maxY = first.y;
-    for (const UIVertex& v : vertices) {
-        const Vector3 p = m.MultiplyPoint3x4(v.position);
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return Rect{minX, minY, maxX - minX, maxY - minY};
+    return BoundsOf(WorldMesh(*this));
 }
 
 void TextGraphic::SetText(std::string value) {
