@@ -83,6 +83,10 @@ TEST(BookLayout, TheBookAndItsButtonFitEachScreenKind) {
         // (768 - 140) / 600; the button midway under the smaller book.
         {"a narrow tablet upright", With(Tablet(false), [](auto& in) { in.SafeAreaWidth = 768; }), 0.5f,
          628.0f / 600, 530, (530 - 200 * 628.0f / 600) / 2},
+        // 200 < 4 × 70: no room for the buttons, the pages take the width.
+        {"a tablet too narrow for the buttons' room",
+         With(Tablet(false), [](auto& in) { in.SafeAreaWidth = 200; }), 0.5f, 200.0f / 600, 530,
+         (530 - 200 * 200.0f / 600) / 2},
         // (700 - 434 - 60) / 3 + 30.
         {"a tablet sideways", Tablet(true), 0.5f, 1.085f, 414.3333f, 98.6667f},
         // 434 + 30 + 60 > 500: the button 10 over the bottom, (500 - 70 - 10) / 400.

@@ -53,9 +53,10 @@ BookLayoutPlacement TabletPortraitLayout(const BookLayoutInput& in) {
                         : in.BookScale;
     // Both pages show, centred, with the page buttons beside them: half the
     // screen's height would push the left page off an upright tablet.
-    const float across = 2 * in.PageWidth * out.BookScale + 2 * TabletPageButtonRoom;
-    if (in.PageWidth > 0 && in.SafeAreaWidth < across) {
-        out.BookScale = std::max(0.0f, (in.SafeAreaWidth - 2 * TabletPageButtonRoom) / (2 * in.PageWidth));
+    // A screen too narrow even for the buttons' room gives the pages all of it.
+    const float room = in.SafeAreaWidth > 4 * TabletPageButtonRoom ? TabletPageButtonRoom : 0;
+    if (in.PageWidth > 0 && in.SafeAreaWidth < 2 * in.PageWidth * out.BookScale + 2 * room) {
+        out.BookScale = std::max(0.0f, (in.SafeAreaWidth - 2 * room) / (2 * in.PageWidth));
     }
     const float bookBottom = out.BookCentreY - in.BookHeight * out.BookScale / 2;
     out.MainButtonCentreY = (bookBottom + in.CanvasBottom) / 2;
