@@ -218,13 +218,24 @@ const std::string CollectBadge =
     Collect + "/SafeArea/Items/ItemsParent/RowTemplate(Clone)/RewardBadge(Clone)";
 
 TEST_F(TestEventProgram, AGameWonWhileTheEventRunsShowsItsTokensInTheWinScreensWallet) {
-    const auto outcome = Play(AtStart + PromoPlay + ScreenPlay + DebugWin + Tree("win.json") + "step 600\n" +
-                              Tree("collected.json"));
+    // The collect screen leaves once its badges have flown: it is looked at
+    // every 30 frames on the way to the win screen's settled look.
+    std::string script = AtStart + PromoPlay + ScreenPlay +
+                         Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 240);
+    for (int look = 0; look < 12; ++look) {
+        script += Tree(("win-" + std::to_string(look) + ".json").c_str()) + "step 30\n";
+    }
+    const auto outcome = Play(script + Tree("win.json") + "step 600\n" + Tree("collected.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto win = Read("win.json");
     EXPECT_TRUE(Shown(win, Wallet)) << "the wallet beside the event's card";
     EXPECT_TRUE(Shown(win, Card));
-    EXPECT_EQ(TextAt(win, CollectBadge + "/Amount/Text"), "+5") << "the tokens this game brought";
+    std::string badge;
+    for (int look = 0; look < 12 && badge.empty(); ++look) {
+        badge =
+            TextAt(Read(("win-" + std::to_string(look) + ".json").c_str()), CollectBadge + "/Amount/Text");
+    }
+    EXPECT_EQ(badge, "+5") << "the tokens this game brought";
     const auto collected = Read("collected.json");
     EXPECT_EQ(TextAt(collected, WalletChip + "/Amount"), "5") << "the balance with this game's tokens";
     // Without a doubling offer the collect screen asks for nothing: the win

@@ -1,7 +1,8 @@
 // The book's three layouts on measured screens: a roomy phone, a narrow one
 // that fits one page and 48 units, a short one that shrinks the book under
-// the countdown, a tablet upright at half the screen's height, and one
-// sideways at 1.085 unless it must shrink.
+// the countdown, a tablet upright at half the screen's height with both its
+// pages across unless they must shrink, and one sideways at 1.085 unless it
+// must shrink.
 #include "events/book_story/ui/screen/BookLayout.h"
 
 #include <gtest/gtest.h>
@@ -75,8 +76,17 @@ TEST(BookLayout, TheBookAndItsButtonFitEachScreenKind) {
          OnePage, 0.75f, 240, 50},
         {"a screen shorter than the button hides the book",
          With(Phone(), [](auto& in) { in.CountdownBottom = 50; }), OnePage, 0, 65, 50},
-        // 2048 / 2 / 2 / 400: half the screen; the button midway under it.
-        {"a tablet upright", Tablet(false), OnePage, 1.28f, 530, 137},
+        // 2048 / 2 / 2 / 400: half the screen, both pages and 70 beside
+        // each (768 + 140 < 1024); the button midway under it.
+        {"a tablet upright", Tablet(false), 0.5f, 1.28f, 530, 137},
+        // 768 + 140 > 768: both pages and their buttons' room fit across,
+        // (768 - 140) / 600; the button midway under the smaller book.
+        {"a narrow tablet upright", With(Tablet(false), [](auto& in) { in.SafeAreaWidth = 768; }), 0.5f,
+         628.0f / 600, 530, (530 - 200 * 628.0f / 600) / 2},
+        // 200 < 4 × 70: no room for the buttons, the pages take the width.
+        {"a tablet too narrow for the buttons' room",
+         With(Tablet(false), [](auto& in) { in.SafeAreaWidth = 200; }), 0.5f, 200.0f / 600, 530,
+         (530 - 200 * 200.0f / 600) / 2},
         // (700 - 434 - 60) / 3 + 30.
         {"a tablet sideways", Tablet(true), 0.5f, 1.085f, 414.3333f, 98.6667f},
         // 434 + 30 + 60 > 500: the button 10 over the bottom, (500 - 70 - 10) / 400.

@@ -91,12 +91,12 @@ TEST(BookView, TheBookFitsUnderTheCountdownAboveItsButtonOnEachScreen) {
         const char* Name;
         int Width, Height;
         bool Tablet;
-        // Whether both pages show, or one page across the screen.
+        // Whether both pages show (a tablet's), or one page across the screen.
         bool BothPages;
     };
     const Case cases[] = {
         {"a phone", 375, 667, false, false},          {"a narrow phone", 320, 640, false, false},
-        {"a short phone", 375, 520, false, false},    {"a tablet upright", 768, 1024, true, false},
+        {"a short phone", 375, 520, false, false},    {"a tablet upright", 768, 1024, true, true},
         {"a tablet sideways", 1024, 768, true, true},
     };
     for (const Case& c : cases) {
@@ -115,7 +115,7 @@ TEST(BookView, TheBookFitsUnderTheCountdownAboveItsButtonOnEachScreen) {
         EXPECT_GE(button.Bottom, screen.Bottom + 9.5f);
         EXPECT_GE(right.Left, screen.Left) << "the right page is on the screen";
         EXPECT_LE(right.Right, screen.Right);
-        EXPECT_EQ(left.Left >= screen.Left - 0.5f, c.BothPages) << "the left page too, sideways";
+        EXPECT_EQ(left.Left >= screen.Left - 0.5f, c.BothPages) << "the left page too, on a tablet";
         if (!c.Tablet) {
             // One page and 48 units fit across; a short screen shrinks it more.
             EXPECT_LE(right.Width(), screen.Width() - 48 + 0.5f);
@@ -125,8 +125,9 @@ TEST(BookView, TheBookFitsUnderTheCountdownAboveItsButtonOnEachScreen) {
                         0.1f)
                 << "its page in the middle";
         }
-        if (c.Tablet && !c.BothPages) {
-            EXPECT_NEAR(book.Height(), screen.Height() / 2, 1) << "half the screen high";
+        if (c.Tablet && c.Height > c.Width) {
+            EXPECT_LE(book.Height(), screen.Height() / 2 + 1) << "at most half the screen high";
+            EXPECT_NEAR((left.Left + right.Right) / 2, (screen.Left + screen.Right) / 2, 0.5f) << "centred";
         }
         if (c.Tablet) {
             // Beside the pages, at their middle height.
@@ -136,7 +137,9 @@ TEST(BookView, TheBookFitsUnderTheCountdownAboveItsButtonOnEachScreen) {
                 EXPECT_NEAR((at.Bottom + at.Top) / 2, (right.Bottom + right.Top) / 2, 0.5f);
             }
             const Box previous = view.Of(view.screen->_prevPageButton);
-            EXPECT_LE(previous.Right, c.BothPages ? left.Left : left.Right);
+            EXPECT_GE(previous.Left, screen.Left);
+            EXPECT_LE(previous.Right, left.Left);
+            EXPECT_LE(view.Of(view.screen->_nextPageButton).Right, screen.Right);
             EXPECT_GE(view.Of(view.screen->_nextPageButton).Left, right.Right);
         }
     }

@@ -8,6 +8,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/widgets/CommonPaginator.h"
@@ -15,6 +16,7 @@
 #include "fakes/RecordingAnalytics.h"
 #include "ui/windows/UiSceneSettings.h"
 
+#include <algorithm>
 #include <climits>
 #include <gtest/gtest.h>
 
@@ -272,6 +274,25 @@ TEST_F(SliderLayoutTest, PagesSitSideBySideInARowAsWideAsAllOfThem) {
     EXPECT_FLOAT_EQ(slider->Pages[2]->rectTransform()->anchoredPosition().x, 590);
     EXPECT_FLOAT_EQ(slider->Pages[2]->rectTransform()->sizeDelta().x, 295);
     EXPECT_EQ(slider->Pages[1]->EventId, 42u);
+}
+
+// A module's text page holds its description in a box two short lines
+// high: a longer text grows the box with the page, a short one keeps it.
+TEST_F(SliderLayoutTest, ATextPagesDescriptionBoxGrowsToItsTextAsThePageDoes) {
+    const char* texts[] = {"Roll.", "Roll the dice to move along the board: a ladder takes you up, a snake "
+                                    "takes you down, and the first to the last cell wins the race."};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        auto* page = CommonSliderPageTemplates::TextPage<CommonTutorialSliderPage>(
+            "Page", nullptr, "key", 150, Engine::Color::white());
+        page->rectTransform()->SetSizeDelta({295, 400});
+        page->SetText(text, false);
+        const float height = page->ShowAndGetHeight();
+        Engine::TextComponent* description = page->_description.Text.Get();
+        const float lines = description->preferredHeight();
+        EXPECT_FLOAT_EQ(height, lines + 150 + 16);
+        EXPECT_FLOAT_EQ(description->rectTransform()->rect().height, std::max(40.0f, lines));
+    }
 }
 
 TEST_F(SliderLayoutTest, TheTutorialBodyIsTitleFixedPartAndTallestPage) {

@@ -146,6 +146,21 @@ TEST_F(EventTimerTest, CountsDownOnceASecondOfRealTimeAndEndsAtZero) {
     EXPECT_FALSE(timer->IsRunning());
 }
 
+// The screens' chips stretch their text over the chip: both end as wide as
+// the text (and the chip's margin), whatever width the chip was laid out at.
+TEST_F(EventTimerTest, AStretchedTextEndsAsWideAsItsTextOnAChipOfAnyWidth) {
+    for (const float laidOut : {20.0f, 120.0f, 300.0f}) {
+        SCOPED_TRACE(laidOut);
+        CommonUiTimer* timer = MakeTimer();
+        timer->_root->SetSizeDelta({laidOut, 28});
+        timer->_textRt->Stretch();
+        timer->StartTimer(CTime::Now() + Left(6, 23, 30, 0), true);
+        const float width = text->GetPreferredValues(text->text()).x;
+        EXPECT_FLOAT_EQ(timer->_root->rect().width, width + 24);
+        EXPECT_FLOAT_EQ(timer->_textRt->rect().width, width);
+    }
+}
+
 TEST_F(EventTimerTest, ALanguageChangeRewritesInTheSameSecond) {
     CommonUiTimer* timer = MakeTimer();
     timer->StartTimer(CTime::Now() + Left(2, 5, 10, 0), true);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace Corvane::Tallyrun::UI::TextureHelper {
@@ -69,7 +70,116 @@ template <typename At> Engine::Color Blend(const std::vector<Share>& shares, At 
 
 } // namespace
 
-std::shared_ptr<Engine::Texture2D> Downscaled(const Engine::Texture2D& source, int width, int height) {
+namespace {
+
+bool Near(const Engine::Color& a, const Engine::Color& b) {
+    constexpr float Step = 1.5f / 255;
+    return std::abs(a.r - b.r) <= Step && std::abs(a.g - b.g) <= Step && std::abs(a.b - b.b) <= Step &&
+           std::abs(a.a - b.a) <= Step;
+}
+
+// Where a picture `w` × `h` holds one-pixel lines of `colour` right across
+// it (a board's grid): its columns and its rows at least half that colour.
+struct GridLines {
+    std::vector<bool> Columns, Rows;
+    bool IsLine(int x, int y) const {
+        return Columns[static_cast<std::size_t>(x)] || Rows[static_cast<std::size_t>(y)];
+    }
+};
+
+GridLines FindLines(const Engine::Texture2D& source, const Engine::Color& colour) {
+    const int w = source.width();
+    const int h = source.height();
+    std::vector<int> inColumn(static_cast<std::size_t>(w)), inRow(static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (Near(source.GetPixel(x, y), colour)) {
+                ++inColumn[static_cast<std::size_t>(x)];
+                ++inRow[static_cast<std::size_t>(y)];
+            }
+        }
+    }
+    GridLines lines;
+    for (const int n : inColumn) {
+        lines.Columns.push_back(2 * n >= h);
+    }
+    for (const int n : inRow) {
+        lines.Rows.push_back(2 * n >= w);
+    }
+    return lines;
+}
+
+// The premultiplied pixels of `source`, a grid line's pixels taken from the
+// ground beside it (the nearest pixel of no line), so that the mean leaves
+// the lines out.
+std::vector<Engine::Color> WithoutLines(const Engine::Texture2D& source, const Engine::Color& colour,
+                                        const GridLines& lines) {
+    const int w = source.width();
+    const int h = source.height();
+    // A crossing's nearest ground is on a diagonal.
+    const auto ground = [&](int x, int y) {
+        for (int d = 1; d < std::max(w, h); ++d) {
+            for (int dy = -d; dy <= d; ++dy) {
+                for (int dx = -d; dx <= d; ++dx) {
+                    const int gx = x + dx;
+                    const int gy = y + dy;
+                    if (gx >= 0 && gx < w && gy >= 0 && gy < h && !lines.IsLine(gx, gy)) {
+                        return source.GetPixel(gx, gy);
+                    }
+                }
+            }
+        }
+        return source.GetPixel(x, y);
+    };
+    std::vector<Engine::Color> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            Engine::Color c = source.GetPixel(x, y);
+            if (lines.IsLine(x, y) && Near(c, colour)) {
+                c = ground(x, y);
+            }
+            pixels[static_cast<std::size_t>(y * w + x)] = Engine::Color(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+        }
+    }
+    return pixels;
+}
+
+// Each grid line of the source drawn back once into the `width` × `height`
+// picture, one pixel wide in the target pixel its middle falls in, wherever
+// the source line runs: every line at the same strength.
+void DrawLines(std::vector<Engine::Color>& pixels, int width, int height, const Engine::Texture2D& source,
+               const Engine::Color& colour, const GridLines& lines) {
+    const int w = source.width();
+    const int h = source.height();
+    const auto target = [](int at, int from, int to) {
+        return std::min(to - 1, static_cast<int>((at + 0.5) * to / from));
+    };
+    for (int x = 0; x < w; ++x) {
+        if (!lines.Columns[static_cast<std::size_t>(x)]) {
+            continue;
+        }
+        for (int y = 0; y < h; ++y) {
+            if (Near(source.GetPixel(x, y), colour)) {
+                pixels[static_cast<std::size_t>(target(y, h, height) * width + target(x, w, width))] = colour;
+            }
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        if (!lines.Rows[static_cast<std::size_t>(y)]) {
+            continue;
+        }
+        for (int x = 0; x < w; ++x) {
+            if (Near(source.GetPixel(x, y), colour)) {
+                pixels[static_cast<std::size_t>(target(y, h, height) * width + target(x, w, width))] = colour;
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::shared_ptr<Engine::Texture2D> Downscaled(const Engine::Texture2D& source, int width, int height,
+                                              std::optional<Engine::Color> gridColour) {
     if (!source.isDrawable()) {
         throw Base::ArgumentException("Only a drawable texture can be scaled.", "source");
     }
@@ -82,15 +192,12 @@ std::shared_ptr<Engine::Texture2D> Downscaled(const Engine::Texture2D& source, i
     }
     const int w = source.width();
     const int h = source.height();
+    const GridLines lines = gridColour ? FindLines(source, *gridColour)
+                                       : GridLines{std::vector<bool>(static_cast<std::size_t>(w)),
+                                                   std::vector<bool>(static_cast<std::size_t>(h))};
     // Premultiplied, so a transparent pixel's colour adds nothing.
-    std::vector<Engine::Color> premultiplied(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const Engine::Color c = source.GetPixel(x, y);
-            premultiplied[static_cast<std::size_t>(y * w + x)] =
-                Engine::Color(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
-        }
-    }
+    const std::vector<Engine::Color> premultiplied =
+        WithoutLines(source, gridColour.value_or(Engine::Color()), lines);
     // Across first, then down.
     const auto across = Shares(w, width);
     std::vector<Engine::Color> rows(static_cast<std::size_t>(width) * static_cast<std::size_t>(h));
@@ -115,6 +222,9 @@ std::shared_ptr<Engine::Texture2D> Downscaled(const Engine::Texture2D& source, i
                       : Engine::Color(0, 0, 0, 0);
         }
     }
+    if (gridColour) {
+        DrawLines(pixels, width, height, source, *gridColour, lines);
+    }
     auto texture =
         Engine::Texture2D::Create(width, height, Engine::TextureFormat::RGBA32, 1, source.isLinear());
     texture->SetPixels(pixels);
@@ -125,7 +235,8 @@ std::shared_ptr<Engine::Texture2D> Downscaled(const Engine::Texture2D& source, i
 }
 
 std::shared_ptr<Engine::Sprite> FittedTo(std::shared_ptr<Engine::Sprite> sprite,
-                                         const Engine::RectTransform* place, Engine::Canvas* canvas) {
+                                         const Engine::RectTransform* place, Engine::Canvas* canvas,
+                                         std::optional<Engine::Color> gridColour) {
     Engine::Texture2D* texture = sprite ? sprite->texture() : nullptr;
     if (!texture || !texture->isDrawable() || !place)
         return sprite;
@@ -138,7 +249,7 @@ std::shared_ptr<Engine::Sprite> FittedTo(std::shared_ptr<Engine::Sprite> sprite,
     const int side = static_cast<int>(std::lround(std::abs(onScreen(corners[2]).x - onScreen(corners[0]).x)));
     if (side < 1 || side >= texture->width() || side >= texture->height())
         return sprite;
-    auto fitted = Downscaled(*texture, side, side);
+    auto fitted = Downscaled(*texture, side, side, gridColour);
     fitted->SetName(texture->name());
     return Engine::Sprite::Create(fitted,
                                   Engine::Rect(0, 0, static_cast<float>(side), static_cast<float>(side)));

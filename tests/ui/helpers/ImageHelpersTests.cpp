@@ -12,6 +12,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,6 +71,49 @@ TEST(Downscaled, EveryThinLineShowsAndTheMeanColourStays) {
             EXPECT_GT(darkest, 0.2f) << "the line at " << line;
         }
     }
+}
+
+// A board's picture: white cells and grey grid lines one pixel wide every
+// 41 1/3 pixels across and down, as a phone draws them; a dark dot in a cell.
+// Averaged down to two thirds, every line falls once, one pixel of its own
+// colour, wherever it lands between the target's pixels; the cells stay white.
+TEST(Downscaled, AGridsLinesShowOncePixelWideAtOneStrength) {
+    const Engine::Color grid = Engine::Color::FromBytes(0xD5, 0xDA, 0xE1);
+    constexpr int From = 372;
+    constexpr int To = 250;
+    const auto isLine = [](int at) { return at % 124 == 41 || at % 124 == 82 || at % 124 == 123; };
+    auto source = Engine::Texture2D::Create(From, From, Engine::TextureFormat::RGBA32, 1, false);
+    for (int y = 0; y < From; ++y) {
+        for (int x = 0; x < From; ++x) {
+            source->SetPixel(x, y, isLine(x) || isLine(y) ? grid : Engine::Color::white());
+        }
+    }
+    for (int y = 15; y < 25; ++y) {
+        for (int x = 15; x < 25; ++x) {
+            source->SetPixel(x, y, Engine::Color::black());
+        }
+    }
+    const auto scaled = Tallyrun::UI::TextureHelper::Downscaled(*source, To, To, grid);
+    const auto at = [&](int line) { return static_cast<int>((line + 0.5) * To / From); };
+    std::vector<bool> lineAt(To);
+    for (int line = 0; line < From; ++line) {
+        if (isLine(line)) {
+            lineAt[static_cast<std::size_t>(at(line))] = true;
+        }
+    }
+    for (int y = 40; y < To; ++y) {
+        for (int x = 40; x < To; ++x) {
+            const Engine::Color c = scaled->GetPixel(x, y);
+            const bool line = lineAt[static_cast<std::size_t>(x)] || lineAt[static_cast<std::size_t>(y)];
+            const Engine::Color expected = line ? grid : Engine::Color::white();
+            ASSERT_NEAR(c.r, expected.r, 0.5f / 255) << x << "," << y;
+            ASSERT_NEAR(c.b, expected.b, 0.5f / 255) << x << "," << y;
+        }
+    }
+    EXPECT_LT(scaled->GetPixel(13, 13).r, 0.5f) << "the dot is averaged down as before";
+    // Without the grid's colour the lines are averaged with the rest.
+    const auto averaged = Tallyrun::UI::TextureHelper::Downscaled(*source, To, To);
+    EXPECT_GT(averaged->GetPixel(at(41), 100).r, grid.r + 0.02f);
 }
 
 TEST(Downscaled, ATransparentPixelLendsNoColourAndSizesOutsideTheSourceThrow) {

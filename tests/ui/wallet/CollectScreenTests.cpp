@@ -178,6 +178,8 @@ TEST(WalletsCollect, DoublingOneOfTwoCountsTheBadgeToTwiceAndWaitsThenCollectFli
     EXPECT_EQ(f.completions, 1);
     EXPECT_EQ(f.ChipTexts(), (std::vector<std::string>{"114", "53"}));
     EXPECT_EQ(f.shows, 1) << "and come back once";
+    EXPECT_FALSE(f.View()->gameObject()->activeSelf())
+        << "hidden, its faded button leaves the host's screen it would lie over";
 }
 
 TEST(WalletsCollect, DoublingTheOnlyDoublableWalletClosesTheScreenAfterTheDoubling) {

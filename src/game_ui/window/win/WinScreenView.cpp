@@ -326,8 +326,11 @@ void WinScreenView::SetBoardSprite(std::shared_ptr<Engine::Sprite> boardSprite, 
     Engine::Image* picture = _previewBoardImage.Get();
     if (!picture)
         return;
+    // The board's grid lines stay one pixel each at one strength.
+    const std::optional<Engine::Color> grid =
+        style ? std::optional(style->GetColor(BoardStyleColorKey::GridColor)) : std::nullopt;
     picture->SetSprite(
-        UI::TextureHelper::FittedTo(std::move(boardSprite), positionForBoard.Get(), picture->canvas()));
+        UI::TextureHelper::FittedTo(std::move(boardSprite), positionForBoard.Get(), picture->canvas(), grid));
     if (!style)
         return;
     const Engine::Color borders = style->GetColor(BoardStyleColorKey::BordersColor);

@@ -8,6 +8,7 @@
 #include "ui/windows/utils/SafeAreaContent.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Corvane::VaneUI::Wallet {
 
@@ -63,6 +64,19 @@ void VaneWalletsCollectScreenView::PlayHide(std::function<void()> hideLogic,
     }
     if (hideLogic) {
         hideLogic();
+    }
+}
+
+void VaneWalletsCollectScreenView::ShowLogic(std::function<void()> onComplete) {
+    gameObject()->SetActive(true);
+    AbstractWindowView::ShowLogic(std::move(onComplete));
+}
+
+void VaneWalletsCollectScreenView::HideLogic(std::function<void()> onComplete) {
+    AbstractWindowView::HideLogic({});
+    gameObject()->SetActive(false);
+    if (onComplete) {
+        onComplete();
     }
 }
 

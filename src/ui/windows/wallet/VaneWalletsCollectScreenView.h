@@ -92,6 +92,11 @@ public:
 protected:
     void OnUnsubscribe() override;
     void OnRectTransformDimensionsChange() override;
+    // Hidden, the window leaves the screen rather than stay at alpha 0: its
+    // faded Collect button and label would still lie over the result
+    // screen's buttons it gives back.
+    void ShowLogic(std::function<void()> onComplete) override;
+    void HideLogic(std::function<void()> onComplete) override;
 
 private:
     std::vector<Base::Subscription> _clicks;

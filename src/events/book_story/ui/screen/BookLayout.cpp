@@ -9,6 +9,10 @@ namespace {
 // one page keeps that page where it was.
 constexpr float OnePagePivotX = 0.749221f;
 
+// The room a tablet keeps beside each side of the book for its page
+// button (50 wide, midway between the screen's edge and the page's).
+constexpr float TabletPageButtonRoom = 70;
+
 // A screen too short for the book hides it rather than mirroring it.
 float Shrunk(float free, float height) {
     return height > 0 ? std::max(0.0f, free / height) : 0.0f;
@@ -43,12 +47,17 @@ BookLayoutPlacement PhoneLayout(const BookLayoutInput& in) {
 
 BookLayoutPlacement TabletPortraitLayout(const BookLayoutInput& in) {
     BookLayoutPlacement out;
-    out.BookPivotX = OnePagePivotX;
-    out.BookX = 5.74f;
     out.BookCentreY = in.BookAnchorY + 30;
     out.BookScale = in.BookHeight > 0 && in.CanvasScaleFactor > 0
                         ? in.ScreenHeight / in.CanvasScaleFactor * 0.5f / in.BookHeight
                         : in.BookScale;
+    // Both pages show, centred, with the page buttons beside them: half the
+    // screen's height would push the left page off an upright tablet.
+    // A screen too narrow even for the buttons' room gives the pages all of it.
+    const float room = in.SafeAreaWidth > 4 * TabletPageButtonRoom ? TabletPageButtonRoom : 0;
+    if (in.PageWidth > 0 && in.SafeAreaWidth < 2 * in.PageWidth * out.BookScale + 2 * room) {
+        out.BookScale = std::max(0.0f, (in.SafeAreaWidth - 2 * room) / (2 * in.PageWidth));
+    }
     const float bookBottom = out.BookCentreY - in.BookHeight * out.BookScale / 2;
     out.MainButtonCentreY = (bookBottom + in.CanvasBottom) / 2;
     return out;

@@ -106,10 +106,10 @@ void EventsBookStoryBookContentConfigurator::UpdateLayout() {
     button->SetAnchorMax({0.5f, 0});
     button->SetPivot({0.5f, 0.5f});
     button->SetAnchoredPosition({0, placed.MainButtonCentreY - screen.y});
-    LayOutPageButtons(tablet, landscape);
+    LayOutPageButtons(tablet);
 }
 
-void EventsBookStoryBookContentConfigurator::LayOutPageButtons(bool tablet, bool landscape) {
+void EventsBookStoryBookContentConfigurator::LayOutPageButtons(bool tablet) {
     const Engine::RectTransform* left = _leftPageTransform.Get();
     const Engine::RectTransform* right = _rightPageTransform.Get();
     if (!left || !right) {
@@ -128,11 +128,9 @@ void EventsBookStoryBookContentConfigurator::LayOutPageButtons(bool tablet, bool
         Engine::Vector2 position = rt->anchoredPosition();
         if (tablet) {
             rt->SetSizeDelta({50, 50});
-            // Midway between the screen's edge and the page's outer edge
-            // (upright, the left page's inner one: its outer one is off the screen).
+            // Midway between the screen's edge and the page's outer edge.
             const float edge = previous ? screen.x : screen.x + screen.width;
-            const float page =
-                previous ? At(*left, {landscape ? 0.0f : 1.0f, 0.5f}).x : At(*right, {1, 0.5f}).x;
+            const float page = previous ? At(*left, {0, 0.5f}).x : At(*right, {1, 0.5f}).x;
             position.x = (edge + page) / 2 - anchorX;
         }
         position.y = pageMiddle - anchorY;

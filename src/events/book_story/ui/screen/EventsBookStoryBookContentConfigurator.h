@@ -47,7 +47,7 @@ protected:
 private:
     // A point of `rt`'s rectangle (0..1 each way) in the screen's own space.
     Engine::Vector2 At(const Engine::RectTransform& rt, Engine::Vector2 normalized) const;
-    void LayOutPageButtons(bool tablet, bool landscape);
+    void LayOutPageButtons(bool tablet);
 };
 
 } // namespace Corvane::Tallyrun::Events::BookStory

@@ -1,5 +1,6 @@
 #include "events/framework/ui/popups/CommonTextSlider.h"
 
+#include "engine/RectTransform.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/ui/popups/CommonPopupSteps.h"
 #include "l10n/LocalizedTextComponent.h"
@@ -32,7 +33,14 @@ float CommonTextSliderPage::ShowAndGetHeight() {
         return _additionalHeight;
     if (auto* font = _description.Font.Get())
         font->StartUp();
-    return description->preferredHeight() + _additionalHeight;
+    const float height = description->preferredHeight();
+    // The page grows to the text, and so does the text's box: a text of
+    // more lines (or a language's taller ones) than its template's box
+    // would run past it.
+    Engine::RectTransform* box = description->rectTransform();
+    if (box && height > box->rect().height)
+        box->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, height);
+    return height + _additionalHeight;
 }
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -112,10 +112,12 @@ void CommonUiTimer::UpdateWidth() {
     if (!field)
         return;
     const float width = field->GetPreferredValues(field->text()).x;
-    if (auto* textRt = _textRt.Get())
-        textRt->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, width);
+    // The root first: a text stretched over it is sized against its new
+    // width, not the one it had.
     if (auto* root = _root.Get())
         root->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, width + _additionalWidth);
+    if (auto* textRt = _textRt.Get())
+        textRt->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, width);
 }
 
 Engine::Routine CommonUiTimer::Countdown(bool zerosOnFinish) {

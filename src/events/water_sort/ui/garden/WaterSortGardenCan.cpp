@@ -98,7 +98,9 @@ void BuildGauge(WaterSortWateringCanSkeletalBehaviour* can, GameObject* garden) 
     fill->rectTransform()->SetPivot({0.5f, 0});
     Fill(fill, Water);
     can->_progressBar = fill->rectTransform();
-    can->_progressText = Label(Node("Levels", gauge->transform(), {0.5f, 0}, {0.5f, 0}, {60, 18}, {0, -12}),
+    // As wide as "10/10" and a margin: centred under the gauge near the
+    // phone's left edge, a wider box would start off the screen.
+    can->_progressText = Label(Node("Levels", gauge->transform(), {0.5f, 0}, {0.5f, 0}, {40, 18}, {0, -12}),
                                12, UI::TemplateParts::Palette::Ink, Engine::TextAlignmentOptions::Center);
     // Read forward in the window Arabic mirrors.
     can->_progressText.Get()->gameObject()->AddComponent<Localization::TransformArabicFixer>();
