@@ -105,10 +105,12 @@ void Register(EventsBookStoryBanner::ScreensSource screens, const std::filesyste
     Engine::TemplateRegistry::Register<EventsBookStoryBanner>(
         Banner, [screens](Engine::Transform* parent) { return BuildBanner(screens, parent, Tablet); },
         {DeviceKind::Tablet, std::nullopt});
-    const auto hand =
-        Engine::TextureLoader::FromPngFile((assets / "sprites" / "onboarding_hand.png").string());
-    BookScreenTemplates::Register(
-        5, hand ? Engine::TextureLoader::SpriteOrPlaceholder(hand, "onboarding_hand") : nullptr);
+    const auto drawn = [&assets](const std::filesystem::path& file, const char* name) {
+        const auto texture = Engine::TextureLoader::FromPngFile((assets / "sprites" / file).string());
+        return texture ? Engine::TextureLoader::SpriteOrPlaceholder(texture, name) : nullptr;
+    };
+    BookScreenTemplates::Register(5, drawn("onboarding_hand.png", "onboarding_hand"),
+                                  drawn(std::filesystem::path("menu") / "check.png", "check"));
     BookRewardPages::Register(
         [screens]() -> std::weak_ptr<Core::SubControllerAwards> {
             const auto found = screens ? screens() : nullptr;
