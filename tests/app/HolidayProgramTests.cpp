@@ -536,8 +536,8 @@ TEST_F(HolidayProgram, TheScreenOnATabletShowsTheFieldsSides) {
 // one does: on a tablet its screen opens with them.
 TEST_F(HolidayProgram, TheLevelsEventsScreenOnATabletShowsTheFieldsSides) {
     InstallPastThePromo(TALLYRUN_TEST_DATA "/events/holiday/levels", {1024, 768});
-    const auto tablet = Play("step 30\n" + Press(Banner, 60) + Press(Tutorial + "Next", 120) + Tree("screen.json"),
-                             1024, 768);
+    const auto tablet = Play(
+        "step 30\n" + Press(Banner, 60) + Press(Tutorial + "Next", 120) + Tree("screen.json"), 1024, 768);
     ASSERT_EQ(tablet.ExitCode, 0) << tablet.Err;
     const nlohmann::json screen = Read("screen.json");
     ASSERT_NE(Find(screen, Screen), nullptr) << "the screen opened\n" << tablet.Out;

@@ -567,9 +567,9 @@ std::vector<WinScreenCard> GameSceneController::SelectWidgetsForWinScreen(Gamepl
     }
     for (const auto& widget : events->GetWinScreenWidgetsList(gameType)) {
         const std::uint32_t subsystem = widget->Data->Id->SubsystemId();
-        const std::int32_t order = subsystem == static_cast<std::uint32_t>(gameType)   ? PlayedEventOrder
-                                   : CardPlaceOf(subsystem) == EventCardPlace::Late ? HolidayOrder
-                                                                                    : CardOrder;
+        const std::int32_t order = subsystem == static_cast<std::uint32_t>(gameType) ? PlayedEventOrder
+                                   : CardPlaceOf(subsystem) == EventCardPlace::Late  ? HolidayOrder
+                                                                                     : CardOrder;
         cards.push_back(
             {WinScreenCard::Kind::EventWidget, order, std::nullopt, 0, subsystem, nullptr, nullptr, widget});
     }

@@ -164,7 +164,8 @@ void BuildPicture(EventsBookStoryPageContent* page, GameObject* main, Engine::Ca
     }
 }
 
-void BuildChain(EventsBookStoryPageContent* page, GameObject* main, const std::shared_ptr<Engine::Sprite>& done) {
+void BuildChain(EventsBookStoryPageContent* page, GameObject* main,
+                const std::shared_ptr<Engine::Sprite>& done) {
     GameObject* chain = Node("LevelsChain", main->transform(), {0.05f, 0}, {0.95f, 0}, {0, 44}, {0, 60});
     page->_levelsContainer = chain;
     page->_firstSegment = Node("FirstSegment", chain->transform(), {0, 0.45f}, {0.06f, 0.55f});
@@ -358,7 +359,8 @@ Engine::Button* PageButton(const char* name, GameObject* root, bool previous) {
     return button;
 }
 
-GameObject* BuildScreen(Engine::Transform* parent, int pieces, const std::shared_ptr<Engine::Sprite>& handSprite,
+GameObject* BuildScreen(Engine::Transform* parent, int pieces,
+                        const std::shared_ptr<Engine::Sprite>& handSprite,
                         const std::shared_ptr<Engine::Sprite>& done) {
     GameObject* root = GameObject::Create("BookScreen", parent);
     root->rectTransform()->Stretch();
@@ -390,12 +392,12 @@ GameObject* BuildScreen(Engine::Transform* parent, int pieces, const std::shared
     countdown->_textRt = timerText->rectTransform();
     screen->_timer = countdown;
     layout->_timerTransform = timer->rectTransform();
-    GameObject* done = Node("Done", root->transform(), {0.5f, 0.86f}, {0.5f, 0.86f}, {240, 24});
-    Fill(done, Chip);
-    screen->_doneText = ShrinksToFit(
-        Label(Node("Text", done->transform(), {0, 0}, {1, 1}), 14, Color::white(), TextAlignmentOptions::Center),
-        14);
-    done->SetActive(false);
+    GameObject* told = Node("Done", root->transform(), {0.5f, 0.86f}, {0.5f, 0.86f}, {240, 24});
+    Fill(told, Chip);
+    screen->_doneText = ShrinksToFit(Label(Node("Text", told->transform(), {0, 0}, {1, 1}), 14,
+                                           Color::white(), TextAlignmentOptions::Center),
+                                     14);
+    told->SetActive(false);
 
     BuildBook(screen, root, pieces, done);
     layout->_bookContent = screen->_bookPanel;

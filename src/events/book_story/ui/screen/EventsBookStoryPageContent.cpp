@@ -298,7 +298,7 @@ void EventsBookStoryPageContent::ConfigureChain(std::int32_t level, float progre
             done->SetColor(FinishedMarker);
             done->gameObject()->SetActive(won);
         }
-        image->SetColor(won                               ? (done ? Engine::Color(0, 0, 0, 0) : FinishedMarker)
+        image->SetColor(won ? (done ? Engine::Color(0, 0, 0, 0) : FinishedMarker)
                         : marker.Look == Look::InProgress ? InProgressMarker
                                                           : LockedMarker);
         const std::string text = won ? "" : std::to_string(marker.Level + 1);

@@ -232,7 +232,8 @@ void EventsBookStoryScreenController::ShowLogic(std::function<void()> onComplete
     BookStoryEvent* event = Event();
     if (event) {
         _settings.Ui->SetOpenedEventId(_settings.EventId);
-        _stateChanged = event->StateChanged().Subscribe([this](BookStoryEventState) { ShowCountdownOrDone(); });
+        _stateChanged =
+            event->StateChanged().Subscribe([this](BookStoryEventState) { ShowCountdownOrDone(); });
     }
     if (event && !event->Progress().IsCompletedState() && event->IsAvatars() &&
         CreateAvatarBadge(event->Progress().Data().IsAvatarPromotionPopupShown())) {
@@ -254,7 +255,7 @@ void EventsBookStoryScreenController::ShowLogic(std::function<void()> onComplete
 }
 
 void EventsBookStoryScreenController::ShowCountdownOrDone() {
-    const BookStoryEvent* event = Event();
+    BookStoryEvent* event = Event();
     const bool told = event && event->Progress().IsCompletedState();
     const auto state = event ? event->Progress().State() : BookStoryEventState::Finished;
     if (Core::CommonUiTimer* timer = _timer.Get()) {
