@@ -233,6 +233,35 @@ TEST_F(BookProgram, AWonBookLevelShowsTheBooksCardOnTheResultScreen) {
         << "the first of six levels: " << tree.substr(card, 3000);
 }
 
+// With a tournament running beside the book, a won book level's result
+// screen shows the book's card, the event just played, above the
+// tournament's.
+TEST_F(BookProgram, AWonBookLevelsCardComesBeforeTheTournamentsOnTheResultScreen) {
+    Install();
+    ASSERT_EQ(Corvane::Tests::RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"seed", data.string()}).ExitCode, 0);
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    const auto outcome = Play("step 60\n" + Press(Promo + "Buttons/Play", 60) + PastTutorial() +
+                              Press(Screen + "/MainButton", 400) + Press(Win, 600) + Tree("won.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    // The cards in the list's order, top to bottom: the first part of the
+    // tree under the list that belongs to each.
+    const std::string cards = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/";
+    const nlohmann::json won = Read("won.json");
+    const auto placeOf = [&](const std::string& name) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < won.size(); ++i) {
+            const std::string path = won[i].value("path", "");
+            if (path.starts_with(cards) && path.find(name, cards.size()) != std::string::npos) {
+                return i;
+            }
+        }
+        return std::nullopt;
+    };
+    const auto book = placeOf("BookWinScreenWidget");
+    const auto tournament = placeOf("TournamentsWidget");
+    ASSERT_TRUE(book && tournament) << "both cards on the result screen\n" << won.dump(1);
+    EXPECT_LT(*book, *tournament) << "the played book's card first";
+}
+
 // A book of two chapters: the banner opens it at its first page; the page
 // buttons and a swipe turn it; its play starts the book's game, whose win
 // brings the player back to the replay of the piece won, which the back key
