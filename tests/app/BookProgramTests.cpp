@@ -15,6 +15,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,8 @@ TEST_F(BookProgram, ThePromoAndTheBannerOpenTheBookScreenWhosePlayRunsTheBooksLe
     EXPECT_EQ(header->value("text", ""), "The lighthouse");
     EXPECT_EQ(Find(screen, Screen + "/MainButton/Label")->value("text", ""), "Play");
     EXPECT_EQ(Find(screen, Page + "/Counter")->value("text", ""), "1/1");
+    EXPECT_NE(Find(screen, Screen + "/Timer/Text"), nullptr) << "a book under way counts down";
+    EXPECT_EQ(Find(screen, Screen + "/Done"), nullptr);
     const nlohmann::json done = Read("done.json");
     EXPECT_NE(Find(done, Screen), nullptr) << "each won game returned to the book's screen";
     EXPECT_EQ(Reports("lo_finish", "reason"), (std::vector<std::string>{"win"}))
@@ -200,6 +203,12 @@ TEST_F(BookProgram, ThePromoAndTheBannerOpenTheBookScreenWhosePlayRunsTheBooksLe
     EXPECT_EQ(Find(closed, "WindowsCanvas/CommonRewardPopup(Clone)"), nullptr)
         << "its two pages passed, the popup closed";
     EXPECT_NE(Find(closed, Page + "/Main/Story"), nullptr) << "the finished chapter tells its story";
+    EXPECT_EQ(Find(closed, Screen + "/Timer"), nullptr) << "a told book shows no time left";
+    const nlohmann::json* told = Find(closed, Screen + "/Done/Text");
+    ASSERT_NE(told, nullptr) << "but that it is done";
+    EXPECT_EQ(told->value("text", ""), "You told the whole story.");
+    EXPECT_NE(Find(Read("again.json"), Screen + "/Done/Text"), nullptr) << "opened again, still done";
+    EXPECT_EQ(Find(Read("again.json"), Screen + "/Timer"), nullptr);
     const nlohmann::json back = Read("back.json");
     const nlohmann::json* open = Find(back, Banner + "/Play/Label");
     ASSERT_NE(open, nullptr) << "back from the book's screen to the menu";
@@ -222,6 +231,35 @@ TEST_F(BookProgram, AWonBookLevelShowsTheBooksCardOnTheResultScreen) {
     ASSERT_NE(card, std::string::npos) << "the result screen shows the book's card\n" << outcome.Out;
     EXPECT_NE(tree.substr(card).find("\"1/6\""), std::string::npos)
         << "the first of six levels: " << tree.substr(card, 3000);
+}
+
+// With a tournament running beside the book, a won book level's result
+// screen shows the book's card, the event just played, above the
+// tournament's.
+TEST_F(BookProgram, AWonBookLevelsCardComesBeforeTheTournamentsOnTheResultScreen) {
+    Install();
+    ASSERT_EQ(Corvane::Tests::RunProgram(TALLYRUN_TOURNAMENTS_TOOL, {"seed", data.string()}).ExitCode, 0);
+    std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
+    const auto outcome = Play("step 60\n" + Press(Promo + "Buttons/Play", 60) + PastTutorial() +
+                              Press(Screen + "/MainButton", 400) + Press(Win, 600) + Tree("won.json"));
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    // The cards in the list's order, top to bottom: the first part of the
+    // tree under the list that belongs to each.
+    const std::string cards = "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/";
+    const nlohmann::json won = Read("won.json");
+    const auto placeOf = [&](const std::string& name) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < won.size(); ++i) {
+            const std::string path = won[i].value("path", "");
+            if (path.starts_with(cards) && path.find(name, cards.size()) != std::string::npos) {
+                return i;
+            }
+        }
+        return std::nullopt;
+    };
+    const auto book = placeOf("BookWinScreenWidget");
+    const auto tournament = placeOf("TournamentsWidget");
+    ASSERT_TRUE(book && tournament) << "both cards on the result screen\n" << won.dump(1);
+    EXPECT_LT(*book, *tournament) << "the played book's card first";
 }
 
 // A book of two chapters: the banner opens it at its first page; the page
@@ -297,6 +335,15 @@ TEST_F(BookProgram, TheBookIsDrawnWithTwoPiecesOpenOnAPhoneATabletAndMidTurn) {
     EXPECT_EQ(Find(won, Page + "/Main/Picture/Pieces/Piece1"), nullptr) << "the first piece is open";
     EXPECT_EQ(Find(won, Page + "/Main/Picture/Pieces/Piece2"), nullptr) << "the second piece is open";
     EXPECT_NE(Find(won, Page + "/Main/Picture/Pieces/Piece3"), nullptr);
+    // The three won levels' markers show the drawn done badge, the level
+    // in progress its number.
+    for (int marker = 1; marker <= 4; ++marker) {
+        const std::string at = Page + "/Main/LevelsChain/Marker" + std::to_string(marker);
+        EXPECT_EQ(Find(won, at + "/Done") != nullptr, marker <= 3) << at;
+    }
+    const nlohmann::json* playing = Find(won, Page + "/Main/LevelsChain/Marker4/Level");
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->value("text", ""), "4");
     Corvane::Testing::ExpectPngMatchesGolden(Picture("phone.png"), "tallyrun_book_screen_phone.png", 8,
                                              Countdown);
     ASSERT_EQ(Play("step 60\n" + Press(Banner + "/Play", 60) + Shot("tablet.png"), 1024, 768).ExitCode, 0);

@@ -532,6 +532,20 @@ TEST_F(HolidayProgram, TheScreenOnATabletShowsTheFieldsSides) {
                                              60);
 }
 
+// The levels event's package holds its tablet sides as the score-points
+// one does: on a tablet its screen opens with them.
+TEST_F(HolidayProgram, TheLevelsEventsScreenOnATabletShowsTheFieldsSides) {
+    InstallPastThePromo(TALLYRUN_TEST_DATA "/events/holiday/levels", {1024, 768});
+    const auto tablet = Play(
+        "step 30\n" + Press(Banner, 60) + Press(Tutorial + "Next", 120) + Tree("screen.json"), 1024, 768);
+    ASSERT_EQ(tablet.ExitCode, 0) << tablet.Err;
+    const nlohmann::json screen = Read("screen.json");
+    ASSERT_NE(Find(screen, Screen), nullptr) << "the screen opened\n" << tablet.Out;
+    for (const char* side : {"/Field/Left", "/Field/Right"}) {
+        EXPECT_NE(Find(screen, Screen + side), nullptr) << side;
+    }
+}
+
 // A game that completes the first stage (two matches and the developer
 // menu's move) and is then won: the result screen's card ends the stage,
 // flies its gift to its button and shows the next stage.

@@ -405,7 +405,8 @@ VaneUI::Wallet::VaneWalletDataPair Wallet(std::uint32_t item) {
 // The result window's cards, by kind and order: the wallet first (10), the
 // coin box (20), croco-quest widgets before the avatars and the other
 // events' after them (100), the holiday's newer-kit widgets at 200, the high
-// scores last and only for a default game.
+// scores last and only for a default game; the played event's cards lead
+// the band of 100 at 99.
 TEST_F(GameScene, TheResultCardsComeInTheirOrder) {
     using Kind = WinScreenCard::Kind;
     struct Card {
@@ -453,6 +454,18 @@ TEST_F(GameScene, TheResultCardsComeInTheirOrder) {
     EXPECT_EQ(newer(Gameplay::GameType::Default),
               (std::vector<Card>{
                   {Kind::Wallet, 10, 0}, {Kind::EventWidget, 200, 101}, {Kind::EventWidget, 100, 5}}));
+    // The event whose level was played: its cards lead the band the
+    // tournament and the avatars share (99), in either kit.
+    EXPECT_EQ(legacy(Gameplay::GameType::Postcard), (std::vector<Card>{{Kind::CoinsBox, 20, 0},
+                                                                       {Kind::EventWidget, 100, 106},
+                                                                       {Kind::EventWidget, 100, 106},
+                                                                       {Kind::Avatars, 100, 0},
+                                                                       {Kind::EventWidget, 100, 105},
+                                                                       {Kind::EventWidget, 99, 107},
+                                                                       {Kind::Tournaments, 100, 0}}));
+    EXPECT_EQ(newer(Gameplay::GameType::PreparationForHoliday),
+              (std::vector<Card>{
+                  {Kind::Wallet, 10, 0}, {Kind::EventWidget, 99, 101}, {Kind::EventWidget, 100, 5}}));
 
     eventsUi->Wallets.clear();
     eventsUi->Widgets.clear();

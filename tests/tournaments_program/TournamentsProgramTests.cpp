@@ -11,6 +11,7 @@
 #include "tournaments/data/TournamentsResponseData.h"
 #include "tournaments/data/TournamentsSerializerFacade.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -257,8 +258,21 @@ TEST_F(TournamentsProgram, AWaitingGameCountsInTheResultCardsTotalThePlayersRows
         }
         return std::string("(not on the podium)");
     };
-    EXPECT_EQ(podiumScore(Corvane::Tallyrun::Testing::ReadJson(totals)),
-              grouped(1500 + waiting) + " (waiting)");
+    const nlohmann::json totalsShown = Corvane::Tallyrun::Testing::ReadJson(totals);
+    EXPECT_EQ(podiumScore(totalsShown), grouped(1500 + waiting) + " (waiting)");
+    // The other places' scores (the seed's 1950 and 1800 above the player's)
+    // in the player's digit groups.
+    for (const char* place : {"Gold", "Silver", "Bronze"}) {
+        const std::string shownAt = screen + "Top/Prizes/" + place + "/";
+        if (textAt(totalsShown, shownAt + "Name") == "You") {
+            continue;
+        }
+        std::string digits = textAt(totalsShown, shownAt + "Score");
+        std::erase(digits, ',');
+        ASSERT_FALSE(digits.empty()) << place;
+        ASSERT_TRUE(std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) << digits;
+        EXPECT_EQ(textAt(totalsShown, shownAt + "Score"), grouped(std::stoi(digits))) << place;
+    }
     // The player's row on each board, in the strip's order: the total's,
     // then the best's.
     const nlohmann::json shown = Corvane::Tallyrun::Testing::ReadJson(boards);

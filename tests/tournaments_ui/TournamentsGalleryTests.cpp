@@ -169,7 +169,7 @@ TEST(TournamentsPrizesGallery, TheStripShowsTheFirstThreeAndReplayMovesThePlayer
     const auto before = temp / "tournaments_prizes.json";
     EXPECT_EQ(TextAt(before, "Prizes/Silver/Name"), "You");
     EXPECT_EQ(TextAt(before, "Prizes/Gold/Name"), "Anna\nMaria Lopez 1 ");
-    EXPECT_EQ(TextAt(before, "Prizes/Gold/Score"), "2480000");
+    EXPECT_EQ(TextAt(before, "Prizes/Gold/Score"), "2,480,000") << "grouped as the rows' scores";
     const auto after = temp / "tournaments_prizes_changed.json";
     EXPECT_EQ(TextAt(after, "Prizes/Gold/Name"), "You");
     EXPECT_EQ(TextAt(after, "Prizes/Silver/Name"), "kenji 2") << "a name that fits stays on one line";

@@ -941,10 +941,11 @@ TEST_F(LeaderboardsScreenWithUi, ThePlayersPodiumPlaceAndRowShowAWaitingGameUnti
             1, Event->GetPlayerRank(tab), Event->Leaderboards[static_cast<std::size_t>(tab)]);
     }
     Harness.Step(120, 1.0f / 60);
-    EXPECT_EQ(shown(1), "3999 | 3,999");
+    // Counted, the podium's score is grouped as the row's.
+    EXPECT_EQ(shown(1), "3,999 | 3,999");
     View->OnTabClicked(0);
     Harness.Step(120, 1.0f / 60);
-    EXPECT_EQ(shown(0), "8999 | 8,999");
+    EXPECT_EQ(shown(0), "8,999 | 8,999");
 }
 
 // A failed refresh while the window is the active one: the fail popup at

@@ -301,7 +301,7 @@ TEST_F(LeaderboardViewTest, AMoveOntoThePrizeStripPlaysItsChangeAndAMoveBelowItL
     band->rectTransform()->SetSizeDelta({375, 310});
     UI::TournamentsLeaderboardsPrizesContainer* strip =
         TournamentsPrizesTemplates::BuildStrip(band->rectTransform());
-    strip->Init(nullptr, {"You", {}}, false);
+    strip->Init(nullptr, {"You", {}, {}}, false);
     const struct {
         const char* Name;
         int To;

@@ -60,7 +60,7 @@ protected:
         }
         Strip = canvas->AddComponent<UI::TournamentsLeaderboardsPrizesContainer>();
         Strip->Setup(places, nullptr);
-        Strip->Init(nullptr, {"You", [](const LeaderboardUserData& row) { return row.Pos == 0; }}, false);
+        Strip->Init(nullptr, {"You", [](const LeaderboardUserData& row) { return row.Pos == 0; }, {}}, false);
         Harness.Step();
     }
     const std::string& Name(int place) const {

@@ -498,10 +498,13 @@ void GameSceneController::OnTutorialFinished() {
 namespace {
 // Where each module's cards stand comes from its identity: before the
 // avatars, after them, or (newer-kit widgets) after every other card but
-// the high scores.
+// the high scores; the cards of the event whose level was played lead the
+// tournament's, the avatars' and the other events' (after the wallet and
+// the coins box).
 constexpr std::int32_t WalletOrder = 10;
 constexpr std::int32_t CoinsBoxOrder = 20;
 constexpr std::int32_t CardOrder = 100;
+constexpr std::int32_t PlayedEventOrder = CardOrder - 1;
 constexpr std::int32_t HolidayOrder = 200;
 // The rewarded placement that doubles a wallet's income.
 constexpr const char* AdsPlacementKey = "currency_double_reward";
@@ -527,8 +530,9 @@ GameSceneController::SelectWidgetsForWinScreenLegacy(Gameplay::GameType gameType
     const auto addEventWidgets = [&](bool croco) {
         for (const auto& widget : eventWidgets) {
             if ((CardPlaceOf(widget->EventTypeId) == EventCardPlace::BeforeAvatars) == croco) {
-                cards.push_back({Kind::EventWidget, CardOrder, std::nullopt, widget->EventTypeId, 0, nullptr,
-                                 widget, nullptr});
+                const bool played = widget->EventTypeId == static_cast<std::uint32_t>(gameType);
+                cards.push_back({Kind::EventWidget, played ? PlayedEventOrder : CardOrder, std::nullopt,
+                                 widget->EventTypeId, 0, nullptr, widget, nullptr});
             }
         }
     };
@@ -563,9 +567,11 @@ std::vector<WinScreenCard> GameSceneController::SelectWidgetsForWinScreen(Gamepl
     }
     for (const auto& widget : events->GetWinScreenWidgetsList(gameType)) {
         const std::uint32_t subsystem = widget->Data->Id->SubsystemId();
-        cards.push_back({WinScreenCard::Kind::EventWidget,
-                         CardPlaceOf(subsystem) == EventCardPlace::Late ? HolidayOrder : CardOrder,
-                         std::nullopt, 0, subsystem, nullptr, nullptr, widget});
+        const std::int32_t order = subsystem == static_cast<std::uint32_t>(gameType) ? PlayedEventOrder
+                                   : CardPlaceOf(subsystem) == EventCardPlace::Late  ? HolidayOrder
+                                                                                     : CardOrder;
+        cards.push_back(
+            {WinScreenCard::Kind::EventWidget, order, std::nullopt, 0, subsystem, nullptr, nullptr, widget});
     }
     return cards;
 }

@@ -89,10 +89,12 @@ void Register(EventsBookStoryBanner::ScreensSource screens, const std::filesyste
     Core::ModuleSharedBannerTemplates::RegisterPhoneAndTablet<EventsBookStoryBanner>(
         Banner, Phone, Tablet,
         [screens](Engine::Transform* parent, const Sizes& s) { return BuildBanner(screens, parent, s); });
-    const auto hand =
-        Engine::TextureLoader::FromPngFile((assets / "sprites" / "onboarding_hand.png").string());
-    BookScreenTemplates::Register(
-        5, hand ? Engine::TextureLoader::SpriteOrPlaceholder(hand, "onboarding_hand") : nullptr);
+    const auto drawn = [&assets](const std::filesystem::path& file, const char* name) {
+        const auto texture = Engine::TextureLoader::FromPngFile((assets / "sprites" / file).string());
+        return texture ? Engine::TextureLoader::SpriteOrPlaceholder(texture, name) : nullptr;
+    };
+    BookScreenTemplates::Register(5, drawn("onboarding_hand.png", "onboarding_hand"),
+                                  drawn(std::filesystem::path("menu") / "check.png", "check"));
     BookRewardPages::Register(
         [screens]() -> std::weak_ptr<Core::SubControllerAwards> {
             const auto found = screens ? screens() : nullptr;

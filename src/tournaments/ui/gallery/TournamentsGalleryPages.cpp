@@ -28,6 +28,7 @@
 #include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
 #include "tournaments/ui/screens/TournamentsGiftTemplates.h"
 #include "tournaments/ui/screens/TournamentsPrizesTemplates.h"
+#include "tournaments/ui/screens/TournamentsScreenParts.h"
 #include "ui/gallery/PageParts.h"
 #include "ui/gallery/registry/GalleryPageRegistry.h"
 
@@ -329,7 +330,10 @@ GalleryPageState BuildPrizesPage(const GalleryPageRun& run) {
     const float top = UI::LeaderboardsPrizesLayout::TopHeight(UI::LeaderboardsLayoutKind::Phone, false, true);
     RectTransform* band = Box("Top", root, {0, 1}, {1, 1}, {0, -top}, {0, 0});
     auto* container = TournamentsPrizesTemplates::BuildStrip(band);
-    container->Init(nullptr, {"You", [](const LeaderboardUserData& row) { return row.Pos < 3; }}, false);
+    container->Init(nullptr,
+                    {"You", [](const LeaderboardUserData& row) { return row.Pos < 3; },
+                     TournamentsScreenParts::ScoreFormat(run.Texts.get())},
+                    false);
     container->SetLeaderboard(state->Boards[0]);
     RectTransform* replay = Placed("Replay", root, {0.5f, 0}, {0.5f, 0}, {0, 40}, {200, 48});
     Fill(replay, Color::white(), true);

@@ -218,10 +218,6 @@ void LeaderboardPrizesElement::FitUserName() {
     label->SetEnableAutoSizing(autoSizing);
 }
 
-void LeaderboardPrizesElement::SetScore(std::int32_t score) {
-    SetScoreText(std::to_string(score));
-}
-
 void LeaderboardPrizesElement::SetScoreText(const std::string& text) {
     if (auto* label = _score.Get()) {
         label->SetText(text);

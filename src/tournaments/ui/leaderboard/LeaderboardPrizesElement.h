@@ -78,8 +78,7 @@ public:
     // largest size, else broken after its first word; before the shared
     // size is chosen, and again when the box changes.
     void FitUserName();
-    void SetScore(std::int32_t score);
-    // A score as its text gives it (the player's while games wait).
+    // A score as the board formats it (the player's while games wait).
     void SetScoreText(const std::string& text);
     void SetGiftBoxState(bool state);
     void SetIsPlayer(bool isPlayer);

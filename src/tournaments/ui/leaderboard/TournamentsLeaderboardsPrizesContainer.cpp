@@ -107,7 +107,8 @@ void TournamentsLeaderboardsPrizesContainer::FillPlace(LeaderboardPrizesElement&
     if (waiting) {
         place.SetScoreText(*waiting);
     } else {
-        place.SetScore(row.Score());
+        place.SetScoreText(_texts.NumberFormat ? _texts.NumberFormat(row.Score())
+                                               : std::to_string(row.Score()));
     }
     place.SetIsPlayer(row.IsPlayer());
     place.SetGiftBoxState(_texts.EarnsPrize && _texts.EarnsPrize(row));

@@ -33,6 +33,8 @@ public:
         std::string PlayerPointerText;
         // The place wins the board's avatar prize; may be empty.
         std::function<bool(const Events::LeaderboardUserData&)> EarnsPrize;
+        // The places' scores, grouped as the rows' are; empty: plain digits.
+        std::function<std::string(std::int32_t)> NumberFormat;
     };
 
     static void DescribeCopy(Engine::CopyDescription<TournamentsLeaderboardsPrizesContainer>& d);

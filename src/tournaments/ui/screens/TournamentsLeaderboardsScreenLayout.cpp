@@ -15,6 +15,7 @@
 #include "tournaments/ui/leaderboard/ScrollSnap.h"
 #include "tournaments/ui/leaderboard/TournamentsLeaderboardsPrizesContainer.h"
 #include "tournaments/ui/screens/LeaderboardView.h"
+#include "tournaments/ui/screens/TournamentsScreenParts.h"
 #include "ui/elements/SegmentedControlsV2.h"
 
 namespace Corvane::Tallyrun::Tournaments {
@@ -36,6 +37,7 @@ void Screen::InitPrizes() {
         shown.PlayerPointerText =
             ShapedText::ForLanguage(*texts, texts->GetValueByKey("tournaments_leaderboards_you_pointer"));
     }
+    shown.NumberFormat = TournamentsScreenParts::ScoreFormat(texts);
     TournamentsAvatarController* avatars = root ? root->AvatarController() : nullptr;
     if (avatars) {
         shown.EarnsPrize = [avatars](const Events::LeaderboardUserData& user) {

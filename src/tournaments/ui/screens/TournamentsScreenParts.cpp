@@ -86,11 +86,15 @@ void ApplyRowTexts(UI::PlayerEntryConfig& config, const Localization::Localizati
     }
     config.PlayerPointerText =
         ShapedText::ForLanguage(*texts, texts->GetValueByKey("tournaments_leaderboards_you_pointer"));
-    if (auto formatter = texts->NumberFormatter()) {
-        config.NumberFormat = [formatter](std::int32_t score) {
-            return formatter->FormatNumber(score, "N0");
-        };
+    config.NumberFormat = ScoreFormat(texts);
+}
+
+std::function<std::string(std::int32_t)> ScoreFormat(const Localization::LocalizationControllerBase* texts) {
+    auto formatter = texts ? texts->NumberFormatter() : nullptr;
+    if (!formatter) {
+        return {};
     }
+    return [formatter](std::int32_t score) { return formatter->FormatNumber(score, "N0"); };
 }
 
 } // namespace Corvane::Tallyrun::Tournaments::TournamentsScreenParts

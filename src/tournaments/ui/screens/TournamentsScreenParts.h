@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,9 @@ void ApplyPopUpSorting(Engine::Behaviour& popup, bool overrideSorting, std::int3
 // scores' digit groups. The rows keep the template's alignment: a window
 // mirrors itself for a right-to-left language and their labels turn back.
 void ApplyRowTexts(UI::PlayerEntryConfig& config, const Localization::LocalizationControllerBase* texts);
+// The language's digit groups of a score ("1,650"), shared by the rows and
+// the podium; empty without texts or their number formatter.
+std::function<std::string(std::int32_t)> ScoreFormat(const Localization::LocalizationControllerBase* texts);
 // Each present button's click runs its action; the subscriptions end them.
 std::vector<Base::Subscription>
 SubscribeClicks(std::initializer_list<std::pair<Engine::Button*, std::function<void()>>> buttons);

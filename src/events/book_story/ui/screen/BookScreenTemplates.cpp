@@ -164,7 +164,8 @@ void BuildPicture(EventsBookStoryPageContent* page, GameObject* main, Engine::Ca
     }
 }
 
-void BuildChain(EventsBookStoryPageContent* page, GameObject* main) {
+void BuildChain(EventsBookStoryPageContent* page, GameObject* main,
+                const std::shared_ptr<Engine::Sprite>& done) {
     GameObject* chain = Node("LevelsChain", main->transform(), {0.05f, 0}, {0.95f, 0}, {0, 44}, {0, 60});
     page->_levelsContainer = chain;
     page->_firstSegment = Node("FirstSegment", chain->transform(), {0, 0.45f}, {0.06f, 0.55f});
@@ -189,11 +190,21 @@ void BuildChain(EventsBookStoryPageContent* page, GameObject* main) {
         page->_markers.emplace_back(Fill(marker, Muted));
         page->_markerTexts.emplace_back(Label(Node("Level", marker->transform(), {0, 0}, {1, 1}), 13,
                                               Color::white(), TextAlignmentOptions::Center));
+        // The game's drawn tick badge; without the picture the marker keeps
+        // its plain won colour.
+        if (done) {
+            GameObject* badge = Node("Done", marker->transform(), {0, 0}, {1, 1});
+            Engine::Image* image = Fill(badge, Color::white());
+            image->SetSprite(done);
+            image->SetPreserveAspect(true);
+            page->_markerDone.emplace_back(image);
+            badge->SetActive(false);
+        }
     }
 }
 
 EventsBookStoryPageContent* BuildPage(const char* name, GameObject* parent, Engine::CanvasGroup** opening,
-                                      int pieces) {
+                                      int pieces, const std::shared_ptr<Engine::Sprite>& done) {
     GameObject* root = Node(name, parent->transform(), {0, 0}, {1, 1});
     Fill(root, Paper);
     auto* page = root->AddComponent<EventsBookStoryPageContent>();
@@ -202,7 +213,7 @@ EventsBookStoryPageContent* BuildPage(const char* name, GameObject* parent, Engi
     GameObject* main = Node("Main", root->transform(), {0, 0}, {1, 1});
     page->_main = main;
     BuildPicture(page, main, opening, pieces);
-    BuildChain(page, main);
+    BuildChain(page, main, done);
     // Under the finished picture, down to the page's foot.
     constexpr float storyTop = 34 + EventsBookStoryPageContent::FinishedPictureHeight + 12;
     GameObject* story = Node("Story", main->transform(), {0.07f, 0}, {0.93f, 1}, {0, -(storyTop + 12)},
@@ -281,7 +292,8 @@ Engine::RectTransform* Shadow(const char* name, GameObject* book, bool darkRight
 
 // The book: both pages of fixed size, the page at rest on the right, and
 // the parts of the page curl; laid out whole by the configurator.
-void BuildBook(EventsBookStoryScreenController* screen, GameObject* root, int pieces) {
+void BuildBook(EventsBookStoryScreenController* screen, GameObject* root, int pieces,
+               const std::shared_ptr<Engine::Sprite>& done) {
     // The binding round the pages, laid out with the book.
     GameObject* cover =
         Node("Cover", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {2 * PageWidth + 16, PageHeight + 14});
@@ -307,7 +319,7 @@ void BuildBook(EventsBookStoryScreenController* screen, GameObject* root, int pi
         ->SetSprite(ShadeSprite(true));
     curl->_leftNextTransform = left->rectTransform();
     Engine::CanvasGroup* opening = nullptr;
-    screen->_staticPageContent = BuildPage("Page", book, &opening, pieces);
+    screen->_staticPageContent = BuildPage("Page", book, &opening, pieces, done);
     screen->_pieceOpening = opening;
     screen->_pieceOpeningPicture = screen->_staticPageContent.Get()->_openingPicture;
     Engine::RectTransform* page = screen->_staticPageContent.Get()->rectTransform();
@@ -322,7 +334,7 @@ void BuildBook(EventsBookStoryScreenController* screen, GameObject* root, int pi
     // the back of a page turning away.
     GameObject* leftSheet = Node("LeftSheet", book->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
     Engine::CanvasGroup* sheetOpening = nullptr;
-    screen->_animatedPageContent = BuildPage("TurningPage", leftSheet, &sheetOpening, pieces);
+    screen->_animatedPageContent = BuildPage("TurningPage", leftSheet, &sheetOpening, pieces, done);
     curl->_leftTransform = leftSheet->rectTransform();
     leftSheet->SetActive(false);
     GameObject* rightSheet = Node("RightSheet", book->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
@@ -348,7 +360,8 @@ Engine::Button* PageButton(const char* name, GameObject* root, bool previous) {
 }
 
 GameObject* BuildScreen(Engine::Transform* parent, int pieces,
-                        const std::shared_ptr<Engine::Sprite>& handSprite) {
+                        const std::shared_ptr<Engine::Sprite>& handSprite,
+                        const std::shared_ptr<Engine::Sprite>& done) {
     GameObject* root = GameObject::Create("BookScreen", parent);
     root->rectTransform()->Stretch();
     root->AddComponent<Engine::Canvas>();
@@ -379,8 +392,14 @@ GameObject* BuildScreen(Engine::Transform* parent, int pieces,
     countdown->_textRt = timerText->rectTransform();
     screen->_timer = countdown;
     layout->_timerTransform = timer->rectTransform();
+    GameObject* told = Node("Done", root->transform(), {0.5f, 0.86f}, {0.5f, 0.86f}, {240, 24});
+    Fill(told, Chip);
+    screen->_doneText = ShrinksToFit(Label(Node("Text", told->transform(), {0, 0}, {1, 1}), 14,
+                                           Color::white(), TextAlignmentOptions::Center),
+                                     14);
+    told->SetActive(false);
 
-    BuildBook(screen, root, pieces);
+    BuildBook(screen, root, pieces, done);
     layout->_bookContent = screen->_bookPanel;
     layout->_leftPageTransform = screen->_bookAnimation.Get()->_leftNextTransform;
     layout->_rightPageTransform = screen->_bookAnimation.Get()->_rightNextTransform;
@@ -411,10 +430,10 @@ GameObject* BuildScreen(Engine::Transform* parent, int pieces,
 
 } // namespace
 
-void Register(int pieces, std::shared_ptr<Engine::Sprite> hand) {
+void Register(int pieces, std::shared_ptr<Engine::Sprite> hand, std::shared_ptr<Engine::Sprite> done) {
     Engine::TemplateRegistry::Register<EventsBookStoryScreenController>(
         EventsBookStoryScreenController::TemplateName,
-        [pieces, hand](Engine::Transform* parent) { return BuildScreen(parent, pieces, hand); });
+        [pieces, hand, done](Engine::Transform* parent) { return BuildScreen(parent, pieces, hand, done); });
 }
 
 } // namespace Corvane::Tallyrun::Events::BookStory::BookScreenTemplates

@@ -59,6 +59,7 @@ void EventsBookStoryPageContent::DescribeCopy(Engine::CopyDescription<EventsBook
         .Reference(&P::_levelsContainer)
         .Reference(&P::_markers)
         .Reference(&P::_markerTexts)
+        .Reference(&P::_markerDone)
         .Reference(&P::_markerRings)
         .Reference(&P::_firstSegment)
         .Reference(&P::_lastSegment)
@@ -289,10 +290,18 @@ void EventsBookStoryPageContent::ConfigureChain(std::int32_t level, float progre
             continue;
         }
         using Look = BookScreenModel::MarkerLook;
-        image->SetColor(marker.Look == Look::Finished     ? FinishedMarker
+        const bool won = marker.Look == Look::Finished;
+        // A won level's marker is its drawn badge alone; a template without
+        // the badge keeps the plain mark.
+        Engine::Image* done = i < _markerDone.size() ? _markerDone[i].Get() : nullptr;
+        if (done) {
+            done->SetColor(FinishedMarker);
+            done->gameObject()->SetActive(won);
+        }
+        image->SetColor(won ? (done ? Engine::Color(0, 0, 0, 0) : FinishedMarker)
                         : marker.Look == Look::InProgress ? InProgressMarker
                                                           : LockedMarker);
-        const std::string text = marker.Look == Look::Finished ? "" : std::to_string(marker.Level + 1);
+        const std::string text = won ? "" : std::to_string(marker.Level + 1);
         if (i < _markerTexts.size()) {
             SetText(_markerTexts[i], text);
         }

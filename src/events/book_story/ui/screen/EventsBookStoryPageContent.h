@@ -68,6 +68,8 @@ public:
     Engine::Handle<Engine::GameObject> _levelsContainer;
     std::vector<Engine::Handle<Engine::Image>> _markers;
     std::vector<Engine::Handle<Engine::TextComponent>> _markerTexts;
+    // One per marker; the drawn done badge, shown on a won level's marker.
+    std::vector<Engine::Handle<Engine::Image>> _markerDone;
     // One per marker; shown round the level in progress, filled by its progress.
     std::vector<Engine::Handle<Engine::Image>> _markerRings;
     Engine::Handle<Engine::GameObject> _firstSegment;

@@ -55,6 +55,7 @@ void EventsBookStoryScreenController::DescribeCopy(
     d.Base<VaneUI::AbstractWindowViewController>()
         .Reference(&C::_title)
         .Reference(&C::_timer)
+        .Reference(&C::_doneText)
         .Reference(&C::_backButton)
         .Reference(&C::_infoButton)
         .Reference(&C::_mainButton)
@@ -231,13 +232,8 @@ void EventsBookStoryScreenController::ShowLogic(std::function<void()> onComplete
     BookStoryEvent* event = Event();
     if (event) {
         _settings.Ui->SetOpenedEventId(_settings.EventId);
-        _stateChanged = event->StateChanged().Subscribe([this](BookStoryEventState state) {
-            if (state == BookStoryEventState::Finished) {
-                if (Core::CommonUiTimer* timer = _timer.Get()) {
-                    timer->StopTimer(true);
-                }
-            }
-        });
+        _stateChanged =
+            event->StateChanged().Subscribe([this](BookStoryEventState) { ShowCountdownOrDone(); });
     }
     if (event && !event->Progress().IsCompletedState() && event->IsAvatars() &&
         CreateAvatarBadge(event->Progress().Data().IsAvatarPromotionPopupShown())) {
@@ -253,15 +249,31 @@ void EventsBookStoryScreenController::ShowLogic(std::function<void()> onComplete
             Constants::EventTypeId, _settings.EventId, "um_book_timer_d", "um_book_timer_h",
             "um_book_timer_m", "um_book_timer_s",
             std::make_shared<Core::TimerFormatter>(_settings.Ui ? _settings.Ui->Texts() : nullptr));
-        const auto state = event ? event->Progress().State() : BookStoryEventState::Finished;
-        if (state == BookStoryEventState::Active || state == BookStoryEventState::Completed) {
+    }
+    ShowCountdownOrDone();
+    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+}
+
+void EventsBookStoryScreenController::ShowCountdownOrDone() {
+    BookStoryEvent* event = Event();
+    const bool told = event && event->Progress().IsCompletedState();
+    const auto state = event ? event->Progress().State() : BookStoryEventState::Finished;
+    if (Core::CommonUiTimer* timer = _timer.Get()) {
+        // Starting again restarts the count: only a stopped timer starts.
+        if (told || (state != BookStoryEventState::Active && state != BookStoryEventState::Completed)) {
+            timer->StopTimer(true);
+        } else if (!timer->IsRunning()) {
             timer->StartTimer(Core::Records::DateTimeExt::FromUnixTimestamp(event->Progress().FinishTime()),
                               false);
-        } else {
-            timer->StopTimer(true);
         }
     }
-    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+    if (Engine::TextComponent* done = _doneText.Get()) {
+        if (told) {
+            done->SetText(_settings.Ui ? _settings.Ui->Text(_settings.EventId, "um_book_completed_text")
+                                       : std::string());
+        }
+        done->transform()->parent()->gameObject()->SetActive(told);
+    }
 }
 
 void EventsBookStoryScreenController::HideLogic(std::function<void()> onComplete) {

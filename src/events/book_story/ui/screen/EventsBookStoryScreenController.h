@@ -77,6 +77,8 @@ public:
 
     Engine::Handle<Engine::TextComponent> _title;
     Engine::Handle<Core::CommonUiTimer> _timer;
+    // In the countdown's place once the book is told.
+    Engine::Handle<Engine::TextComponent> _doneText;
     Engine::Handle<Engine::Button> _backButton;
     Engine::Handle<Engine::Button> _infoButton;
     Engine::Handle<Engine::Button> _mainButton;
@@ -181,6 +183,8 @@ private:
     void ShowAvatarBadge();
     bool TryOpenPromotionAvatarPopup();
     void StopTutorialHand();
+    // The countdown while the book is under way; a told book says so instead.
+    void ShowCountdownOrDone();
     // Page buttons (EventsBookStoryScreenButtons.cpp): a slide in or out (a
     // fade too on a tablet), the state a page wants, and the dip of a press.
     Engine::Vector2 PageButtonRest(bool previous);
