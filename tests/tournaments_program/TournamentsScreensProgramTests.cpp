@@ -442,7 +442,7 @@ TEST_F(TournamentsScreensProgram,
     // The prize strip over the boards shows the open board's first three.
     const std::string gold = Boards + "Top/Prizes/Gold/";
     EXPECT_EQ(Text("total.json", gold + "Name"), "Player 1") << "a name that fits stays on one line";
-    EXPECT_EQ(Text("total.json", gold + "Score"), "1800");
+    EXPECT_EQ(Text("total.json", gold + "Score"), "1,800");
     EXPECT_EQ(Text("best.json", gold + "Score"), "480");
     EXPECT_NE(Find(Read("help.json"), Tutorial + "Card"), nullptr);
     // The boards drawn on a phone and, with its tabs laid out again, in a
@@ -900,7 +900,7 @@ TEST_F(TournamentsScreensProgram, WithTheGeneralCatalogueServedTheRowsShowThePla
     // and in Arabic, where silver stands right of gold.
     const std::string prizes = Boards + "Top/Prizes/";
     EXPECT_EQ(Text("rows.json", prizes + "Gold/Name"), "Player 1");
-    EXPECT_EQ(Text("rows.json", prizes + "Silver/Score"), "1650");
+    EXPECT_EQ(Text("rows.json", prizes + "Silver/Score"), "1,650");
     EXPECT_NE(Find(Read("rows.json"), prizes + "Gold/Medal/AvatarBackground/Avatar"), nullptr);
     Corvane::Testing::ExpectPngMatchesGolden(Picture("rows.png"), "tallyrun_tournaments_prizes_phone.png", 8,
                                              60);
