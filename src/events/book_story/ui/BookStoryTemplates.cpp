@@ -6,7 +6,6 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
-#include "engine/image/TextureLoader.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/book_story/ui/BookPopupContents.h"
@@ -17,6 +16,7 @@
 #include "events/framework/ui/banners/EventBannerLook.h"
 #include "events/framework/ui/banners/ModuleSharedBannerTemplates.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 #include "l10n/themes/ThemedLists.h"
@@ -89,12 +89,8 @@ void Register(EventsBookStoryBanner::ScreensSource screens, const std::filesyste
     Core::ModuleSharedBannerTemplates::RegisterPhoneAndTablet<EventsBookStoryBanner>(
         Banner, Phone, Tablet,
         [screens](Engine::Transform* parent, const Sizes& s) { return BuildBanner(screens, parent, s); });
-    const auto drawn = [&assets](const std::filesystem::path& file, const char* name) {
-        const auto texture = Engine::TextureLoader::FromPngFile((assets / "sprites" / file).string());
-        return texture ? Engine::TextureLoader::SpriteOrPlaceholder(texture, name) : nullptr;
-    };
-    BookScreenTemplates::Register(5, drawn("onboarding_hand.png", "onboarding_hand"),
-                                  drawn(std::filesystem::path("menu") / "check.png", "check"));
+    BookScreenTemplates::Register(5, Core::LoadGamePicture(assets, "onboarding_hand.png"),
+                                  Core::LoadGamePicture(assets, "menu/check.png"));
     BookRewardPages::Register(
         [screens]() -> std::weak_ptr<Core::SubControllerAwards> {
             const auto found = screens ? screens() : nullptr;

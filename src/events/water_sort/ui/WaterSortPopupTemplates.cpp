@@ -7,9 +7,9 @@
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 #include "events/framework/ui/popups/CommonRewardSliderPages.h"
+#include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "events/framework/ui/popups/CommonTextSlider.h"
 #include "events/framework/ui/widgets/AwardLookSprites.h"
-#include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "events/water_sort/ui/WaterSortTutorialPageWithAppIcon.h"
 
 #include <algorithm>
@@ -155,13 +155,7 @@ WaterSortPopupTemplates::AwardPage(std::uint32_t eventId, const std::string& ass
         return page;
     }
     // No picture of its own: the award itself stands on the page's block.
-    RectTransform* award = GameObject::Create("Award", page->transform()->Find("Picture"))->rectTransform();
-    award->SetAnchorMin({0.5f, 0.5f});
-    award->SetAnchorMax({0.5f, 0.5f});
-    page->_awardImage = award->gameObject()->AddComponent<Engine::Image>();
-    auto* spinner = award->gameObject()->AddComponent<Core::CommonEventsSpinner>();
-    spinner->SetEnabled(false);
-    page->_spinner = spinner;
+    Core::CommonSliderPageTemplates::AddAwardImage(*page, page->transform()->Find("Picture"));
     page->_noWifiSprite = looks.Unavailable;
     page->_spinnerSprite = looks.Spinner;
     page->SetAwards(std::move(awards));

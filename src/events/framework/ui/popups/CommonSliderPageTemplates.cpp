@@ -23,14 +23,18 @@ RectTransform* Art(const Engine::Component& page) {
 CommonRewardSliderPageAward* AwardPage(const char* name, Engine::Transform* parent, const char* key,
                                        float art) {
     auto* page = TextPage<CommonRewardSliderPageAward>(name, parent, key, art, Color::clear());
-    RectTransform* award = Engine::GameObject::Create("Award", Art(*page))->rectTransform();
+    AddAwardImage(*page, Art(*page));
+    return page;
+}
+
+void AddAwardImage(CommonRewardSliderPageAward& page, Engine::Transform* block) {
+    RectTransform* award = Engine::GameObject::Create("Award", block)->rectTransform();
     award->SetAnchorMin({0.5f, 0.5f});
     award->SetAnchorMax({0.5f, 0.5f});
-    page->_awardImage = award->gameObject()->AddComponent<Engine::Image>();
+    page._awardImage = award->gameObject()->AddComponent<Engine::Image>();
     auto* spinner = award->gameObject()->AddComponent<CommonEventsSpinner>();
     spinner->SetEnabled(false);
-    page->_spinner = spinner;
-    return page;
+    page._spinner = spinner;
 }
 
 void AddPicture(Engine::Component& page, float art, Color color,

@@ -63,6 +63,9 @@ Page* PicturePage(const char* name, Engine::Transform* parent, const char* key, 
 // its sprites and awards door are the caller's to set.
 CommonRewardSliderPageAward* AwardPage(const char* name, Engine::Transform* parent, const char* key,
                                        float art);
+// The award's image and its spinner (off) at the middle of `block`, handed
+// to `page`: for a page whose art block is its own.
+void AddAwardImage(CommonRewardSliderPageAward& page, Engine::Transform* block);
 // A counted page: the art block with the amount's chip. With `icon` (the
 // game's own picture of the prize) the block is a pale tile of `color` with
 // the icon in `color` on it; without, the block is filled with `color`.

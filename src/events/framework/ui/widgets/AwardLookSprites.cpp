@@ -5,22 +5,19 @@
 
 namespace Corvane::Tallyrun::Events::Core {
 
-namespace {
-
-std::shared_ptr<Engine::Sprite> LoadLookSprite(const std::filesystem::path& assets, const std::string& name) {
-    const auto loaded = Engine::TextureLoader::FromPngFile((assets / "sprites" / name).string());
-    return loaded ? Engine::TextureLoader::SpriteOrPlaceholder(loaded, name) : nullptr;
+std::shared_ptr<Engine::Sprite> LoadGamePicture(const std::filesystem::path& assets,
+                                                const std::filesystem::path& path) {
+    const auto loaded = Engine::TextureLoader::FromPngFile((assets / "sprites" / path).string());
+    return loaded ? Engine::TextureLoader::SpriteOrPlaceholder(loaded, path.generic_string()) : nullptr;
 }
-
-} // namespace
 
 std::shared_ptr<Engine::Sprite> LoadEventPicture(const std::filesystem::path& assets,
                                                  const std::string& name) {
-    return LoadLookSprite(assets, "events/" + name + ".png");
+    return LoadGamePicture(assets, "events/" + name + ".png");
 }
 
 AwardLookSprites LoadAwardLookSprites(const std::filesystem::path& assets) {
-    const auto load = [&](const char* name) { return LoadLookSprite(assets, name); };
+    const auto load = [&](const char* name) { return LoadGamePicture(assets, name); };
     return {load("awards/trophy_placeholder.png"), load("loader_spinner.png"),
             PrizeIcons{load("coin.png"), load("booster_hint.png"), load("booster_hammer.png"),
                        load("booster_add.png"), load("prize_dice.png"), load("prize_moves.png")}};

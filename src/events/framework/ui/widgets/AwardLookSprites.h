@@ -34,6 +34,11 @@ struct AwardLookSprites {
 // The drawings from the game's asset folder `assets`.
 AwardLookSprites LoadAwardLookSprites(const std::filesystem::path& assets);
 
+// A drawing of the game's by its path under "sprites/" in `assets` (e.g.
+// "menu/check.png"); null where the asset tree lacks it.
+std::shared_ptr<Engine::Sprite> LoadGamePicture(const std::filesystem::path& assets,
+                                                const std::filesystem::path& path);
+
 // A picture the game draws for the events' pages and cards, white on
 // transparent for a view to tint ("sprites/events/NAME.png" under `assets`,
 // e.g. "gift"); null where the asset tree lacks it.

@@ -96,10 +96,8 @@ GameScreenWidgets(std::weak_ptr<EventPreparationController> module) {
 
 // The result card's stopwatch, gift and completed check, as the game draws them.
 HolidayWidgetTemplates::Pictures CardPictures(const std::filesystem::path& assets) {
-    const auto check =
-        Engine::TextureLoader::FromPngFile((assets / "sprites" / "menu" / "check.png").string());
     return {Core::LoadEventPicture(assets, "stopwatch"), Core::LoadEventPicture(assets, "gift"),
-            check ? Engine::TextureLoader::SpriteOrPlaceholder(check, "check") : nullptr};
+            Core::LoadGamePicture(assets, "menu/check.png")};
 }
 
 } // namespace
