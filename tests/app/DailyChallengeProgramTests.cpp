@@ -526,8 +526,14 @@ TEST_F(DailyChallengeProgram, ALostDayShowsNoRingAndTheCalendarSelectsTheLatestO
 // press plays the secondary-button sound once.
 TEST_F(DailyChallengeProgram, ADayPressedInTheCalendarClicks) {
     const std::tm today = LocalToday();
-    const int day = today.tm_mday > 1 ? today.tm_mday - 1 : 1;
-    Run("step 30\npress " + MenuTabs + "Tab(Clone)[1]\nstep 30\n" + Tree("calendar.json"));
+    // The day before today is pressed; on the first of a month, whose page
+    // holds no earlier day, the game's clock moves on a day and the first
+    // is pressed (today's own cell is selected already and clicks nothing).
+    const bool first = today.tm_mday == 1;
+    const std::string open =
+        std::string(first ? "clock +1d\n" : "") + "step 30\npress " + MenuTabs + "Tab(Clone)[1]\nstep 30\n";
+    const int day = first ? 1 : today.tm_mday - 1;
+    Run(open + Tree("calendar.json"));
     const std::string cell = DayCell(Read("calendar.json"), day);
     const auto clicks = [](const std::string& out) {
         std::size_t count = 0;
@@ -537,10 +543,9 @@ TEST_F(DailyChallengeProgram, ADayPressedInTheCalendarClicks) {
         }
         return count;
     };
-    const auto before = Play("step 30\npress " + MenuTabs + "Tab(Clone)[1]\nstep 30\n");
+    const auto before = Play(open);
     ASSERT_EQ(before.ExitCode, 0) << before.Err;
-    const auto pressed =
-        Play("step 30\npress " + MenuTabs + "Tab(Clone)[1]\nstep 30\npress " + cell + "\nstep 20\n");
+    const auto pressed = Play(open + "press " + cell + "\nstep 20\n");
     ASSERT_EQ(pressed.ExitCode, 0) << pressed.Err;
     EXPECT_EQ(clicks(pressed.Out), clicks(before.Out) + 1) << pressed.Out;
 }
