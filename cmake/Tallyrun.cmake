@@ -19,6 +19,15 @@ set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_C_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
+# GNU ld takes about a minute and 8 GB to link one instrumented test
+# program; lld a sixth of the time and half the memory, so that a CI machine
+# can link several side by side. The other trees' programs (the game, its
+# tools, the benchmarks, the fuzz targets) link in a third of ld's CPU too.
+find_program(TALLYRUN_LLD ld.lld)
+if(TALLYRUN_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 add_library(tallyrun_sanitizers INTERFACE)
 if(TALLYRUN_SANITIZE)
   target_compile_options(tallyrun_sanitizers INTERFACE
@@ -43,13 +52,6 @@ if(TALLYRUN_SANITIZE)
   # position-dependent program resolves them at link time instead of keeping
   # them in every test program (a third of its size).
   target_link_options(tallyrun_sanitizers INTERFACE -fsanitize=address,undefined -no-pie -Wl,--gc-sections -gz)
-  # GNU ld takes about a minute and 8 GB to link one instrumented test
-  # program; lld a sixth of the time and half the memory, so that a CI
-  # machine can link several side by side.
-  find_program(TALLYRUN_LLD ld.lld)
-  if(TALLYRUN_LLD)
-    target_link_options(tallyrun_sanitizers INTERFACE -fuse-ld=lld)
-  endif()
 elseif(TALLYRUN_TSAN)
   target_compile_options(tallyrun_sanitizers INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(tallyrun_sanitizers INTERFACE -fsanitize=thread)
