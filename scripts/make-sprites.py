@@ -21,7 +21,8 @@ the tab bar's tabs (64 x 64,
 tinted). Into events/: the events' pictures (64 x 64, tinted): the
 tutorial pages' drawings (a puzzle piece, a gift, an open book, a jump, waves,
 a chest, a postcard, a ladder, a finish flag), the result cards'
-stopwatch, water sort's flask, the croco race's racer and its popups' crocodile; and the holiday
+stopwatch, water sort's flask, the croco race's racer and its popups' crocodile, the race's
+crocodiles seen from the side (176 x 68, tinted); and the holiday
 promo's winter town (256 x 128, in its own colours, its sky left clear). The
 same bytes on every run,
 so the PNGs are committed as drawn.
@@ -351,6 +352,22 @@ def crocodile(x, y):
     return max(min(smooth_union(body, snout, 6), bumps, tail, legs), -eye, -mouth)
 
 
+# The croco quest race's crocodiles, seen from the side with the snout to
+# the left (a crocodile facing right is drawn mirrored), in the design space
+# of a 128-wide picture 49.5 high, the race's 88 by 34: tinted by its state.
+def crocodile_side(x, y):
+    body = capsule(x, y, 42, 27, 98, 29, 12)
+    snout = capsule(x, y, 7, 31, 42, 27, 7.5)
+    tail = capsule(x, y, 98, 31, 125, 38, 4.5)
+    head = circle(x, y, 36, 19, 6)
+    scutes = min(circle(x, y, 54, 16, 4), circle(x, y, 67, 16, 4), circle(x, y, 80, 16.5, 4),
+                 circle(x, y, 92, 19, 3))
+    legs = min(box(x, y, 52, 41, 4, 6, 2), box(x, y, 88, 41, 4, 6, 2))
+    eye = circle(x, y, 36, 18, 2)
+    mouth = box(x, y, 20, 32.5, 13, 0.8)
+    return max(min(smooth_union(smooth_union(body, snout, 5), head, 4), tail, scutes, legs), -eye, -mouth)
+
+
 def advert(x, y):
     # A screen with a play sign cut out: watch an advert.
     play = max(40 - x + 0 * y, abs(y - 64) * 1.6 + (x - 92))
@@ -499,6 +516,20 @@ def icon(size, shape):
     return rows
 
 
+def wide_icon(width, height, shape):
+    """`icon` for a picture `width` by `height` pixels: the design space is 128
+    wide and as high as the picture's proportion makes it."""
+    scale = 128 / width
+    rows = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            d = shape((x + 0.5) * scale, (y + 0.5) * scale) / scale
+            row += [255, 255, 255, int(round(max(0.0, min(1.0, 0.5 - d)) * 255))]
+        rows.append(row)
+    return rows
+
+
 def outlined(size, shape, line_width, fill, line):
     """The shape filled with `fill`, with a `line` border `line_width` design
     units wide inside its edge."""
@@ -537,6 +568,7 @@ SPRITES = {
     # The croco quest race.
     "events/racer.png": lambda: icon(64, racer),
     "events/crocodile.png": lambda: icon(64, crocodile),
+    "events/crocodile_side.png": lambda: wide_icon(176, 68, crocodile_side),
     "best_score_trophy.png": lambda: icon(64, trophy),
     "onboarding_hand.png": lambda: outlined(64, hand, 7, (255, 255, 255), (30, 36, 51)),
     "coin.png": lambda: icon(64, coin),

@@ -1178,6 +1178,44 @@ TEST_F(CrocoQuestRaceScreen, EachRacerStandsApartAsTheRacerFigure) {
     Engine::Object::DestroyImmediate(area);
 }
 
+// The chain's crocodiles are the game's drawing in their state's colour,
+// turned to the side each faces, their numbers left unturned.
+TEST_F(CrocoQuestRaceScreen, EachCrocodileIsTheDrawingTurnedTheWayItFaces) {
+    CrocoQuestRacePicture::Markers markers;
+    markers.Crocodile = Engine::TextureLoader::SpriteOrPlaceholder(
+        Engine::TextureLoader::FromPngFile(TALLYRUN_SOURCE_DIR "/assets/sprites/events/crocodile_side.png"),
+        "crocodile_side");
+    ASSERT_NE(markers.Crocodile, nullptr) << "the game ships the crocodile";
+    GameObject* area = GameObject::Create("Race");
+    area->rectTransform()->SetSizeDelta({303, 380});
+    CrocoQuestCrocodilesSettings layout;
+    layout.DirectionPattern = {1};
+    CrocoQuestRacePicture::Draw(*area->rectTransform(), {4, 1, 14, {}}, layout, {}, markers);
+    const auto part = [&](const std::string& path) {
+        Engine::Transform* found = area->transform()->Find("Picture");
+        return found ? found->Find(path) : nullptr;
+    };
+    std::vector<float> turns;
+    std::vector<Engine::Color> colours;
+    for (const char* name : {"Crocodile1", "Crocodile2", "Crocodile3"}) {
+        SCOPED_TRACE(name);
+        Engine::Transform* crocodile = part(name);
+        ASSERT_NE(crocodile, nullptr);
+        EXPECT_EQ(crocodile->Find("Head"), nullptr) << "no plain block's head";
+        Engine::Transform* body = crocodile->Find("Body");
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->gameObject()->GetComponent<Engine::Image>()->sprite(), markers.Crocodile.get());
+        turns.push_back(body->localScale().x);
+        colours.push_back(body->gameObject()->GetComponent<Engine::Image>()->color());
+        EXPECT_EQ(crocodile->localScale().x, 1) << "its number reads";
+    }
+    ASSERT_EQ(turns.size(), 3U);
+    EXPECT_NE(colours[0], colours[1]) << "a crossed crocodile and the next one differ";
+    EXPECT_EQ(turns[0], -turns[1]) << "a pattern of runs of one: its crocodiles face in turn";
+    EXPECT_EQ(turns[1], -turns[2]);
+    Engine::Object::DestroyImmediate(area);
+}
+
 } // namespace
 } // namespace Corvane::Tallyrun::Events::CrocoQuest
 

@@ -247,11 +247,22 @@ RectTransform* Draw(RectTransform& area, const Standing& standing,
     const Vector2 size = CrocodileSize * chain.Coefficient;
     for (std::size_t i = 0; i < chain.Crocodiles.size(); ++i) {
         const auto& crocodile = chain.Crocodiles[i];
-        RectTransform* rect = Piece("Crocodile" + std::to_string(i + 1), picture, crocodile.Position, size,
-                                    CrocodileColor(crocodile.State));
-        // The head on the side it faces.
-        const float head = (crocodile.Mirrored ? 1.0f : -1.0f) * (size.x / 2 - 8);
-        Piece("Head", rect, {head, size.y / 2 - 8}, {16, 16}, Color::FromBytes(0x2F, 0x45, 0x26));
+        const std::string name = "Crocodile" + std::to_string(i + 1);
+        RectTransform* rect = nullptr;
+        if (markers.Crocodile) {
+            rect = T::Node(name.c_str(), picture, {0.5f, 0}, {0.5f, 0}, size, crocodile.Position)
+                       ->rectTransform();
+            // The drawing faces left: one facing right is turned on a child,
+            // so that its number still reads.
+            Engine::GameObject* body = T::Node("Body", rect, {0, 0}, {1, 1});
+            T::Drawing(body, CrocodileColor(crocodile.State), markers.Crocodile)->SetPreserveAspect(false);
+            body->rectTransform()->SetLocalScale({crocodile.Mirrored ? -1.0f : 1.0f, 1, 1});
+        } else {
+            rect = Piece(name, picture, crocodile.Position, size, CrocodileColor(crocodile.State));
+            // The head on the side it faces.
+            const float head = (crocodile.Mirrored ? 1.0f : -1.0f) * (size.x / 2 - 8);
+            Piece("Head", rect, {head, size.y / 2 - 8}, {16, 16}, Color::FromBytes(0x2F, 0x45, 0x26));
+        }
         Caption(rect, std::to_string(i + 1), 14, Color::FromBytes(0xFF, 0xFF, 0xFF));
     }
     RectTransform* finish = Piece("Finish", picture, {0, FinishY(chain) - 14}, {132, 40}, T::Palette::Gold);

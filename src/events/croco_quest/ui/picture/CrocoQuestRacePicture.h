@@ -44,6 +44,9 @@ struct Markers {
     float ExtraOffsetY = 6;
     // The racers' figure, tinted by their colours; none: plain markers.
     std::shared_ptr<Engine::Sprite> Racer;
+    // The crocodiles' drawing, snout to the left, tinted by their state;
+    // none: plain blocks with a head.
+    std::shared_ptr<Engine::Sprite> Crocodile;
 
     const std::vector<Engine::Color>& Colors() const;
     // Marker `index` of a formation of `amount` (the player first).

@@ -43,14 +43,21 @@ GameObject* Backdrop(GameObject* root) {
     return backdrop;
 }
 
+// The race picture's drawings: its racers' figure and its crocodiles.
+struct RaceDrawings {
+    std::shared_ptr<Engine::Sprite> Racer;
+    std::shared_ptr<Engine::Sprite> Crocodile;
+};
+
 GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller,
-                        const std::shared_ptr<Engine::Sprite>& racer, Engine::Transform* parent) {
+                        const RaceDrawings& drawings, Engine::Transform* parent) {
     GameObject* root = P::Root("CrocoQuestEventScreen", parent);
     auto* screen = root->AddComponent<CrocoQuestEventScreenVc>();
     if (CrocoQuestController* module = controller ? controller() : nullptr) {
         screen->SetUi(module->Services().Ui);
     }
-    screen->_racer = racer;
+    screen->_racer = drawings.Racer;
+    screen->_crocodile = drawings.Crocodile;
     const P::Frame frame = P::MakeFrame(root, *screen);
     screen->_backdrop = Backdrop(root);
     screen->_canvas = frame.Canvas;
@@ -138,9 +145,9 @@ void RegisterEventScreen(std::function<CrocoQuestController*()> controller,
                          const std::filesystem::path& assets) {
     Engine::TemplateRegistry::Register<CrocoQuestEventScreenVc>(
         EventScreenTemplateName,
-        [controller, racer = Core::LoadEventPicture(assets, "racer")](Engine::Transform* parent) {
-            return BuildScreen(controller, racer, parent);
-        });
+        [controller, drawings = RaceDrawings{Core::LoadEventPicture(assets, "racer"),
+                                             Core::LoadEventPicture(assets, "crocodile_side")}](
+            Engine::Transform* parent) { return BuildScreen(controller, drawings, parent); });
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

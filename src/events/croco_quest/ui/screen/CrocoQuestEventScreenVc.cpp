@@ -45,6 +45,7 @@ void CrocoQuestEventScreenVc::DescribeCopy(Engine::CopyDescription<CrocoQuestEve
         .Reference(&T::_fader)
         .Reference(&T::_backdrop)
         .Field(&T::_racer)
+        .Field(&T::_crocodile)
         .Reference(&T::_hiddenOnPreWin)
         .Reference(&T::_progressWidth)
         .Reference(&T::_playWidth);
@@ -215,6 +216,9 @@ bool CrocoQuestEventScreenVc::DrawRace() {
     CrocoQuestRacePicture::Markers markers = _settings->Markers;
     if (!markers.Racer) {
         markers.Racer = _racer;
+    }
+    if (!markers.Crocodile) {
+        markers.Crocodile = _crocodile;
     }
     Engine::RectTransform* group = CrocoQuestRacePicture::Draw(*area, standing, layout, device, markers);
     _group = group;

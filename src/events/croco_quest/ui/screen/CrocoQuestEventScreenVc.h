@@ -159,6 +159,8 @@ public:
     Engine::Handle<Engine::GameObject> _backdrop;
     // The racers' figure for the race picture; none: plain markers.
     std::shared_ptr<Engine::Sprite> _racer;
+    // The crocodiles' drawing for the race picture; none: plain blocks.
+    std::shared_ptr<Engine::Sprite> _crocodile;
     // Off on a pre-win screen, which takes no presses.
     std::vector<Engine::Handle<Engine::GameObject>> _hiddenOnPreWin;
     Engine::Handle<CrocoQuestEventScreenElementWidthConfigurator> _progressWidth;
