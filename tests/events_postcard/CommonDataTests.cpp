@@ -158,7 +158,8 @@ TEST_F(PostcardCommonDataTest, RestoringAFinishedEventWritesBothRecordsAndTermin
 
     data.LightFinishEvent(*data.Common().CachedEvents[0]);
     const auto trash = data.TerminateEvents();
-    EXPECT_EQ(trash.size(), 1u);
+    EXPECT_EQ(trash.Current.size(), 1u);
+    EXPECT_TRUE(trash.Update.empty());
     EXPECT_EQ(data.Finish().FinishedEvents.size(), 1u);
     EXPECT_TRUE(data.Common().PreRemovedEvents.empty());
 }

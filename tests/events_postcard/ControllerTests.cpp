@@ -3,9 +3,11 @@
 // the event "two_cards" launches, is played cell by cell and completes, and
 // shows its postcards' pictures.
 #include "PostcardModuleFixture.h"
+#include "PostcardRecordFixtures.h"
 #include "core/runtime/CTime.h"
 #include "engine/Sprite.h"
 #include "events/postcard/module/PostcardController.h"
+#include "events/postcard/module/PostcardSavedData.h"
 
 #include <algorithm>
 #include <fstream>
@@ -214,6 +216,26 @@ TEST_F(PostcardModule, UnknownAndSyncedEvents) {
     // A live event whose cached meta came from sync is listed once.
     module.CommonData().Common().CachedEvents.front()->SetFlag(PostcardEventFlags::AppearedFromSync);
     EXPECT_EQ(module.GetCachedEvents(), std::vector<std::uint32_t>{8001});
+}
+
+// An event taken out of play last session is filed at this start, and its
+// packages go: the one in use as a package, its downloaded update as an
+// update (removing it as a package would leave the update on disk).
+TEST_F(PostcardModule, AnEventTakenOutLastSessionLosesItsPackageAndItsUpdateAtStart) {
+    {
+        Base::Event<Platform::VaneSessionState> sessions;
+        PostcardSavedData last{storage, sessions};
+        auto meta = SharedMeta(9);
+        meta->PackagesData->Update = {PackageOf(4, 41, 2)};
+        last.CommonProvider().Record().PreRemovedEvents = {meta};
+        last.CommonProvider().Save();
+        storage.IO()->WaitQueueSync(last.CommonProvider().Path());
+    }
+    PostcardController& module = Start({});
+    EXPECT_EQ(door.Calls, (Lines{"remove 1:40", "remove update 4:41"}));
+    EXPECT_TRUE(module.CommonData().Common().PreRemovedEvents.empty());
+    ASSERT_EQ(module.CommonData().Finish().FinishedEvents.size(), 1u);
+    EXPECT_EQ(module.CommonData().Finish().FinishedEvents[0].EventId, 9u);
 }
 
 } // namespace

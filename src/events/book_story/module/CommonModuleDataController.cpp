@@ -1,6 +1,6 @@
 #include "events/book_story/module/CommonModuleDataController.h"
 
-#include <algorithm>
+#include "events/framework/common/CachedEventStates.h"
 
 namespace Corvane::Tallyrun::Events::BookStory {
 
@@ -34,20 +34,13 @@ void CommonModuleDataController::SetVersion(const std::string& version) {
 }
 
 void CommonModuleDataController::CreateOrUpdateCachedEvent(std::uint32_t eventId, BookStoryEventState state) {
-    auto& cached = Record().CachedEvents;
-    const auto found = std::ranges::find(cached, eventId, &CachedEventModel::EventId);
-    if (found != cached.end()) {
-        found->State = static_cast<std::uint8_t>(state);
-    } else {
-        cached.push_back({eventId, static_cast<std::uint8_t>(state)});
-    }
+    Core::CachedEventStates::Set(Record().CachedEvents, eventId, state, &CachedEventModel::EventId,
+                                 &CachedEventModel::State);
     Save();
 }
 
 const CachedEventModel* CommonModuleDataController::GetEvent(std::uint32_t eventId) {
-    const auto& cached = Record().CachedEvents;
-    const auto found = std::ranges::find(cached, eventId, &CachedEventModel::EventId);
-    return found != cached.end() ? &*found : nullptr;
+    return Core::CachedEventStates::Find(Record().CachedEvents, eventId, &CachedEventModel::EventId);
 }
 
 bool CommonModuleDataController::IsEventDisappeared(std::uint32_t eventId) {

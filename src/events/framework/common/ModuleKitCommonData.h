@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/framework/common/CommonEventConfigParts.h"
+#include "events/framework/common/TerminatedEventPackages.h"
 #include "events/framework/contract/IEventTypeController.h"
 #include "events/framework/records/MasterConfig.h"
 
@@ -163,10 +164,7 @@ public:
     // At start: every pre-removed event goes to the finish data; answers
     // their packages (current ones, then updates) for the caller to remove.
     // With none, both records are saved only where the module's kind says so.
-    struct TrashPackages {
-        std::vector<Records::MasterConfigEventPackage> Current;
-        std::vector<Records::MasterConfigEventPackage> Update;
-    };
+    using TrashPackages = TerminatedEventPackages;
     TrashPackages TerminateEvents() {
         TrashPackages trash;
         auto& preRemoved = _common->Data.PreRemovedEvents;

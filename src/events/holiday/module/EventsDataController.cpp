@@ -1,6 +1,6 @@
 #include "events/holiday/module/EventsDataController.h"
 
-#include <algorithm>
+#include "events/framework/common/CachedEventStates.h"
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
@@ -18,20 +18,13 @@ std::string EventsDataController::Version() {
 }
 
 void EventsDataController::CreateOrUpdateCachedEvent(std::uint32_t eventId, PreparationEventState state) {
-    auto& cached = Record().cachedEvents;
-    const auto found = std::ranges::find(cached, eventId, &CachedEventPersistantData::eventId);
-    if (found != cached.end()) {
-        found->state = static_cast<std::uint8_t>(state);
-    } else {
-        cached.push_back({eventId, static_cast<std::uint8_t>(state)});
-    }
+    Core::CachedEventStates::Set(Record().cachedEvents, eventId, state, &CachedEventPersistantData::eventId,
+                                 &CachedEventPersistantData::state);
     Save();
 }
 
 const CachedEventPersistantData* EventsDataController::GetEvent(std::uint32_t eventId) {
-    const auto& cached = Record().cachedEvents;
-    const auto found = std::ranges::find(cached, eventId, &CachedEventPersistantData::eventId);
-    return found != cached.end() ? &*found : nullptr;
+    return Core::CachedEventStates::Find(Record().cachedEvents, eventId, &CachedEventPersistantData::eventId);
 }
 
 bool EventsDataController::IsEventFullyFinished(std::uint32_t eventId) {

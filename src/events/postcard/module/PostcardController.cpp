@@ -117,12 +117,9 @@ void PostcardController::SetMigrationData(LiveOps::PostcardMigrationData data,
 }
 
 void PostcardController::TerminateEvents() {
-    Core::ICommonEventPackages* packages = Packages();
-    for (const auto& package : _commonData.TerminateEvents()) {
-        if (packages) {
-            packages->RemovePackage(package);
-        }
-    }
+    // A downloaded update is removed as an update, or it would stay on disk.
+    const auto trash = _commonData.TerminateEvents();
+    Core::RemoveEventPackages(Packages(), trash.Current, trash.Update);
 }
 
 void PostcardController::SetEvents(const std::optional<Core::ConfiguredEvents>& events) {

@@ -224,8 +224,8 @@ void SubControllerCommonData::RestoreRemoved(const MasterConfigEvent& config) {
     }
 }
 
-std::vector<Core::Records::MasterConfigEventPackage> SubControllerCommonData::TerminateEvents() {
-    std::vector<Core::Records::MasterConfigEventPackage> trash;
+Core::TerminatedEventPackages SubControllerCommonData::TerminateEvents() {
+    Core::TerminatedEventPackages trash;
     PostcardCommonData& common = Common();
     if (common.PreRemovedEvents.empty()) {
         return trash;
@@ -233,8 +233,9 @@ std::vector<Core::Records::MasterConfigEventPackage> SubControllerCommonData::Te
     auto& finished = Finish().FinishedEvents;
     for (const std::shared_ptr<PostcardEventMetaData>& meta : common.PreRemovedEvents) {
         if (meta->PackagesData) {
-            trash.insert(trash.end(), meta->PackagesData->Current.begin(), meta->PackagesData->Current.end());
-            trash.insert(trash.end(), meta->PackagesData->Update.begin(), meta->PackagesData->Update.end());
+            const auto& packages = *meta->PackagesData;
+            trash.Current.insert(trash.Current.end(), packages.Current.begin(), packages.Current.end());
+            trash.Update.insert(trash.Update.end(), packages.Update.begin(), packages.Update.end());
         }
         finished.push_back(*meta);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/framework/common/TerminatedEventPackages.h"
 #include "events/framework/records/MasterConfig.h"
 #include "events/postcard/module/PostcardSavedData.h"
 
@@ -54,8 +55,8 @@ public:
     void SetRemovedAll(std::uint32_t now);
     void RestoreRemoved(const Core::Records::MasterConfigEvent& config);
     // Files every pre-removed event as finished; the answer is the packages
-    // (in use and announced) the caller removes.
-    std::vector<Core::Records::MasterConfigEventPackage> TerminateEvents();
+    // in use and the downloaded updates the caller removes.
+    Core::TerminatedEventPackages TerminateEvents();
     void TerminateEvent(const PostcardEventMetaData& meta);
     // Distinct ids of finished events in any list; with onlyWon, completed ones.
     std::uint32_t GetFinishedCount(bool onlyWon);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/framework/records/MasterConfig.h"
+#include "events/framework/records/ModuleEventMeta.h"
 #include "events/postcard/records/PostcardDataModel.h"
 #include "storage/serialization/RecordTraits.h"
 
@@ -41,42 +42,8 @@ enum class PostcardEventFlags : std::uint64_t {
 
 // An event's identity and life state; alone it is the finished-event item of
 // a sync snapshot.
-struct PostcardEventMetaBase {
-    std::uint32_t EventId = 0;
-    std::uint32_t StartDate = 0;          // unix seconds, once the start conditions are met
-    std::uint32_t Duration = 0;           // seconds
-    std::uint8_t GeneralState = 0;        // PostcardGeneralState
-    std::uint64_t Flags = 0;              // PostcardEventFlags
-    std::uint8_t FinishReason = 0;        // PostcardFinishReason
-    std::uint32_t MarkedFinishedDate = 0; // unix seconds; 0 while not finished
-    std::string AnalyticsId;
-    std::uint8_t Segment = 0; // valid once SegmentSelected is set
-
-    PostcardGeneralState GeneralStateEnum() const { return static_cast<PostcardGeneralState>(GeneralState); }
-    void SetGeneralState(PostcardGeneralState state) { GeneralState = static_cast<std::uint8_t>(state); }
-    PostcardFinishReason FinishReasonEnum() const { return static_cast<PostcardFinishReason>(FinishReason); }
-    void SetFinishReason(PostcardFinishReason reason) { FinishReason = static_cast<std::uint8_t>(reason); }
-    // Every bit of `flag` is set.
-    bool HasFlag(PostcardEventFlags flag) const {
-        const auto bits = static_cast<std::uint64_t>(flag);
-        return (Flags & bits) == bits;
-    }
-    void SetFlag(PostcardEventFlags flag) { Flags |= static_cast<std::uint64_t>(flag); }
-    void ClearFlag(PostcardEventFlags flag) { Flags &= ~static_cast<std::uint64_t>(flag); }
-    // Marked finished at `nowUnix` (the caller's CTime::Now), set aside as
-    // removed from the config when asked.
-    void TransformToFinished(bool isRemovedFromConfig, std::uint32_t nowUnix) {
-        if (isRemovedFromConfig) {
-            SetFlag(PostcardEventFlags::RemovedFromConfig);
-        }
-        MarkedFinishedDate = nowUnix;
-    }
-    // Back among the configured events.
-    void TransformToActual() {
-        ClearFlag(PostcardEventFlags::RemovedFromConfig);
-        MarkedFinishedDate = 0;
-    }
-};
+struct PostcardEventMetaBase
+    : Core::Records::ModuleEventMeta<PostcardEventFlags, PostcardGeneralState, PostcardFinishReason> {};
 
 struct PostcardEventPackagesData {
     Array<Core::Records::MasterConfigEventPackage> Current; // in use
@@ -134,10 +101,7 @@ template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventMetaBas
     static constexpr std::string_view Name = "PostcardEventMetaBase";
     static constexpr std::uint8_t ClassId =
         Tallyrun::Events::Postcard::DataModel::PostcardEventMetaBaseClassId;
-    static constexpr auto Fields = FieldList(
-        Field(1, &Record::EventId), Field(2, &Record::StartDate), Field(3, &Record::Duration),
-        Field(4, &Record::GeneralState), Field(5, &Record::Flags), Field(6, &Record::FinishReason),
-        Field(7, &Record::MarkedFinishedDate), Field(8, &Record::AnalyticsId), Field(9, &Record::Segment));
+    static constexpr auto Fields = Tallyrun::Events::Core::Records::ModuleEventMetaFields<Record>();
 };
 
 template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardEventMetaData> {

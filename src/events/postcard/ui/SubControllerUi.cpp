@@ -21,23 +21,8 @@ namespace Corvane::Tallyrun::Events::Postcard {
 
 namespace {
 
-const Core::ThemeColour<EventWinScreenData> WinScreenColours[] = {
-    {"um_ev_postcard_winscreen_gradient_top", "gradient_top", &EventWinScreenData::GradientTop},
-    {"um_ev_postcard_winscreen_gradient_center", "gradient_center", &EventWinScreenData::GradientCenter},
-    {"um_ev_postcard_winscreen_gradient_bottom", "gradient_bottom", &EventWinScreenData::GradientBottom},
-    {"um_ev_postcard_winscreen_overlay_top", "overlay_top", &EventWinScreenData::OverlayTop},
-    {"um_ev_postcard_winscreen_overlay_bottom", "overlay_bottom", &EventWinScreenData::OverlayBottom},
-    {"um_ev_postcard_winscreen_shadow", "shadow", &EventWinScreenData::Shadow},
-    {"um_ev_postcard_winscreen_button", "button_fill", &EventWinScreenData::ButtonFill},
-};
-
-const Core::ThemeColour<Core::EventActionSheetData> ActionSheetColours[] = {
-    {"um_ev_postcard_action_sheet_text", "text_default", &Core::EventActionSheetData::TextDefault},
-    {"um_ev_postcard_action_sheet_text_disabled", "text_disabled", &Core::EventActionSheetData::TextDisabled},
-    {"um_ev_postcard_action_sheet_background", "sheet_bg", &Core::EventActionSheetData::SheetBackground},
-    {"um_ev_postcard_action_sheet_pressed", "bg_pressed", &Core::EventActionSheetData::BackgroundPressed},
-    {"um_ev_postcard_action_sheet_separator", "separator", &Core::EventActionSheetData::Separator},
-};
+// The module's theme keys of the shared colour tables.
+constexpr std::string_view ThemePrefix = "um_ev_postcard_";
 
 } // namespace
 
@@ -52,7 +37,7 @@ std::optional<EventWinScreenData> SubControllerUi::GetWinScreenData(std::uint32_
         return std::nullopt;
     }
     return Core::ReadThemeColours(
-        _controller->Fronts().Themes, eventId, WinScreenColours, "win screen",
+        _controller->Fronts().Themes, eventId, ThemePrefix, Core::WinScreenColours, "win screen",
         [&ev](std::string_view message) { PostcardAnalytics::WinScreenDataError(*ev, message); });
 }
 
@@ -62,7 +47,7 @@ std::shared_ptr<const Core::EventActionSheetData> SubControllerUi::GetActionShee
         return nullptr;
     }
     auto data = Core::ReadThemeColours(
-        _controller->Fronts().Themes, eventId, ActionSheetColours, "action sheet",
+        _controller->Fronts().Themes, eventId, ThemePrefix, Core::ActionSheetColours, "action sheet",
         [&ev](std::string_view message) { PostcardAnalytics::ActionSheetDataError(*ev, message); });
     return data ? std::make_shared<const Core::EventActionSheetData>(*data) : nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/framework/records/ModuleEventMeta.h"
 #include "events/water_sort/records/ClassId.h"
 #include "events/water_sort/records/WaterSortEventPackagesDataModel.h"
 #include "storage/serialization/RecordTraits.h"
@@ -34,41 +35,10 @@ enum class WaterSortEventFlags : std::uint64_t {
 };
 
 // One event's identity and state, an element of the common and finish data.
-struct WaterSortEventMetaDataModel {
-    std::uint32_t EventId = 0;
-    std::uint32_t StartDate = 0; // unix seconds
-    std::uint32_t Duration = 0;  // seconds from StartDate to the finish
-    std::uint8_t GeneralState = 0;
-    std::uint64_t Flags = 0;
-    std::uint8_t FinishReason = 0;
-    // Unix seconds (local clock) when the event was marked removed; 0 while actual.
-    std::uint32_t MarkedFinishedDate = 0;
-    std::string AnalyticsId;
-    std::uint8_t Segment = 0; // 1 to 6 once chosen
+struct WaterSortEventMetaDataModel
+    : Core::Records::ModuleEventMeta<WaterSortEventFlags, WaterSortGeneralState, WaterSortFinishReason> {
     // Never null in a record that is to be written: writing a null one fails whole.
     std::shared_ptr<WaterSortEventPackagesDataModel> PackagesData;
-
-    WaterSortGeneralState GeneralStateEnum() const {
-        return static_cast<WaterSortGeneralState>(GeneralState);
-    }
-    WaterSortFinishReason FinishReasonEnum() const {
-        return static_cast<WaterSortFinishReason>(FinishReason);
-    }
-    WaterSortEventFlags FlagsEnum() const { return static_cast<WaterSortEventFlags>(Flags); }
-
-    // Every bit of `flag` is set.
-    bool HasFlag(WaterSortEventFlags flag) const {
-        const auto bits = static_cast<std::uint64_t>(flag);
-        return (Flags & bits) == bits;
-    }
-    void SetFlag(WaterSortEventFlags flag) { Flags |= static_cast<std::uint64_t>(flag); }
-    void ClearFlag(WaterSortEventFlags flag) { Flags &= ~static_cast<std::uint64_t>(flag); }
-
-    // Marks the event finished now (the shared clock), and removed from the
-    // config when told so.
-    void TransformToFinished(bool isRemovedFromConfig);
-    // Undoes the removal mark.
-    void TransformToActual();
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort
@@ -81,10 +51,7 @@ template <> struct RecordTraits<Tallyrun::Events::WaterSort::WaterSortEventMetaD
     static constexpr std::uint8_t ClassId = Tallyrun::Events::WaterSort::ClassId::EventMeta;
     static constexpr bool ClassIdsAmongTypeCodes = true;
     static constexpr auto Fields =
-        FieldList(Field(1, &Record::EventId), Field(2, &Record::StartDate), Field(3, &Record::Duration),
-                  Field(4, &Record::GeneralState), Field(5, &Record::Flags), Field(6, &Record::FinishReason),
-                  Field(7, &Record::MarkedFinishedDate), Field(8, &Record::AnalyticsId),
-                  Field(9, &Record::Segment), Field(10, &Record::PackagesData));
+        Tallyrun::Events::Core::Records::ModuleEventMetaFields<Record>(Field(10, &Record::PackagesData));
 };
 
 } // namespace Corvane::Serialization
