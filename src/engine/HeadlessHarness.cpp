@@ -122,6 +122,22 @@ bool HeadlessHarness::AwaitShown(const std::string& path, std::chrono::milliseco
     return true;
 }
 
+bool HeadlessHarness::WaitReady(const std::string& path, int frames) {
+    for (int frame = 0;; ++frame) {
+        auto entries = SceneTree::Describe(*_host);
+        SceneTree::MarkReachable(*_host, entries);
+        const SceneTree::Entry* entry = SceneTree::Find(entries, path);
+        if (entry != nullptr && (!entry->Facts.Interactable ||
+                                 (*entry->Facts.Interactable && entry->Reachable.value_or(false)))) {
+            return true;
+        }
+        if (frame == frames || _host->QuitRequested()) {
+            return false;
+        }
+        Step();
+    }
+}
+
 std::string HeadlessHarness::ScriptHelp(const std::string& extraCommands) {
     return R"(An input script (with --headless) has one command a line ('#' starts a
 comment). Points are pixels from the bottom-left corner of the screen:
@@ -149,6 +165,10 @@ comment). Points are pixels from the bottom-left corner of the screen:
   await OBJECT             run frames at the real frame rate until the object
                            at that path shows (an answer from outside the
                            game, such as a download), at most 30 seconds
+  wait OBJECT              run frames until the object at that path shows
+                           and, when it is a control, takes a tap at its
+                           centre (the game's own animations done), at most
+                           3600 frames
 )" + extraCommands +
            R"(
 An object's path is the names from its root down, joined by '/'
@@ -158,6 +178,9 @@ from 0 ("Cell[2]" is the third of the siblings named Cell).
 }
 
 namespace {
+// A minute of the game's clock: longer than any of its animations.
+constexpr int WaitFrames = 3600;
+
 bool ParseKey(std::string name, KeyCode& out) {
     for (char& c : name) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -289,6 +312,14 @@ HeadlessHarness::RunScript(std::istream& script, const std::map<std::string, Scr
             }
             if (!AwaitShown(path, std::chrono::seconds(30))) {
                 return bad(where + path + " did not show within 30 seconds");
+            }
+        } else if (command == "wait") {
+            const std::string path = PathOfLine(in);
+            if (path.empty()) {
+                return bad(where + "wait needs an object's path");
+            }
+            if (!WaitReady(path, WaitFrames)) {
+                return bad(where + path + " was not ready within " + std::to_string(WaitFrames) + " frames");
             }
         } else if (command == "screenshot" || command == "tree") {
             std::string path;

@@ -61,6 +61,12 @@ public:
     // outrun on a loaded machine, running the game's clock past its
     // time-outs. False once `limit` of real time passed without it.
     bool AwaitShown(const std::string& path, std::chrono::milliseconds limit);
+    // Runs frames, unpaced, until the object at `path` shows and, when it is
+    // a control, is interactable and takes a tap at its centre (see
+    // SceneTree::MarkReachable): a script waits for the game's own
+    // animations this way instead of guessing their length. False after
+    // `frames` frames without it.
+    bool WaitReady(const std::string& path, int frames);
 
     // Runs a script of one command a line: "step N", "tap X Y",
     // "drag X1 Y1 X2 Y2 STEPS", "move X Y", "wheel X Y LINES", "resize
@@ -68,7 +74,8 @@ public:
     // return, space, backspace, delete, left, right or a letter), "type TEXT" (the rest
     // of the line), "screenshot PATH", "tree PATH" (WriteTree), "press
     // OBJECT_PATH" (Press; the rest of the line), "await OBJECT_PATH"
-    // (AwaitShown for at most 30 s); '#' starts a comment.
+    // (AwaitShown for at most 30 s), "wait OBJECT_PATH" (WaitReady for at
+    // most 3600 frames); '#' starts a comment.
     // Answers nothing, or what was wrong and on which line ("line 2: ..."):
     // a file that cannot be written is CannotWrite, anything else (a missing
     // object included) BadLine. Stops early once the host quits.

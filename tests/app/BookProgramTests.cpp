@@ -55,6 +55,14 @@ std::string Press(const std::string& path, int frames) {
     return "press " + path + "\nstep " + std::to_string(frames) + "\n";
 }
 
+// The book screen's play, the game won from the developer menu and its
+// result screen's button back to the book, each press as soon as its button
+// takes a tap; then frames until `next` does.
+std::string PlayAndWinALevel(const std::string& next) {
+    return PressThenWait(Screen + "/MainButton", Win) + PressThenWait(Win, WinScreenMain) +
+           PressThenWait(WinScreenMain, next);
+}
+
 class BookProgram : public PlayerProgram {
 protected:
     BookProgram() {
@@ -149,8 +157,10 @@ TEST_F(BookProgram, ThePromoAndTheBannerOpenTheBookScreenWhosePlayRunsTheBooksLe
     std::string script = "step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Play", 60) +
                          PastTutorial() + Tree("screen.json") + Shot("hand.png");
     for (int level = 1; level <= 6; ++level) {
-        // Back on the book, the replay of the won piece ends before the next play.
-        script += Press(Screen + "/MainButton", 400) + Press(Win, 600) + Press(WinScreenMain, 360);
+        // Back on the book, the replay of the won piece ends before the next
+        // play (the main button takes taps again); the last ends in the
+        // rewards popup.
+        script += PlayAndWinALevel(level < 6 ? Screen + "/MainButton" : Rewards + "Next");
     }
     script += Tree("done.json") + Press(Rewards + "Next", 60) + Tree("coins.json") +
               Press(Rewards + "Next", 60) + Tree("closed.json") + Press(Screen + "/BackButton", 60) +
@@ -327,9 +337,12 @@ TEST_F(BookProgram, TheBookIsDrawnWithTwoPiecesOpenOnAPhoneATabletAndMidTurn) {
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
     std::string script =
         "step 60\n" + Press(Promo + "Buttons/Ok", 30) + Press(Banner + "/Play", 60) + PastTutorial();
-    for (int level = 1; level <= 3; ++level) {
-        script += Press(Screen + "/MainButton", 400) + Press(Win, 600) + Press(WinScreenMain, 360);
+    for (int level = 1; level <= 2; ++level) {
+        script += PlayAndWinALevel(Screen + "/MainButton");
     }
+    // The third's replay at rest before the picture.
+    script += PressThenWait(Screen + "/MainButton", Win) + PressThenWait(Win, WinScreenMain) +
+              Press(WinScreenMain, 360);
     ASSERT_EQ(Play(script + Tree("won.json") + Shot("phone.png")).ExitCode, 0);
     const nlohmann::json won = Read("won.json");
     EXPECT_EQ(Find(won, Page + "/Main/Picture/Pieces/Piece1"), nullptr) << "the first piece is open";
@@ -369,9 +382,12 @@ TEST_F(BookProgram, AFinishedChaptersStoryShowsItScrollsAndTheNextChapterShowsIt
         << R"({"runtime_debug_menu": 1, "rate_us_enabled": 0})";
     std::string script =
         "step 60\n" + Press(Promo + "Buttons/Ok", 30) + Press(Banner + "/Play", 60) + PastTutorial();
-    for (int level = 1; level <= 6; ++level) {
-        script += Press(Screen + "/MainButton", 400) + Press(Win, 600) + Press(WinScreenMain, 360);
+    for (int level = 1; level <= 5; ++level) {
+        script += PlayAndWinALevel(Screen + "/MainButton");
     }
+    // The chapter's end replayed to its story.
+    script += PressThenWait(Screen + "/MainButton", Win) + PressThenWait(Win, WinScreenMain) +
+              Press(WinScreenMain, 360);
     // The finger moves up the story's view, twice.
     const std::string scroll = "drag 190 170 190 330 20\nstep 60\n";
     script += Tree("finished.json") + scroll + scroll + Tree("scrolled.json") +

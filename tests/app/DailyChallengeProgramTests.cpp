@@ -226,7 +226,7 @@ TEST_F(DailyChallengeProgram, TheWinScreensPreviewIsTheDaysOwnBoardAsItEnded) {
         }
         const auto outcome =
             PlayDay(c.Day,
-                    "step 400\npress " + DebugMenu + "WinButton\nawait " + WinScreen +
+                    "wait " + DebugMenu + "WinButton\npress " + DebugMenu + "WinButton\nawait " + WinScreen +
                         "Buttons/ContinueButton\nstep 900\n" + Tree("win.json") + Shot("win.png"),
                     {"--width", std::to_string(c.Width), "--height", std::to_string(c.Height)});
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;

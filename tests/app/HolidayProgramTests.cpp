@@ -138,6 +138,12 @@ protected:
                                                     const char* fixture = TALLYRUN_TEST_DATA
                                                     "/events/holiday/scorepoints",
                                                     WindowSize size = {}) {
+        PrepareTheWholeEvent(fixture, size);
+        return WinThePreparedEvent(then, size);
+    }
+    // The runs before the winning game: a game left on the board of pairs,
+    // the event installed past its promo and its screen's tutorial read.
+    void PrepareTheWholeEvent(const char* fixture, WindowSize size = {}) {
         RemoteConfig(nlohmann::json{{"runtime_debug_menu", 1},
                                     {"first_session_enabled", 1},
                                     {"first_session_field", Gameplay::BoardDataSerializer::SerializeToBase64(
@@ -149,6 +155,9 @@ protected:
             size.Width, size.Height);
         InstallPastThePromo(fixture, size);
         OpenTheScreenPastItsTutorial(size);
+    }
+    // The game of seven matches and the developer Win, on a prepared event.
+    Corvane::Tests::ProgramOutcome WinThePreparedEvent(const std::string& then, WindowSize size = {}) {
         return Play("step 30\npress " + MainMenu +
                         "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" + PressPair(2) +
                         PressPair(4) + PressPair(0, 1) + PressPair(2, 1) + PressPair(4, 1) + PressPair(0, 2) +
@@ -302,7 +311,7 @@ TEST_F(HolidayProgram, TheOnboardingAndTheCountedGamesReachTheAnalyticsLog) {
     OpenTheScreenPastItsTutorial();
     const auto won =
         Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
-             TapPair(2) + TapPair(4) + Press(Win, 600));
+             TapPair(2) + TapPair(4) + PressThenWait(Win, WinScreenMain));
     ASSERT_EQ(won.ExitCode, 0) << won.Err;
     const auto lost = Play(start + Press(MakeMove) + "key escape\nstep 30\n" +
                            Press(MainMenu + "Content/Buttons/ContinueRestart/RestartButton") +
@@ -614,19 +623,22 @@ TEST_F(HolidayProgram, TheCompletedCardIsDrawnOnTabletsAndInArabic) {
     };
     const std::string card =
         "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/HolidayCard(Clone)";
+    // The runs before the winning game leave the same files at any size and
+    // in any language: they run once, and each case wins from a copy.
+    PrepareTheWholeEvent(TALLYRUN_TEST_DATA "/events/holiday/scorepoints");
+    const std::filesystem::path prepared = dir.Path() / "prepared";
+    std::filesystem::copy(data, prepared, std::filesystem::copy_options::recursive);
     for (const Case& c : {Case{{768, 1024}, false, "tallyrun_holiday_card_completed_tablet.png"},
                           Case{{1024, 768}, false, "tallyrun_holiday_card_completed_landscape.png"},
                           Case{{375, 667}, true, "tallyrun_holiday_card_completed_ar.png"}}) {
         SCOPED_TRACE(c.Golden);
         std::filesystem::remove_all(data);
-        SaveProfileAfterTheTutorial(data / "persistent");
-        std::filesystem::create_directories(data / "native");
+        std::filesystem::copy(prepared, data, std::filesystem::copy_options::recursive);
         std::optional<ArabicDevice> arabic;
         if (c.Arabic) {
             arabic.emplace();
         }
-        const auto won = WinTheWholeEvent(Tree("won.json") + Shot("card.png"),
-                                          TALLYRUN_TEST_DATA "/events/holiday/scorepoints", c.At);
+        const auto won = WinThePreparedEvent(Tree("won.json") + Shot("card.png"), c.At);
         ASSERT_EQ(won.ExitCode, 0) << won.Err;
         const nlohmann::json shown = Read("won.json");
         const std::string body = card + "/Content/Body/HolidayCardBody(Clone)/";

@@ -15,6 +15,13 @@
 
 namespace Corvane::Tallyrun::Testing {
 
+// Script lines that press the object at `path`, then run frames until `next`
+// shows and takes a tap (the script's "wait"): as long as the game's own
+// animations take, not a guessed count of frames.
+inline std::string PressThenWait(const std::string& path, const std::string& next) {
+    return "press " + path + "\nwait " + next + "\n";
+}
+
 // The device's language is Arabic (the program takes it from LANG) while it lives.
 class ArabicDevice {
 public:

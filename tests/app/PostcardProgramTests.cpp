@@ -194,18 +194,23 @@ TEST_F(PostcardProgram, ThePromosPlayOpensTheScreenWhoseCellsArePlayedToThePostc
     std::ofstream(data / "native" / "remote_config.json") << R"({"runtime_debug_menu": 1})";
     std::string script = "step 60\n" + Tree("menu.json") + Press(Promo + "Buttons/Play", 60) +
                          Tree("screen.json") + Press(Tutorial + "Next", 60) + Press(Tutorial + "Next", 60);
+    // Each press waits for the next button to take a tap, so the games and
+    // the screens' animations run no longer than they take.
     for (int cell = 0; cell < 9; ++cell) {
-        script += Press(Cells + std::to_string(cell) + "/Level", 10) + Press(Screen + "/PlayButton", 400) +
-                  Press(Win, 600) + Press(WinScreenMain, 120);
+        const std::string next = cell == 0  ? Screen + "/PlayButton"
+                                 : cell < 8 ? Cells + std::to_string(cell + 1) + "/Level"
+                                            : Rewards + "Next"; // after the finished postcard's win animation
+        script += Press(Cells + std::to_string(cell) + "/Level", 10) +
+                  PressThenWait(Screen + "/PlayButton", Win) + PressThenWait(Win, WinScreenMain) +
+                  PressThenWait(WinScreenMain, next);
         if (cell == 0) {
             // A drag across the cards shows the next postcard; the play
             // button then leads back to the playable one.
-            script += Tree("returned.json") + "drag 300 307 80 307 10\nstep 60\n" + Tree("dragged.json") +
-                      Press(Screen + "/PlayButton", 60) + Tree("led_back.json");
+            script += "step 120\n" + Tree("returned.json") + "drag 300 307 80 307 10\nstep 60\n" +
+                      Tree("dragged.json") + Press(Screen + "/PlayButton", 60) + Tree("led_back.json");
         }
     }
-    // The finished postcard's win animation and its pause come first.
-    script += "step 240\n" + Tree("rewards.json") + Press(Rewards + "Next", 60) + Tree("coins.json") +
+    script += Tree("rewards.json") + Press(Rewards + "Next", 60) + Tree("coins.json") +
               Press(Rewards + "Next", 60) + Tree("closed.json") + Press(Screen + "/BackButton", 60) +
               Tree("left.json");
     const auto outcome = Play(script);

@@ -42,7 +42,6 @@ using Corvane::Tests::RunProgram;
 const std::string MeTab = "WindowsCanvas/MainMenuView(Clone)/TabBar/Content/Buttons/Tab(Clone)[2]";
 const std::string MeEntries = "WindowsCanvas/MeWindow(Clone)/Controls/Viewport/Content/";
 const std::string Start = "WindowsCanvas/MainMenuView(Clone)/Content/Buttons/Start/StartButton";
-const std::string OpenMe = "step 10\npress " + MeTab + "\nstep 60\n";
 const std::string Cells = "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/CellView(Clone)";
 // The first two cells matched by their paths, so at every size and in a
 // mirrored board alike.
@@ -235,16 +234,24 @@ public:
         return errors;
     }
 
-    // The menu, the Me list, each of its entries, the game window.
+    // The menu, the Me list, each of its entries, the game window: the menu
+    // and the list in one run. Each entry opens from a start of its own (a
+    // window closed by the back key leaves the next one drawn otherwise).
     std::string VisitAll() {
-        std::string errors = Visit("step 30\n", "menu") + Visit(OpenMe, "me");
+        std::string errors = Visit("step 30\n" + Marks("menu") + "press " + MeTab + "\nstep 60\n", "me");
+        if (!errors.empty()) {
+            return errors;
+        }
         const nlohmann::json me = ReadJson(_trees / "me.json");
         int index = 0;
         for (const auto& entry : me) {
             const std::string path = entry.value("path", "");
             if (path.starts_with(MeEntries) && path.ends_with("/Title")) {
-                errors += Visit(OpenMe + "press " + path.substr(0, path.size() - 6) + "\nstep 120\n",
-                                "me-entry-" + std::to_string(index++));
+                const std::string row = path.substr(0, path.size() - 6);
+                // The row pressed as soon as the list takes taps.
+                errors +=
+                    Visit("step 10\npress " + MeTab + "\nwait " + row + "\npress " + row + "\nstep 120\n",
+                          "me-entry-" + std::to_string(index++));
             }
         }
         return errors + Visit("step 10\npress " + Start + "\nstep 90\n", "game");

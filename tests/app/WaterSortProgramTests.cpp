@@ -361,12 +361,13 @@ TEST_F(WaterSortProgram, TheResultScreensStageCardIsDrawnOnTabletsAndInArabic) {
             arabic.emplace();
         }
         const std::string x = std::to_string(c.Width / 2);
+        const std::string collect = "WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect";
         const auto outcome = Play(
             "step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
-                Press(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", 600) +
-                Press("WindowsCanvas/WalletsCollect(Clone)/SafeArea/ButtonParent/Collect", 300) + "drag " +
-                x + " " + std::to_string(c.Height * 45 / 100) + " " + x + " " +
-                std::to_string(c.Height * 90 / 100) + " 20\nstep 30\n" + Tree("win.json") + Shot("win.png"),
+                PressThenWait(GameWindow + "RuntimeDebugMenuContainer/RuntimeDebugMenu/WinButton", collect) +
+                Press(collect, 300) + "drag " + x + " " + std::to_string(c.Height * 45 / 100) + " " + x +
+                " " + std::to_string(c.Height * 90 / 100) + " 20\nstep 30\n" + Tree("win.json") +
+                Shot("win.png"),
             c.Width, c.Height);
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         const nlohmann::json won = Read("win.json");

@@ -201,6 +201,37 @@ TEST_F(SceneTreeTest, AwaitRunsFramesUntilTheObjectShowsAndGivesUpAtItsLimit) {
     EXPECT_EQ(h.RunScript(empty).Error().message, "line 1: await needs an object's path");
 }
 
+// As a window's button that takes taps once its opening animation is done:
+// a control is waited for until it is interactable and a tap reaches it.
+TEST_F(SceneTreeTest, WaitRunsFramesUntilTheControlTakesATapAndGivesUpAtItsLimit) {
+    GameObject* offObject = play->transform()->parent()->GetChild(1)->gameObject();
+    offObject->AddComponent<Graphic>();
+    auto* off = offObject->GetComponent<Button>();
+    Base::Subscription offClicked = off->onClick().Subscribe([this] { clicks += 10; });
+    GameObject* hidden = play->transform()->parent()->GetChild(4)->gameObject();
+    const int frame = h.host().frameCount();
+    h.SetBeforeEachFrame([&] {
+        if (h.host().frameCount() == frame + 3) {
+            hidden->SetActive(true);
+        }
+        if (h.host().frameCount() == frame + 7) {
+            off->SetInteractable(true);
+        }
+    });
+    std::istringstream shown("wait Canvas/Cell[1]\n");
+    ASSERT_TRUE(h.RunScript(shown));
+    EXPECT_EQ(h.host().frameCount(), frame + 4) << "no frame past the one that showed it";
+    std::istringstream control("wait Canvas/Off\npress Canvas/Off\n");
+    ASSERT_TRUE(h.RunScript(control));
+    EXPECT_EQ(h.host().frameCount(), frame + 8 + 2) << "the frame that enabled it, then the tap's two";
+    EXPECT_EQ(clicks, 10);
+
+    EXPECT_FALSE(h.WaitReady("Canvas/Nothing", 5));
+    EXPECT_EQ(h.host().frameCount(), frame + 15) << "five frames, then it gave up";
+    std::istringstream empty("wait\n");
+    EXPECT_EQ(h.RunScript(empty).Error().message, "line 1: wait needs an object's path");
+}
+
 TEST_F(SceneTreeTest, AMissingPathOrAnUnwritableTreeFailsTheScript) {
     const int frame = h.host().frameCount();
     std::istringstream missing("step 1\npress Canvas/Cell[1]\n");

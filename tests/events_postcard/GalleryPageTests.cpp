@@ -14,7 +14,9 @@
 #include "support/TempFiles.h"
 
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -66,13 +68,22 @@ TEST(PostcardGalleryPage, TheScreenScriptPlaysACellAndWinsAPostcardOnAPhoneInTwo
     const Case cases[] = {{{"--lang", "en"}, ""},
                           {{"--lang", "ar"}, "_ar"},
                           {{"--lang", "en", "--width", "1024", "--height", "768"}, "_tablet"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Suffix);
-        Corvane::Tests::TempDirectory temp;
+    // The three runs side by side, each in a folder of its own; then each checked.
+    Corvane::Tests::TempDirectory temps[std::size(cases)];
+    std::vector<std::future<Corvane::Tests::ProgramOutcome>> runs;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
         std::vector<std::string> arguments = {"--page", "postcard", "--headless", "--script",
                                               TALLYRUN_POSTCARD_GALLERY_SCREEN_SCRIPT};
-        arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
-        const auto run = Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY, arguments, temp.Path());
+        arguments.insert(arguments.end(), cases[i].Arguments.begin(), cases[i].Arguments.end());
+        runs.push_back(std::async(std::launch::async, [arguments, folder = temps[i].Path()] {
+            return Corvane::Tests::RunProgram(TALLYRUN_UIGALLERY, arguments, folder);
+        }));
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const Corvane::Tests::TempDirectory& temp = temps[i];
+        SCOPED_TRACE(c.Suffix);
+        const auto run = runs[i].get();
         ASSERT_EQ(run.ExitCode, 0) << run.Err;
         EXPECT_EQ(run.Out, "screen: play cell 6\nscreen: back\nscreen: win\nscreen: rewards\nscreen: back\n");
         std::ifstream after(temp / "postcard_screen_after.json");

@@ -19,10 +19,12 @@
 #include "ui/gallery/ThemesPage.h"
 #include "ui/windows/WindowsManager.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -474,21 +476,44 @@ TEST(GalleryProgram, EveryButtonOfEveryPageActs) {
         ASSERT_EQ(cases.back().Page, "sounds") << "the sounds page shows no button";
     }
 
+    // Each case's run, in a program of its own: four side by side, then
+    // each case's checks in order. Only a watched case keeps its pictures.
+    const auto caseFile = [&](std::size_t n, const char* part) {
+        return (temp / (std::to_string(n) + part)).string();
+    };
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        const Case& c = cases[n];
+        const auto shot = [&](const char* part) {
+            return c.Looks == Look::Unwatched ? std::string() : "screenshot " + caseFile(n, part) + "\n";
+        };
+        std::ofstream(caseFile(n, ".txt"))
+            << "step 60\n"
+            << c.Before << "tree " << caseFile(n, "before.json") << "\n"
+            << shot("before.png") << "press " << c.Press << "\n"
+            << shot("pressed.png") << "step 60\ntree " << caseFile(n, "after.json") << "\n"
+            << shot("after.png");
+    }
+    std::vector<Tests::ProgramOutcome> outcomes(cases.size());
+    std::atomic<std::size_t> next{0};
+    std::vector<std::future<void>> runners;
+    for (int runner = 0; runner < 4; ++runner) {
+        runners.push_back(std::async(std::launch::async, [&] {
+            for (std::size_t n = next++; n < cases.size(); n = next++) {
+                outcomes[n] =
+                    Tests::RunProgram(TALLYRUN_UIGALLERY, {"--page", cases[n].Page, "--headless", "--frames",
+                                                           "1", "--script", caseFile(n, ".txt")});
+            }
+        }));
+    }
+    for (auto& runner : runners) {
+        runner.get();
+    }
     std::map<std::string, std::set<std::string>> interactable, pressed; // by page
-    int run = 0;
-    for (const Case& c : cases) {
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        const Case& c = cases[n];
         SCOPED_TRACE(c.Page + ": " + c.Name);
-        const std::string n = std::to_string(run++);
-        const auto file = [&](const char* part) { return (temp / (n + part)).string(); };
-        const auto script = temp / (n + ".txt");
-        std::ofstream(script) << "step 60\n"
-                              << c.Before << "tree " << file("before.json") << "\nscreenshot "
-                              << file("before.png") << "\npress " << c.Press << "\nscreenshot "
-                              << file("pressed.png") << "\nstep 60\ntree " << file("after.json")
-                              << "\nscreenshot " << file("after.png") << "\n";
-        const auto outcome =
-            Tests::RunProgram(TALLYRUN_UIGALLERY,
-                              {"--page", c.Page, "--headless", "--frames", "1", "--script", script.string()});
+        const auto file = [&](const char* part) { return caseFile(n, part); };
+        const Tests::ProgramOutcome& outcome = outcomes[n];
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         const Tree before = ReadTree(file("before.json"));
         const Tree after = ReadTree(file("after.json"));
