@@ -21,8 +21,10 @@ the tab bar's tabs (64 x 64,
 tinted). Into events/: the events' pictures (64 x 64, tinted): the
 tutorial pages' drawings (a puzzle piece, a gift, an open book, a jump, waves,
 a chest, a postcard, a ladder, a finish flag), the result cards'
-stopwatch, water sort's flask, the croco race's racer and its popups' crocodile, the race's
-crocodiles seen from the side (176 x 68, tinted); and the holiday
+stopwatch, water sort's flask, the croco race's racer and its popups' crocodile,
+the race's crocodiles seen from the side (176 x 68, tinted), the board race's
+piece (64 x 96); water sort's watering can (128 x 88) and flower pot
+(128 x 84) in their own colours; and the holiday
 promo's winter town (256 x 128, in its own colours, its sky left clear). The
 same bytes on every run,
 so the PNGs are committed as drawn.
@@ -339,6 +341,20 @@ def racer(x, y):
     return min(head, max(body, -neck, 52 - y))
 
 
+# The board race's piece: a pawn of head, collar, bell and foot, in a design
+# space 128 wide and 192 high (drawn 64 x 96), its eye cut out at the head's
+# right, the way it looks (a piece walking left is drawn turned).
+def pawn(x, y):
+    head = circle(x, y, 64, 44, 30)
+    collar = box(x, y, 64, 86, 32, 7, 5)
+    slope = (y - 92) * 22 / 66
+    bell = max(y - 158, 92 - y, (abs(x - 64) - (18 + slope)) * 0.95)
+    foot = box(x, y, 64, 170, 52, 14, 9)
+    body = min(smooth_union(bell, foot, 8), collar)
+    eye = circle(x, y, 78, 38, 8)
+    return max(min(head, body), -eye)
+
+
 # The croco quest's popups (the lead's block): a crocodile seen from the
 # side, snout to the right, on the water the popups draw under it.
 def crocodile(x, y):
@@ -498,12 +514,13 @@ def app_icon(size):
     return rows
 
 
-def icon(size, shape):
+def icon(size, shape, height=None):
     """White on transparent; a shape may return (distance, alpha) for a part
-    drawn faint."""
+    drawn faint. `height` pixels high (the design space as much higher) for
+    a picture taller than wide."""
     scale = 128 / size
     rows = []
-    for y in range(size):
+    for y in range(height or size):
         row = []
         for x in range(size):
             d, strength = shape((x + 0.5) * scale, (y + 0.5) * scale), 1.0
@@ -567,6 +584,8 @@ SPRITES = {
     "events/flag.png": lambda: icon(64, flag),
     # The croco quest race.
     "events/racer.png": lambda: icon(64, racer),
+    # The board race's piece, on the board and on its race card.
+    "events/pawn.png": lambda: icon(64, pawn, 96),
     "events/crocodile.png": lambda: icon(64, crocodile),
     "events/crocodile_side.png": lambda: wide_icon(176, 68, crocodile_side),
     "best_score_trophy.png": lambda: icon(64, trophy),
@@ -610,6 +629,9 @@ SPRITES = {
     "menu/me_mini_game.png": lambda: icon(64, gamepad),
     # The holiday's promo picture.
     "events/winter_town.png": lambda: winter_town(),
+    # Water sort's garden.
+    "events/watering_can.png": lambda: watering_can(),
+    "events/flower_pot.png": lambda: flower_pot(),
 }
 
 
@@ -721,6 +743,36 @@ def winter_town():
                                                              circle(px, py, 60, 190, 76),
                                                              circle(px, py, 196, 186, 72)))))
     return scene(256, layers, 128)
+
+
+# Water sort's garden: the watering can that fills up with the won levels
+# and pours, and the pot the flower grows from, in their own colours (the
+# can 128 x 88, its spout up to the right; the pot 128 x 84, the soil on top).
+def watering_can():
+    tin, shade, light = (92, 141, 201), (62, 106, 166), (150, 190, 232)
+    body = lambda px, py: box(px, py, 50, 56, 34, 28, 9)
+    return scene(128, [
+        (shade, lambda px, py: max(abs(circle(px, py, 50, 30, 24)) - 5, py - 34)),
+        (shade, lambda px, py: capsule(px, py, 78, 66, 112, 24, 6)),
+        (tin, lambda px, py: max(box(px, py, 114, 20, 12, 6, 3),
+                                 -box(px, py, 114, 14, 14, 1, 0))),
+        (tin, body),
+        (shade, lambda px, py: max(body(px, py), box(px, py, 50, 80, 40, 6))),
+        (light, lambda px, py: capsule(px, py, 26, 42, 26, 64, 4)),
+        (light, lambda px, py: box(px, py, 50, 32, 30, 3, 2)),
+    ], 88)
+
+
+def flower_pot():
+    clay, shade, rim, soil = (201, 106, 58), (168, 82, 42), (222, 128, 76), (92, 58, 36)
+    body = lambda px, py: max(py - 82, 26 - py, abs(px - 64) - (50 - (py - 26) * 12 / 56))
+    return scene(128, [
+        (soil, lambda px, py: box(px, py, 64, 12, 54, 8, 6)),
+        (clay, body),
+        (shade, lambda px, py: max(body(px, py), 94 - px)),
+        (rim, lambda px, py: box(px, py, 64, 22, 60, 9, 4)),
+        (shade, lambda px, py: box(px, py, 64, 31, 52, 1.5)),
+    ], 84)
 
 
 # The holiday sample's widget icon.

@@ -6,6 +6,7 @@
 #include "engine/TextureImage.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/image/Image.h"
+#include "engine/image/KeepsFacing.h"
 #include "engine/image/LineRenderer.h"
 #include "engine/image/RawImage.h"
 #include "engine/image/TextureLoader.h"
@@ -319,6 +320,47 @@ TEST(ImageTest, PreserveAspectAndNativeSize) {
         << "a square sprite in a wide rect keeps its width to the height";
     image->SetNativeSize();
     EXPECT_EQ(s.node->sizeDelta(), (Vector2{16, 16})) << "8 pixels at 50 per unit over the reference 100";
+}
+
+TEST(KeepsFacingTest, APictureThatKeepsFacingShowsAsDrawnUnderAMirror) {
+    // Red on the left half, green on the right.
+    auto texture = Texture2D::Create(8, 8, TextureFormat::RGBA32, 1, false);
+    texture->SetFilterMode(FilterMode::Point);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            texture->SetPixel(x, y, x < 4 ? Color::red() : Color::green());
+        }
+    }
+    texture->Apply();
+    const struct {
+        const char* name;
+        float scaleX;
+        bool keepsFacing;
+        Pixel left;
+    } cases[] = {
+        {"unmirrored", 1, false, {255, 0, 0, 255}},
+        {"mirrored", -1, false, {0, 255, 0, 255}},
+        {"mirrored, keeping its facing", -1, true, {255, 0, 0, 255}},
+        {"unmirrored, keeping its facing", 1, true, {255, 0, 0, 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Off the screen's centre, so that a picture turned about another
+        // middle than its own would leave its place.
+        Stage s({20, 20});
+        s.node->SetAnchoredPosition({-12, 0});
+        s.node->SetLocalScale({c.scaleX, 1, 1});
+        auto* image = s.node->gameObject()->AddComponent<Image>();
+        image->SetSprite(Sprite::Create(texture, {0, 0, 8, 8}));
+        if (c.keepsFacing) {
+            s.node->gameObject()->AddComponent<KeepsFacing>();
+        }
+        s.h.Step();
+        const int middle = 32 - 12;
+        EXPECT_EQ(s.At(middle - 5, 32), c.left);
+        EXPECT_EQ(s.At(middle - 11, 32), (Pixel{0, 0, 0, 255})) << "the picture stays in its rect";
+        EXPECT_EQ(s.At(middle + 11, 32), (Pixel{0, 0, 0, 255}));
+    }
 }
 
 TEST(GraphicTest, CrossFadeAlphaFollowsTheClock) {

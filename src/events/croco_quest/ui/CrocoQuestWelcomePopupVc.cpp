@@ -15,6 +15,7 @@
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/timer/TimerFormatter.h"
+#include "l10n/LocalizedTextComponent.h"
 #include "l10n/TextComponentExt.h"
 #include "ui/windows/IWindowsManager.h"
 
@@ -84,6 +85,11 @@ void CrocoQuestWelcomePopupVc::ShowLogic(std::function<void()> onComplete) {
     const bool arabic = _settings->Texts && _settings->Texts->IsArabic();
     for (const auto& [field, key] : texts) {
         if (Engine::TextComponent* text = field.Get()) {
+            // The language's font and line spacing first: the lines are cut
+            // and the popup's height measured with what will be drawn.
+            if (auto* font = text->gameObject()->GetComponent<Localization::LocalizedTextFont>()) {
+                font->StartUp();
+            }
             text->SetText(Text(key));
             // The text comes in display order: a wrapped one gets its lines
             // back in reading order.

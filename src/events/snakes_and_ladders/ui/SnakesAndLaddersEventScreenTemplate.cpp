@@ -13,6 +13,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/framework/ui/widgets/EventUiKitBackButton.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupScaler.h"
@@ -187,9 +188,11 @@ SnakesAndLaddersScreenTimer* Countdown(GameObject* root, const Sizes& s) {
     return timer;
 }
 
-GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s) {
+GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s,
+                        const std::shared_ptr<Engine::Sprite>& piece) {
     GameObject* root = Window("SnakesAndLaddersEventScreen", parent);
     auto* screen = root->AddComponent<SnakesAndLaddersEventScreenVc>();
+    screen->_piecePicture = piece;
     Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Meadow, true);
     GameObject* safe = SafeContent(root, *screen);
     GameObject* header = InBand("Header", safe, 0.2f, 0.8f, s.Header);
@@ -376,12 +379,14 @@ GameObject* BuildRestartPopup(Engine::Transform* parent, const Sizes& s) {
 void RegisterEventScreen(const std::filesystem::path& assets) {
     using Engine::DeviceKind;
     SnakesAndLaddersPopupPageTemplates::Register(assets);
+    const auto piece = assets.empty() ? nullptr : Core::LoadEventPicture(assets, "pawn");
     for (const auto& [kind, sizes] :
          {std::pair{DeviceKind::Phone, Phone}, std::pair{DeviceKind::Tablet, Tablet}}) {
         const Sizes s = sizes;
         Engine::TemplateRegistry::Register<SnakesAndLaddersEventScreenVc>(
             SnakesAndLaddersEventScreenVc::TemplateName,
-            [s](Engine::Transform* parent) { return BuildScreen(parent, s); }, {kind, std::nullopt});
+            [s, piece](Engine::Transform* parent) { return BuildScreen(parent, s, piece); },
+            {kind, std::nullopt});
         Engine::TemplateRegistry::Register<SnakesAndLaddersNoDicePopupVc>(
             SnakesAndLaddersNoDicePopupVc::TemplateName,
             [s](Engine::Transform* parent) { return BuildNoDicePopup(parent, s); }, {kind, std::nullopt});

@@ -45,6 +45,7 @@ void SnakesAndLaddersEventScreenVc::DescribeCopy(Engine::CopyDescription<SnakesA
         .Reference(&SnakesAndLaddersEventScreenVc::_title)
         .Reference(&SnakesAndLaddersEventScreenVc::_board)
         .Reference(&SnakesAndLaddersEventScreenVc::_userPiece)
+        .Field(&SnakesAndLaddersEventScreenVc::_piecePicture)
         .Reference(&SnakesAndLaddersEventScreenVc::_rollButton)
         .Reference(&SnakesAndLaddersEventScreenVc::_rollText)
         .Reference(&SnakesAndLaddersEventScreenVc::_dices)
@@ -225,6 +226,7 @@ SnakesAndLaddersRacerLooks SnakesAndLaddersEventScreenVc::RacerLooks(const Snake
     looks.User = leaderboard ? players.TemplateLeaderboardUser : players.TemplateUser;
     looks.Enemy = leaderboard ? players.TemplateLeaderboardEnemy : players.TemplateEnemy;
     looks.Target = LooksTarget();
+    looks.Piece = _piecePicture;
     for (const std::string& name : players.EnemyAdditionalVariants) {
         looks.EnemyVariants.push_back(_settings.Ui->Picture(ev, name));
     }

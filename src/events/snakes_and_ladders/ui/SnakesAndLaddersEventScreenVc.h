@@ -86,6 +86,9 @@ public:
     Engine::Handle<VaneUI::SafeAreaContent> _safeContent;
     Engine::Handle<SnakesAndLaddersScreenBackgroundCover> _backgroundCover;
     bool _isTablet = false;
+    // The game's drawing of a piece, for the pieces and the leaderboard's
+    // icons; null: plain blocks.
+    std::shared_ptr<Engine::Sprite> _piecePicture;
 
     std::string ScreenId() const override { return ScreenID; }
     void Open(const SnakesAndLaddersEventScreenSettings& settings) override;

@@ -39,7 +39,8 @@ Engine::GameObject* BuildPlainContent(Engine::Transform* parent) {
 
 // The player's piece on its cell, then the way on to the last cell.
 Engine::GameObject* BuildLoseContent(Engine::Transform* parent,
-                                     const SnakesAndLaddersFinishAwardSource& source) {
+                                     const SnakesAndLaddersFinishAwardSource& source,
+                                     const std::shared_ptr<Engine::Sprite>& picture) {
     using namespace UI::TemplateParts;
     Engine::GameObject* root = Engine::GameObject::Create("SnlFinishContentLose", parent);
     auto* content = root->AddComponent<SnakesAndLaddersFinishPopupContentLose>();
@@ -54,7 +55,7 @@ Engine::GameObject* BuildLoseContent(Engine::Transform* parent,
     Engine::GameObject* piece = Node("Piece", cell->transform(), {0.5f, 1}, {0.5f, 1}, PieceSize, {0, -16});
     piece->rectTransform()->SetPivot({0.5f, 0});
     Fill(piece, SnakesAndLaddersRacerColors::User);
-    SnakesAndLaddersScreenTemplateLook::DrawEye(piece, PieceSize);
+    SnakesAndLaddersScreenTemplateLook::DrawPiece(piece, PieceSize, picture);
     content->_cell = Label(Node("Text", cell->transform(), {0, 0}, {1, 1}, {0, 0}, {0, -8}), 30, Palette::Ink,
                            Engine::TextAlignmentOptions::Center);
     Fill(Node("Way", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {44, 6}, {0, -6}), Palette::Muted);
@@ -241,12 +242,15 @@ SnakesAndLaddersFinishAwardSource FinishAwardSourceOf(std::weak_ptr<SnakesAndLad
 }
 
 void RegisterFinishPopupContents(SnakesAndLaddersFinishAwardSource awards,
-                                 std::shared_ptr<Engine::Sprite> unavailable) {
+                                 std::shared_ptr<Engine::Sprite> unavailable,
+                                 std::shared_ptr<Engine::Sprite> piece) {
     Engine::TemplateRegistry::Register<SnakesAndLaddersFinishPopupContent>(
         SnakesAndLaddersFinishPopupContent::TemplateComplete, &BuildPlainContent);
     Engine::TemplateRegistry::Register<SnakesAndLaddersFinishPopupContentLose>(
         SnakesAndLaddersFinishPopupContentLose::TemplateLose,
-        [awards](Engine::Transform* parent) { return BuildLoseContent(parent, awards); });
+        [awards, piece = std::move(piece)](Engine::Transform* parent) {
+            return BuildLoseContent(parent, awards, piece);
+        });
     Engine::TemplateRegistry::Register<SnakesAndLaddersFinishPopupContentWin>(
         SnakesAndLaddersFinishPopupContentWin::TemplateWin,
         [awards = std::move(awards), unavailable = std::move(unavailable)](Engine::Transform* parent) {

@@ -114,8 +114,10 @@ SnakesAndLaddersFinishAwardSource FinishAwardSourceOf(std::weak_ptr<SnakesAndLad
 // Registers the three contents' templates; the win content's copies ask
 // `awards` for their award, the lose content's for the player's cell. An
 // award whose picture cannot come shows `unavailable` (the award kit's drawn
-// award; without it, a no-connection sign).
+// award; without it, a no-connection sign). The lose content's piece is
+// `piece` (the game's drawing), or a plain block without it.
 void RegisterFinishPopupContents(SnakesAndLaddersFinishAwardSource awards,
-                                 std::shared_ptr<Engine::Sprite> unavailable = nullptr);
+                                 std::shared_ptr<Engine::Sprite> unavailable = nullptr,
+                                 std::shared_ptr<Engine::Sprite> piece = nullptr);
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -69,8 +69,14 @@ void SetupAdditional(Engine::GameObject* node, const std::shared_ptr<Engine::Spr
     }
 }
 
-void DrawEye(Engine::GameObject* body, Engine::Vector2 size) {
+void DrawPiece(Engine::GameObject* body, Engine::Vector2 size,
+               const std::shared_ptr<Engine::Sprite>& picture) {
     using namespace UI::TemplateParts;
+    auto* image = body->GetComponent<Engine::Image>();
+    if (picture && image) {
+        image->SetSprite(picture);
+        return;
+    }
     Engine::GameObject* eye = Node("Eye", body->transform(), {1, 1}, {1, 1}, {size.x / 4, size.x / 4});
     eye->rectTransform()->SetAnchoredPosition({-size.x / 4, -size.x / 3});
     Fill(eye, Engine::Color::white());

@@ -18,11 +18,14 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 // The racers' looks, for the pieces on the board and the icons on the
 // leaderboard: the view templates of the user's and the opponents' (an
 // unregistered name: the drawn one) and the opponents' extra looks, entry
-// (id - 1) taken in turn, each shown on its opponent's badge.
+// (id - 1) taken in turn, each shown on its opponent's badge; and the
+// game's drawing of a piece (white, tinted in the racer's colour) where no
+// template is named, null: a plain block.
 struct SnakesAndLaddersRacerLooks {
     std::string User, Enemy;
     Engine::TemplateTarget Target;
     std::vector<std::shared_ptr<Engine::Sprite>> EnemyVariants;
+    std::shared_ptr<Engine::Sprite> Piece;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders
@@ -49,9 +52,11 @@ std::vector<std::string> Unknown(const std::vector<std::string>& names);
 // template's), given `sprite`. Nothing without such a picture or a sprite.
 void SetupAdditional(Engine::GameObject* node, const std::shared_ptr<Engine::Sprite>& sprite);
 
-// The drawn piece's eye on `body` (a piece `size` large): a white square
-// at its top right, which shows which way the piece looks.
-void DrawEye(Engine::GameObject* body, Engine::Vector2 size);
+// The drawn piece on `body` (a piece `size` large, its picture the tint):
+// `picture` (its eye drawn in) over the body, or without one a white
+// square for the eye at its top right. The eye shows which way it looks.
+void DrawPiece(Engine::GameObject* body, Engine::Vector2 size,
+               const std::shared_ptr<Engine::Sprite>& picture);
 
 // Entry (id - 1) of `variants`, taken in turn; null when there are none.
 std::shared_ptr<Engine::Sprite> VariantOf(const std::vector<std::shared_ptr<Engine::Sprite>>& variants,

@@ -43,10 +43,13 @@ void SnakesAndLaddersWinScreenWidgetItem::Initialize(
         player->SetSprite(data.IsPlayer ? _playerSprite : _enemySprite);
     }
     if (Engine::Image* badge = _playerAdditional.Get()) {
-        badge->gameObject()->SetActive(!data.IsPlayer);
-        if (auto variant = data.IsPlayer ? nullptr
-                                         : SnakesAndLaddersScreenTemplateLook::VariantOf(
-                                               enemyAdditionalVariants, data.Id)) {
+        auto variant = data.IsPlayer
+                           ? nullptr
+                           : SnakesAndLaddersScreenTemplateLook::VariantOf(enemyAdditionalVariants, data.Id);
+        // Over a drawn piece a badge shows only with a look of its own to
+        // carry; over a plain block its white square tells the opponents.
+        badge->gameObject()->SetActive(!data.IsPlayer && (variant || !_enemySprite));
+        if (variant) {
             badge->SetSprite(std::move(variant));
         }
     }

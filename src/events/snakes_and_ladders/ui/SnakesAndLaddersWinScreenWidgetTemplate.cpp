@@ -46,7 +46,8 @@ std::vector<SnakesAndLaddersWinScreenWidgetPlaceColors> PlaceColors() {
             {white, Color::FromBytes(0x1C, 0x5E, 0x3A), shine}};
 }
 
-SnakesAndLaddersWinScreenWidgetItem* BuildItem(int index, GameObject* parent, const Sizes& s) {
+SnakesAndLaddersWinScreenWidgetItem* BuildItem(int index, GameObject* parent, const Sizes& s,
+                                               const std::shared_ptr<Engine::Sprite>& piece) {
     const std::string name = "Item" + std::to_string(index);
     GameObject* root = Node(name.c_str(), parent->transform(), {0, 0.5f}, {0, 0.5f}, {40, s.Height - 8});
     root->rectTransform()->SetPivot({0, 0.5f});
@@ -61,9 +62,16 @@ SnakesAndLaddersWinScreenWidgetItem* BuildItem(int index, GameObject* parent, co
     outline->transform()->SetSiblingIndex(0);
     item->_outline = outline;
 
-    GameObject* piece = Node("Player", root->transform(), {0.5f, 0.62f}, {0.5f, 0.62f}, {s.Badge, s.Badge});
-    item->_player = Fill(piece, Piece);
-    GameObject* badge = Node("Badge", piece->transform(), {1, 0}, {1, 0}, {s.Badge / 2, s.Badge / 2});
+    GameObject* player = Node("Player", root->transform(), {0.5f, 0.62f}, {0.5f, 0.62f}, {s.Badge, s.Badge});
+    item->_player = Fill(player, Piece);
+    if (piece) {
+        // Taller than wide, as on the board: the place's height, its own width.
+        player->rectTransform()->SetSizeDelta({s.Badge * 1.4f, s.Badge * 1.4f});
+        item->_player.Get()->SetPreserveAspect(true);
+        item->_playerSprite = piece;
+        item->_enemySprite = piece;
+    }
+    GameObject* badge = Node("Badge", player->transform(), {1, 0}, {1, 0}, {s.Badge / 2, s.Badge / 2});
     item->_playerAdditional = Fill(badge, Color::white());
 
     // The numbers are set in code and mirror back in the result window that
@@ -85,7 +93,8 @@ SnakesAndLaddersWinScreenWidgetItem* BuildItem(int index, GameObject* parent, co
     return item;
 }
 
-GameObject* BuildContent(Engine::Transform* parent, const Sizes& s) {
+GameObject* BuildContent(Engine::Transform* parent, const Sizes& s,
+                         const std::shared_ptr<Engine::Sprite>& piece) {
     GameObject* root = GameObject::Create("SnakesAndLaddersWinScreenWidget", parent);
     root->rectTransform()->SetAnchorMin({0, 1});
     root->rectTransform()->SetAnchorMax({1, 1});
@@ -104,20 +113,22 @@ GameObject* BuildContent(Engine::Transform* parent, const Sizes& s) {
     content->_finishText = MirroredBack(Label(Node("Text", finish->transform(), {0, 0}, {1, 1}),
                                               s.Text * 0.85f, Color::white(), TextAlignmentOptions::Center));
     for (int i = 0; i < Racers; ++i) {
-        content->_items.emplace_back(BuildItem(i, root, s));
+        content->_items.emplace_back(BuildItem(i, root, s, piece));
     }
     return root;
 }
 
 } // namespace
 
-void RegisterWinScreenWidget() {
+void RegisterWinScreenWidget(std::shared_ptr<Engine::Sprite> piece) {
     using Engine::DeviceKind;
     Engine::TemplateRegistry::Register<SnakesAndLaddersWinScreenWidgetContent>(
-        WinScreenWidgetTemplateName, [](Engine::Transform* parent) { return BuildContent(parent, Phone); },
+        WinScreenWidgetTemplateName,
+        [piece](Engine::Transform* parent) { return BuildContent(parent, Phone, piece); },
         {DeviceKind::Phone, std::nullopt});
     Engine::TemplateRegistry::Register<SnakesAndLaddersWinScreenWidgetContent>(
-        WinScreenWidgetTemplateName, [](Engine::Transform* parent) { return BuildContent(parent, Tablet); },
+        WinScreenWidgetTemplateName,
+        [piece](Engine::Transform* parent) { return BuildContent(parent, Tablet, piece); },
         {DeviceKind::Tablet, std::nullopt});
 }
 

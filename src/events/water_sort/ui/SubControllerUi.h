@@ -8,6 +8,7 @@
 #include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/module/IWaterSortPopups.h"
 #include "events/water_sort/ui/WaterSortPopupTemplates.h"
+#include "events/water_sort/ui/garden/WaterSortGardenTemplates.h"
 #include "session/api/events/EventPlayRequest.h"
 
 #include <cstdint>
@@ -158,8 +159,13 @@ public:
     }
     // The module's popup icon, from its settings file.
     void SetAppIconForPopups(std::shared_ptr<Engine::Sprite> icon) { _appIconForPopups = std::move(icon); }
-    // The game's drawing of the moves, for a wallet whose package has none.
+    // The game's drawing of the moves (white, tinted where it shows), for a
+    // wallet whose package has none and for the event screen's counter.
     void SetMovesIcon(std::shared_ptr<Engine::Sprite> icon) { _movesIcon = std::move(icon); }
+    const std::shared_ptr<Engine::Sprite>& MovesIcon() const { return _movesIcon; }
+    // The game's drawings of the event screen's garden.
+    void SetGardenPictures(WaterSortGardenPictures pictures) { _gardenPictures = std::move(pictures); }
+    const WaterSortGardenPictures& GardenPictures() const { return _gardenPictures; }
     // The game's drawing of a flask (white, tinted here), for a time-over
     // popup whose package names no picture.
     void SetFlaskPicture(std::shared_ptr<Engine::Sprite> flask) { _flaskPicture = std::move(flask); }
@@ -225,6 +231,7 @@ private:
     std::shared_ptr<Engine::Sprite> _appIconForPopups;
     std::shared_ptr<Engine::Sprite> _movesIcon;
     std::shared_ptr<Engine::Sprite> _flaskPicture;
+    WaterSortGardenPictures _gardenPictures;
     Core::AwardLookSprites _awardLooks;
     bool _useOpenFade = true;
     Engine::Ease _openFadeEase = Engine::Ease::InOutQuad;

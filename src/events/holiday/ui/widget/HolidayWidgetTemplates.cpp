@@ -5,6 +5,7 @@
 #include "engine/RectTransform.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/image/Image.h"
+#include "engine/image/KeepsFacing.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
 #include "events/holiday/ui/widget/EventPreparationBaseWidgetController.h"
@@ -117,6 +118,8 @@ GameObject* BuildContent(Engine::Transform* parent, const Pictures& pictures) {
     if (pictures.Check) {
         check->SetSprite(pictures.Check);
         check->SetPreserveAspect(true);
+        // The card mirrors in Arabic; a check mark reads one way only.
+        checkbox->gameObject()->AddComponent<Engine::KeepsFacing>();
     }
     checkbox->gameObject()->SetActive(false);
     return root->gameObject();

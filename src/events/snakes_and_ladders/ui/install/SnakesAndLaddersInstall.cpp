@@ -89,11 +89,12 @@ EventModuleInstalled InstallSnakesAndLadders(::Corvane::Core::ContextBase& conte
         }
     }
     RegisterEventScreen(deps.Assets);
-    RegisterFinishPopupContents(FinishAwardSourceOf(controller), looks.Unavailable);
+    const auto piece = Core::LoadEventPicture(deps.Assets, "pawn");
+    RegisterFinishPopupContents(FinishAwardSourceOf(controller), looks.Unavailable, piece);
     controller->UseScreens(screens);
     RegisterBanner(controller);
     RegisterRewardedPlayButton();
-    RegisterWinScreenWidget();
+    RegisterWinScreenWidget(piece);
     ::Corvane::Core::DI::BindService<SnakesAndLaddersController>(context, controller);
 
     // The dice wallet after any game; the progress card after the game types

@@ -1,6 +1,7 @@
 #include "events/snakes_and_ladders/ui/leaderboard/SnakesAndLaddersScreenLeaderboard.h"
 
 #include "engine/GameObject.h"
+#include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/tween/Tweens.h"
 #include "events/snakes_and_ladders/ui/AnimationCurveExt.h"
@@ -52,7 +53,11 @@ void SnakesAndLaddersScreenLeaderboard::Show(std::uint32_t boardSize, std::uint3
         Engine::GameObject* object =
             UI::TemplateParts::Node(racer == 0 ? "User" : ("Enemy" + std::to_string(racer)).c_str(), track,
                                     {0.5f, 0.5f}, {0.5f, 0.5f}, _iconSize);
-        UI::TemplateParts::Fill(object, color);
+        Engine::Image* look = UI::TemplateParts::Fill(object, color);
+        if (_looks.Piece) {
+            look->SetSprite(_looks.Piece);
+            look->SetPreserveAspect(true);
+        }
         namespace Look = SnakesAndLaddersScreenTemplateLook;
         const std::shared_ptr<Engine::Sprite> variant =
             racer == 0 ? nullptr : Look::VariantOf(_looks.EnemyVariants, racer);

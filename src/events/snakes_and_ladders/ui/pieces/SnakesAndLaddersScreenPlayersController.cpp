@@ -74,7 +74,7 @@ SnakesAndLaddersScreenPlayer* SnakesAndLaddersScreenPlayersController::MakePiece
     const std::shared_ptr<Engine::Sprite> variant =
         id == 0 ? nullptr : Look::VariantOf(_looks.EnemyVariants, id);
     if (!Look::Put(id == 0 ? _looks.User : _looks.Enemy, body, _looks.Target)) {
-        Look::DrawEye(body, size);
+        Look::DrawPiece(body, size, _looks.Piece);
         // An opponent's extra look: a badge on its chest.
         if (variant) {
             Engine::GameObject* badge =

@@ -46,12 +46,21 @@ WaterSortTweenStep Step(Engine::Handle<Engine::Transform> from, Engine::Handle<E
     return step;
 }
 
-WaterSortTweenSequence* BuildCanCharacter(GameObject* garden, GameObject* place) {
+// The can as drawn (its spout in the picture), or a block with a spout.
+WaterSortTweenSequence* BuildCanCharacter(GameObject* garden, GameObject* place,
+                                          const std::shared_ptr<Engine::Sprite>& picture) {
     GameObject* can = Node("WateringCan", place->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 44});
-    Fill(can, Tin);
-    GameObject* spout = Node("Spout", can->transform(), {1, 1}, {1, 1}, {26, 8}, {10, -4});
-    spout->rectTransform()->SetLocalEulerAngles({0, 0, 30});
-    Fill(spout, Tin);
+    Engine::Image* body = Fill(can, Tin);
+    if (picture) {
+        // The picture's proportions, 128 x 88, the spout's tip at its top right.
+        can->rectTransform()->SetSizeDelta({80, 55});
+        body->SetSprite(picture);
+        body->SetColor(Color::white());
+    } else {
+        GameObject* spout = Node("Spout", can->transform(), {1, 1}, {1, 1}, {26, 8}, {10, -4});
+        spout->rectTransform()->SetLocalEulerAngles({0, 0, 30});
+        Fill(spout, Tin);
+    }
     auto* sequence = can->AddComponent<WaterSortTweenSequence>();
     const auto home = Point(garden, "CanHome", {-115, 62});
     const auto up = Point(garden, "CanUp", {-115, 82});
@@ -120,16 +129,16 @@ WaterSortEventScreenFade* BuildFade(Engine::Transform* screen) {
 } // namespace
 
 WaterSortGardenViews Build(Engine::Transform* parent, Engine::Transform* screen, float top, float height,
-                           int stages) {
+                           int stages, const WaterSortGardenPictures& pictures) {
     WaterSortGardenViews views;
     views.Fade = BuildFade(screen);
     GameObject* garden = Node("Garden", parent, {0, 1}, {1, 1}, {0, height}, {0, -top - height / 2});
-    views.Flower = BuildPot(garden);
+    views.Flower = BuildPot(garden, pictures.Pot);
     views.Ruler = BuildRuler(garden, stages);
     GameObject* place = Node("Can", garden->transform(), {0.5f, 0}, {0.5f, 0}, {80, 56}, {-115, 62});
     auto* can = garden->AddComponent<WaterSortWateringCanSkeletalBehaviour>();
     can->_parentRect = place->rectTransform();
-    can->_wateringCan = BuildCanCharacter(garden, place);
+    can->_wateringCan = BuildCanCharacter(garden, place, pictures.Can);
     can->_rect = can->_wateringCan.Get()->gameObject()->rectTransform();
     GameObject* stars = Node("Stars", place->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
     auto* burst = stars->AddComponent<WaterSortStarParticleSystemBehaviour>();
@@ -139,7 +148,9 @@ WaterSortGardenViews Build(Engine::Transform* parent, Engine::Transform* screen,
     stars->SetActive(false);
     can->_particlesParent = stars;
     can->_particles = burst;
-    GameObject* drops = Node("Drops", can->_wateringCan.Get()->transform(), {1, 1}, {1, 1}, {0, 0}, {20, -6});
+    // From the spout's rose: the picture's top right, or past the block's spout.
+    const Vector2 rose = pictures.Can ? Vector2{-2, -14} : Vector2{20, -6};
+    GameObject* drops = Node("Drops", can->_wateringCan.Get()->transform(), {1, 1}, {1, 1}, {0, 0}, rose);
     auto* rain = Burst(drops, Water, 0, 0.6f, 40);
     rain->main().loop = true;
     rain->emission().bursts.clear();

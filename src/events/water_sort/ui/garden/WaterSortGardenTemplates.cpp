@@ -111,7 +111,7 @@ GameObject* BuildFlower(Engine::Transform* parent) {
 
 } // namespace
 
-WaterSortFlowerSkeletalBehaviour* BuildPot(GameObject* garden) {
+WaterSortFlowerSkeletalBehaviour* BuildPot(GameObject* garden, const std::shared_ptr<Engine::Sprite>& pot) {
     auto* flower = garden->AddComponent<WaterSortFlowerSkeletalBehaviour>();
     GameObject* place = Node("Pot", garden->transform(), {0.5f, 0}, {0.5f, 0}, {120, 190}, {0, 95});
     flower->_parent = place->rectTransform();
@@ -130,7 +130,12 @@ WaterSortFlowerSkeletalBehaviour* BuildPot(GameObject* garden) {
     rays->SetActive(false);
     flower->_glowAndRaysPositionRect =
         Node("GlowPlace", place->transform(), {0.5f, 0.6f}, {0.5f, 0.6f})->rectTransform();
-    Fill(Node("Base", place->transform(), {0.5f, 0}, {0.5f, 0}, {70, 46}, {0, 23}), Soil);
+    Engine::Image* base =
+        Fill(Node("Base", place->transform(), {0.5f, 0}, {0.5f, 0}, {70, 46}, {0, 23}), Soil);
+    if (pot) {
+        base->SetSprite(pot);
+        base->SetColor(Color::white());
+    }
     flower->_internalParent = Node("FlowerHolder", place->transform(), {0.5f, 0}, {0.5f, 0},
                                    {FlowerWidth, FlowerHeight}, {0, 46 + FlowerHeight / 2})
                                   ->rectTransform();

@@ -2,8 +2,11 @@
 
 #include "engine/Color.h"
 
+#include <memory>
+
 namespace Corvane::Engine {
 class GameObject;
+class Sprite;
 class Transform;
 } // namespace Corvane::Engine
 
@@ -14,9 +17,16 @@ class WaterSortFlowerSkeletalBehaviour;
 class WaterSortRulerBehaviour;
 class WaterSortWateringCanSkeletalBehaviour;
 
+// The game's drawings of the garden's watering can and flower pot, in their
+// own colours; either may be null, and that part is then a plain block.
+struct WaterSortGardenPictures {
+    std::shared_ptr<Engine::Sprite> Can;
+    std::shared_ptr<Engine::Sprite> Pot;
+};
+
 // The garden's views as the screen's template makes them: the flower in
 // its pot, the ruler of stages beside it, the watering can with its gauge
-// and the screen's overlay. Drawn from plain shapes.
+// and the screen's overlay.
 struct WaterSortGardenViews {
     WaterSortFlowerSkeletalBehaviour* Flower = nullptr;
     WaterSortRulerBehaviour* Ruler = nullptr;
@@ -35,12 +45,15 @@ inline constexpr int FlowerStages = 5;
 inline constexpr Engine::Color Water = Engine::Color::FromBytes(0x2E, 0x86, 0xED);
 
 // The garden as a strip `height` tall at the top of `parent`, the ruler with
-// `stages` marks; the overlay covers `screen`.
+// `stages` marks, the can and pot as `pictures` draw them; the overlay
+// covers `screen`.
 WaterSortGardenViews Build(Engine::Transform* parent, Engine::Transform* screen, float top, float height,
-                           int stages);
+                           int stages, const WaterSortGardenPictures& pictures = {});
 void RegisterFlower();
-// The pot and the flower's place, and the ruler (`stages` marks), on `garden`.
-WaterSortFlowerSkeletalBehaviour* BuildPot(Engine::GameObject* garden);
+// The pot (`pot` drawn, or a block of soil) and the flower's place, and the
+// ruler (`stages` marks), on `garden`.
+WaterSortFlowerSkeletalBehaviour* BuildPot(Engine::GameObject* garden,
+                                           const std::shared_ptr<Engine::Sprite>& pot = nullptr);
 WaterSortRulerBehaviour* BuildRuler(Engine::GameObject* garden, int stages);
 
 } // namespace WaterSortGardenTemplates

@@ -110,6 +110,8 @@ EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context,
     ui->SetMovesIcon(looks.Prizes.Moves);
     ui->SetAwardLooks(looks);
     ui->SetFlaskPicture(Core::LoadEventPicture(deps.Assets, "flask"));
+    ui->SetGardenPictures({Core::LoadEventPicture(deps.Assets, "watering_can"),
+                           Core::LoadEventPicture(deps.Assets, "flower_pot")});
     // An ease the engine does not know keeps the screen's.
     ui->SetOpenFade(own.UseOpenFade,
                     Base::ParseEnum<Engine::Ease>(own.OpenFadeEase).value_or(Engine::Ease::InOutQuad),

@@ -326,6 +326,7 @@ void WaterSortEventScreenController::StartGame() {
     if (IWaterSortEvent* ev = Event()) {
         BuildGarden(*ev);
     }
+    ShowMovesIcons();
     LayoutScreen();
     _host =
         std::make_unique<WaterSortScreenLevelHost>([this] { return Event(); }, [this] { OnEndOfMoves(); });
@@ -335,6 +336,24 @@ void WaterSortEventScreenController::StartGame() {
     _game = std::make_unique<WaterSortLevelGameplayController>(*_flasks, *_host, _random);
     _game->Initialize();
     _game->CheckLevelOnMovesPossibility();
+}
+
+void WaterSortEventScreenController::ShowMovesIcons() {
+    const std::shared_ptr<Engine::Sprite>& moves = _data->Ui->MovesIcon();
+    if (!moves) {
+        return;
+    }
+    WaterSortEventScreenCurrencyConfigurator* counter = _counter.Get();
+    Engine::CanvasGroup* token = _flyTemplate.Get();
+    const Engine::Transform* holders[] = {counter ? counter->_root.Get() : nullptr, _incomeAnimated.Get(),
+                                          token ? token->transform() : nullptr};
+    for (const Engine::Transform* holder : holders) {
+        Engine::Transform* icon = holder ? holder->Find("Icon") : nullptr;
+        if (auto* image = icon ? icon->gameObject()->GetComponent<Engine::Image>() : nullptr) {
+            image->SetSprite(moves);
+            image->SetPreserveAspect(true);
+        }
+    }
 }
 
 void WaterSortEventScreenController::ShowTimer() {

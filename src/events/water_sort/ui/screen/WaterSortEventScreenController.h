@@ -180,6 +180,8 @@ private:
     void LevelComplete(bool stageCompleted, bool eventCompleted);
     void OnLevelCompleteDone();
     // The garden, once the event's stages are known.
+    // The moves' drawing on the counter, the rewarded stack and its token.
+    void ShowMovesIcons();
     void BuildGarden(IWaterSortEvent& ev);
     WaterSortGardenTexts GardenTexts() const;
     // The watering can's gauge at rest.

@@ -132,7 +132,8 @@ void WaterSortEventScreenController::BuildGarden(IWaterSortEvent& ev) {
     }
     Engine::Transform* root = gameObject()->transform();
     _garden = WaterSortGardenTemplates::Build(root, root, GardenTop, GardenHeight,
-                                              static_cast<int>(progress->StagesByLevels().size()));
+                                              static_cast<int>(progress->StagesByLevels().size()),
+                                              _data->Ui->GardenPictures());
     const std::uint32_t id = _data->EventId;
     SubControllerUi* ui = _data->Ui;
     _garden.Flower->Initialize(
