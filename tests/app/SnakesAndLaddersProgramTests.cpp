@@ -72,21 +72,27 @@ protected:
         SaveProfileAfterTheTutorial(data / "persistent");
         std::filesystem::create_directories(data / "native");
     }
-    // Each run's clock stands still from its script's first line (the
-    // command fixes it where it is): only a "clock +N" moves it, so the
-    // opponents' timers and countdowns take the same course however slowly
+    // Each run's clock starts where the seed dated the event and stands
+    // still: only a "clock +N" moves it, so the opponents' course and the
+    // countdowns are the same whatever the time of day and however slowly
     // the machine draws the frames.
     Corvane::Tests::ProgramOutcome Play(const std::string& script, int width = 375, int height = 667) {
-        return PlayerProgram::Play("clock +0s\n" + script, width, height);
+        arguments.insert(arguments.end(), {"--clock", start});
+        auto outcome = PlayerProgram::Play(script, width, height);
+        arguments.resize(arguments.size() - 2);
+        return outcome;
     }
+    // The seeded event's date and each run's clock.
+    std::string start = std::getenv("SNL_START") ? std::getenv("SNL_START") : "2026-03-02T12:00";
     void RemoteConfig(const std::string& json) const {
         std::ofstream(data / "native" / "remote_config.json") << json;
     }
     // The framework's cached config with one downloaded event, as the
     // content tool writes it.
     void Seed() const {
-        const auto seeded = Corvane::Tests::RunProgram(
-            TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", std::string(TALLYRUN_TEST_DATA) + "/snl"});
+        const auto seeded =
+            Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--now", start, "--from",
+                                                           std::string(TALLYRUN_TEST_DATA) + "/snl"});
         ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
     }
     // Seeds the test content with its balance changed by `change` (and its
@@ -106,8 +112,8 @@ protected:
         if (changeFolder) {
             changeFolder(content);
         }
-        const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL,
-                                                       {"seed", data.string(), "--from", content.string()});
+        const auto seeded = Corvane::Tests::RunProgram(
+            TALLYRUN_SNL_TOOL, {"seed", data.string(), "--now", start, "--from", content.string()});
         ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
     }
     // The analytics lines of the event `name`, in order.
@@ -263,14 +269,14 @@ TEST_F(SnakesAndLaddersProgram, ALaunchLinkOfTheModuleReachesItAndIsReported) {
 TEST_F(SnakesAndLaddersProgram, TheCommandLineRunsASeededEventAndItsLinkReachesTheModule) {
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
     Seed();
-    const auto run =
-        Corvane::Tests::RunProgram(program, {"--headless", "--frames", "600", "--data-dir", data.string()});
+    const auto run = Corvane::Tests::RunProgram(
+        program, {"--headless", "--frames", "600", "--clock", start, "--data-dir", data.string()});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     const std::filesystem::path script = dir.Path() / "link.txt";
     std::ofstream(script) << "step 60\n";
-    const auto linked = Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--data-dir",
-                                                             data.string(), "--script", script.string(),
-                                                             "--deeplink", "snakesladders://open"});
+    const auto linked = Corvane::Tests::RunProgram(
+        program, {"--headless", "--frames", "1", "--clock", start, "--data-dir", data.string(), "--script",
+                  script.string(), "--deeplink", "snakesladders://open"});
     ASSERT_EQ(linked.ExitCode, 0) << linked.Err;
     const std::string said = run.Out + run.Err;
     EXPECT_NE(said.find("events: no live-ops link, offline"), std::string::npos) << said;
@@ -902,8 +908,8 @@ TEST_F(SnakesAndLaddersProgram, ScreenSettingsThatDoNotReadKeepTheScreenShutWith
                           std::filesystem::copy_options::recursive);
     std::ofstream(bundles / "bundles" / "resources" / "snl_screen_settings.json", std::ios::trunc)
         << R"({"ScrollSettings": {"TabletWidth": "wide"}})";
-    const auto seeded =
-        Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", bundles.string()});
+    const auto seeded = Corvane::Tests::RunProgram(
+        TALLYRUN_SNL_TOOL, {"seed", data.string(), "--now", start, "--from", bundles.string()});
     ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
     const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + Tree("pressed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
