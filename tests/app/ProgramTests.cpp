@@ -317,6 +317,35 @@ std::size_t IndexOf(const std::vector<nlohmann::json>& events, const nlohmann::j
     return static_cast<std::size_t>(event - events.data());
 }
 
+// The coin bet's price and target are drawn from the run's --seed, as the
+// bonus offers are: two players who start alike with one seed are offered
+// the same bet (the game draws them from the device's entropy).
+TEST(Program, ACoinBetDrawsItsAmountsFromTheRunsSeed) {
+    const Corvane::Tests::TempDirectory dir;
+    const std::string bet = "WindowsCanvas/ExtraChallengeOfferPopup(Clone)/Card/";
+    std::vector<std::string> offers;
+    for (const char* run : {"a", "b"}) {
+        const fs::path data = dir.Path() / run;
+        Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+        WriteRemoteConfig(
+            data, {{"coins_enabled", 1}, {"coins_start_count", 40}, {"extra_challenge_after_games", 0}});
+        const fs::path tree = dir.Path() / (std::string(run) + ".json");
+        const fs::path script = dir.Path() / (std::string(run) + ".txt");
+        std::ofstream(script) << "step 10\npress " << StartButton << "\nstep 120\ntree " << tree.string()
+                              << "\n";
+        const auto outcome = RunProgram(TALLYRUN_TEST_EVENTS_PROGRAM,
+                                        {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                         "--script", script.string(), "--seed", "7"});
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const nlohmann::json shown = ReadJson(tree);
+        const nlohmann::json* prize = Corvane::Tallyrun::Testing::Find(shown, bet + "Prize/PrizeText");
+        const nlohmann::json* price = Corvane::Tallyrun::Testing::Find(shown, bet + "Accept/Label");
+        ASSERT_TRUE(prize && price) << "the bet's offer";
+        offers.push_back(prize->value("text", "") + " for " + price->value("text", ""));
+    }
+    EXPECT_EQ(offers[0], offers[1]);
+}
+
 // The first game of a player who played the tutorial, with the remote
 // first-session board: start-up, the menu, the game scene, two taps that end
 // the game, the win screen, and its new game.

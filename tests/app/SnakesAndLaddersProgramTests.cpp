@@ -82,8 +82,10 @@ protected:
         arguments.resize(arguments.size() - 2);
         return outcome;
     }
-    // The seeded event's date and each run's clock.
-    std::string start = std::getenv("SNL_START") ? std::getenv("SNL_START") : "2026-03-02T12:00";
+    // The seeded event's date and each run's clock: at noon the opponents'
+    // first throws are minutes away and their sessions hours away, so no
+    // draw of the race can fall on the start itself.
+    const std::string start = "2026-03-02T12:00";
     void RemoteConfig(const std::string& json) const {
         std::ofstream(data / "native" / "remote_config.json") << json;
     }

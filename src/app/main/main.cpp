@@ -301,7 +301,8 @@ int main(int argc, char** argv) {
     program.AddOptions = [&](Tools::CommandLine& line) {
         line.Add("--deeplink", deeplink, "The link the game is opened with (game://...)");
         line.Add("--seed", seed,
-                 "Fixes the random draws of the bonus offers and event races, so a scripted run repeats");
+                 "Fixes the random draws of the bonus offers, coin bets and event races, so a scripted run "
+                 "repeats");
         line.Add("--dc-day", dcDayText,
                  "Starts that day of the daily challenge, YYYY-MM-DD, once the main menu shows");
         line.Add("--clock", clockText,
