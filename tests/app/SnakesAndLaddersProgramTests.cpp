@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -81,6 +82,12 @@ protected:
         auto outcome = PlayerProgram::Play(script, width, height);
         arguments.resize(arguments.size() - 2);
         return outcome;
+    }
+    // `start` in seconds since the unix epoch.
+    std::int64_t StartSeconds() const {
+        std::tm utc{};
+        std::istringstream(start) >> std::get_time(&utc, "%Y-%m-%dT%H:%M");
+        return static_cast<std::int64_t>(timegm(&utc));
     }
     // The seeded event's date and each run's clock: at noon the opponents'
     // first throws are minutes away and their sessions hours away, so no
@@ -315,7 +322,7 @@ TEST_F(SnakesAndLaddersProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsP
     };
     const Shown parts[] = {
         {"/Dices/Chip/Text", "5", "the package's first dice"},
-        {"/Timer/Text", "6d 23h", "the countdown to the event's end, in the banner's units"},
+        {"/Timer/Text", "7d 00h", "the whole week to the event's end, in the banner's units"},
         {"/Title", "Snakes and ladders", "the banner bundle's texts"},
         {"/Place/Inner/Text", "1", "alone on the first cell"},
     };
@@ -587,17 +594,13 @@ TEST_F(SnakesAndLaddersProgram, ThreeCaughtUpThrowsWalkTheOpponentOnceAndTakeOnl
     ASSERT_EQ(opened.ExitCode, 0) << opened.Err;
     const nlohmann::json opponents = SavedOpponents();
     ASSERT_EQ(opponents.size(), 4u);
-    // The race's times are on the local clock. The next run starts within
-    // seconds: a throw before `settled` is made as it opens, one after it
-    // only at the jump.
-    const std::time_t clock = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&clock, &local);
-    const auto now = static_cast<std::int64_t>(timegm(&local));
-    const std::int64_t settled = now + 20;
+    // The race's times are on the runs' clock, which stands at the start: a
+    // throw due by then is made as the next run opens, a later one only at
+    // the jump.
+    const std::int64_t now = StartSeconds();
     const nlohmann::json& throws = opponents[0]["Throws"];
     std::size_t first = 0;
-    while (first < throws.size() && throws[first].value("Date", 0LL) < now + 60) {
+    while (first < throws.size() && throws[first].value("Date", 0LL) <= now) {
         ++first;
     }
     ASSERT_LT(first + 3, throws.size()) << "a fourth throw after the three";
@@ -606,15 +609,13 @@ TEST_F(SnakesAndLaddersProgram, ThreeCaughtUpThrowsWalkTheOpponentOnceAndTakeOnl
     ASSERT_LT(last, 100) << "the three stay on the board";
     const std::int64_t target =
         (throws[first + 2].value("Date", 0LL) + throws[first + 3].value("Date", 0LL)) / 2;
-    // Every opponent's stops in the jump; `maybe` those of throws the next
-    // run's opening may already have made.
+    // Every opponent's stops in the jump.
     std::set<int> stops;
-    std::set<int> maybe;
     for (const nlohmann::json& opponent : opponents) {
         for (const nlohmann::json& thrown : opponent["Throws"]) {
             const std::int64_t date = thrown.value("Date", 0LL);
             if (date > now && date <= target) {
-                (date > settled ? stops : maybe).insert(thrown.value("FinalPosition", 0));
+                stops.insert(thrown.value("FinalPosition", 0));
             }
         }
     }
@@ -631,7 +632,7 @@ TEST_F(SnakesAndLaddersProgram, ThreeCaughtUpThrowsWalkTheOpponentOnceAndTakeOnl
         EXPECT_FALSE(after.contains(cell)) << "a due throw stopped on " << cell;
     }
     for (int cell = start + 1; cell < last; ++cell) {
-        if (before.contains(cell) && !stops.contains(cell) && !maybe.contains(cell)) {
+        if (before.contains(cell) && !stops.contains(cell)) {
             EXPECT_TRUE(after.contains(cell)) << "only passed over: " << cell;
         }
     }
