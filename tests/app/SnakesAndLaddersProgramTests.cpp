@@ -109,6 +109,7 @@ protected:
     void SeedBoard(const std::function<void(nlohmann::json&)>& change,
                    const std::function<void(const std::filesystem::path&)>& changeFolder = {}) const {
         const std::filesystem::path content = dir.Path() / "snl";
+        std::filesystem::remove_all(content);
         std::filesystem::copy(std::string(TALLYRUN_TEST_DATA) + "/snl", content,
                               std::filesystem::copy_options::recursive);
         nlohmann::json levels;
@@ -754,20 +755,18 @@ TEST_F(SnakesAndLaddersProgram, ARollWithoutDiceAsksForRewardedDiceWhichOnlyACom
         std::filesystem::create_directories(data / "native");
         std::ofstream(data / "native" / "host.json") << R"({"rewarded": ")" << c.Rewarded << R"("})";
         ASSERT_EQ(Play("step 30\n").ExitCode, 0);
-        Seed();
-        std::string fiveRolls;
-        for (int i = 0; i < 5; ++i) {
-            fiveRolls += Press(Screen + "RollButton", RollFrames);
-        }
+        // A race without first dice: spending them roll by roll is another
+        // test's (the advert's die on the counter), and costs a walk each.
+        SeedBoard([](nlohmann::json& balance) { balance["Meta"]["InitialDices"] = 0; });
         const auto outcome =
-            Play("step 60\n" + OpenScreenFirstTime() + fiveRolls + Tree("empty.json") +
+            Play("step 60\n" + OpenScreenFirstTime() + Tree("empty.json") +
                  Press(Screen + "RollButton", 30) + Tree("offer.json") +
                  Press(RewardedPopup + "Panel/Inner/Advert/AdButton/Background", 450) + Tree("after.json"));
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         const nlohmann::json spent = Read("empty.json");
         const nlohmann::json* empty = Find(spent, Screen + "RollButton/Dices/Text");
         ASSERT_NE(empty, nullptr);
-        EXPECT_EQ(empty->value("text", ""), "0") << "the seeded five dice spent";
+        EXPECT_EQ(empty->value("text", ""), "0") << "no die to roll";
         const nlohmann::json offer = Read("offer.json");
         EXPECT_NE(Find(offer, RewardedPopup + "Panel/Inner/Advert"), nullptr) << "the offer popup";
         const nlohmann::json* title = Find(offer, RewardedPopup + "Panel/Inner/Title");
