@@ -748,20 +748,22 @@ TEST_F(SnakesAndLaddersProgram, ARollWithoutDiceAsksForRewardedDiceWhichOnlyACom
         const char* Dices;
         bool PopupStays;
     };
+    // One first start for both cases: each goes on from a copy of it.
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    const std::filesystem::path started = dir.Path() / "started";
+    std::filesystem::copy(data, started, std::filesystem::copy_options::recursive);
     for (const Case& c : {Case{"complete", "1", false}, Case{"fail", "0", true}}) {
         SCOPED_TRACE(c.Rewarded);
         std::filesystem::remove_all(data);
-        SaveProfileAfterTheTutorial(data / "persistent");
-        std::filesystem::create_directories(data / "native");
+        std::filesystem::copy(started, data, std::filesystem::copy_options::recursive);
         std::ofstream(data / "native" / "host.json") << R"({"rewarded": ")" << c.Rewarded << R"("})";
-        ASSERT_EQ(Play("step 30\n").ExitCode, 0);
         // A race without first dice: spending them roll by roll is another
         // test's (the advert's die on the counter), and costs a walk each.
         SeedBoard([](nlohmann::json& balance) { balance["Meta"]["InitialDices"] = 0; });
         const auto outcome =
-            Play("step 60\n" + OpenScreenFirstTime() + Tree("empty.json") +
-                 Press(Screen + "RollButton", 30) + Tree("offer.json") +
-                 Press(RewardedPopup + "Panel/Inner/Advert/AdButton/Background", 450) + Tree("after.json"));
+            Play("step 60\n" + OpenScreenFirstTime() + Tree("empty.json") + Press(Screen + "RollButton", 30) +
+                 Tree("offer.json") + Press(RewardedPopup + "Panel/Inner/Advert/AdButton/Background", 450) +
+                 Tree("after.json"));
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         const nlohmann::json spent = Read("empty.json");
         const nlohmann::json* empty = Find(spent, Screen + "RollButton/Dices/Text");
@@ -877,14 +879,16 @@ TEST_F(SnakesAndLaddersProgram, TheWalletsDoublingPaysTheDiceAgainOnlyForAComple
         const char* Rewarded;
         std::size_t Payments;
     };
+    // One first start for both cases: each goes on from a copy of it.
+    RemoteConfig(R"({"runtime_debug_menu": 1})");
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    const std::filesystem::path started = dir.Path() / "started";
+    std::filesystem::copy(data, started, std::filesystem::copy_options::recursive);
     for (const Case& c : {Case{"complete", 2}, Case{"fail", 1}}) {
         SCOPED_TRACE(c.Rewarded);
         std::filesystem::remove_all(data);
-        SaveProfileAfterTheTutorial(data / "persistent");
-        std::filesystem::create_directories(data / "native");
-        RemoteConfig(R"({"runtime_debug_menu": 1})");
+        std::filesystem::copy(started, data, std::filesystem::copy_options::recursive);
         std::ofstream(data / "native" / "host.json") << R"({"rewarded": ")" << c.Rewarded << R"("})";
-        ASSERT_EQ(Play("step 30\n").ExitCode, 0);
         Seed();
         const auto outcome =
             Play("step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
