@@ -122,6 +122,14 @@ TEST(Program, ExitCodesAndMessages) {
          {"--headless", "--deeplink", "not a link"},
          2,
          "tallyrun: --deeplink: \"not a link\" is not a link"},
+        {"a clock that is no time",
+         {"--headless", "--clock", "2026-02-30T12:00"},
+         2,
+         "tallyrun: --clock: \"2026-02-30T12:00\" is not a time"},
+        {"a fixed clock in a window",
+         {"--clock", "2026-03-02T12:00", "--data-dir", (dir.Path() / "w").string()},
+         2,
+         "tallyrun: --clock needs --headless"},
         // The device's ids could never be saved: each start would be a new device.
         {"a folder where the device's ids go",
          {"--headless", "--data-dir", (dir.Path() / "ids").string()},
@@ -315,6 +323,35 @@ const nlohmann::json* FindEvent(const std::vector<nlohmann::json>& events, const
 
 std::size_t IndexOf(const std::vector<nlohmann::json>& events, const nlohmann::json* event) {
     return static_cast<std::size_t>(event - events.data());
+}
+
+// The coin bet's price and target are drawn from the run's --seed, as the
+// bonus offers are: two players who start alike with one seed are offered
+// the same bet (the game draws them from the device's entropy).
+TEST(Program, ACoinBetDrawsItsAmountsFromTheRunsSeed) {
+    const Corvane::Tests::TempDirectory dir;
+    const std::string bet = "WindowsCanvas/ExtraChallengeOfferPopup(Clone)/Card/";
+    std::vector<std::string> offers;
+    for (const char* run : {"a", "b"}) {
+        const fs::path data = dir.Path() / run;
+        Corvane::Tallyrun::Testing::SaveProfileAfterTheTutorial(data / "persistent");
+        WriteRemoteConfig(
+            data, {{"coins_enabled", 1}, {"coins_start_count", 40}, {"extra_challenge_after_games", 0}});
+        const fs::path tree = dir.Path() / (std::string(run) + ".json");
+        const fs::path script = dir.Path() / (std::string(run) + ".txt");
+        std::ofstream(script) << "step 10\npress " << StartButton << "\nstep 120\ntree " << tree.string()
+                              << "\n";
+        const auto outcome = RunProgram(TALLYRUN_TEST_EVENTS_PROGRAM,
+                                        {"--headless", "--frames", "1", "--data-dir", data.string(),
+                                         "--script", script.string(), "--seed", "7"});
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const nlohmann::json shown = ReadJson(tree);
+        const nlohmann::json* prize = Corvane::Tallyrun::Testing::Find(shown, bet + "Prize/PrizeText");
+        const nlohmann::json* price = Corvane::Tallyrun::Testing::Find(shown, bet + "Accept/Label");
+        ASSERT_TRUE(prize && price) << "the bet's offer";
+        offers.push_back(prize->value("text", "") + " for " + price->value("text", ""));
+    }
+    EXPECT_EQ(offers[0], offers[1]);
 }
 
 // The first game of a player who played the tutorial, with the remote

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -72,21 +73,35 @@ protected:
         SaveProfileAfterTheTutorial(data / "persistent");
         std::filesystem::create_directories(data / "native");
     }
-    // Each run's clock stands still from its script's first line (the
-    // command fixes it where it is): only a "clock +N" moves it, so the
-    // opponents' timers and countdowns take the same course however slowly
+    // Each run's clock starts where the seed dated the event and stands
+    // still: only a "clock +N" moves it, so the opponents' course and the
+    // countdowns are the same whatever the time of day and however slowly
     // the machine draws the frames.
     Corvane::Tests::ProgramOutcome Play(const std::string& script, int width = 375, int height = 667) {
-        return PlayerProgram::Play("clock +0s\n" + script, width, height);
+        arguments.insert(arguments.end(), {"--clock", start});
+        auto outcome = PlayerProgram::Play(script, width, height);
+        arguments.resize(arguments.size() - 2);
+        return outcome;
     }
+    // `start` in seconds since the unix epoch.
+    std::int64_t StartSeconds() const {
+        std::tm utc{};
+        std::istringstream(start) >> std::get_time(&utc, "%Y-%m-%dT%H:%M");
+        return static_cast<std::int64_t>(timegm(&utc));
+    }
+    // The seeded event's date and each run's clock: at noon the opponents'
+    // first throws are minutes away and their sessions hours away, so no
+    // draw of the race can fall on the start itself.
+    const std::string start = "2026-03-02T12:00";
     void RemoteConfig(const std::string& json) const {
         std::ofstream(data / "native" / "remote_config.json") << json;
     }
     // The framework's cached config with one downloaded event, as the
     // content tool writes it.
     void Seed() const {
-        const auto seeded = Corvane::Tests::RunProgram(
-            TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", std::string(TALLYRUN_TEST_DATA) + "/snl"});
+        const auto seeded =
+            Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--now", start, "--from",
+                                                           std::string(TALLYRUN_TEST_DATA) + "/snl"});
         ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
     }
     // Seeds the test content with its balance changed by `change` (and its
@@ -94,6 +109,7 @@ protected:
     void SeedBoard(const std::function<void(nlohmann::json&)>& change,
                    const std::function<void(const std::filesystem::path&)>& changeFolder = {}) const {
         const std::filesystem::path content = dir.Path() / "snl";
+        std::filesystem::remove_all(content);
         std::filesystem::copy(std::string(TALLYRUN_TEST_DATA) + "/snl", content,
                               std::filesystem::copy_options::recursive);
         nlohmann::json levels;
@@ -106,8 +122,8 @@ protected:
         if (changeFolder) {
             changeFolder(content);
         }
-        const auto seeded = Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL,
-                                                       {"seed", data.string(), "--from", content.string()});
+        const auto seeded = Corvane::Tests::RunProgram(
+            TALLYRUN_SNL_TOOL, {"seed", data.string(), "--now", start, "--from", content.string()});
         ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
     }
     // The analytics lines of the event `name`, in order.
@@ -263,14 +279,14 @@ TEST_F(SnakesAndLaddersProgram, ALaunchLinkOfTheModuleReachesItAndIsReported) {
 TEST_F(SnakesAndLaddersProgram, TheCommandLineRunsASeededEventAndItsLinkReachesTheModule) {
     ASSERT_EQ(Play("step 30\n").ExitCode, 0);
     Seed();
-    const auto run =
-        Corvane::Tests::RunProgram(program, {"--headless", "--frames", "600", "--data-dir", data.string()});
+    const auto run = Corvane::Tests::RunProgram(
+        program, {"--headless", "--frames", "600", "--clock", start, "--data-dir", data.string()});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     const std::filesystem::path script = dir.Path() / "link.txt";
     std::ofstream(script) << "step 60\n";
-    const auto linked = Corvane::Tests::RunProgram(program, {"--headless", "--frames", "1", "--data-dir",
-                                                             data.string(), "--script", script.string(),
-                                                             "--deeplink", "snakesladders://open"});
+    const auto linked = Corvane::Tests::RunProgram(
+        program, {"--headless", "--frames", "1", "--clock", start, "--data-dir", data.string(), "--script",
+                  script.string(), "--deeplink", "snakesladders://open"});
     ASSERT_EQ(linked.ExitCode, 0) << linked.Err;
     const std::string said = run.Out + run.Err;
     EXPECT_NE(said.find("events: no live-ops link, offline"), std::string::npos) << said;
@@ -307,7 +323,7 @@ TEST_F(SnakesAndLaddersProgram, TheSeededEventsBannerStandsInTheMenuStripAndItsP
     };
     const Shown parts[] = {
         {"/Dices/Chip/Text", "5", "the package's first dice"},
-        {"/Timer/Text", "6d 23h", "the countdown to the event's end, in the banner's units"},
+        {"/Timer/Text", "7d 00h", "the whole week to the event's end, in the banner's units"},
         {"/Title", "Snakes and ladders", "the banner bundle's texts"},
         {"/Place/Inner/Text", "1", "alone on the first cell"},
     };
@@ -579,17 +595,13 @@ TEST_F(SnakesAndLaddersProgram, ThreeCaughtUpThrowsWalkTheOpponentOnceAndTakeOnl
     ASSERT_EQ(opened.ExitCode, 0) << opened.Err;
     const nlohmann::json opponents = SavedOpponents();
     ASSERT_EQ(opponents.size(), 4u);
-    // The race's times are on the local clock. The next run starts within
-    // seconds: a throw before `settled` is made as it opens, one after it
-    // only at the jump.
-    const std::time_t clock = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&clock, &local);
-    const auto now = static_cast<std::int64_t>(timegm(&local));
-    const std::int64_t settled = now + 20;
+    // The race's times are on the runs' clock, which stands at the start: a
+    // throw due by then is made as the next run opens, a later one only at
+    // the jump.
+    const std::int64_t now = StartSeconds();
     const nlohmann::json& throws = opponents[0]["Throws"];
     std::size_t first = 0;
-    while (first < throws.size() && throws[first].value("Date", 0LL) < now + 60) {
+    while (first < throws.size() && throws[first].value("Date", 0LL) <= now) {
         ++first;
     }
     ASSERT_LT(first + 3, throws.size()) << "a fourth throw after the three";
@@ -598,15 +610,13 @@ TEST_F(SnakesAndLaddersProgram, ThreeCaughtUpThrowsWalkTheOpponentOnceAndTakeOnl
     ASSERT_LT(last, 100) << "the three stay on the board";
     const std::int64_t target =
         (throws[first + 2].value("Date", 0LL) + throws[first + 3].value("Date", 0LL)) / 2;
-    // Every opponent's stops in the jump; `maybe` those of throws the next
-    // run's opening may already have made.
+    // Every opponent's stops in the jump.
     std::set<int> stops;
-    std::set<int> maybe;
     for (const nlohmann::json& opponent : opponents) {
         for (const nlohmann::json& thrown : opponent["Throws"]) {
             const std::int64_t date = thrown.value("Date", 0LL);
             if (date > now && date <= target) {
-                (date > settled ? stops : maybe).insert(thrown.value("FinalPosition", 0));
+                stops.insert(thrown.value("FinalPosition", 0));
             }
         }
     }
@@ -623,7 +633,7 @@ TEST_F(SnakesAndLaddersProgram, ThreeCaughtUpThrowsWalkTheOpponentOnceAndTakeOnl
         EXPECT_FALSE(after.contains(cell)) << "a due throw stopped on " << cell;
     }
     for (int cell = start + 1; cell < last; ++cell) {
-        if (before.contains(cell) && !stops.contains(cell) && !maybe.contains(cell)) {
+        if (before.contains(cell) && !stops.contains(cell)) {
             EXPECT_TRUE(after.contains(cell)) << "only passed over: " << cell;
         }
     }
@@ -738,27 +748,27 @@ TEST_F(SnakesAndLaddersProgram, ARollWithoutDiceAsksForRewardedDiceWhichOnlyACom
         const char* Dices;
         bool PopupStays;
     };
+    // One first start for both cases: each goes on from a copy of it.
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    const std::filesystem::path started = dir.Path() / "started";
+    std::filesystem::copy(data, started, std::filesystem::copy_options::recursive);
     for (const Case& c : {Case{"complete", "1", false}, Case{"fail", "0", true}}) {
         SCOPED_TRACE(c.Rewarded);
         std::filesystem::remove_all(data);
-        SaveProfileAfterTheTutorial(data / "persistent");
-        std::filesystem::create_directories(data / "native");
+        std::filesystem::copy(started, data, std::filesystem::copy_options::recursive);
         std::ofstream(data / "native" / "host.json") << R"({"rewarded": ")" << c.Rewarded << R"("})";
-        ASSERT_EQ(Play("step 30\n").ExitCode, 0);
-        Seed();
-        std::string fiveRolls;
-        for (int i = 0; i < 5; ++i) {
-            fiveRolls += Press(Screen + "RollButton", RollFrames);
-        }
+        // A race without first dice: spending them roll by roll is another
+        // test's (the advert's die on the counter), and costs a walk each.
+        SeedBoard([](nlohmann::json& balance) { balance["Meta"]["InitialDices"] = 0; });
         const auto outcome =
-            Play("step 60\n" + OpenScreenFirstTime() + fiveRolls + Tree("empty.json") +
-                 Press(Screen + "RollButton", 30) + Tree("offer.json") +
-                 Press(RewardedPopup + "Panel/Inner/Advert/AdButton/Background", 450) + Tree("after.json"));
+            Play("step 60\n" + OpenScreenFirstTime() + Tree("empty.json") + Press(Screen + "RollButton", 30) +
+                 Tree("offer.json") + Press(RewardedPopup + "Panel/Inner/Advert/AdButton/Background", 450) +
+                 Tree("after.json"));
         ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
         const nlohmann::json spent = Read("empty.json");
         const nlohmann::json* empty = Find(spent, Screen + "RollButton/Dices/Text");
         ASSERT_NE(empty, nullptr);
-        EXPECT_EQ(empty->value("text", ""), "0") << "the seeded five dice spent";
+        EXPECT_EQ(empty->value("text", ""), "0") << "no die to roll";
         const nlohmann::json offer = Read("offer.json");
         EXPECT_NE(Find(offer, RewardedPopup + "Panel/Inner/Advert"), nullptr) << "the offer popup";
         const nlohmann::json* title = Find(offer, RewardedPopup + "Panel/Inner/Title");
@@ -869,14 +879,16 @@ TEST_F(SnakesAndLaddersProgram, TheWalletsDoublingPaysTheDiceAgainOnlyForAComple
         const char* Rewarded;
         std::size_t Payments;
     };
+    // One first start for both cases: each goes on from a copy of it.
+    RemoteConfig(R"({"runtime_debug_menu": 1})");
+    ASSERT_EQ(Play("step 30\n").ExitCode, 0);
+    const std::filesystem::path started = dir.Path() / "started";
+    std::filesystem::copy(data, started, std::filesystem::copy_options::recursive);
     for (const Case& c : {Case{"complete", 2}, Case{"fail", 1}}) {
         SCOPED_TRACE(c.Rewarded);
         std::filesystem::remove_all(data);
-        SaveProfileAfterTheTutorial(data / "persistent");
-        std::filesystem::create_directories(data / "native");
-        RemoteConfig(R"({"runtime_debug_menu": 1})");
+        std::filesystem::copy(started, data, std::filesystem::copy_options::recursive);
         std::ofstream(data / "native" / "host.json") << R"({"rewarded": ")" << c.Rewarded << R"("})";
-        ASSERT_EQ(Play("step 30\n").ExitCode, 0);
         Seed();
         const auto outcome =
             Play("step 30\n" + Press(MainMenu + "Content/Buttons/Start/StartButton", 60) +
@@ -902,8 +914,8 @@ TEST_F(SnakesAndLaddersProgram, ScreenSettingsThatDoNotReadKeepTheScreenShutWith
                           std::filesystem::copy_options::recursive);
     std::ofstream(bundles / "bundles" / "resources" / "snl_screen_settings.json", std::ios::trunc)
         << R"({"ScrollSettings": {"TabletWidth": "wide"}})";
-    const auto seeded =
-        Corvane::Tests::RunProgram(TALLYRUN_SNL_TOOL, {"seed", data.string(), "--from", bundles.string()});
+    const auto seeded = Corvane::Tests::RunProgram(
+        TALLYRUN_SNL_TOOL, {"seed", data.string(), "--now", start, "--from", bundles.string()});
     ASSERT_EQ(seeded.ExitCode, 0) << seeded.Err;
     const auto outcome = Play("step 60\n" + Press(Banner + "/Play", 30) + Tree("pressed.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;

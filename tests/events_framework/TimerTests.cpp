@@ -59,6 +59,23 @@ TEST_F(EventsTimers, APassedTargetRunsAtOnceAndATimerRunsOnceAtItsTarget) {
     EXPECT_EQ(calls.size(), 3u);
 }
 
+// Frames that outrun the clock (a scripted run's clock stands still, a wall
+// clock lags) never run a timer early: its wait is only an estimate of when
+// the clock gets there.
+TEST_F(EventsTimers, FramesPastTheWaitRunNoTimerUntilTheClockReachesItsTarget) {
+    Timer& timer = Timer::Instance();
+    ASSERT_NE(timer.SetupTimer(In(10), Note("ten")), nullptr);
+    host.StepFrames(300, 0.1f); // 30 s of frames, the clock where it was
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(timer.TimerCount(), 1u);
+    CTime::Advance(TimeSpan::FromSeconds(9));
+    host.StepFrames(300, 0.1f);
+    EXPECT_TRUE(calls.empty()) << "a second short of the target";
+    Run(1.2);
+    EXPECT_EQ(calls, std::vector<std::string>{"ten"}) << "the frames after the clock reached it";
+    EXPECT_EQ(timer.TimerCount(), 0u);
+}
+
 TEST_F(EventsTimers, ATargetPassedInTheBackgroundRunsAtTheNextFocusChangeOrSessionStart) {
     Timer& timer = Timer::Instance();
     ASSERT_NE(timer.SetupTimer(In(10), Note("focus")), nullptr);

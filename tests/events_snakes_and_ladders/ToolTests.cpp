@@ -105,7 +105,7 @@ TEST_F(SnlTool, SeedRefusesAnIncompleteSourceAndWritesNothing) {
     std::filesystem::create_directories(source / "bundles" / "banner");
     _folder.Write("source/bundles/banner/SnakesAndLaddersEventBannerData.asset.json", "{}");
     const std::filesystem::path data = _folder / "data";
-    EXPECT_EQ(Tools::RunSeed(data, source, 7, _out, _err), 2);
+    EXPECT_EQ(Tools::RunSeed(data, source, 7, std::nullopt, _out, _err), 2);
     EXPECT_NE(_err.str().find("resources is not a folder of JSON files"), std::string::npos) << _err.str();
     EXPECT_FALSE(std::filesystem::exists(data));
     EXPECT_EQ(_out.str(), "");
@@ -192,7 +192,7 @@ TEST_F(SnlTool, SeedAndCheckRefuseWhatTheGameWouldDrop) {
         std::ostringstream out;
         std::ostringstream err;
         const std::filesystem::path data = _folder / (std::string(c.Name) + " data");
-        EXPECT_EQ(Tools::RunSeed(data, source, 7, out, err), c.Exit) << err.str();
+        EXPECT_EQ(Tools::RunSeed(data, source, 7, std::nullopt, out, err), c.Exit) << err.str();
         EXPECT_NE(err.str().find(c.Report), std::string::npos) << err.str();
         EXPECT_FALSE(std::filesystem::exists(data));
         EXPECT_EQ(out.str(), "");

@@ -172,10 +172,12 @@ TEST_F(TournamentsScreensProgram, TheBannerShowsTheCountdownAndOpensTheCalibrati
 // Offline, a tournament whose end passes while the menu shows turns to the
 // finished look that waits for its results, with no countdown at zero.
 TEST_F(TournamentsScreensProgram, OfflineATournamentPastItsEndWaitsForItsResultsWithoutACountdown) {
-    Seed({"--ends-in", "2m", "--calibration", "0", "--place", "5"});
-    Run("clock +0s\nstep 120\n" + Tree("running.json") + "clock +3m\nstep 200\n" + Tree("over.json"));
-    const std::string running = Text("running.json", Banner + "/Timer");
-    EXPECT_TRUE(running == "2m 00s" || running == "1m 59s") << "the countdown while it runs: " << running;
+    // The seed and the run at one time: the countdown starts from the whole
+    // two minutes however long the game takes to start.
+    Seed({"--ends-in", "2m", "--calibration", "0", "--place", "5", "--now", "2026-03-02T12:00"});
+    arguments = {"--clock", "2026-03-02T12:00"};
+    Run("step 120\n" + Tree("running.json") + "clock +3m\nstep 200\n" + Tree("over.json"));
+    EXPECT_EQ(Text("running.json", Banner + "/Timer"), "2m 00s") << "the countdown while it runs";
     EXPECT_EQ(Find(Read("running.json"), Banner + "/FinishedState"), nullptr);
     EXPECT_EQ(Text("over.json", Banner + "/Timer"), "(not shown)") << "no countdown at zero";
     EXPECT_EQ(Text("over.json", Banner + "/FinishedState/WaitingResults"), "Waiting for the results");

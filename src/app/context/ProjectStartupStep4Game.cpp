@@ -57,6 +57,10 @@ void CoinBet(ProjectStartup& s) {
     bet.GameModel = s.Records.GameModel;
     bet.GameProfile = s.Records.GameProfile;
     bet.Errors = Errors();
+    // A --seed run draws the same bets; the game's own come from entropy.
+    if (s.Setup.Seed) {
+        bet.Random = std::make_shared<Base::Random>(*s.Setup.Seed);
+    }
     bet.FinishedDefaultGames = [profile = s.UserProfile] {
         return profile->Profile().TotalFinishedLevelsDefault;
     };

@@ -30,6 +30,7 @@
 #include "records/migration/VersionMigrationController.h"
 #include "records/save/SaveFailures.h"
 #include "session/api/events/IEventsCoreWrapper.h"
+#include "tools/common/ToolCli.h"
 #include "tools/common/host/ProgramHost.h"
 #include "ui/runtime/ProjectScenes.h"
 
@@ -267,6 +268,7 @@ int main(int argc, char** argv) {
     std::string deeplink;
     std::optional<int> seed;
     std::string dcDayText;
+    std::string clockText;
     std::optional<Core::DateTime> dcDay;
     std::optional<DataManagement::DataFolderLock> dataFolder;
     std::shared_ptr<Platform::DesktopNativeHost> device;
@@ -299,9 +301,13 @@ int main(int argc, char** argv) {
     program.AddOptions = [&](Tools::CommandLine& line) {
         line.Add("--deeplink", deeplink, "The link the game is opened with (game://...)");
         line.Add("--seed", seed,
-                 "Fixes the random draws of the bonus offers and event races, so a scripted run repeats");
+                 "Fixes the random draws of the bonus offers, coin bets and event races, so a scripted run "
+                 "repeats");
         line.Add("--dc-day", dcDayText,
                  "Starts that day of the daily challenge, YYYY-MM-DD, once the main menu shows");
+        line.Add("--clock", clockText,
+                 "Offscreen, starts the game's clock at that UTC time, YYYY-MM-DDTHH:MM; it stands there "
+                 "until the script's clock lines move it, so a run repeats whenever it is made");
     };
     program.Prepare = [&](Tools::ProgramRun& run) -> Tools::ProgramStep {
         if (!deeplink.empty() && !Platform::VaneDeeplink::TryParseDeeplink(deeplink)) {
@@ -315,6 +321,20 @@ int main(int argc, char** argv) {
                 return Base::Fail(Tools::ProgramFailure::BadInput,
                                   "--dc-day: \"" + dcDayText + "\" is not a day (such as 2024-03-07)");
             }
+        }
+        if (!clockText.empty()) {
+            const auto start = Tools::ParseUtcMinute(clockText);
+            if (!start) {
+                return Base::Fail(Tools::ProgramFailure::BadInput,
+                                  "--clock: \"" + clockText + "\" is not a time (such as 2024-03-07T09:00)");
+            }
+            // In a window the player's timers would never come due.
+            if (!run.Headless) {
+                return Base::Fail(Tools::ProgramFailure::BadInput, "--clock needs --headless");
+            }
+            Core::CTime::SetUtcNow(Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks +
+                                                                 *start * Core::TimeSpan::TicksPerSecond,
+                                                             Core::DateTimeKind::Utc));
         }
         // Held to the end of the run: one game per data folder, and nothing
         // is played that could not be saved.

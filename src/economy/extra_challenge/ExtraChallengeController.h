@@ -41,7 +41,7 @@ public:
         std::function<std::string()> EmojiMessage;
         // The screens; may be set later (SetViews). None: nothing is shown.
         std::shared_ptr<IExtraChallengeViews> Views;
-        // Shared by price and target; a clock-seeded one when null.
+        // Shared by price and target; one seeded from the device's entropy when null.
         std::shared_ptr<Base::Random> Random;
         // Optional: without one, handled errors go unreported.
         std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;

@@ -142,6 +142,10 @@ std::optional<int> ParseCommandLine(CommandLine& line, int argc, const char* con
 std::optional<int> ParseCommandLine(CommandLine& line, const std::string& text, std::ostream& out,
                                     std::ostream& err);
 
+// "YYYY-MM-DDTHH:MM" read as a UTC time, in seconds since the unix epoch;
+// none when the text is not such a time in the years 1970 to 9999.
+std::optional<std::int64_t> ParseUtcMinute(const std::string& text);
+
 // Whether the stream is the process's standard output or error and that is
 // a terminal. A string stream or a redirected file is not.
 bool IsTerminal(const std::ostream& stream);

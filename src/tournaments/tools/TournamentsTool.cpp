@@ -186,6 +186,9 @@ int main(int argc, char** argv) {
     seed.Add("--calibration", seeded.Calibration,
              "Calibration games still to play, 0 to 99 (0 by default: on the boards)");
     seed.Add("--bundle", seeded.Bundle, "The bundle package to store (the sample by default)");
+    seed.Add("--now", seeded.Now,
+             "The time it is seeded at, UTC YYYY-MM-DDTHH:MM, as tallyrun --clock starts (the system clock's "
+             "by default)");
     seed.Add("--avatar-prize", seeded.AvatarPrize,
              "An avatar id the total score's top three win (none by default)");
     if (const auto ended = Common::ParseCommandLine(line, argc, argv, std::cout, std::cerr)) {

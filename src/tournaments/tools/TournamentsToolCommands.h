@@ -21,6 +21,9 @@ struct SeedOptions {
     int Calibration = 0;
     // An avatar id the total score's first three places win; 0 for none.
     int AvatarPrize = 0;
+    // The seed's "now", UTC "YYYY-MM-DDTHH:MM" as a run of tallyrun --clock
+    // starts; the system clock's when empty.
+    std::string Now;
 };
 
 // A running tournament stored as the server would have left it and the

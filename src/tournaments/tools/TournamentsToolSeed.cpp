@@ -1,6 +1,7 @@
 // The tool's seed command, apart from the other commands: the saved kinds
 // it writes make a slow unit.
 #include "core/data/RegularFile.h"
+#include "core/runtime/CTime.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
 #include "tournaments/backend/Optimize.h"
@@ -85,6 +86,16 @@ int Seed(const std::string& dataDir, const SeedOptions& options) {
         std::cerr << "tallyrun-tournaments: --avatar-prize takes an avatar id, 1 or more (0 for none), not "
                   << options.AvatarPrize << "\n";
         return Common::ExitUsage;
+    }
+    if (!options.Now.empty()) {
+        const auto now = Common::ParseUtcMinute(options.Now);
+        if (!now) {
+            std::cerr << "tallyrun-tournaments: --now takes a UTC time such as 2024-03-01T09:00, not \""
+                      << options.Now << "\"\n";
+            return Common::ExitUsage;
+        }
+        Core::CTime::SetUtcNow(Core::DateTime::FromTicks(
+            Core::DateTime::UnixEpochTicks + *now * Core::TimeSpan::TicksPerSecond, Core::DateTimeKind::Utc));
     }
     const auto content = Common::ReadSourceText(options.Bundle, DataManagement::RegularFile::Limits::Package);
     if (!content) {

@@ -32,6 +32,7 @@ void Install(Core::ContextBase& context, const CoinBetInstallDeps& deps) {
     bet.DaysSinceInstall = deps.DaysSinceInstall;
     bet.EmojiMessage = deps.EmojiMessage;
     bet.Errors = deps.Errors;
+    bet.Random = deps.Random;
     auto controller = std::make_shared<ExtraChallengeController>(std::move(bet));
     BindService<Economy::IExtraChallengeController>(context, controller);
     BindService<ExtraChallengeController>(context, controller);

@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 
+namespace Corvane::Base {
+class Random;
+}
 namespace Corvane::DataManagement {
 class IDataProvider;
 }
@@ -49,6 +52,8 @@ struct CoinBetInstallDeps {
     std::function<std::int32_t()> DaysSinceInstall;
     std::function<std::string()> EmojiMessage;
     std::shared_ptr<Platform::IGameErrorsAndExceptionsAnalyticsSender> Errors;
+    // The bets' prices and targets; null: one seeded from the device's entropy.
+    std::shared_ptr<Base::Random> Random;
 };
 
 // Binds the bet's controller (as itself and IExtraChallengeController); it

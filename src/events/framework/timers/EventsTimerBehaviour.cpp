@@ -101,10 +101,21 @@ void EventsTimerBehaviour::StartWait(const std::shared_ptr<TimerData>& timer) {
 }
 
 Engine::Routine EventsTimerBehaviour::Wait(std::weak_ptr<TimerData> weak, float seconds) {
-    co_yield Engine::WaitForSecondsRealtime{seconds};
-    const std::shared_ptr<TimerData> timer = weak.lock();
-    if (!timer) {
-        co_return;
+    // The wait only estimates when the shared clock gets there: a clock that
+    // stands still (a scripted run) or lags must not see a timer run early.
+    std::shared_ptr<TimerData> timer;
+    for (;;) {
+        co_yield Engine::WaitForSecondsRealtime{seconds};
+        timer = weak.lock();
+        if (!timer) {
+            co_return;
+        }
+        const double left = (timer->TargetTime - Corvane::Core::CTime::Now()).TotalSeconds();
+        if (left <= 0) {
+            break;
+        }
+        seconds = static_cast<float>(left);
+        timer.reset();
     }
     timer->TimerRoutine = {};
     if (timer->Callback.Invoke) {

@@ -13,11 +13,13 @@
 
 namespace Corvane::Tallyrun::Events::Core {
 
-// Runs callbacks at wall-clock times (event starts, ends, retries) on one
-// hidden object that survives scene loads. A wait counts unscaled engine
-// time, which drifts from the wall clock while the app is paused, so every
-// timer is checked again at each focus change and at the session states
-// started and merged. Timers are not saved. Main thread only.
+// Runs callbacks at times of the shared clock (event starts, ends, retries)
+// on one hidden object that survives scene loads. A wait counts real engine
+// time, which drifts from the clock while the app is paused or the clock is
+// fixed, so a timer runs only once the clock has reached its target, and
+// every timer is checked again at each focus change, at the session states
+// started and merged and when the clock is moved. Timers are not saved. Main
+// thread only.
 class EventsTimerBehaviour final : public Engine::Behaviour {
 public:
     static void DescribeCopy(Engine::CopyDescription<EventsTimerBehaviour>& d) {

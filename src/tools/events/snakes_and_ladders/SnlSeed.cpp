@@ -125,7 +125,7 @@ bool Saved(const std::string& path, const Bytes& content, std::ostream& err, boo
 } // namespace
 
 int RunSeed(const std::filesystem::path& dataDir, const std::filesystem::path& source, std::uint32_t days,
-            std::ostream& out, std::ostream& err) {
+            std::optional<std::uint32_t> seededNow, std::ostream& out, std::ostream& err) {
     std::vector<SeedPackage> packages;
     const std::pair<EventPackageType, const char*> bundles[] = {{EventPackageType::Banner, "banner"},
                                                                 {EventPackageType::Resources, "resources"},
@@ -150,9 +150,9 @@ int RunSeed(const std::filesystem::path& dataDir, const std::filesystem::path& s
     }
     packages.push_back({EventPackageType::Levels, std::move(*levels)});
 
-    const auto now = static_cast<std::uint32_t>(
+    const auto now = seededNow.value_or(static_cast<std::uint32_t>(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count());
+            .count()));
     Records::MasterConfig config;
     config.Success = true;
     config.Content.push_back(SeedEvent(packages, now, days));

@@ -20,6 +20,7 @@
 #include "tools/events/snakes_and_ladders/SnlSeed.h"
 
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -79,12 +80,16 @@ int main(int argc, char** argv) {
     std::string dataDir;
     std::string from = "tests/data/snl";
     int seedDays = 7;
+    std::string seedNow;
     Common::CommandLine& seedFolder =
         line.Subcommand("seed", "Writes a game data folder holding one downloaded event and its packages.");
     seedFolder.Add("data_dir", dataDir, "the game's data folder (tallyrun --data-dir)").Required();
     seedFolder.Add("--days", seedDays, "the event's length in days, from now")
         .With(Common::Between(1, 365))
         .ShowDefault();
+    seedFolder.Add("--now", seedNow,
+                   "the event's date, UTC YYYY-MM-DDTHH:MM, as a run of tallyrun --clock starts (the "
+                   "system clock's by default)");
     seedFolder.Add("--from", from, "the content: small.json and bundles/banner, resources, texts")
         .ShowDefault();
 
@@ -119,7 +124,20 @@ int main(int argc, char** argv) {
             return Snl::RunRace(racePackage, options, std::cout, std::cerr);
         }
         if (seedFolder.Given()) {
-            return Snl::RunSeed(dataDir, from, static_cast<std::uint32_t>(seedDays), std::cout, std::cerr);
+            std::optional<std::uint32_t> now;
+            if (!seedNow.empty()) {
+                const auto parsed = Common::ParseUtcMinute(seedNow);
+                if (parsed && *parsed <= std::numeric_limits<std::uint32_t>::max()) {
+                    now = static_cast<std::uint32_t>(*parsed);
+                }
+                if (!now) {
+                    std::cerr << "tallyrun-snl: --now " << seedNow
+                              << " is not a time like 2024-03-01T09:00\n";
+                    return Common::ExitUsage;
+                }
+            }
+            return Snl::RunSeed(dataDir, from, static_cast<std::uint32_t>(seedDays), now, std::cout,
+                                std::cerr);
         }
         return Snl::RunDump(file, std::cout, std::cerr);
     });
