@@ -17,8 +17,8 @@ A module is a folder of src/events/ other than the framework's own
   public/, ui/ and the other folders it offers modules);
 - a module's type id (the EventTypeId its folder declares) is written as a
   number in a C++ file under src/ outside that module's folder and its tool's
-  (src/tools/events/MODULE/), but for session/api/GameType.h, the game's
-  table of game types (whose values are the type ids);
+  (src/tools/events/MODULE/), the game's table of game types
+  (session/api/GameType.h) too;
 - a test folder tests/events_NAME (or tests/events_NAME_ui) names no folder
   of src/events/.
 The allowed entries ("KEY: reason") name what still breaks a rule: "layout
@@ -40,7 +40,6 @@ LAYOUT = ("module", "records", "event", "levels", "packages", "analytics", "ui/i
 OTHER_HOMES = {"controller": "module", "data": "module", "common": "module", "processor": "module"}
 CLOSED = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"(?P<header>events/framework/(?:controller|binding)/[^"]+)"', re.M)
 TYPE_ID = re.compile(r"\bEventTypeId\s*=\s*(?P<id>\d+)\s*;")
-GAME_TYPES = "src/session/api/GameType.h"
 # Words of a line that names an event type by its number.
 ID_WORDS = re.compile(r"(?i)event|\bsubs|segment|gametype|\btype[ -]?\(?\d|type id|typeid|holiday|book|croco|postcard|"
                       r"water ?sort|snakes")
@@ -101,8 +100,6 @@ def id_findings(root, ids_by_module):
         return
     number = re.compile(r"(?<![\w.])(" + "|".join(sorted(owner)) + r")(?![\w.])")
     for path, rel in cpp_source.source_files(root):
-        if rel == GAME_TYPES:
-            continue
         with open(path, encoding="utf-8", errors="replace") as f:
             text = f.read()
         lines = text.splitlines()

@@ -23,7 +23,7 @@
 #include "events/framework/ui/widgets/CommonEventsThemedStatesButton.h"
 #include "events/framework/ui/widgets/CommonMultiTranslateButton.h"
 #include "events/framework/ui/widgets/CommonPaginator.h"
-#include "events/framework/ui/widgets/EventUiKitBackButton.h"
+#include "events/framework/ui/widgets/EventKitBackButton.h"
 #include "l10n/L10nTestSupport.h"
 #include "l10n/LocalizationTextFileProvider.h"
 #include "l10n_themes/ThemeFixtures.h"
@@ -377,7 +377,7 @@ TEST_P(EventBackButtonTest, DrawsItsArrowPointingBackAndPressesThrough) {
     if (c.RightToLeft)
         view->transform()->SetLocalScale({-1, 1, 1});
     const Engine::Color chip = Engine::Color::FromBytes(0x20, 0x40, 0xC0);
-    Engine::Button* button = EventUiKit::BackButton(
+    Engine::Button* button = EventKit::BackButton(
         UI::TemplateParts::Node("BackButton", view->transform(), {0, 1}, {0, 1}, {48, 48}, {36, -44}), chip);
     int clicks = 0;
     auto click = button->onClick().Subscribe([&clicks] { ++clicks; });

@@ -2,9 +2,9 @@
 """Runs scripts/check-modules.py on tests/data/modules: a module in the common
 layout (alpha) and one that breaks each rule (beta: a folder missing, another
 home for its root, a file at its top, an include of the framework's
-controller, its type id in a switch of the app, a test folder named for no
-module), and what must pass (a module's own id in its folder, the game-type
-table, a size that happens to equal an id, a commented include)."""
+controller, its type id in a switch of the app and in the game-type table,
+a test folder named for no module), and what must pass (a module's own id in
+its folder, a size that happens to equal an id, a commented include)."""
 import os
 import sys
 import unittest
@@ -21,6 +21,8 @@ FOUND = [
     "top src/events/beta/BetaConstants.h",
     "include src/events/beta/module/BetaController.cpp events/framework/controller/SubControllerClient.h",
     "id src/app/Start.cpp 902",
+    "id src/session/api/GameType.h 901",
+    "id src/session/api/GameType.h 902",
     "tests tests/events_gamma",
 ]
 
@@ -48,7 +50,7 @@ class CheckModules(unittest.TestCase):
         self.assertEqual(run(allowed)[0], 0)
         code, lines = run(allowed + "id src/app/Start.cpp 901: meant\n")
         self.assertEqual(code, 1)
-        self.assertEqual(lines, ['allowed.txt:7: "id src/app/Start.cpp 901" no longer breaks its rule; '
+        self.assertEqual(lines, ['allowed.txt:9: "id src/app/Start.cpp 901" no longer breaks its rule; '
                                  'remove the entry'])
 
 

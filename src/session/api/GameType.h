@@ -57,8 +57,8 @@ inline std::string ToDataString(GameType gameType) {
                                                 std::to_string(static_cast<std::int32_t>(gameType)) + ".");
 }
 
-// True exactly for the games of the events framework (101, 103-107, 111,
-// 114); LiveOps is not one.
+// True exactly for the games of the events framework (the event modules'
+// and the team races'); LiveOps is not one.
 constexpr bool IsEvent(GameType gameType) {
     switch (gameType) {
     case GameType::PreparationForHoliday:

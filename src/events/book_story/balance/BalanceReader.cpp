@@ -3,7 +3,7 @@
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/balance/BookStoryBalance.h"
 #include "events/book_story/balance/PathHelper.h"
-#include "events/framework/common/SharedBasesBalanceReading.h"
+#include "events/framework/common/EventKitBalanceReading.h"
 #include "storage/serialization/GeneratedContainer.h"
 
 namespace Corvane::Tallyrun::Events::BookStory {
@@ -11,7 +11,7 @@ namespace {
 
 using Core::Analytics::ExceptionReason;
 using Package = BalanceReader::Package;
-namespace Reading = Core::SharedBasesBalanceReading;
+namespace Reading = Core::EventKitBalanceReading;
 
 constexpr Reading::PackageReport Report = &EventsBookStoryAnalytics::GameHandledException;
 

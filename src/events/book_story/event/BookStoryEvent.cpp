@@ -5,8 +5,8 @@
 #include "events/book_story/event/IBookWindows.h"
 #include "events/book_story/module/BookStoryConstants.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/framework/common/EventStateConfigParts.h"
-#include "events/framework/common/EventStateDates.h"
+#include "events/framework/common/EventKitStateConfigParts.h"
+#include "events/framework/common/EventKitStateDates.h"
 #include "events/framework/records/MasterConfigRules.h"
 
 #include <algorithm>
@@ -79,7 +79,7 @@ bool BookStoryEvent::IsFinishedByTime() const {
     if (_progress->FinishTime() == _progress->StartTime()) {
         return false;
     }
-    return _progress->FinishTime() <= Core::EventStateNowUnix();
+    return _progress->FinishTime() <= Core::EventKitStateNowUnix();
 }
 
 bool BookStoryEvent::IsAutoFinishedByTime() const {
@@ -87,7 +87,7 @@ bool BookStoryEvent::IsAutoFinishedByTime() const {
         return false;
     }
     return static_cast<std::uint64_t>(_progress->FinishTime()) + SkipFinishPopUpAfterSeconds <
-           Core::EventStateNowUnix();
+           Core::EventKitStateNowUnix();
 }
 
 std::uint32_t BookStoryEvent::DisappearTime() const {
@@ -98,7 +98,7 @@ std::uint32_t BookStoryEvent::DisappearTime() const {
 }
 
 std::uint32_t BookStoryEvent::SecondsFromStart() const {
-    const std::uint32_t now = Core::EventStateNowUnix();
+    const std::uint32_t now = Core::EventKitStateNowUnix();
     const std::uint32_t start = _progress->StartTime();
     return now > start ? now - start : 0;
 }
@@ -199,9 +199,9 @@ void BookStoryEvent::StartWaiting() {
 
 void BookStoryEvent::OnReached() {
     _reached.Reset();
-    const std::uint32_t startSeconds = Core::EventStateReachedStartDate(*_startConditions);
+    const std::uint32_t startSeconds = Core::EventKitStateReachedStartDate(*_startConditions);
     _progress->SetStartFinishTimes(startSeconds,
-                                   Core::EventStateFinishDate(startSeconds, _config.Meta->DurationSec));
+                                   Core::EventKitStateFinishDate(startSeconds, _config.Meta->DurationSec));
     _isSkipped = IsFinishedByTime();
     SetState(State::Active, false);
     Core::CacheConfiguredAwards(_deps.Awards, _config);
@@ -225,7 +225,7 @@ void BookStoryEvent::MergeFromEvent(const Core::Records::MasterConfigEvent& conf
         if ((state == State::New || state == State::Wait || state == State::Active) &&
             _progress->StartTime() != 0 && durationChanged) {
             _progress->SetNewFinishTime(
-                Core::EventStateFinishDate(_progress->StartTime(), _config.Meta->DurationSec));
+                Core::EventKitStateFinishDate(_progress->StartTime(), _config.Meta->DurationSec));
         }
         if (state == State::Active) {
             _deps.Trackers.AddTrackEventFinish(*this);

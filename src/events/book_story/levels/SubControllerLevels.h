@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/ModuleKitLevels.h"
+#include "events/framework/common/EventKitLevels.h"
 
 #include <functional>
 #include <vector>
@@ -13,10 +13,10 @@ class BookStoryEvent;
 // RequestLevelStart and reports their results here, by the request's event
 // id; an id without an instance, or an instance without a strategy, is
 // ignored. A lost level only reports. Main thread.
-class SubControllerLevels final : public Core::ModuleKitLevels<BookStoryEvent*, BookStoryEvent*> {
+class SubControllerLevels final : public Core::EventKitLevels<BookStoryEvent*, BookStoryEvent*> {
 public:
-    using ModuleKitLevels::EventLevelCompleted;
-    using ModuleKitLevels::ModuleKitLevels;
+    using EventKitLevels::EventKitLevels;
+    using EventKitLevels::EventLevelCompleted;
 
     void RequestLevel(const EventPlayRequest& request) { _requestLevelStart.Invoke(request); }
     // The event's current Levels package's file of that name hash.

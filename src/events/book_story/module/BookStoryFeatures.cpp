@@ -7,7 +7,7 @@
 #include "events/book_story/module/SubControllerProcessor.h"
 #include "events/framework/links/EventDeeplink.h"
 #include "events/framework/records/DateTimeExt.h"
-#include "events/shared/ModuleKitReminders.h"
+#include "events/shared/EventKitReminders.h"
 
 #include <algorithm>
 
@@ -99,8 +99,8 @@ namespace Corvane::Tallyrun::Events::BookStory {
 
 const Shared::ReminderPlanner::Parameters& BookFeatureNotifications::Plan() {
     static const Shared::ReminderPlanner::Parameters plan =
-        Shared::ModuleKitFiveReminders(Constants::EventTypeId, 18, 28, "storybook_notiffication_",
-                                       "um_book_notiffication_", {"1d", "1l", "2d", "3l", "5l"});
+        Shared::EventKitFiveReminders(Constants::EventTypeId, 18, 28, "storybook_notiffication_",
+                                      "um_book_notiffication_", {"1d", "1l", "2d", "3l", "5l"});
     return plan;
 }
 
@@ -109,7 +109,7 @@ std::optional<std::vector<EventNotificationData>> BookFeatureNotifications::GetN
     if (events.empty()) {
         return std::nullopt;
     }
-    Shared::ReminderPlanner planner = Shared::ModuleKitPlanner(Plan(), _texts ? _texts() : nullptr);
+    Shared::ReminderPlanner planner = Shared::EventKitPlanner(Plan(), _texts ? _texts() : nullptr);
     for (BookStoryEvent* event : events) {
         ProgressController& progress = event->Progress();
         if (event->IsRemoved() || event->IsSkipped() || event->IsFinishedByTime() ||

@@ -2,7 +2,7 @@
 
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/module/BookStoryConstants.h"
-#include "events/framework/common/SharedBasesMigratedRecord.h"
+#include "events/framework/common/EventKitMigratedRecord.h"
 #include "events/framework/paths/PathFilesUtils.h"
 #include "storage/store/LocalStorage.h"
 

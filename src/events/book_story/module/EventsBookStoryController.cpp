@@ -3,7 +3,7 @@
 #include "core/runtime/Runtime.h"
 #include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/module/BookStoryFeatures.h"
-#include "events/framework/common/ModuleKitConfiguredEvents.h"
+#include "events/framework/common/EventKitConfiguredEvents.h"
 #include "events/framework/common/SubControllerClient.h"
 #include "events/framework/packages/SubControllerPackages.h"
 
@@ -140,7 +140,7 @@ void EventsBookStoryController::SetEvents(const std::optional<Core::ConfiguredEv
     if (!_isInitialized || !IsEnabled() || (!_data.Assets && !_frameworkAssets)) {
         return;
     }
-    _processor.SetEvents(Core::ModuleKitConfigs(events));
+    _processor.SetEvents(Core::EventKitConfigs(events));
 }
 
 void EventsBookStoryController::OnSessionStateChanged(Platform::VaneSessionState state) {

@@ -12,7 +12,7 @@
 #include "events/book_story/module/SubControllerProcessor.h"
 #include "events/book_story/module/SubControllerSounds.h"
 #include "events/book_story/packages/SubControllerPackageAssets.h"
-#include "events/framework/common/ModuleKitInstanceSlot.h"
+#include "events/framework/common/EventKitInstanceSlot.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
 #include "session/api/platform/IConfigController.h"
 
@@ -114,7 +114,7 @@ private:
     // Last but the slot, so that it expires first once the slot is given up.
     std::shared_ptr<const void> _lifetime = std::make_shared<int>(0);
     // The latest controller of the runtime is Instance().
-    Core::ModuleKitInstanceSlot<EventsBookStoryController> _slot{*this, true};
+    Core::EventKitInstanceSlot<EventsBookStoryController> _slot{*this, true};
 };
 
 } // namespace Corvane::Tallyrun::Events::BookStory

@@ -5,7 +5,7 @@
 #include "events/book_story/event/IBookWindows.h"
 #include "events/book_story/module/BookStoryConstants.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/framework/common/SharedBasesPackageChain.h"
+#include "events/framework/common/EventKitPackageChain.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/records/MasterConfigRules.h"
 #include "events/shared/VersionCompare.h"
@@ -43,7 +43,7 @@ constexpr RequiredPackage RequiredPackages[] = {
 } // namespace
 
 SubControllerProcessor::SubControllerProcessor(Deps deps)
-    : SharedBasesEventsStates(BookStoryEvent::EventTypeId), _deps(std::move(deps)), _saved(_deps.Saved) {
+    : EventKitEventsStates(BookStoryEvent::EventTypeId), _deps(std::move(deps)), _saved(_deps.Saved) {
     _saved.Common();
 }
 
@@ -158,7 +158,7 @@ void SubControllerProcessor::RemovePackages(std::uint32_t eventId, bool clearPer
                                                                        record.PackagesCurrent().end());
     const std::vector<Core::Records::MasterConfigEventPackage> updates(record.PackagesUpdate().begin(),
                                                                        record.PackagesUpdate().end());
-    Core::SharedBasesPackageChain::RemoveAll(_deps.Packages, current, updates, false);
+    Core::EventKitPackageChain::RemoveAll(_deps.Packages, current, updates, false);
     if (clearPersistantData) {
         record.DeleteRecord();
     } else {
@@ -309,7 +309,7 @@ void SubControllerProcessor::AddTrackEventDisappear(BookStoryEvent& event) {
     Track(_disappear, event, event.DisappearTime(), "disappear", &SubControllerProcessor::OnElapsedDisappear);
 }
 
-void SubControllerProcessor::Track(Core::SharedBasesEventTimers& tracked, BookStoryEvent& event,
+void SubControllerProcessor::Track(Core::EventKitEventTimers& tracked, BookStoryEvent& event,
                                    std::uint32_t targetSeconds, std::string_view operation, Elapsed elapsed) {
     const std::uint32_t id = event.EventId();
     tracked.Track(_deps.Timers(), id, &event, Core::Records::DateTimeExt::FromUnixTimestamp(targetSeconds),

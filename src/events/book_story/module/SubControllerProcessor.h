@@ -3,9 +3,9 @@
 #include "base/Subscription.h"
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/event/IBookEventTrackers.h"
-#include "events/framework/common/SharedBasesEventList.h"
-#include "events/framework/common/SharedBasesEventTimers.h"
-#include "events/framework/common/SharedBasesEventsStates.h"
+#include "events/framework/common/EventKitEventList.h"
+#include "events/framework/common/EventKitEventTimers.h"
+#include "events/framework/common/EventKitEventsStates.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
 
@@ -24,7 +24,7 @@ class IBookWindows;
 // earlier runs, keeps the module record's cache of their states, and runs
 // every event's finish and disappear timers. Everything in Deps outlives
 // it. Main thread.
-class SubControllerProcessor final : public Core::SharedBasesEventsStates, private IBookEventTrackers {
+class SubControllerProcessor final : public Core::EventKitEventsStates, private IBookEventTrackers {
 public:
     // Saved data older than this cannot use the packages it remembers.
     static constexpr const char* MinCompatibleVersion = "1.4.0";
@@ -83,7 +83,7 @@ private:
     void RemoveTrackEventDisappear(BookStoryEvent& event) override {
         _disappear.Untrack(_deps.Timers(), event.EventId());
     }
-    void Track(Core::SharedBasesEventTimers& tracked, BookStoryEvent& event, std::uint32_t targetSeconds,
+    void Track(Core::EventKitEventTimers& tracked, BookStoryEvent& event, std::uint32_t targetSeconds,
                std::string_view operation, Elapsed elapsed);
     void OnElapsedFinish(BookStoryEvent& event);
     void OnElapsedDisappear(BookStoryEvent& event);
@@ -99,10 +99,10 @@ private:
 
     Deps _deps;
     BookStorySavedData& _saved;
-    Core::SharedBasesEventList<BookStoryEvent> _events;
+    Core::EventKitEventList<BookStoryEvent> _events;
     std::map<BookStoryEvent*, std::vector<Base::Subscription>> _subscriptions;
-    Core::SharedBasesEventTimers _finish;
-    Core::SharedBasesEventTimers _disappear;
+    Core::EventKitEventTimers _finish;
+    Core::EventKitEventTimers _disappear;
     std::vector<std::uint32_t> _autoFinishedByTimeEventIds;
     bool _isFirstSetEvents = true;
     bool _needClearResources = false;

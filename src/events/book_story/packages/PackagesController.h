@@ -7,8 +7,8 @@
 #include "events/book_story/packages/IBookPackageAssets.h"
 #include "events/book_story/packages/IBookPackagesOwner.h"
 #include "events/book_story/packages/IEventsBookStoryValidation.h"
+#include "events/framework/common/EventKitPackageChain.h"
 #include "events/framework/common/ICommonEventPackages.h"
-#include "events/framework/common/SharedBasesPackageChain.h"
 
 #include <concepts>
 #include <functional>
@@ -47,7 +47,7 @@ template <class T> struct PackageObject {
 // removes its package from disk, so the next chain run fetches it again.
 // Without an owner (SetOwner) only the lookups work. Everything it is given
 // outlives it. Main thread.
-class PackagesController : private Core::SharedBasesPackageChain {
+class PackagesController : private Core::EventKitPackageChain {
 public:
     using Package = Core::Records::MasterConfigEventPackage;
     using PackageType = Core::Records::EventPackageType;
@@ -55,7 +55,7 @@ public:
 
     PackagesController(std::uint32_t eventId, EventPackagesDataController& data,
                        Core::ICommonEventPackages& packages, IBookPackageAssets& assets)
-        : SharedBasesPackageChain(packages), _eventId(eventId), _data(data), _packages(packages),
+        : EventKitPackageChain(packages), _eventId(eventId), _data(data), _packages(packages),
           _assets(assets) {}
 
     // The first current package of the type, when it is on disk in its version.

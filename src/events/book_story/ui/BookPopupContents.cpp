@@ -112,7 +112,7 @@ float EventsBookStoryFinishPopupContent::ShowAndGetHeight() {
 }
 
 void EventsBookStoryPromoContent::DescribeCopy(Engine::CopyDescription<EventsBookStoryPromoContent>& d) {
-    d.Base<EventUiKitGradientContent>();
+    d.Base<EventKitGradientContent>();
 }
 
 float EventsBookStoryPromoContent::ShowAndGetHeight() {
@@ -134,7 +134,7 @@ float EventsBookStoryPromoContent::ShowAndGetHeight() {
 
 void EventsBookStoryPromoWithGradientContent::DescribeCopy(
     Engine::CopyDescription<EventsBookStoryPromoWithGradientContent>& d) {
-    d.Base<EventUiKitBackgroundContent>();
+    d.Base<EventKitBackgroundContent>();
 }
 
 float EventsBookStoryPromoWithGradientContent::ShowAndGetHeight() {

@@ -5,7 +5,7 @@
 #include "engine/Object.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientSettings.h"
-#include "events/framework/ui/popups/EventUiKitGradientContent.h"
+#include "events/framework/ui/popups/EventKitGradientContent.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,14 +40,14 @@ public:
 // A framed gradient: the three colours are taken only when the theme has
 // all of them, else the template's stay.
 class EventsBookStoryPromoContent final
-    : public Core::EventUiKitGradientContent<Core::CommonPromoPopupContent, BookThemeColor> {
+    : public Core::EventKitGradientContent<Core::CommonPromoPopupContent, BookThemeColor> {
 public:
     static void DescribeCopy(Engine::CopyDescription<EventsBookStoryPromoContent>& d);
     float ShowAndGetHeight() override;
 };
 
 class EventsBookStoryPromoWithGradientContent final
-    : public Core::EventUiKitBackgroundContent<Core::CommonPromoPopupWithGradientContent, BookThemeColor> {
+    : public Core::EventKitBackgroundContent<Core::CommonPromoPopupWithGradientContent, BookThemeColor> {
 public:
     static void DescribeCopy(Engine::CopyDescription<EventsBookStoryPromoWithGradientContent>& d);
     float ShowAndGetHeight() override;

@@ -14,7 +14,7 @@
 #include "events/book_story/ui/BookWinScreenCard.h"
 #include "events/book_story/ui/screen/BookScreenTemplates.h"
 #include "events/framework/ui/banners/EventBannerLook.h"
-#include "events/framework/ui/banners/ModuleSharedBannerTemplates.h"
+#include "events/framework/ui/banners/EventKitBannerTemplates.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
@@ -86,7 +86,7 @@ GameObject* BuildBanner(const EventsBookStoryBanner::ScreensSource& screens, Eng
 } // namespace
 
 void Register(EventsBookStoryBanner::ScreensSource screens, const std::filesystem::path& assets) {
-    Core::ModuleSharedBannerTemplates::RegisterPhoneAndTablet<EventsBookStoryBanner>(
+    Core::EventKitBannerTemplates::RegisterPhoneAndTablet<EventsBookStoryBanner>(
         Banner, Phone, Tablet,
         [screens](Engine::Transform* parent, const Sizes& s) { return BuildBanner(screens, parent, s); });
     BookScreenTemplates::Register(5, Core::LoadGamePicture(assets, "onboarding_hand.png"),

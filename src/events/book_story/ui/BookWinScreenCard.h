@@ -4,7 +4,7 @@
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
 #include "events/book_story/ui/BookProgressCard.h"
-#include "events/framework/ui/widgets/EventUiKitCardContent.h"
+#include "events/framework/ui/widgets/EventKitCardContent.h"
 
 #include <cstdint>
 #include <functional>
@@ -51,7 +51,7 @@ struct BookWinScreenCardData : VaneUI::Widgets::VaneAbstractWidgetContentData {
     bool RightToLeft = false;
 };
 
-class BookWinScreenCard final : public Core::EventUiKitCardContent {
+class BookWinScreenCard final : public Core::EventKitCardContent {
 public:
     static constexpr const char* TemplateName = "EventsBookStory/WinScreenWidget";
     static void DescribeCopy(Engine::CopyDescription<BookWinScreenCard>& d);

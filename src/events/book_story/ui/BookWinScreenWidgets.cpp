@@ -16,7 +16,7 @@
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/WinScreenWindows.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
-#include "events/framework/ui/widgets/EventUiKitCards.h"
+#include "events/framework/ui/widgets/EventKitCards.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
 #include "ui/windows/widgets/VanePromoWidgetContent.h"
@@ -88,7 +88,7 @@ std::optional<Core::WidgetDataPairs> BookWinScreenWidgets::GetWidgetsList(std::i
             continue;
         }
         const bool hasProgress = ev->Progress().ProgressPercent() > 0;
-        if (auto pair = Core::EventUiKit::ChosenCard(
+        if (auto pair = Core::EventKit::ChosenCard(
                 WidgetSelectionHelper::GetWidgetType(&*setup, gameMode, hasProgress),
                 [&] { return GetProgressWidgetDataPair(*ev); },
                 [&] { return GetPromoWidgetDataPair(*ev); })) {
@@ -178,16 +178,16 @@ BookWinScreenWidgets::Pair(BookStoryEvent& ev, WidgetType type, AbstractWidgetCo
                            std::shared_ptr<VaneAbstractWidgetContentData> content) {
     Core::SubControllerLocalization* texts = _screens.Texts();
     auto timer =
-        Core::EventUiKit::CardTimer(Core::Records::DateTimeExt::FromUnixTimestamp(ev.Progress().FinishTime()),
-                                    texts ? texts->App() : nullptr);
+        Core::EventKit::CardTimer(Core::Records::DateTimeExt::FromUnixTimestamp(ev.Progress().FinishTime()),
+                                  texts ? texts->App() : nullptr);
     auto button = std::make_shared<VaneWidgetButtonData>(
         _screens.Text(ev, "um_book_to_event"),
         [this, type](const VaneAbstractWidgetControllerData& clicked) { OnClickWidget(clicked, type); });
-    return Core::EventUiKit::CardPair(
-        card, Core::EventUiKit::CardData(body, std::move(content), std::move(timer), std::move(button),
-                                         [this, type](const VaneAbstractWidgetControllerData& shown) {
-                                             OnWidgetShow(shown, type);
-                                         }));
+    return Core::EventKit::CardPair(
+        card, Core::EventKit::CardData(body, std::move(content), std::move(timer), std::move(button),
+                                       [this, type](const VaneAbstractWidgetControllerData& shown) {
+                                           OnWidgetShow(shown, type);
+                                       }));
 }
 
 BookStoryEvent* BookWinScreenWidgets::Find(const VaneAbstractWidgetControllerData& data) const {

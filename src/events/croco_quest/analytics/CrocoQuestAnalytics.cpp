@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
-#include "events/framework/analytics/ModuleSharedAnalytics.h"
+#include "events/framework/analytics/EventKitAnalytics.h"
 
 #include <utility>
 
@@ -16,7 +16,7 @@ using Core::Records::EventPackageType;
 
 constexpr std::string_view Version = Constants::Module::Version;
 constexpr std::size_t MessageLimit = 128;
-constexpr Analytics::ModuleSharedAnalytics CrocoShared{TypeName, Version};
+constexpr Analytics::EventKitAnalytics CrocoShared{TypeName, Version};
 
 std::uint32_t Segment(const ICrocoEventParts& ev) {
     return ev.MetaData().Segment;
@@ -184,7 +184,7 @@ std::string GetWaitText(const ICrocoEventParts& ev) {
     const CrocoQuestPackageState levels = state(EventPackageType::Levels);
     const CrocoQuestPackageState localization = state(EventPackageType::Localization);
     const auto valid = [](const CrocoQuestPackageState& s) { return s.Validated && s.Valid; };
-    Analytics::ModuleSharedPackagesState packages;
+    Analytics::EventKitPackagesState packages;
     packages.BannerDownloaded = banner.Downloaded;
     packages.ResourcesDownloaded = resources.Downloaded;
     packages.LevelsDownloaded = levels.Downloaded;

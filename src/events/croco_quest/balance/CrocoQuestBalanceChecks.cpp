@@ -2,7 +2,7 @@
 
 #include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/framework/common/PackageKitConfigCheck.h"
+#include "events/framework/common/EventKitPackageConfigCheck.h"
 
 #include <set>
 #include <string_view>
@@ -110,7 +110,7 @@ void ConfigException(std::string_view subject, std::string_view message) {
 bool MasterConfigEventExt::ValidateCrocoQuest(const Core::Records::MasterConfigEvent* config) {
     // An empty array is stored like an absent one and reads back empty, so
     // "null" is what a config from the wire has.
-    return Core::PackageKitConfigCheck::Validate(config, {}, ConfigException);
+    return Core::EventKitPackageConfigCheck::Validate(config, {}, ConfigException);
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

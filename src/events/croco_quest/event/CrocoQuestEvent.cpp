@@ -5,7 +5,7 @@
 #include "events/croco_quest/module/SubControllerCommonData.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/framework/common/CommonEventConfigParts.h"
-#include "events/framework/common/EventStateConfig.h"
+#include "events/framework/common/EventKitStateConfig.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/records/MasterConfigRules.h"
 

@@ -7,7 +7,7 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 namespace Analytics = CrocoQuestAnalytics;
 
 std::uint32_t CrocoQuestFinishDate(const CrocoQuestEventMetaData& meta) {
-    return Core::EventStateFinishDate(meta.StartDate, meta.Duration);
+    return Core::EventKitStateFinishDate(meta.StartDate, meta.Duration);
 }
 
 std::optional<std::string_view> CrocoQuestScreenRefusal(const CrocoQuestEventMetaData& meta,
@@ -15,15 +15,15 @@ std::optional<std::string_view> CrocoQuestScreenRefusal(const CrocoQuestEventMet
     if (isTerminated) {
         return "After event was terminated";
     }
-    return Core::EventStateScreenRefusal<CrocoQuestEventFlags>(meta);
+    return Core::EventKitStateScreenRefusal<CrocoQuestEventFlags>(meta);
 }
 
 CrocoQuestEventStateController::CrocoQuestEventStateController(Deps deps)
-    : CrocoQuestEventStateMachine(
-          {deps.Host, deps.StartConditions, deps.Terminator, deps.FinishConditions, &Core::EventStateNowUnix},
-          {&Analytics::StateWait, &Analytics::StateActive, &Analytics::StateCompleted,
-           &Analytics::StateTimeout, &Analytics::StateTerminated, &Analytics::EventStart,
-           &Analytics::EventFinish}),
+    : CrocoQuestEventStateMachine({deps.Host, deps.StartConditions, deps.Terminator, deps.FinishConditions,
+                                   &Core::EventKitStateNowUnix},
+                                  {&Analytics::StateWait, &Analytics::StateActive, &Analytics::StateCompleted,
+                                   &Analytics::StateTimeout, &Analytics::StateTerminated,
+                                   &Analytics::EventStart, &Analytics::EventFinish}),
       _host(deps.Host) {}
 
 void CrocoQuestEventStateController::ShowLaunched() {

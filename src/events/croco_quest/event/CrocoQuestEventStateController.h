@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/croco_quest/event/ICrocoEventStateHost.h"
-#include "events/framework/common/EventStateMachine.h"
+#include "events/framework/common/EventKitStateMachine.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,8 +21,8 @@ std::optional<std::string_view> CrocoQuestScreenRefusal(const CrocoQuestEventMet
                                                         bool isTerminated);
 
 using CrocoQuestEventStateMachine =
-    Core::EventStateMachine<CrocoQuestEventMetaData, ICrocoEventParts, CrocoQuestGeneralState,
-                            CrocoQuestFinishReason, CrocoQuestEventFlags>;
+    Core::EventKitStateMachine<CrocoQuestEventMetaData, ICrocoEventParts, CrocoQuestGeneralState,
+                               CrocoQuestFinishReason, CrocoQuestEventFlags>;
 
 // One race's life (a race won by the one game counted after the time-out
 // upgrades the finish to Complete, in the run of the time-out only). A

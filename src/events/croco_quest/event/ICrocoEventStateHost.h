@@ -1,13 +1,13 @@
 #pragma once
 
 #include "events/croco_quest/event/ICrocoEventParts.h"
-#include "events/framework/common/IEventStateHost.h"
+#include "events/framework/common/IEventKitStateHost.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 // The state machine's host, and the steps of a launch and of a termination
 // that reach beyond the event. Main thread.
-class ICrocoEventStateHost : public Core::IEventStateHost<CrocoQuestEventMetaData, ICrocoEventParts> {
+class ICrocoEventStateHost : public Core::IEventKitStateHost<CrocoQuestEventMetaData, ICrocoEventParts> {
 public:
     // The launched notification, the banner and the full UI.
     virtual void Launch() = 0;

@@ -7,7 +7,7 @@
 #include "events/croco_quest/notifications/CrocoQuestFeatureNotifications.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/framework/common/CommonEventPackagesRemoval.h"
-#include "events/framework/common/ModuleKitConfiguredEvents.h"
+#include "events/framework/common/EventKitConfiguredEvents.h"
 #include "events/framework/common/SubControllerClient.h"
 #include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/packages/SubControllerPackages.h"
@@ -94,7 +94,7 @@ void CrocoQuestController::SetEvents(const std::optional<Core::ConfiguredEvents>
     if (!IsEnabled() || !Packages() || !Bundles() || !CoreInitializationData().Timers) {
         return;
     }
-    _processor.SetEvents(Core::ModuleKitConfigs(events));
+    _processor.SetEvents(Core::EventKitConfigs(events));
 }
 
 std::shared_ptr<CrocoQuestEvent>

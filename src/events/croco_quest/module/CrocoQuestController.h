@@ -7,8 +7,8 @@
 #include "events/croco_quest/module/CrocoQuestQuietScreens.h"
 #include "events/croco_quest/module/SubControllerCommonData.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
-#include "events/framework/common/ModuleKitInstanceSlot.h"
-#include "events/framework/common/ModuleKitPackagesDoor.h"
+#include "events/framework/common/EventKitInstanceSlot.h"
+#include "events/framework/common/EventKitPackagesDoor.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 
@@ -105,9 +105,9 @@ private:
     CrocoNoWindows _noWindows;
     ClockRaceRandom _clockRandom;
     bool _isWelcomePopupMigration = false;
-    Core::ModuleKitPackagesDoor<Core::ICommonEventPackages, Core::SubControllerPackagesDoor> _packagesDoor;
-    Core::ModuleKitPackagesDoor<Core::ICommonEventBundles, Core::CommonEventPackagesBundles> _bundles;
-    Core::ModuleKitInstanceSlot<CrocoQuestController> _slot;
+    Core::EventKitPackagesDoor<Core::ICommonEventPackages, Core::SubControllerPackagesDoor> _packagesDoor;
+    Core::EventKitPackagesDoor<Core::ICommonEventBundles, Core::CommonEventPackagesBundles> _bundles;
+    Core::EventKitInstanceSlot<CrocoQuestController> _slot;
 };
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

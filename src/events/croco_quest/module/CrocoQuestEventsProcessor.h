@@ -3,7 +3,7 @@
 #include "events/croco_quest/event/CrocoQuestEvent.h"
 #include "events/croco_quest/module/SubControllerCommonData.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
-#include "events/framework/common/ModuleKitEventsProcessor.h"
+#include "events/framework/common/EventKitEventsProcessor.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
@@ -21,9 +21,9 @@ struct CrocoQuestEventsProcessorKind {
 };
 
 // The framework's processor over croco quest events (see the kit).
-class CrocoQuestEventsProcessor final : public Core::ModuleKitEventsProcessor<CrocoQuestEventsProcessorKind> {
+class CrocoQuestEventsProcessor final : public Core::EventKitEventsProcessor<CrocoQuestEventsProcessorKind> {
 public:
-    using ModuleKitEventsProcessor::ModuleKitEventsProcessor;
+    using EventKitEventsProcessor::EventKitEventsProcessor;
 };
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

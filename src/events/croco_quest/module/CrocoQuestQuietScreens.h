@@ -1,10 +1,10 @@
 #pragma once
 
-#include "events/framework/common/ModuleKitQuietScreens.h"
+#include "events/framework/common/EventKitQuietScreens.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 // The banner and screen answers until the module's screens exist.
-using CrocoQuestQuietScreens = Core::ModuleKitQuietScreens<>;
+using CrocoQuestQuietScreens = Core::EventKitQuietScreens<>;
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

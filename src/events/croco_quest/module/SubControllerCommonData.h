@@ -1,18 +1,18 @@
 #pragma once
 
 #include "events/croco_quest/module/CrocoQuestDataProviders.h"
-#include "events/framework/common/ModuleKitCommonData.h"
+#include "events/framework/common/EventKitCommonData.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
-using CrocoQuestFinishedState = Core::ModuleKitFinishedState;
-using CrocoQuestMetaDataLookup = Core::ModuleKitMetaDataLookup<CrocoQuestEventMetaData>;
+using CrocoQuestFinishedState = Core::EventKitFinishedState;
+using CrocoQuestMetaDataLookup = Core::EventKitMetaDataLookup<CrocoQuestEventMetaData>;
 
 // The module's "common_data" and "finish_data" (see the kit).
 class SubControllerCommonData
-    : public Core::ModuleKitCommonData<SubControllerCommonData, CrocoQuestEventMetaData,
-                                       CrocoQuestCommonDataProvider, CrocoQuestFinishDataProvider,
-                                       CrocoQuestCommonFlags, CrocoQuestEventFlags> {
+    : public Core::EventKitCommonData<SubControllerCommonData, CrocoQuestEventMetaData,
+                                      CrocoQuestCommonDataProvider, CrocoQuestFinishDataProvider,
+                                      CrocoQuestCommonFlags, CrocoQuestEventFlags> {
 public:
     // Both records are saved at start even when no event was pre-removed.
     static constexpr bool SavesEmptyTermination = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/PackageKitBannerData.h"
+#include "events/framework/common/EventKitPackageBannerData.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +15,7 @@
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 // "CrocoQuestEventBannerData.asset" of the Banner package.
-using CrocoQuestEventBannerData = Core::PackageKitBannerData;
+using CrocoQuestEventBannerData = Core::EventKitPackageBannerData;
 
 // "CrocoQuestEventBundleData.asset" of the Resources package.
 struct CrocoQuestEventBundleData {

@@ -5,7 +5,7 @@
 #include "events/framework/common/CommonEventPackagesUpdatesPreparer.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
-using Core::PackageKitForward;
+using Core::EventKitPackageForward;
 using Core::Records::MasterConfigEventPackage;
 
 CrocoQuestEventPackagesController::CrocoQuestEventPackagesController(Deps deps) {
@@ -13,20 +13,21 @@ CrocoQuestEventPackagesController::CrocoQuestEventPackagesController(Deps deps) 
     ICrocoEventParts* event = &deps.Event;
     // The config check refuses an event that lacks a package type before it
     // gets here.
-    const auto current = Core::PackageKitCurrent(event->MetaData());
+    const auto current = Core::EventKitPackageCurrent(event->MetaData());
     const auto& meta = event->AnalyticsMeta();
     using Registrar = CrocoQuestEventPackagesRegistrar;
-    auto validators = Adopt(MakeBanner(current, deps.Bundles, meta, deps.IsTablet,
-                                       PackageKitForward(registrar, &Registrar::RegisterBanner)),
-                            MakeResources(current, deps.Bundles, meta,
-                                          PackageKitForward(registrar, &Registrar::RegisterResources)),
-                            MakeLocalization(current, deps.Bundles, meta,
-                                             PackageKitForward(registrar, &Registrar::RegisterLocalization)),
-                            MakeLevels(current, deps.Packages, meta,
-                                       PackageKitForward(registrar, &Registrar::RegisterLevels),
-                                       [event] { return event->Segment(); }));
-    Start(deps.Packages, meta, current, Core::PackageKitUpdates(event->MetaData()), std::move(validators),
-          [event] { CrocoQuestAnalytics::StateWait(*event); });
+    auto validators =
+        Adopt(MakeBanner(current, deps.Bundles, meta, deps.IsTablet,
+                         EventKitPackageForward(registrar, &Registrar::RegisterBanner)),
+              MakeResources(current, deps.Bundles, meta,
+                            EventKitPackageForward(registrar, &Registrar::RegisterResources)),
+              MakeLocalization(current, deps.Bundles, meta,
+                               EventKitPackageForward(registrar, &Registrar::RegisterLocalization)),
+              MakeLevels(current, deps.Packages, meta,
+                         EventKitPackageForward(registrar, &Registrar::RegisterLevels),
+                         [event] { return event->Segment(); }));
+    Start(deps.Packages, meta, current, Core::EventKitPackageUpdates(event->MetaData()),
+          std::move(validators), [event] { CrocoQuestAnalytics::StateWait(*event); });
 }
 
 void CrocoQuestEventPackagesUpdatesPreparer::Prepare(CrocoQuestEventMetaData& meta,

@@ -3,7 +3,7 @@
 #include "events/croco_quest/event/ICrocoEventParts.h"
 #include "events/croco_quest/packages/CrocoQuestEventPackagesRegistrar.h"
 #include "events/croco_quest/validation/CrocoQuestValidators.h"
-#include "events/framework/common/PackageKitPackagesController.h"
+#include "events/framework/common/EventKitPackagesController.h"
 
 #include <span>
 
@@ -19,8 +19,8 @@ class SubControllerCommonData;
 // the framework's own free-space test always passes. Every door, the
 // registrar and the event must outlive it. Main thread.
 class CrocoQuestEventPackagesController final
-    : public Core::PackageKitPackagesController<CrocoQuestValidatorBanner, CrocoQuestValidatorResources,
-                                                CrocoQuestValidatorLocalization, CrocoQuestValidatorLevels> {
+    : public Core::EventKitPackagesController<CrocoQuestValidatorBanner, CrocoQuestValidatorResources,
+                                              CrocoQuestValidatorLocalization, CrocoQuestValidatorLevels> {
 public:
     struct Deps {
         Core::ICommonEventPackages& Packages;

@@ -2,7 +2,7 @@
 
 #include "events/croco_quest/event/ICrocoEventParts.h"
 #include "events/croco_quest/packages/CrocoQuestRegistrarServices.h"
-#include "events/framework/common/PackageKitRegistrar.h"
+#include "events/framework/common/EventKitPackageRegistrar.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,12 +20,12 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 // settings with the framework's UI. An asset that does not read is logged
 // and left out. The flags are never reset: a package validated again
 // repeats its steps. `services` and `event` must outlive it. Main thread.
-class CrocoQuestEventPackagesRegistrar final : public Core::PackageKitRegistrar {
+class CrocoQuestEventPackagesRegistrar final : public Core::EventKitPackageRegistrar {
 public:
     using Bytes = std::vector<std::uint8_t>;
 
     CrocoQuestEventPackagesRegistrar(const CrocoQuestRegistrarServices& services, ICrocoEventParts& event)
-        : PackageKitRegistrar(nullptr, event.EventId()), _services(&services), _event(&event) {
+        : EventKitPackageRegistrar(nullptr, event.EventId()), _services(&services), _event(&event) {
         SetEventHooks([ev = &event] { ev->TryLaunch(); }, nullptr);
     }
 

@@ -10,7 +10,7 @@
 #include "events/croco_quest/ui/CrocoQuestEventBannerGradient.h"
 #include "events/framework/ui/banners/EventBannerKit.h"
 #include "events/framework/ui/banners/EventBannerLook.h"
-#include "events/framework/ui/banners/ModuleSharedBannerTemplates.h"
+#include "events/framework/ui/banners/EventKitBannerTemplates.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "ui/elements/UIGradient.h"
@@ -75,7 +75,7 @@ GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller
 } // namespace
 
 void RegisterBanner(std::function<CrocoQuestController*()> controller) {
-    Core::ModuleSharedBannerTemplates::RegisterPhoneAndTablet<CrocoQuestEventBanner>(
+    Core::EventKitBannerTemplates::RegisterPhoneAndTablet<CrocoQuestEventBanner>(
         BannerTemplateName, Phone, Tablet, [controller](Engine::Transform* parent, const Sizes& s) {
             return BuildBanner(controller, parent, s);
         });

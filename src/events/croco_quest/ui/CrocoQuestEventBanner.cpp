@@ -40,7 +40,7 @@ void CountDown(Core::CommonUiTimer* timer, std::uint32_t finish, bool show) {
 
 void CrocoQuestEventBanner::DescribeCopy(Engine::CopyDescription<CrocoQuestEventBanner>& d) {
     using T = CrocoQuestEventBanner;
-    d.Base<Core::ModuleSharedControllerBanner<CrocoQuestController>>()
+    d.Base<Core::EventKitControllerBanner<CrocoQuestController>>()
         .Reference(&T::_stateActive)
         .Reference(&T::_background)
         .Reference(&T::_statePause)
@@ -55,7 +55,7 @@ void CrocoQuestEventBanner::DescribeCopy(Engine::CopyDescription<CrocoQuestEvent
 }
 
 void CrocoQuestEventBanner::Configure(IEventBannerHolder& holder, std::uint32_t eventId) {
-    ModuleSharedControllerBanner::Configure(holder, eventId);
+    EventKitControllerBanner::Configure(holder, eventId);
     CrocoQuestController* controller = ModuleController();
     Core::SubControllerLocalization* texts = controller ? controller->Services().Localization : nullptr;
     constexpr std::uint32_t type = Constants::Module::EventTypeId;

@@ -2,7 +2,7 @@
 
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
-#include "events/framework/ui/banners/ModuleSharedControllerBanner.h"
+#include "events/framework/ui/banners/EventKitControllerBanner.h"
 
 #include <functional>
 #include <memory>
@@ -24,7 +24,7 @@ class CrocoQuestEventBannerGradient;
 // was seen; its first show plays the holder's first-show animation. A
 // terminated event's banner hides at once. Every part but the rectangle is
 // optional. Main thread.
-class CrocoQuestEventBanner final : public Core::ModuleSharedControllerBanner<CrocoQuestController> {
+class CrocoQuestEventBanner final : public Core::EventKitControllerBanner<CrocoQuestController> {
 public:
     static void DescribeCopy(Engine::CopyDescription<CrocoQuestEventBanner>& d);
 

@@ -14,7 +14,7 @@
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/WinScreenWindows.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
-#include "events/framework/ui/widgets/EventUiKitCards.h"
+#include "events/framework/ui/widgets/EventKitCards.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
 #include "ui/windows/widgets/VanePromoWidgetContent.h"
@@ -65,7 +65,7 @@ CrocoQuestFeatureWinScreenWidgets::GetWidgetsList(std::int32_t gameMode) {
         if (!ev) {
             continue;
         }
-        if (auto pair = Core::EventUiKit::ChosenCard(
+        if (auto pair = Core::EventKit::ChosenCard(
                 CrocoQuestWidgetChoice::Choose(*ev, _setups, gameMode),
                 [&] { return GetProgressWidgetDataPair(*ev); },
                 [&] { return GetPromoWidgetDataPair(*ev); })) {
@@ -85,16 +85,16 @@ CrocoQuestFeatureWinScreenWidgets::Pair(CrocoQuestEvent& ev, Kind kind, VaneAbst
         return nullptr;
     }
     Core::SubControllerLocalization* texts = _screens.Ui().Controller()->Services().Localization;
-    auto timer = Core::EventUiKit::CardTimer(Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate()),
-                                             texts ? texts->App() : nullptr);
+    auto timer = Core::EventKit::CardTimer(Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate()),
+                                           texts ? texts->App() : nullptr);
     auto button = std::make_shared<VaneWidgetButtonData>(
         _screens.Ui().Text(ev.EventId(), "um_croco_to_event", true),
         [this, kind](const VaneAbstractWidgetControllerData& clicked) { OnClickWidget(clicked, kind); });
-    return Core::EventUiKit::CardPair(
-        card, Core::EventUiKit::CardData(body, std::move(content), std::move(timer), std::move(button),
-                                         [this, kind](const VaneAbstractWidgetControllerData& shown) {
-                                             OnWidgetShow(shown, kind);
-                                         }));
+    return Core::EventKit::CardPair(
+        card, Core::EventKit::CardData(body, std::move(content), std::move(timer), std::move(button),
+                                       [this, kind](const VaneAbstractWidgetControllerData& shown) {
+                                           OnWidgetShow(shown, kind);
+                                       }));
 }
 
 std::shared_ptr<VaneWidgetDataPair>

@@ -16,7 +16,7 @@
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupScaler.h"
 #include "events/croco_quest/ui/CrocoQuestWelcomePopupVc.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
-#include "events/framework/ui/popups/EventUiKitPopupParts.h"
+#include "events/framework/ui/popups/EventKitPopupParts.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "ui/helpers/TemplateParts.h"
@@ -92,7 +92,7 @@ GameObject* BuildPause(const std::function<CrocoQuestController*()>& controller,
     popup->_canvas = frame.Canvas;
     frame.Body->SetSizeDelta({327, 472});
 
-    const auto [title, titleText] = Core::EventUiKit::PopupTitle(frame.Body, 28, 24);
+    const auto [title, titleText] = Core::EventKit::PopupTitle(frame.Body, 28, 24);
     popup->_textTitle = titleText;
     RectTransform* timer = P::TopBlock("Timer", frame.Body, 24);
     popup->_timer = Countdown(timer);
@@ -100,9 +100,9 @@ GameObject* BuildPause(const std::function<CrocoQuestController*()>& controller,
     popup->_content = content->gameObject()->AddComponent<Engine::Image>();
     popup->_content->SetColor(Water);
     popup->_drawing = DrawnOn(content, drawings.Crocodile, Croco);
-    const auto [description, descriptionText] = Core::EventUiKit::PopupText("Description", frame.Body, 60);
+    const auto [description, descriptionText] = Core::EventKit::PopupText("Description", frame.Body, 60);
     popup->_textDescription = descriptionText;
-    const auto ok = Core::EventUiKit::MainButton("Ok", frame.Body, 24);
+    const auto ok = Core::EventKit::MainButton("Ok", frame.Body, 24);
     popup->_buttonOk = ok.Button;
     popup->_textButtonOk = ok.Label;
 
@@ -126,7 +126,7 @@ GameObject* BuildWelcome(const std::function<CrocoQuestController*()>& controlle
     popup->_canvas = frame.Canvas;
     frame.Body->SetSizeDelta({327, 562});
 
-    const auto [title, titleText] = Core::EventUiKit::PopupTitle(frame.Body, 40);
+    const auto [title, titleText] = Core::EventKit::PopupTitle(frame.Body, 40);
     popup->_title = titleText;
     RectTransform* waves = P::TopBlock("Waves", frame.Body, 140, 0);
     waves->gameObject()->AddComponent<Engine::Image>()->SetColor(Water);
@@ -135,12 +135,12 @@ GameObject* BuildWelcome(const std::function<CrocoQuestController*()>& controlle
     popup->_crocoSpriteRt = Picture("Croco", frame.Body, 100, drawings.Crocodile);
     RectTransform* timer = P::TopBlock("Timer", frame.Body, 28);
     popup->_timer = Countdown(timer);
-    const auto [text, textText] = Core::EventUiKit::PopupText("Text", frame.Body, 100);
+    const auto [text, textText] = Core::EventKit::PopupText("Text", frame.Body, 100);
     popup->_text = textText;
-    const auto toEvent = Core::EventUiKit::MainButton("ToEvent", frame.Body, 84);
+    const auto toEvent = Core::EventKit::MainButton("ToEvent", frame.Body, 84);
     popup->_toEvent = toEvent.Button;
     popup->_toEventLabel = toEvent.Label;
-    const auto next = Core::EventUiKit::SecondButton("Continue", frame.Body);
+    const auto next = Core::EventKit::SecondButton("Continue", frame.Body);
     popup->_continue = next.Button;
     popup->_continueLabel = next.Label;
 

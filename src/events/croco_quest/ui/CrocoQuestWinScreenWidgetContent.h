@@ -4,7 +4,7 @@
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
-#include "events/framework/ui/widgets/EventUiKitCardContent.h"
+#include "events/framework/ui/widgets/EventKitCardContent.h"
 
 #include <cstdint>
 #include <functional>
@@ -61,7 +61,7 @@ struct CrocoQuestWinScreenWidgetContentData : VaneUI::Widgets::VaneAbstractWidge
     std::function<void()> SaveMeta;
 };
 
-class CrocoQuestWinScreenWidgetContent final : public Core::EventUiKitCardContent {
+class CrocoQuestWinScreenWidgetContent final : public Core::EventKitCardContent {
 public:
     static constexpr const char* TemplateName = "CrocoQuest/WinScreenWidget";
     static constexpr float ProgressSeconds = 0.5f;

@@ -23,7 +23,7 @@
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/themes/ThemeColourTable.h"
-#include "events/framework/ui/windows/EventUiKitScreenOpening.h"
+#include "events/framework/ui/windows/EventKitScreenOpening.h"
 #include "ui/windows/IWindowsManager.h"
 #include "ui/windows/widgets/VaneWidgetId.h"
 
@@ -120,7 +120,7 @@ bool SubControllerUi::TryOpenEventScreen(CrocoQuestEvent& ev, bool fromWinScreen
     }
     _isOpenFromWinScreen = fromWinScreen;
     _isPreWinScreen = false;
-    return Core::EventUiKit::TryOpenScreen<CrocoQuestEvent>(
+    return Core::EventKit::TryOpenScreen<CrocoQuestEvent>(
         Opener(ev), _controller->Services().Ui, SoundClick(), 1,
         [this](CrocoQuestEvent& shown, const std::string& where) {
             return OpenEventScreenInternal(shown, where);

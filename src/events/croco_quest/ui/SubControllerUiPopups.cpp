@@ -15,7 +15,7 @@
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/popups/CommonFinishPopupSettings.h"
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
-#include "events/framework/ui/windows/EventUiKitScreenOpening.h"
+#include "events/framework/ui/windows/EventKitScreenOpening.h"
 #include "ui/windows/IWindowsManager.h"
 
 #include <algorithm>
@@ -29,11 +29,11 @@ constexpr const char* StartScreenPlacement = "g_startscreen";
 } // namespace
 
 VaneUI::IWindowsManager* SubControllerUi::Windows() const {
-    return Core::EventUiKit::Windows(_controller ? _controller->Services().Ui : nullptr);
+    return Core::EventKit::Windows(_controller ? _controller->Services().Ui : nullptr);
 }
 
 std::pair<bool, int> SubControllerUi::Sorting() const {
-    return Core::EventUiKit::Sorting(_controller ? _controller->Services().Ui : nullptr);
+    return Core::EventKit::Sorting(_controller ? _controller->Services().Ui : nullptr);
 }
 
 std::function<void()> SubControllerUi::SoundClick() const {
@@ -47,7 +47,7 @@ std::function<void()> SubControllerUi::SoundClick() const {
 }
 
 bool SubControllerUi::WithAnimation(bool animated, const std::function<bool()>& open) const {
-    return Core::EventUiKit::WithAnimation(_controller->Services().Ui, animated, open);
+    return Core::EventKit::WithAnimation(_controller->Services().Ui, animated, open);
 }
 
 bool SubControllerUi::TryShowPopup(std::function<void()> onPopupClosed) {

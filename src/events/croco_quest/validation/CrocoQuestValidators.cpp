@@ -3,7 +3,7 @@
 #include "base/Format.h"
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/balance/CrocoQuestBalanceChecks.h"
-#include "events/framework/common/PackageKitBundleChecks.h"
+#include "events/framework/common/EventKitPackageBundleChecks.h"
 
 #include <array>
 #include <map>
@@ -35,7 +35,8 @@ CrocoQuestValidatorBanner::CrocoQuestValidatorBanner(Core::Records::MasterConfig
                                                      Core::ICommonEventBundles& bundles,
                                                      Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
                                                      bool isTablet, ValidDelegate onValid)
-    : PackageKitValidator(std::move(package), bundles, std::move(analyticsEventMeta), std::move(onValid)),
+    : EventKitPackageValidator(std::move(package), bundles, std::move(analyticsEventMeta),
+                               std::move(onValid)),
       _isTablet(isTablet) {}
 
 void CrocoQuestValidatorBanner::Validate() {
@@ -45,7 +46,7 @@ void CrocoQuestValidatorBanner::Validate() {
         return FailWith("Has no BannerData");
     }
     const std::string& bannerPath = data->GetBannerPath(_isTablet);
-    if (const char* missing = Core::PackageKitBundles::BannerViewMissing(Sources(), bannerPath)) {
+    if (const char* missing = Core::EventKitPackageBundles::BannerViewMissing(Sources(), bannerPath)) {
         return FailWith(missing);
     }
     const auto localization = Load(Sources(), *this, data->LocalizationsPath);
@@ -61,7 +62,7 @@ void CrocoQuestValidatorBanner::Validate() {
 
 std::string CrocoQuestValidatorResources::Check(const CrocoQuestEventBundleData& data,
                                                 ByteList (&loaded)[3]) {
-    const Core::PackageKitBundles::NamedPath required[] = {
+    const Core::EventKitPackageBundles::NamedPath required[] = {
         {&data.UiSceneSettingsPath, "Has no UiSceneSettingsPath"},
         {&data.ThemesPath, "Has no ThemesPath"},
         {&data.SoundsPath, "Has no SoundsPath"},
@@ -74,7 +75,7 @@ std::string CrocoQuestValidatorResources::Check(const CrocoQuestEventBundleData&
         {&data.FinishContentLosePath, "Has no FinishContentLosePath"},
         {&data.WelcomePopupContent, "Has no WelcomePopupContent"},
     };
-    if (const char* noPath = Core::PackageKitBundles::FirstEmpty(required)) {
+    if (const char* noPath = Core::EventKitPackageBundles::FirstEmpty(required)) {
         return noPath;
     }
     // The existence order differs from the order above.
@@ -89,7 +90,7 @@ std::string CrocoQuestValidatorResources::Check(const CrocoQuestEventBundleData&
                                                           &data.WinScreenPromoWidgetScriptablePath,
                                                           &data.ScreenSettingsPath,
                                                           &data.WelcomePopupContent};
-    if (std::string missing = Core::PackageKitBundles::FirstMissing(
+    if (std::string missing = Core::EventKitPackageBundles::FirstMissing(
             Sources(), Package(), AnalyticsEventMeta().EventId, existence,
             {"TryCheckResourcesExists return false", "", " is not exist"});
         !missing.empty()) {

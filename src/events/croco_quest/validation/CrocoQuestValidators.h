@@ -3,9 +3,9 @@
 #include "events/croco_quest/packages/CrocoQuestEventAssets.h"
 #include "events/croco_quest/records/CrocoQuestEventBalanceData.h"
 #include "events/croco_quest/records/CrocoQuestEventSequenceData.h"
+#include "events/framework/common/EventKitPackageValidatorBase.h"
 #include "events/framework/common/ICommonEventBundles.h"
 #include "events/framework/common/ICommonEventPackages.h"
-#include "events/framework/common/PackageKitValidatorBase.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,9 +23,9 @@
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 // The framework's kit with the module's report of a failed step.
-class CrocoQuestValidatorBase : public Core::PackageKitValidatorBase {
+class CrocoQuestValidatorBase : public Core::EventKitPackageValidatorBase {
 public:
-    using Core::PackageKitValidatorBase::PackageKitValidatorBase;
+    using Core::EventKitPackageValidatorBase::EventKitPackageValidatorBase;
 
 protected:
     void ReportInvalid(std::string_view message) const override;
@@ -35,7 +35,7 @@ using ByteList = std::vector<std::uint8_t>;
 
 template <class Delegate>
 using CrocoQuestBundleValidator =
-    Core::PackageKitValidator<CrocoQuestValidatorBase, Core::ICommonEventBundles, Delegate>;
+    Core::EventKitPackageValidator<CrocoQuestValidatorBase, Core::ICommonEventBundles, Delegate>;
 
 // The banner view template, its texts and its themes.
 class CrocoQuestValidatorBanner final
@@ -61,7 +61,7 @@ using CrocoQuestResourcesDelegate =
 
 class CrocoQuestValidatorResources final : public CrocoQuestBundleValidator<CrocoQuestResourcesDelegate> {
 public:
-    using PackageKitValidator::PackageKitValidator;
+    using EventKitPackageValidator::EventKitPackageValidator;
     void Validate() override;
 
 private:
@@ -74,7 +74,7 @@ private:
 class CrocoQuestValidatorLocalization final
     : public CrocoQuestBundleValidator<std::function<void(const ByteList& localization)>> {
 public:
-    using PackageKitValidator::PackageKitValidator;
+    using EventKitPackageValidator::EventKitPackageValidator;
     void Validate() override;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/common/EventKitEventsStates.h"
 #include "events/framework/common/ICommonEventInstance.h"
-#include "events/framework/common/SharedBasesEventsStates.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/framework/records/MasterConfig.h"
 
@@ -33,12 +33,12 @@ struct CommonEventFinishedState {
 // A configured event id of 0 is not an id: it is skipped and reported once
 // per SetEvents (lookups treat 0 as absent, so storing it would duplicate).
 template <std::derived_from<ICommonEventInstance> T>
-class CommonEventsProcessorBase : public SharedBasesEventsStates {
+class CommonEventsProcessorBase : public EventKitEventsStates {
 public:
     using InstancePtr = std::shared_ptr<T>;
     using Configs = std::span<const Records::MasterConfigEvent>;
 
-    explicit CommonEventsProcessorBase(std::uint32_t eventTypeId) : SharedBasesEventsStates(eventTypeId) {}
+    explicit CommonEventsProcessorBase(std::uint32_t eventTypeId) : EventKitEventsStates(eventTypeId) {}
 
     Base::Event<>& OnEventCollectionModified() { return _collectionModified; }
     const std::vector<InstancePtr>& Events() const { return _eventsCollection; }

@@ -1,6 +1,6 @@
 #include "events/holiday/balance/BalanceReader.h"
 
-#include "events/framework/common/SharedBasesBalanceReading.h"
+#include "events/framework/common/EventKitBalanceReading.h"
 #include "events/holiday/analytics/EventPreparationAnalytics.h"
 #include "events/holiday/balance/PathHelper.h"
 #include "events/holiday/module/EventDataController.h"
@@ -13,7 +13,7 @@ namespace Corvane::Tallyrun::Events::Preparation {
 namespace {
 
 using Core::Analytics::ExceptionReason;
-namespace Reading = Core::SharedBasesBalanceReading;
+namespace Reading = Core::EventKitBalanceReading;
 
 constexpr Reading::PackageReport Report = &EventPreparationAnalytics::GameHandledException;
 

@@ -2,8 +2,8 @@
 
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/framework/common/CommonEventPackagesInitialSelector.h"
-#include "events/framework/common/EventStateConfigParts.h"
-#include "events/framework/common/EventStateDates.h"
+#include "events/framework/common/EventKitStateConfigParts.h"
+#include "events/framework/common/EventKitStateDates.h"
 #include "events/framework/records/MasterConfigRules.h"
 #include "events/holiday/analytics/EventPreparationAnalytics.h"
 #include "events/holiday/event/IHolidayEventTrackers.h"
@@ -240,9 +240,9 @@ void PreparationEvent::StartWaiting() {
 
 void PreparationEvent::OnStartConditionsReached() {
     _reached.Reset();
-    const std::uint32_t startSeconds = Core::EventStateReachedStartDate(*_startConditions);
+    const std::uint32_t startSeconds = Core::EventKitStateReachedStartDate(*_startConditions);
     _data.SetStartTime(startSeconds);
-    _data.SetFinishTime(Core::EventStateFinishDate(startSeconds, _config.Meta->DurationSec));
+    _data.SetFinishTime(Core::EventKitStateFinishDate(startSeconds, _config.Meta->DurationSec));
     _data.SetContentSegment(_deps.Segment ? _deps.Segment() : 0);
     _data.SetIsSegmentSet(true);
     _data.Save();
@@ -262,7 +262,7 @@ void PreparationEvent::MergeFromEvent(const Core::Records::MasterConfigEvent& co
     switch (saved) {
     case State::Active:
     case State::Completed:
-        _data.SetFinishTime(Core::EventStateFinishDate(_data.StartTime(), _config.Meta->DurationSec));
+        _data.SetFinishTime(Core::EventKitStateFinishDate(_data.StartTime(), _config.Meta->DurationSec));
         _data.Save();
         _deps.Trackers.RemoveTrackFinish(*this);
         _deps.Trackers.TrackFinish(*this);
@@ -311,7 +311,7 @@ void PreparationEvent::ClaimAward() {
     if (_deps.Awards) {
         _deps.Awards->ClaimAward(first->AwardId, true);
     }
-    const auto now = Core::EventStateNowUnix();
+    const auto now = Core::EventKitStateNowUnix();
     const auto start = _data.StartTime();
     CoreAnalytics::RewardClaim(_analyticsMeta, _data.ContentSegment(), now > start ? now - start : 0,
                                first->AwardId, {}, GetAdditions(this));

@@ -4,8 +4,8 @@
 #include "core/api/IVaneAppController.h"
 #include "core/log/Logging.h"
 #include "events/framework/common/CommonEventSoundsController.h"
+#include "events/framework/common/EventKitConfiguredEvents.h"
 #include "events/framework/common/ICommonEventPackages.h"
-#include "events/framework/common/ModuleKitConfiguredEvents.h"
 #include "events/framework/common/SubControllerClient.h"
 #include "events/framework/packages/SubControllerPackages.h"
 #include "events/holiday/event/IHolidayWindows.h"
@@ -251,7 +251,7 @@ void EventPreparationController::SetEvents(const std::optional<Core::ConfiguredE
     if (!IsEnabled() || !_parts->Processor) {
         return;
     }
-    _parts->Processor->SetEvents(Core::ModuleKitConfigs(events));
+    _parts->Processor->SetEvents(Core::EventKitConfigs(events));
 }
 
 std::vector<std::uint32_t> EventPreparationController::GetCachedEvents() {

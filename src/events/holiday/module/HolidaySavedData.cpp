@@ -1,6 +1,6 @@
 #include "events/holiday/module/HolidaySavedData.h"
 
-#include "events/framework/common/SharedBasesMigratedRecord.h"
+#include "events/framework/common/EventKitMigratedRecord.h"
 #include "events/framework/paths/PathFilesUtils.h"
 #include "events/holiday/analytics/EventPreparationAnalytics.h"
 #include "storage/store/LocalStorage.h"

@@ -5,12 +5,12 @@
 #include "events/holiday/module/SubControllerProcessor.h"
 #include "events/holiday/packages/PackagesController.h"
 #include "events/holiday/strategies/FinishEventStrategy.h"
-#include "events/shared/ModuleKitReminders.h"
+#include "events/shared/EventKitReminders.h"
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
 const Shared::ReminderPlanner::Parameters& PreparationEventFeatureNotifications::Plan() {
-    static const Shared::ReminderPlanner::Parameters plan = Shared::ModuleKitFiveReminders(
+    static const Shared::ReminderPlanner::Parameters plan = Shared::EventKitFiveReminders(
         PreparationEvent::EventTypeId, 17, 58, "holiday_notiffication_", "um_holiday_notiffication_",
         {"1day", "1left", "2day", "3left", "5left"});
     return plan;
@@ -20,7 +20,7 @@ std::optional<std::vector<EventNotificationData>> PreparationEventFeatureNotific
     if (_processor.Events().empty()) {
         return std::nullopt;
     }
-    Shared::ReminderPlanner planner = Shared::ModuleKitPlanner(Plan(), _texts ? _texts() : nullptr);
+    Shared::ReminderPlanner planner = Shared::EventKitPlanner(Plan(), _texts ? _texts() : nullptr);
     for (const auto& event : _processor.Events()) {
         const SegmentBalance* segment = event->Segment();
         if (!segment || !segment->IsPrepared || !event->Packages().IsAllPackagesLoaded() ||

@@ -4,7 +4,7 @@
 #include "core/utils/ApplicationUtils.h"
 #include "engine/Gamehost.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/framework/common/SharedBasesPackageChain.h"
+#include "events/framework/common/EventKitPackageChain.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/holiday/module/HolidayConfigRules.h"
 
@@ -44,7 +44,7 @@ Events::EventLevelMode ToEventLevelMode(LevelsMode mode) {
 } // namespace
 
 SubControllerProcessor::SubControllerProcessor(Deps deps)
-    : SharedBasesEventsStates(PreparationEvent::EventTypeId), _deps(std::move(deps)), _saved(_deps.Saved) {
+    : EventKitEventsStates(PreparationEvent::EventTypeId), _deps(std::move(deps)), _saved(_deps.Saved) {
     _saved.Common();
 }
 
@@ -132,8 +132,8 @@ void SubControllerProcessor::RemoveCachedDisappearedEvents(const std::vector<Con
 
 void SubControllerProcessor::RemovePackages(const Config& config, bool clearPersistantData) {
     auto& record = _saved.Packages(config.Meta->EventId);
-    Core::SharedBasesPackageChain::RemoveAll(_deps.Packages, record.PackagesCurrent(),
-                                             record.PackagesUpdate(), false);
+    Core::EventKitPackageChain::RemoveAll(_deps.Packages, record.PackagesCurrent(), record.PackagesUpdate(),
+                                          false);
     if (clearPersistantData) {
         record.DeleteRecord();
     } else {
@@ -306,7 +306,7 @@ void SubControllerProcessor::RemoveTrackAutoFinish(PreparationEvent& event) {
     Untrack(_autoFinish, event.EventId());
 }
 
-void SubControllerProcessor::Track(Core::SharedBasesEventTimers& tracked, PreparationEvent& event,
+void SubControllerProcessor::Track(Core::EventKitEventTimers& tracked, PreparationEvent& event,
                                    Corvane::Core::DateTime target, std::string_view operation,
                                    void (SubControllerProcessor::*elapsed)(PreparationEvent&)) {
     Untrack(tracked, event.EventId());
@@ -322,7 +322,7 @@ void SubControllerProcessor::Track(Core::SharedBasesEventTimers& tracked, Prepar
     });
 }
 
-void SubControllerProcessor::Untrack(Core::SharedBasesEventTimers& tracked, std::uint32_t eventId) {
+void SubControllerProcessor::Untrack(Core::EventKitEventTimers& tracked, std::uint32_t eventId) {
     // At the game's end the timers' coroutines stopped with the engine host,
     // and stopping one then throws.
     tracked.Untrack(Engine::Gamehost::CurrentOrNull() ? &_deps.Timers : nullptr, eventId);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "events/framework/common/SharedBasesEventList.h"
-#include "events/framework/common/SharedBasesEventTimers.h"
-#include "events/framework/common/SharedBasesEventsStates.h"
+#include "events/framework/common/EventKitEventList.h"
+#include "events/framework/common/EventKitEventTimers.h"
+#include "events/framework/common/EventKitEventsStates.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
 #include "events/holiday/event/IHolidayEventTrackers.h"
@@ -20,7 +20,7 @@ namespace Corvane::Tallyrun::Events::Preparation {
 // remembered from earlier runs, keeps the module record's cache of their
 // states, and fires their finish and auto-finish times. Everything in Deps
 // outlives it. Main thread.
-class SubControllerProcessor final : public Core::SharedBasesEventsStates, private IHolidayEventTrackers {
+class SubControllerProcessor final : public Core::EventKitEventsStates, private IHolidayEventTrackers {
 public:
     static constexpr const char* ModuleVersion = "2.7.1";
     // Saved data older than this cannot use the packages it remembers.
@@ -68,9 +68,9 @@ private:
     void RemoveTrackFinish(PreparationEvent& event) override;
     void TrackAutoFinish(PreparationEvent& event) override;
     void RemoveTrackAutoFinish(PreparationEvent& event) override;
-    void Track(Core::SharedBasesEventTimers& tracked, PreparationEvent& event, Corvane::Core::DateTime target,
+    void Track(Core::EventKitEventTimers& tracked, PreparationEvent& event, Corvane::Core::DateTime target,
                std::string_view operation, void (SubControllerProcessor::*elapsed)(PreparationEvent&));
-    void Untrack(Core::SharedBasesEventTimers& tracked, std::uint32_t eventId);
+    void Untrack(Core::EventKitEventTimers& tracked, std::uint32_t eventId);
     void OnFinishElapsed(PreparationEvent& event);
     void OnAutoFinishElapsed(PreparationEvent& event);
 
@@ -86,10 +86,10 @@ private:
 
     Deps _deps;
     HolidaySavedData& _saved;
-    Core::SharedBasesEventList<PreparationEvent> _events;
+    Core::EventKitEventList<PreparationEvent> _events;
     std::vector<Base::Subscription> _subscriptions;
-    Core::SharedBasesEventTimers _finish;
-    Core::SharedBasesEventTimers _autoFinish;
+    Core::EventKitEventTimers _finish;
+    Core::EventKitEventTimers _autoFinish;
     bool _isFirstSetEvents = true;
     bool _needClearResources = false;
 };

@@ -26,7 +26,7 @@ bool IsWaitOrActive(PreparationEventState state) {
 
 PackagesController::PackagesController(IHolidayEventParts& event, Core::ICommonEventPackages& packages,
                                        IHolidayPackageAssets& assets, IHolidayShowRequests& show)
-    : SharedBasesPackageChain(packages), _event(event), _packages(packages), _assets(assets), _show(show),
+    : EventKitPackageChain(packages), _event(event), _packages(packages), _assets(assets), _show(show),
       _balance(event, packages, [this]() -> const Package* {
           // Any version of the Levels package serves: a newer one comes as an update.
           _levelsForBalance = Current(PackageType::Levels);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
-#include "events/framework/common/SharedBasesPackageChain.h"
+#include "events/framework/common/EventKitPackageChain.h"
 #include "events/framework/packages/PackagesDownloader.h"
 #include "events/holiday/balance/BalanceController.h"
 #include "events/holiday/module/EventPreparationFieldSettings.h"
@@ -25,7 +25,7 @@ namespace Corvane::Tallyrun::Events::Preparation {
 // taken out of them. A package whose object is missing or broken is removed
 // from disk, so its step of the chain fetches it again. Everything it is
 // given outlives it. Main thread.
-class PackagesController : private Core::SharedBasesPackageChain {
+class PackagesController : private Core::EventKitPackageChain {
 public:
     using Package = Core::Records::MasterConfigEventPackage;
     using PackageType = Core::Records::EventPackageType;

@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "core/api/CorvaneAnalytics.h"
-#include "events/framework/analytics/ModuleSharedAnalytics.h"
+#include "events/framework/analytics/EventKitAnalytics.h"
 #include "events/postcard/module/PostcardConstants.h"
 
 #include <utility>
@@ -19,7 +19,7 @@ using Parameters = std::vector<std::pair<std::string_view, Platform::AnalyticsVa
 constexpr std::string_view TypeName = Constants::ModuleName;
 constexpr std::string_view Version = Constants::Version;
 constexpr std::size_t SyncedIdsListed = 20;
-constexpr Analytics::ModuleSharedAnalytics PostcardShared{TypeName, Version};
+constexpr Analytics::EventKitAnalytics PostcardShared{TypeName, Version};
 
 void State(EventState state, const IPostcardEventParts& ev, std::string_view message = {}) {
     EventsCoreAnalytics::EventStateChanged(state, ev.AnalyticsMeta(), ev.Segment(), message);

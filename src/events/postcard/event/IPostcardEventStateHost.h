@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/IEventStateHost.h"
+#include "events/framework/common/IEventKitStateHost.h"
 #include "events/postcard/module/IPostcardEventParts.h"
 #include "events/postcard/records/PostcardCommonData.h"
 
@@ -10,7 +10,7 @@ namespace Corvane::Tallyrun::Events::Postcard {
 // reach beyond the event (the processor, the banner requests, the
 // framework's popups, the module's termination). The event implements it.
 // Main thread.
-class IPostcardEventStateHost : public Core::IEventStateHost<PostcardEventMetaData, IPostcardEventParts> {
+class IPostcardEventStateHost : public Core::IEventKitStateHost<PostcardEventMetaData, IPostcardEventParts> {
 public:
     // The event as the reports read it.
     virtual const IPostcardEventParts& Parts() const = 0;

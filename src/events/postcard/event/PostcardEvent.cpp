@@ -55,7 +55,8 @@ PostcardEvent::PostcardEvent(Deps deps, const Core::Records::MasterConfigEvent& 
       _data(_deps.Saved.EventProvider(Core::EventIdOf(config))), _awards(_deps.Awards, config.Awards),
       _avatars(_deps.Avatars, config.Avatars), _grants(_deps.Rewards, _awards, _avatars),
       _progress(*this, _data, _grants), _registrar(_deps.Registrations, Core::EventIdOf(config)),
-      _startConditions(Core::ConditionsOf(_deps.StartConditions, config), 107, Core::EventIdOf(config)),
+      _startConditions(Core::ConditionsOf(_deps.StartConditions, config), Constants::EventTypeId,
+                       Core::EventIdOf(config)),
       _finishConditions(_deps.Timers),
       _terminator(PostcardEventStateController::TerminateAfterSeconds, _deps.Timers),
       _states({*this, _startConditions, _terminator, _finishConditions, &NowUnix}), _bannerAnalytics(*this) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/EventStateMachine.h"
+#include "events/framework/common/EventKitStateMachine.h"
 #include "events/postcard/event/IPostcardEventStateHost.h"
 
 #include <cstdint>
@@ -12,8 +12,8 @@ namespace Corvane::Tallyrun::Events::Postcard {
 using PostcardEventFinishConditions = Core::CommonEventFinishConditions<PostcardFinishReason>;
 
 using PostcardEventStateMachine =
-    Core::EventStateMachine<PostcardEventMetaData, IPostcardEventParts, PostcardGeneralState,
-                            PostcardFinishReason, PostcardEventFlags>;
+    Core::EventKitStateMachine<PostcardEventMetaData, IPostcardEventParts, PostcardGeneralState,
+                               PostcardFinishReason, PostcardEventFlags>;
 
 // One postcard event's life: stamping its start once, launching its banner
 // and then its full UI once its four packages are registered, the finish

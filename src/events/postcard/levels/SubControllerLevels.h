@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/ModuleKitLevels.h"
+#include "events/framework/common/EventKitLevels.h"
 #include "events/postcard/event/PostcardEventOnboarding.h"
 #include "events/postcard/module/IPostcardEventParts.h"
 #include "events/postcard/progress/PostcardEventProgressController.h"
@@ -25,10 +25,10 @@ struct PostcardLevelsTarget {
 // (from 1, taken before the completion) and the cell's grid place as "loc".
 // Main thread.
 class SubControllerLevels final
-    : public Core::ModuleKitLevels<std::optional<PostcardLevelsTarget>, PostcardLevelsTarget> {
+    : public Core::EventKitLevels<std::optional<PostcardLevelsTarget>, PostcardLevelsTarget> {
 public:
-    using ModuleKitLevels::EventLevelCompleted;
-    using ModuleKitLevels::ModuleKitLevels;
+    using EventKitLevels::EventKitLevels;
+    using EventKitLevels::EventLevelCompleted;
 
     // Fills in the event's identity and asks the game for the level.
     void InvokeRequestLevelStart(const IPostcardEventParts& ev, EventPlayRequest request);

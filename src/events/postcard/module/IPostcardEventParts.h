@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/framework/analytics/AnalyticsEventMeta.h"
-#include "events/framework/analytics/ModuleSharedAnalyticsSource.h"
+#include "events/framework/analytics/EventKitAnalyticsSource.h"
 #include "events/postcard/records/PostcardBalanceData.h"
 #include "events/postcard/records/PostcardCommonData.h"
 
@@ -15,7 +15,7 @@ struct PostcardEventBundleData;
 // How far an event's four packages have come, and which of them the module
 // registered.
 // The first nine are the shared state of the framework's reports
-// (ModuleSharedPackagesState, see Shared()); the struct stays flat so that
+// (EventKitPackagesState, see Shared()); the struct stays flat so that
 // it is filled as one list.
 struct PostcardPackagesState {
     bool BannerDownloaded = false;
@@ -32,7 +32,7 @@ struct PostcardPackagesState {
     bool LocalizationRegistered = false;
     bool LevelsRegistered = false;
 
-    Core::Analytics::ModuleSharedPackagesState Shared() const {
+    Core::Analytics::EventKitPackagesState Shared() const {
         return {BannerDownloaded, ResourcesDownloaded, LevelsDownloaded, LocalizationDownloaded,
                 BannerValid,      ResourcesValid,      LevelsValid,      LocalizationValid,
                 AllValid};

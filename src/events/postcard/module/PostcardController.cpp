@@ -4,7 +4,7 @@
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "core/runtime/Runtime.h"
 #include "events/framework/common/CommonEventPackagesRemoval.h"
-#include "events/framework/common/ModuleKitConfiguredEvents.h"
+#include "events/framework/common/EventKitConfiguredEvents.h"
 #include "events/framework/common/SubControllerClient.h"
 #include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/records/DateTimeExt.h"
@@ -129,7 +129,7 @@ void PostcardController::SetEvents(const std::optional<Core::ConfiguredEvents>& 
         !core.Rewards) {
         return;
     }
-    _processor.SetEvents(Core::ModuleKitConfigs(events));
+    _processor.SetEvents(Core::EventKitConfigs(events));
 }
 
 std::shared_ptr<PostcardEvent> PostcardController::MakeEvent(const Core::Records::MasterConfigEvent& config,

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/Event.h"
+#include "events/framework/common/EventKitInstanceSlot.h"
+#include "events/framework/common/EventKitPackagesDoor.h"
 #include "events/framework/common/ICommonEventPackages.h"
-#include "events/framework/common/ModuleKitInstanceSlot.h"
-#include "events/framework/common/ModuleKitPackagesDoor.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
 #include "events/postcard/levels/SubControllerLevels.h"
 #include "events/postcard/module/PostcardControllerInitializationData.h"
@@ -128,9 +128,9 @@ private:
     PostcardSyncOperations _sync;
     std::optional<LiveOps::PostcardMigrationData> _migrationData;
     std::function<void()> _onMigrationApplied;
-    Core::ModuleKitPackagesDoor<Core::ICommonEventPackages, Core::SubControllerPackagesDoor> _packagesDoor;
+    Core::EventKitPackagesDoor<Core::ICommonEventPackages, Core::SubControllerPackagesDoor> _packagesDoor;
     std::unique_ptr<IPostcardPackageAssets> _assets;
-    Core::ModuleKitInstanceSlot<PostcardController> _slot{*this, false};
+    Core::EventKitInstanceSlot<PostcardController> _slot{*this, false};
 };
 
 } // namespace Corvane::Tallyrun::Events::Postcard

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/PackageKitRegistrations.h"
+#include "events/framework/common/EventKitPackageRegistrations.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,7 +30,7 @@ struct PostcardFronts {
 // PostcardEventRegistrations (ui/, on the presentation floor) implements it
 // over the postcard's localization and sounds controllers and the
 // framework's themes and UI sub-controller. Main thread.
-class IPostcardEventRegistrations : public Core::IPackageKitRegistrations {
+class IPostcardEventRegistrations : public Core::IEventKitPackageRegistrations {
 public:
     virtual void AddEventLocalizationFull(std::uint32_t eventId,
                                           std::shared_ptr<PostcardLocalizationKeysSwapDictionary> swap) = 0;

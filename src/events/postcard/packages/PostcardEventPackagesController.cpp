@@ -4,7 +4,7 @@
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
-using Core::PackageKitForward;
+using Core::EventKitPackageForward;
 using Core::Records::EventPackageType;
 
 PostcardEventPackagesController::PostcardEventPackagesController(Deps deps)
@@ -12,25 +12,25 @@ PostcardEventPackagesController::PostcardEventPackagesController(Deps deps)
     Validators validators = CreateValidators(deps);
     const PostcardEventMetaData& meta = deps.Event.Meta();
     Start(
-        deps.Packages, deps.Event.AnalyticsMeta(), Core::PackageKitCurrent(meta),
-        Core::PackageKitUpdates(meta), std::move(validators),
+        deps.Packages, deps.Event.AnalyticsMeta(), Core::EventKitPackageCurrent(meta),
+        Core::EventKitPackageUpdates(meta), std::move(validators),
         [this] { PostcardAnalytics::StateWait(*_event); }, deps.VaneUtils);
 }
 
 Core::CommonEventPackagesController::Validators
 PostcardEventPackagesController::CreateValidators(const Deps& deps) {
     PostcardEventPackagesRegistrar* registrar = &deps.Registrar;
-    const auto current = Core::PackageKitCurrent(deps.Event.Meta());
+    const auto current = Core::EventKitPackageCurrent(deps.Event.Meta());
     const auto& analyticsMeta = deps.Event.AnalyticsMeta();
     using Registrar = PostcardEventPackagesRegistrar;
     return Adopt(MakeBanner(current, deps.Assets, analyticsMeta, deps.IsTablet,
-                            PackageKitForward(registrar, &Registrar::RegisterBanner)),
+                            EventKitPackageForward(registrar, &Registrar::RegisterBanner)),
                  MakeResources(current, deps.Assets, analyticsMeta,
-                               PackageKitForward(registrar, &Registrar::RegisterResources)),
+                               EventKitPackageForward(registrar, &Registrar::RegisterResources)),
                  MakeLocalization(current, deps.Assets, analyticsMeta,
-                                  PackageKitForward(registrar, &Registrar::RegisterLocalization)),
+                                  EventKitPackageForward(registrar, &Registrar::RegisterLocalization)),
                  MakeLevels(current, deps.Packages, analyticsMeta,
-                            PackageKitForward(registrar, &Registrar::RegisterLevels), deps.Event));
+                            EventKitPackageForward(registrar, &Registrar::RegisterLevels), deps.Event));
 }
 
 void PostcardEventPackagesController::OnPackageRefused(PackageType type) {

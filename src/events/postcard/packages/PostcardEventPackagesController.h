@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/PackageKitPackagesController.h"
+#include "events/framework/common/EventKitPackagesController.h"
 #include "events/postcard/module/IPostcardEventParts.h"
 #include "events/postcard/packages/PostcardEventPackagesRegistrar.h"
 #include "events/postcard/services/SubControllerExternalAnimations.h"
@@ -18,8 +18,8 @@ namespace Corvane::Tallyrun::Events::Postcard {
 // report. Everything in Deps must outlive it; `VaneUtils` may be null (the
 // free-space check then always passes). Main thread.
 class PostcardEventPackagesController final
-    : public Core::PackageKitPackagesController<PostcardValidatorBanner, PostcardValidatorResources,
-                                                PostcardValidatorLocalization, PostcardValidatorLevels> {
+    : public Core::EventKitPackagesController<PostcardValidatorBanner, PostcardValidatorResources,
+                                              PostcardValidatorLocalization, PostcardValidatorLevels> {
 public:
     struct Deps {
         Core::ICommonEventPackages& Packages;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/PackageKitRegistrar.h"
+#include "events/framework/common/EventKitPackageRegistrar.h"
 #include "events/postcard/module/IPostcardEventParts.h"
 #include "events/postcard/packages/IPostcardEventRegistrations.h"
 #include "events/postcard/packages/PostcardPackageObjects.h"
@@ -17,10 +17,10 @@ namespace Corvane::Tallyrun::Events::Postcard {
 // all four are registered. A flag, once set, stays for the registrar's life.
 // `registrations` and the event given to Initialize must outlive it. Main
 // thread.
-class PostcardEventPackagesRegistrar final : public Core::PackageKitRegistrar {
+class PostcardEventPackagesRegistrar final : public Core::EventKitPackageRegistrar {
 public:
     PostcardEventPackagesRegistrar(IPostcardEventRegistrations& registrations, std::uint32_t eventId)
-        : PackageKitRegistrar(&registrations, eventId), _registrations(&registrations) {}
+        : EventKitPackageRegistrar(&registrations, eventId), _registrations(&registrations) {}
 
     // Once, before the downloads start: the event's hooks.
     void Initialize(IPostcardEventParts& ev);

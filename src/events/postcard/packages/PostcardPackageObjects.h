@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/PackageKitBannerData.h"
+#include "events/framework/common/EventKitPackageBannerData.h"
 
 #include <cstdint>
 #include <optional>
@@ -38,7 +38,7 @@ struct PostcardEventBundleData {
     PostcardPromoPopupType PromoPopupType = PostcardPromoPopupType::None;
 };
 
-using PostcardEventBannerData = Core::PackageKitBannerData;
+using PostcardEventBannerData = Core::EventKitPackageBannerData;
 
 // A postcard's picture: `Sprite` names a PNG resource of the same package.
 struct QualityAward {

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "events/framework/ui/banners/EventBannerKit.h"
 #include "events/framework/ui/banners/EventBannerLook.h"
-#include "events/framework/ui/banners/ModuleSharedBannerTemplates.h"
+#include "events/framework/ui/banners/EventKitBannerTemplates.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/postcard/ui/PostcardBannerGradients.h"
@@ -63,14 +63,14 @@ GameObject* BuildBanner(const std::function<PostcardController*()>& controller, 
 } // namespace
 
 void RegisterBanner(std::function<PostcardController*()> controller) {
-    Core::ModuleSharedBannerTemplates::RegisterPhoneAndTablet<PostcardEventBanner>(
+    Core::EventKitBannerTemplates::RegisterPhoneAndTablet<PostcardEventBanner>(
         BannerTemplateName, Phone, Tablet, [controller](Engine::Transform* parent, const Sizes& s) {
             return BuildBanner(controller, parent, s);
         });
 }
 
 Core::EventBannerBase* BannerPrototype(const std::string& view) {
-    return Core::ModuleSharedBannerTemplates::BannerPrototype(view);
+    return Core::EventKitBannerTemplates::BannerPrototype(view);
 }
 
 } // namespace Corvane::Tallyrun::Events::Postcard

@@ -16,7 +16,7 @@ namespace Corvane::Tallyrun::Events::Postcard {
 
 void PostcardEventBanner::DescribeCopy(Engine::CopyDescription<PostcardEventBanner>& d) {
     using T = PostcardEventBanner;
-    d.Base<Core::ModuleSharedControllerBanner<PostcardController>>()
+    d.Base<Core::EventKitControllerBanner<PostcardController>>()
         .Field(&T::_bannerType)
         .Reference(&T::_localizedHeader)
         .Reference(&T::_localizedTitle)
@@ -26,7 +26,7 @@ void PostcardEventBanner::DescribeCopy(Engine::CopyDescription<PostcardEventBann
 }
 
 void PostcardEventBanner::Configure(IEventBannerHolder& holder, std::uint32_t eventId) {
-    ModuleSharedControllerBanner::Configure(holder, eventId);
+    EventKitControllerBanner::Configure(holder, eventId);
     if (const auto ev = Event()) {
         ev->BannerAnalytics().SetBannerState("ready");
         ev->BannerAnalytics().SetBannerType(BannerType());

@@ -2,7 +2,7 @@
 
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
-#include "events/framework/ui/banners/ModuleSharedControllerBanner.h"
+#include "events/framework/ui/banners/EventKitControllerBanner.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +20,7 @@ class PostcardEvent;
 // seen (the holder's show animation plays until the event records that);
 // once the event is Finished the button goes off and the countdown hides.
 // Every part but the rectangle is optional. Main thread.
-class PostcardEventBanner final : public Core::ModuleSharedControllerBanner<PostcardController> {
+class PostcardEventBanner final : public Core::EventKitControllerBanner<PostcardController> {
 public:
     static void DescribeCopy(Engine::CopyDescription<PostcardEventBanner>& d);
 

@@ -6,7 +6,7 @@
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
-#include "events/framework/ui/widgets/EventUiKitCards.h"
+#include "events/framework/ui/widgets/EventKitCards.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
 #include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/module/PostcardController.h"
@@ -89,13 +89,13 @@ PostcardFeatureWinScreenWidgets::GetPromoWidgetDataPair(PostcardEvent& ev) {
     content->Title = text("um_postcard_title");
     content->Text = text("um_postcard_promo_widget_text");
     Core::SubControllerLocalization* frameworkTexts = controller->FrameworkTexts();
-    auto timer = Core::EventUiKit::CardTimer(Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate()),
-                                             frameworkTexts ? frameworkTexts->App() : nullptr);
+    auto timer = Core::EventKit::CardTimer(Core::Records::DateTimeExt::FromUnixTimestamp(ev.FinishDate()),
+                                           frameworkTexts ? frameworkTexts->App() : nullptr);
     auto button = std::make_shared<VaneWidgetButtonData>(
         text("um_postcard_to_event"),
         [this](const VaneAbstractWidgetControllerData& clicked) { OnClickPromoWidget(clicked); });
-    return Core::EventUiKit::CardPair(
-        card, Core::EventUiKit::CardData(
+    return Core::EventKit::CardPair(
+        card, Core::EventKit::CardData(
                   body, std::move(content), std::move(timer), std::move(button),
                   [this](const VaneAbstractWidgetControllerData& shown) { OnPromoWidgetShow(shown); }));
 }

@@ -119,7 +119,7 @@ GameObject* BuildWinContent(Engine::Transform* parent, std::function<PostcardCon
 
 void PostcardPromoWithGradientContent::DescribeCopy(
     Engine::CopyDescription<PostcardPromoWithGradientContent>& d) {
-    d.Base<EventUiKitBackgroundContent>();
+    d.Base<EventKitBackgroundContent>();
 }
 
 float PostcardPromoWithGradientContent::ShowAndGetHeight() {

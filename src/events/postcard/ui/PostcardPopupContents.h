@@ -5,7 +5,7 @@
 #include "engine/RectTransform.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientSettings.h"
-#include "events/framework/ui/popups/EventUiKitGradientContent.h"
+#include "events/framework/ui/popups/EventKitGradientContent.h"
 #include "events/framework/ui/widgets/AwardLookSprites.h"
 
 #include <cstdint>
@@ -48,9 +48,9 @@ void ColourContent(const Core::CommonEventThemesController* themes, std::uint32_
 // nothing: a content whose event lacks one of its colours keeps the
 // template's look; a promo also needs its frame's colour.
 template <class Base, bool NeedsFrame>
-class PostcardGradientContent final : public Core::EventUiKitGradientContent<Base, PostcardThemesSource> {
+class PostcardGradientContent final : public Core::EventKitGradientContent<Base, PostcardThemesSource> {
 public:
-    using Kit = Core::EventUiKitGradientContent<Base, PostcardThemesSource>;
+    using Kit = Core::EventKitGradientContent<Base, PostcardThemesSource>;
     static void DescribeCopy(Engine::CopyDescription<PostcardGradientContent>& d) { d.template Base<Kit>(); }
 
     float ShowAndGetHeight() override {
@@ -65,8 +65,8 @@ using PostcardFinishContent = PostcardGradientContent<Core::CommonFinishPopupCon
 using PostcardPromoContent = PostcardGradientContent<Core::CommonPromoPopupContent, true>;
 
 class PostcardPromoWithGradientContent final
-    : public Core::EventUiKitBackgroundContent<Core::CommonPromoPopupWithGradientContent,
-                                               PostcardThemesSource> {
+    : public Core::EventKitBackgroundContent<Core::CommonPromoPopupWithGradientContent,
+                                             PostcardThemesSource> {
 public:
     static void DescribeCopy(Engine::CopyDescription<PostcardPromoWithGradientContent>& d);
 

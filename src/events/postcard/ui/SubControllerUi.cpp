@@ -5,7 +5,7 @@
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/themes/ThemeColourTable.h"
-#include "events/framework/ui/windows/EventUiKitScreenOpening.h"
+#include "events/framework/ui/windows/EventKitScreenOpening.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
 #include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/module/PostcardController.h"
@@ -110,7 +110,7 @@ bool SubControllerUi::TryOpenEventScreen(PostcardEvent& ev, bool fromWinScreen,
         ui->SetCurrent(Constants::EventTypeId, ev.EventId());
     }
     _isOpenFromWinScreen = fromWinScreen;
-    return Core::EventUiKit::TryOpenScreen<PostcardEvent>(
+    return Core::EventKit::TryOpenScreen<PostcardEvent>(
         Opener(ev), ui, SoundClick(), 0,
         [this](PostcardEvent& shown, const std::string& where) {
             return OpenEventScreenInternal(shown, where);
@@ -123,15 +123,15 @@ SubControllerUi::ScreenOpener& SubControllerUi::Opener(PostcardEvent& ev) {
 }
 
 VaneUI::IWindowsManager* SubControllerUi::Windows() const {
-    return Core::EventUiKit::Windows(_controller ? _controller->CoreUi() : nullptr);
+    return Core::EventKit::Windows(_controller ? _controller->CoreUi() : nullptr);
 }
 
 std::pair<bool, int> SubControllerUi::Sorting() const {
-    return Core::EventUiKit::Sorting(_controller ? _controller->CoreUi() : nullptr);
+    return Core::EventKit::Sorting(_controller ? _controller->CoreUi() : nullptr);
 }
 
 bool SubControllerUi::WithAnimation(bool animated, const std::function<bool()>& open) const {
-    return Core::EventUiKit::WithAnimation(_controller->CoreUi(), animated, open);
+    return Core::EventKit::WithAnimation(_controller->CoreUi(), animated, open);
 }
 
 IPostcardWindows::Action SubControllerUi::SoundClick() const {

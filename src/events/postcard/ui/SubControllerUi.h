@@ -6,6 +6,7 @@
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/postcard/event/IPostcardWindows.h"
 #include "events/postcard/event/PostcardEvent.h"
+#include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/ui/screen/PostcardScreenSettings.h"
 
 #include <cstdint>
@@ -151,7 +152,7 @@ private:
 
     PostcardController* _controller = nullptr;
     ILevelPreviewController* _preview = nullptr;
-    Core::CommonEventScreenOpeners<PostcardEvent> _openers{107, "postcard"};
+    Core::CommonEventScreenOpeners<PostcardEvent> _openers{Constants::EventTypeId, "postcard"};
     Engine::TemplateReference _promoContent;
     Engine::TemplateReference _promoWithGradientContent;
     Engine::TemplateReference _finishLoseContent;

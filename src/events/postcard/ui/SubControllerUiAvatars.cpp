@@ -56,7 +56,8 @@ bool SubControllerUi::OpenPromotionAvatarPopup(PostcardEvent& ev, const std::str
     const std::uint32_t eventId = ev.EventId();
     const auto [overrideSorting, sortingIndex] = Sorting();
     Core::CommonAvatarPromotionPopupSettings s = Core::AvatarPromotionSettingsOfKind(
-        107, "postcard", [this, eventId](const std::string& key) { return Text(eventId, key.c_str()); });
+        Constants::EventTypeId, "postcard",
+        [this, eventId](const std::string& key) { return Text(eventId, key.c_str()); });
     s.ScreenId = "lo_avatar_prom";
     s.AvatarId = *avatarId;
     s.IsOverrideSorting = overrideSorting;

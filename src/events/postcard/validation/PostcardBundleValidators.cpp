@@ -38,7 +38,7 @@ PostcardValidatorBanner::PostcardValidatorBanner(Core::Records::MasterConfigEven
                                                  IPostcardPackageAssets& assets,
                                                  Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
                                                  bool isTablet, ValidDelegate onValid)
-    : PackageKitValidator(std::move(package), assets, std::move(analyticsEventMeta), std::move(onValid)),
+    : EventKitPackageValidator(std::move(package), assets, std::move(analyticsEventMeta), std::move(onValid)),
       _isTablet(isTablet) {}
 
 void PostcardValidatorBanner::Validate() {

@@ -22,7 +22,7 @@ inline constexpr const char* SwapDictionaryAsset = "PostcardLocalizationSwapDict
 
 template <class Delegate>
 using PostcardBundleValidator =
-    Core::PackageKitValidator<PostcardValidatorBase, IPostcardPackageAssets, Delegate>;
+    Core::EventKitPackageValidator<PostcardValidatorBase, IPostcardPackageAssets, Delegate>;
 
 // The banner view (a registered builder) and its texts and themes; a pass
 // hands on the view's path on this device, then the banner data it came
@@ -45,7 +45,7 @@ private:
 class PostcardValidatorResources final
     : public PostcardBundleValidator<std::function<void(const PostcardEventBundleData&)>> {
 public:
-    using PackageKitValidator::PackageKitValidator;
+    using EventKitPackageValidator::EventKitPackageValidator;
     void Validate() override;
 
 private:
@@ -58,7 +58,7 @@ class PostcardValidatorLocalization final
     : public PostcardBundleValidator<
           std::function<void(std::shared_ptr<PostcardLocalizationKeysSwapDictionary>)>> {
 public:
-    using PackageKitValidator::PackageKitValidator;
+    using EventKitPackageValidator::EventKitPackageValidator;
     void Validate() override;
 };
 

@@ -12,7 +12,8 @@ PostcardValidatorLevels::PostcardValidatorLevels(Core::Records::MasterConfigEven
                                                  Core::ICommonEventPackages& packages,
                                                  Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
                                                  ValidDelegate onValid, const IPostcardEventParts& ev)
-    : PackageKitValidator(std::move(package), packages, std::move(analyticsEventMeta), std::move(onValid)),
+    : EventKitPackageValidator(std::move(package), packages, std::move(analyticsEventMeta),
+                               std::move(onValid)),
       _ev(&ev) {}
 
 void PostcardValidatorLevels::Validate() {

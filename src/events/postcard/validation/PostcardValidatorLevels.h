@@ -21,8 +21,8 @@ using PostcardLevelsDelegate = std::function<void(const PostcardEventBalanceData
                                                   bool isSegmentChanged, std::uint8_t newSegment)>;
 
 class PostcardValidatorLevels final
-    : public Core::PackageKitValidator<PostcardValidatorBase, Core::ICommonEventPackages,
-                                       PostcardLevelsDelegate> {
+    : public Core::EventKitPackageValidator<PostcardValidatorBase, Core::ICommonEventPackages,
+                                            PostcardLevelsDelegate> {
 public:
     PostcardValidatorLevels(Core::Records::MasterConfigEventPackage package,
                             Core::ICommonEventPackages& packages,

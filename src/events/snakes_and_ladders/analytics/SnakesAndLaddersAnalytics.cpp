@@ -3,7 +3,7 @@
 #include "base/Format.h"
 #include "core/api/CorvaneAnalytics.h"
 #include "core/runtime/CTime.h"
-#include "events/framework/analytics/ModuleSharedAnalytics.h"
+#include "events/framework/analytics/EventKitAnalytics.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 
@@ -18,8 +18,8 @@ namespace Analytics = Core::Analytics;
 namespace EventsCoreAnalytics = Core::Analytics::EventsCoreAnalytics;
 using Core::Analytics::EventState;
 
-constexpr Analytics::ModuleSharedAnalytics SnlShared{Constants::Common::EventTypeName,
-                                                     Constants::Common::Version};
+constexpr Analytics::EventKitAnalytics SnlShared{Constants::Common::EventTypeName,
+                                                 Constants::Common::Version};
 
 std::uint32_t ReplayNumber(const SnakesAndLaddersEventMetaData& meta) {
     return meta.RestartsData ? meta.RestartsData->RestartNumber : 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/analytics/ModuleSharedAnalyticsSource.h"
+#include "events/framework/analytics/EventKitAnalyticsSource.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersCommonData.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersEventData.h"
 
@@ -8,14 +8,14 @@
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-using SnakesAndLaddersPackagesState = Core::Analytics::ModuleSharedPackagesState;
+using SnakesAndLaddersPackagesState = Core::Analytics::EventKitPackagesState;
 
 // What the analytics read of one live event, and of its race. The event
 // implements it; every reference stays valid for the duration of one
 // analytics call.
 class SnakesAndLaddersAnalyticsSource
-    : public Core::Analytics::ModuleSharedAnalyticsSource<SnakesAndLaddersEventMetaData,
-                                                          SnakesAndLaddersEventData> {
+    : public Core::Analytics::EventKitAnalyticsSource<SnakesAndLaddersEventMetaData,
+                                                      SnakesAndLaddersEventData> {
 public:
     virtual std::uint32_t StartDate() const = 0; // unix seconds, local clock
     virtual std::uint32_t CellPosition() const = 0;

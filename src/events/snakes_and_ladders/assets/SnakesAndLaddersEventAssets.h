@@ -3,7 +3,7 @@
 #include "base/Result.h"
 #include "engine/Color.h"
 #include "engine/Vector2.h"
-#include "events/framework/common/PackageKitBannerData.h"
+#include "events/framework/common/EventKitPackageBannerData.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,7 +19,7 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 enum class SnakesAndLaddersAssetFailure { BadAsset };
 
 // "SnakesAndLaddersEventBannerData.asset" of the banner bundle.
-using SnakesAndLaddersEventBannerData = Core::PackageKitBannerData;
+using SnakesAndLaddersEventBannerData = Core::EventKitPackageBannerData;
 
 struct SnakesAndLaddersEventPlacePaletteItem {
     Engine::Color ColorOuterShadow;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/IEventStateHost.h"
+#include "events/framework/common/IEventKitStateHost.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalyticsSource.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersCommonData.h"
 
@@ -9,7 +9,7 @@
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 class ISnakesAndLaddersEventStateHost
-    : public Core::IEventStateHost<SnakesAndLaddersEventMetaData, SnakesAndLaddersAnalyticsSource> {
+    : public Core::IEventKitStateHost<SnakesAndLaddersEventMetaData, SnakesAndLaddersAnalyticsSource> {
 public:
     // The opponents start moving, once, at the player's first look.
     virtual void LaunchEnemies() = 0;

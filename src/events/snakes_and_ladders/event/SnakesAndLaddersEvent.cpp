@@ -2,7 +2,7 @@
 
 #include "events/framework/common/CommonEventConfigParts.h"
 #include "events/framework/common/CommonEventPackagesUpdatesPreparer.h"
-#include "events/framework/common/EventStateConfig.h"
+#include "events/framework/common/EventKitStateConfig.h"
 #include "events/framework/records/MasterConfigRules.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/EventStateMachine.h"
+#include "events/framework/common/EventKitStateMachine.h"
 #include "events/snakes_and_ladders/event/ISnakesAndLaddersEventStateHost.h"
 
 #include <functional>
@@ -11,9 +11,9 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 using SnakesAndLaddersEventFinishConditions = Core::CommonEventFinishConditions<SnakesAndLaddersFinishReason>;
 
 using SnakesAndLaddersEventStateMachine =
-    Core::EventStateMachine<SnakesAndLaddersEventMetaData, SnakesAndLaddersAnalyticsSource,
-                            SnakesAndLaddersGeneralState, SnakesAndLaddersFinishReason,
-                            SnakesAndLaddersEventFlags>;
+    Core::EventKitStateMachine<SnakesAndLaddersEventMetaData, SnakesAndLaddersAnalyticsSource,
+                               SnakesAndLaddersGeneralState, SnakesAndLaddersFinishReason,
+                               SnakesAndLaddersEventFlags>;
 
 // One race's life, with a restart's new run. A win by the player reaching
 // the last cell asks for its popup at once and never turns a time-out into

@@ -2,7 +2,7 @@
 
 #include "core/runtime/CTime.h"
 #include "events/framework/common/CommonEventPackagesRemoval.h"
-#include "events/framework/common/ModuleKitConfiguredEvents.h"
+#include "events/framework/common/EventKitConfiguredEvents.h"
 #include "events/framework/common/SubControllerClient.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
@@ -60,7 +60,7 @@ void SnakesAndLaddersController::SetEvents(const std::optional<Core::ConfiguredE
     if (!IsEnabled() || (!_initializationData.MakeEvent && !CanMakeEvents())) {
         return;
     }
-    _processor.SetEvents(Core::ModuleKitConfigs(events));
+    _processor.SetEvents(Core::EventKitConfigs(events));
 }
 
 std::vector<std::uint32_t> SnakesAndLaddersController::GetCachedEvents() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/ModuleKitPackagesDoor.h"
+#include "events/framework/common/EventKitPackagesDoor.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
@@ -128,8 +128,8 @@ private:
     SnakesAndLaddersQuietScreens _screens;
     SubControllerSounds _sounds;
     SubControllerRewarded _rewarded;
-    Core::ModuleKitPackagesDoor<Core::ICommonEventPackages, Core::SubControllerPackagesDoor> _packagesDoor;
-    Core::ModuleKitPackagesDoor<SnakesAndLaddersBundleSource, SubControllerPackagesBundles> _bundles;
+    Core::EventKitPackagesDoor<Core::ICommonEventPackages, Core::SubControllerPackagesDoor> _packagesDoor;
+    Core::EventKitPackagesDoor<SnakesAndLaddersBundleSource, SubControllerPackagesBundles> _bundles;
     std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> _winScreenWidgets;
     std::shared_ptr<ISnakesAndLaddersBanners> _banners;
     std::shared_ptr<Core::IEventTypeProviderUi> _screensUi;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/ModuleKitQuietScreens.h"
+#include "events/framework/common/EventKitQuietScreens.h"
 #include "events/snakes_and_ladders/module/ISnakesAndLaddersBanners.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 
@@ -8,7 +8,7 @@
 // banner listed, requests without a view, no title, no popup, no screen.
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-class SnakesAndLaddersQuietScreens final : public Core::ModuleKitQuietScreens<ISnakesAndLaddersBanners> {
+class SnakesAndLaddersQuietScreens final : public Core::EventKitQuietScreens<ISnakesAndLaddersBanners> {
 public:
     void RequestShowBanner(std::uint32_t eventId, std::uint32_t startDate,
                            const std::optional<std::string>&) override {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/PackageKitRegistrations.h"
+#include "events/framework/common/EventKitPackageRegistrations.h"
 
 #include <cstdint>
 
@@ -8,7 +8,7 @@
 // registrations), with the event's full texts. Main thread.
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-class ISnakesAndLaddersEventRegistrations : public Core::IPackageKitRegistrations {
+class ISnakesAndLaddersEventRegistrations : public Core::IEventKitPackageRegistrations {
 public:
     virtual void AddEventLocalizationFull(std::uint32_t eventId) = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/PackageKitPackagesController.h"
+#include "events/framework/common/EventKitPackagesController.h"
 #include "events/snakes_and_ladders/packages/SnakesAndLaddersEventPackagesRegistrar.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersBundleValidators.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersValidatorLevels.h"
@@ -17,7 +17,7 @@
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 class SnakesAndLaddersEventPackagesController final
-    : public Core::PackageKitPackagesController<
+    : public Core::EventKitPackagesController<
           SnakesAndLaddersValidatorBanner, SnakesAndLaddersValidatorResources,
           SnakesAndLaddersValidatorLocalization, SnakesAndLaddersValidatorLevels> {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/PackageKitRegistrar.h"
+#include "events/framework/common/EventKitPackageRegistrar.h"
 #include "events/snakes_and_ladders/assets/SnakesAndLaddersEventAssets.h"
 #include "events/snakes_and_ladders/packages/ISnakesAndLaddersEventRegistrations.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersValidatorLevels.h"
@@ -15,7 +15,7 @@
 // outlives it. Main thread.
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-class SnakesAndLaddersEventPackagesRegistrar final : public Core::PackageKitRegistrar {
+class SnakesAndLaddersEventPackagesRegistrar final : public Core::EventKitPackageRegistrar {
 public:
     using SetBanner = std::function<void(const SnakesAndLaddersEventBannerData&)>;
     using SetBundle = std::function<void(const SnakesAndLaddersEventBundleData&)>;
@@ -24,7 +24,7 @@ public:
 
     SnakesAndLaddersEventPackagesRegistrar(ISnakesAndLaddersEventRegistrations* registrations,
                                            std::uint32_t eventId)
-        : PackageKitRegistrar(registrations, eventId), _registrations(registrations) {}
+        : EventKitPackageRegistrar(registrations, eventId), _registrations(registrations) {}
 
     // Once, before the downloads start.
     void Initialize(SetBanner setBanner, SetBundle setBundle, SetBalance setBalance,

@@ -55,7 +55,7 @@ void SnakesAndLaddersBannerEventSource::BannerClicked(const std::string& bannerT
 // The controller's banners, here beside the event's heavy headers, which the
 // template's unit does without.
 void RegisterBanner(const std::shared_ptr<SnakesAndLaddersController>& controller) {
-    RegisterBanner(Core::ModuleSharedBannerEvents<SnakesAndLaddersBannerEventSource>(controller));
+    RegisterBanner(Core::EventKitBannerEvents<SnakesAndLaddersBannerEventSource>(controller));
     auto banners = std::make_shared<SubControllerBanner>(controller->Processor());
     banners->UsePrototypes(&BannerPrototype);
     controller->UseBanners(std::move(banners));

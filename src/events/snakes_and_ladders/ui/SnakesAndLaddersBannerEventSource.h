@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/ui/banners/ModuleSharedBannerEventSource.h"
+#include "events/framework/ui/banners/EventKitBannerEventSource.h"
 #include "events/snakes_and_ladders/ui/ISnakesAndLaddersBannerEvent.h"
 
 #include <memory>
@@ -13,10 +13,10 @@ class SnakesAndLaddersController;
 class SnakesAndLaddersEvent;
 
 class SnakesAndLaddersBannerEventSource final
-    : public Core::ModuleSharedBannerEventSource<ISnakesAndLaddersBannerEvent, SnakesAndLaddersController,
-                                                 SnakesAndLaddersEvent> {
+    : public Core::EventKitBannerEventSource<ISnakesAndLaddersBannerEvent, SnakesAndLaddersController,
+                                             SnakesAndLaddersEvent> {
 public:
-    using ModuleSharedBannerEventSource::ModuleSharedBannerEventSource;
+    using EventKitBannerEventSource::EventKitBannerEventSource;
 
     // Null when the controller holds no event of this id.
     static std::shared_ptr<ISnakesAndLaddersBannerEvent> Find(SnakesAndLaddersController& controller,

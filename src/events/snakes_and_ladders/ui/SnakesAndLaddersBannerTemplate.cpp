@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "events/framework/ui/banners/EventBannerKit.h"
 #include "events/framework/ui/banners/EventBannerLook.h"
-#include "events/framework/ui/banners/ModuleSharedBannerTemplates.h"
+#include "events/framework/ui/banners/EventKitBannerTemplates.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
@@ -115,13 +115,13 @@ GameObject* BuildBanner(const SnakesAndLaddersEventBanner::EventSource& events, 
 } // namespace
 
 void RegisterBanner(SnakesAndLaddersEventBanner::EventSource events) {
-    Core::ModuleSharedBannerTemplates::RegisterPhoneAndTablet<SnakesAndLaddersEventBanner>(
+    Core::EventKitBannerTemplates::RegisterPhoneAndTablet<SnakesAndLaddersEventBanner>(
         BannerTemplateName, Phone, Tablet,
         [events](Engine::Transform* parent, const Sizes& s) { return BuildBanner(events, parent, s); });
 }
 
 Core::EventBannerBase* BannerPrototype(const std::string& view) {
-    return Core::ModuleSharedBannerTemplates::BannerPrototype(view);
+    return Core::EventKitBannerTemplates::BannerPrototype(view);
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

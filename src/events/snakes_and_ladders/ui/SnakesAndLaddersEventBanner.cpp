@@ -13,7 +13,7 @@
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 void SnakesAndLaddersEventBanner::DescribeCopy(Engine::CopyDescription<SnakesAndLaddersEventBanner>& d) {
-    d.Base<Core::ModuleSharedEventBanner<ISnakesAndLaddersBannerEvent>>()
+    d.Base<Core::EventKitEventBanner<ISnakesAndLaddersBannerEvent>>()
         .Reference(&SnakesAndLaddersEventBanner::_colorList)
         .Reference(&SnakesAndLaddersEventBanner::_stateList)
         .Reference(&SnakesAndLaddersEventBanner::_dices)
@@ -25,7 +25,7 @@ void SnakesAndLaddersEventBanner::DescribeCopy(Engine::CopyDescription<SnakesAnd
 }
 
 void SnakesAndLaddersEventBanner::Configure(IEventBannerHolder& holder, std::uint32_t eventId) {
-    ModuleSharedEventBanner::Configure(holder, eventId);
+    EventKitEventBanner::Configure(holder, eventId);
     const auto ev = Event();
     if (Core::CommonEventsThemedColorList* colors = _colorList.Get()) {
         colors->Initialize(Constants::Common::EventTypeId, eventId);

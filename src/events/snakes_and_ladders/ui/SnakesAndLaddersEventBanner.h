@@ -2,7 +2,7 @@
 
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
-#include "events/framework/ui/banners/ModuleSharedEventBanner.h"
+#include "events/framework/ui/banners/EventKitEventBanner.h"
 #include "events/snakes_and_ladders/ui/ISnakesAndLaddersBannerEvent.h"
 #include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersCountdown.h"
 
@@ -23,7 +23,7 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 class SnakesAndLaddersBannerDicesCounter;
 class SnakesAndLaddersBannerPlace;
 
-class SnakesAndLaddersEventBanner final : public Core::ModuleSharedEventBanner<ISnakesAndLaddersBannerEvent> {
+class SnakesAndLaddersEventBanner final : public Core::EventKitEventBanner<ISnakesAndLaddersBannerEvent> {
 public:
     static void DescribeCopy(Engine::CopyDescription<SnakesAndLaddersEventBanner>& d);
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/AwardLookSprites.h"
-#include "events/framework/ui/widgets/EventUiKitBackButton.h"
+#include "events/framework/ui/widgets/EventKitBackButton.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupScaler.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupVc.h"
@@ -199,7 +199,7 @@ GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s,
     screen->_title = MirroredBack(
         ShrinksToFit(Label(header, s.Title, Color::white(), TextAlignmentOptions::Center), s.Title));
     screen->_backButton =
-        Core::EventUiKit::BackButton(InBand("BackButton", safe, 0.03f, 0.18f, s.Buttons), Chip);
+        Core::EventKit::BackButton(InBand("BackButton", safe, 0.03f, 0.18f, s.Buttons), Chip);
     screen->_tutorialButton =
         ButtonOn(InBand("TutorialButton", safe, 0.82f, 0.97f, s.Buttons), Chip, s.Button * 0.8f, "?");
     // The board stands on the area's bottom edge, centred; its height is

@@ -8,8 +8,8 @@
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 SnakesAndLaddersEventTexts::SnakesAndLaddersEventTexts()
-    : ModuleSharedTexts(Constants::Common::EventTypeId, "snakes and ladders",
-                        std::string(Constants::BundlePath::LocalizationData)) {}
+    : EventKitTexts(Constants::Common::EventTypeId, "snakes and ladders",
+                    std::string(Constants::BundlePath::LocalizationData)) {}
 
 std::optional<std::vector<std::uint8_t>>
 SnakesAndLaddersEventTexts::Bytes(std::uint32_t eventId, Core::Records::EventPackageType type,

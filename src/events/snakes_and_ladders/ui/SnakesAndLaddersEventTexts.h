@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/ui/texts/ModuleSharedTexts.h"
+#include "events/framework/ui/texts/EventKitTexts.h"
 #include "events/snakes_and_ladders/packages/ISnakesAndLaddersEventRegistrations.h"
 
 #include <cstdint>
@@ -17,7 +17,7 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 class SnakesAndLaddersController;
 
-class SnakesAndLaddersEventTexts final : public Core::ModuleSharedTexts<ISnakesAndLaddersEventRegistrations> {
+class SnakesAndLaddersEventTexts final : public Core::EventKitTexts<ISnakesAndLaddersEventRegistrations> {
 public:
     SnakesAndLaddersEventTexts();
 

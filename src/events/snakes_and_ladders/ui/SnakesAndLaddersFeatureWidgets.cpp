@@ -6,7 +6,7 @@
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/WinScreenWindows.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
-#include "events/framework/ui/widgets/EventUiKitCards.h"
+#include "events/framework/ui/widgets/EventKitCards.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
@@ -115,10 +115,9 @@ SnakesAndLaddersFeatureWidgets::GetProgressWidgetData(const std::shared_ptr<ISna
     auto id = std::make_shared<const VaneWidgetId>(templates.SystemId, Constants::Common::EventTypeId,
                                                    event->EventId());
     const Core::SubControllerUi* ui = _controller.Ui();
-    auto timer =
-        Core::EventUiKit::CardTimer(Extensions::DateTimeUnix::CoreDateTimeUnixExt::FromUnixTimestamp(
-                                        SnakesAndLaddersEventMetaDataExt::EndDate(event->MetaData())),
-                                    ui ? ui->Localization().App() : nullptr);
+    auto timer = Core::EventKit::CardTimer(Extensions::DateTimeUnix::CoreDateTimeUnixExt::FromUnixTimestamp(
+                                               SnakesAndLaddersEventMetaDataExt::EndDate(event->MetaData())),
+                                           ui ? ui->Localization().App() : nullptr);
     const std::uint32_t eventId = event->EventId();
     auto button = std::make_shared<VaneWidgetButtonData>(
         std::function<std::string()>([this, eventId] {
@@ -145,7 +144,7 @@ SnakesAndLaddersFeatureWidgets::GetProgressWidgetData(const std::shared_ptr<ISna
             }
         }
     }
-    return Core::EventUiKit::CardData(
+    return Core::EventKit::CardData(
         templates.Content, std::move(content), std::move(timer), std::move(button),
         [this](const VaneAbstractWidgetControllerData& data) { OnProgressWidgetShow(data); });
 }

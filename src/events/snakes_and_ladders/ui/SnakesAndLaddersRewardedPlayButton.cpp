@@ -19,7 +19,7 @@ namespace {
 
 Engine::GameObject* BuildPlayButton(Engine::Transform* parent) {
     using namespace UI::TemplateParts;
-    auto* play = Core::EventUiKit::BuildTryButton<SnakesAndLaddersRewardedPlayButton>(
+    auto* play = Core::EventKit::BuildTryButton<SnakesAndLaddersRewardedPlayButton>(
         "PlayButton", parent, Engine::Color::FromBytes(0x2F, 0x80, 0xED));
     Engine::GameObject* root = play->gameObject();
     Engine::GameObject* label = Node("Label", root->transform(), {0, 0}, {1, 1});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/ui/widgets/EventUiKitTryButton.h"
+#include "events/framework/ui/widgets/EventKitTryButton.h"
 
 // A confirm button the rewarded popup can take in place of its advert
 // button (an item's `IsCustomAdButton` with `CustomOkAdButton` naming
@@ -9,7 +9,7 @@
 // or unlocking both leave it non-interactive: one press per popup.
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-class SnakesAndLaddersRewardedPlayButton final : public Core::EventUiKitTryButton {
+class SnakesAndLaddersRewardedPlayButton final : public Core::EventKitTryButton {
 public:
     static constexpr const char* TemplateName = "events_snl.rewarded_play_button";
 

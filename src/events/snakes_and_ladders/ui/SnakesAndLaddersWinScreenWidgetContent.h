@@ -3,7 +3,7 @@
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
-#include "events/framework/ui/widgets/EventUiKitCardContent.h"
+#include "events/framework/ui/widgets/EventKitCardContent.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRaceLine.h"
 
 #include <memory>
@@ -24,8 +24,8 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 class ISnakesAndLaddersEvent;
 class SnakesAndLaddersWinScreenWidgetItem;
 
-struct SnakesAndLaddersWinScreenWidgetContentData : Core::EventUiKitCardData<ISnakesAndLaddersEvent> {
-    using EventUiKitCardData::EventUiKitCardData;
+struct SnakesAndLaddersWinScreenWidgetContentData : Core::EventKitCardData<ISnakesAndLaddersEvent> {
+    using EventKitCardData::EventKitCardData;
 
     // The theme's item backgrounds, when it has them.
     SnakesAndLaddersRaceLine::Colors Colors;
@@ -33,7 +33,7 @@ struct SnakesAndLaddersWinScreenWidgetContentData : Core::EventUiKitCardData<ISn
     std::vector<std::shared_ptr<Engine::Sprite>> EnemyAdditionalVariants;
 };
 
-class SnakesAndLaddersWinScreenWidgetContent final : public Core::EventUiKitCardContent {
+class SnakesAndLaddersWinScreenWidgetContent final : public Core::EventKitCardContent {
 public:
     static void DescribeCopy(Engine::CopyDescription<SnakesAndLaddersWinScreenWidgetContent>& d);
 

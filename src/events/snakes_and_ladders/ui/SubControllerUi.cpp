@@ -13,7 +13,7 @@
 #include "events/framework/ui/popups/CommonFinishPopupVc.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/themes/CommonEventThemesController.h"
-#include "events/framework/ui/windows/EventUiKitScreenOpening.h"
+#include "events/framework/ui/windows/EventKitScreenOpening.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
@@ -273,18 +273,18 @@ bool SubControllerUi::TryOpenEventScreen(SnakesAndLaddersEvent& ev, bool fromWin
 }
 
 bool SubControllerUi::OpenLoadingScreenInternal(SnakesAndLaddersEvent& ev, std::function<void()> onClose) {
-    return Core::EventUiKit::ShowLoadingScreen(FrameworkUi(), ClickSound(), std::move(onClose),
-                                               ev.AnalyticsMeta());
+    return Core::EventKit::ShowLoadingScreen(FrameworkUi(), ClickSound(), std::move(onClose),
+                                             ev.AnalyticsMeta());
 }
 
 bool SubControllerUi::ShowAlertPopupInternal(SnakesAndLaddersEvent& ev,
                                              Core::Analytics::EventsAlertPopupType popupType,
                                              std::function<void()> onClick1, std::function<void()> onClick2,
                                              const std::string& placement, bool useBack) {
-    return Core::EventUiKit::ShowAlert(FrameworkUi(), ClickSound(), popupType, std::move(onClick1),
-                                       std::move(onClick2), placement, ev.AnalyticsMeta(), ev.GetSegment(),
-                                       {false, 0, SnakesAndLaddersAnalytics::GetStandardAdditions(ev)},
-                                       useBack);
+    return Core::EventKit::ShowAlert(FrameworkUi(), ClickSound(), popupType, std::move(onClick1),
+                                     std::move(onClick2), placement, ev.AnalyticsMeta(), ev.GetSegment(),
+                                     {false, 0, SnakesAndLaddersAnalytics::GetStandardAdditions(ev)},
+                                     useBack);
 }
 
 std::optional<std::vector<std::uint8_t>> SubControllerUi::ResourceBytes(const SnakesAndLaddersEvent& ev,

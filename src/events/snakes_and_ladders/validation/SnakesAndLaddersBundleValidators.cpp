@@ -1,6 +1,6 @@
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersBundleValidators.h"
 
-#include "events/framework/common/PackageKitBundleChecks.h"
+#include "events/framework/common/EventKitPackageBundleChecks.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 
@@ -19,7 +19,8 @@ void SnakesAndLaddersValidatorBase::ReportInvalid(std::string_view message) cons
 SnakesAndLaddersValidatorBanner::SnakesAndLaddersValidatorBanner(
     Core::Records::MasterConfigEventPackage package, SnakesAndLaddersBundleSource& bundles,
     Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet, ValidDelegate onValid)
-    : PackageKitValidator(std::move(package), bundles, std::move(analyticsEventMeta), std::move(onValid)),
+    : EventKitPackageValidator(std::move(package), bundles, std::move(analyticsEventMeta),
+                               std::move(onValid)),
       _isTablet(isTablet) {}
 
 void SnakesAndLaddersValidatorBanner::Validate() {
@@ -33,13 +34,13 @@ void SnakesAndLaddersValidatorBanner::Validate() {
         return FailWith("Has no BannerData");
     }
     const std::string& bannerPath = data->GetBannerPath(_isTablet);
-    if (const char* missing = Core::PackageKitBundles::BannerViewMissing(Sources(), bannerPath)) {
+    if (const char* missing = Core::EventKitPackageBundles::BannerViewMissing(Sources(), bannerPath)) {
         return FailWith(missing);
     }
-    if (!Core::PackageKitBundles::Holds(Sources(), Package(), eventId, data->LocalizationsPath)) {
+    if (!Core::EventKitPackageBundles::Holds(Sources(), Package(), eventId, data->LocalizationsPath)) {
         return FailWith("Has no Localization");
     }
-    if (!Core::PackageKitBundles::Holds(Sources(), Package(), eventId, data->ThemesPath)) {
+    if (!Core::EventKitPackageBundles::Holds(Sources(), Package(), eventId, data->ThemesPath)) {
         return FailWith("Has no Themes");
     }
     Pass(*data);
@@ -47,12 +48,12 @@ void SnakesAndLaddersValidatorBanner::Validate() {
 
 std::string SnakesAndLaddersValidatorResources::Check(const SnakesAndLaddersEventBundleData& data) {
     const std::uint32_t eventId = AnalyticsEventMeta().EventId;
-    if (std::string missing = Core::PackageKitBundles::CheckLoadedAssets(
+    if (std::string missing = Core::EventKitPackageBundles::CheckLoadedAssets(
             Sources(), Package(), eventId, data.UiSceneSettingsPath, data.ThemesPath, data.SoundsPath);
         !missing.empty()) {
         return missing;
     }
-    const Core::PackageKitBundles::NamedPath named[] = {
+    const Core::EventKitPackageBundles::NamedPath named[] = {
         {&data.TutorialsPath, "Has no TutorialsPath"},
         {&data.RewardsPath, "Has no RewardsPath"},
         {&data.ScreenSettingsPath, "Has no ScreenSettingsPath"},
@@ -64,7 +65,7 @@ std::string SnakesAndLaddersValidatorResources::Check(const SnakesAndLaddersEven
         {&data.FinishContentCompletePath, "Has no FinishContentCompletePath"},
         {&data.FinishContentLosePath, "Has no FinishContentLosePath"},
     };
-    if (const char* noPath = Core::PackageKitBundles::FirstEmpty(named)) {
+    if (const char* noPath = Core::EventKitPackageBundles::FirstEmpty(named)) {
         return noPath;
     }
     // One look into the bundle for all ten; a path named twice is looked up once.
@@ -78,8 +79,8 @@ std::string SnakesAndLaddersValidatorResources::Check(const SnakesAndLaddersEven
                                                    &data.WinScreenPromoWidgetScriptablePath,
                                                    &data.FinishContentLosePath,
                                                    &data.FinishContentCompletePath};
-    if (std::string missing = Core::PackageKitBundles::FirstMissing(Sources(), Package(), eventId, order,
-                                                                    {"Has no BundleData", "Has no ", ""});
+    if (std::string missing = Core::EventKitPackageBundles::FirstMissing(
+            Sources(), Package(), eventId, order, {"Has no BundleData", "Has no ", ""});
         !missing.empty()) {
         return missing;
     }

@@ -15,7 +15,7 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 template <class Delegate>
 using SnakesAndLaddersBundleValidator =
-    Core::PackageKitValidator<SnakesAndLaddersValidatorBase, SnakesAndLaddersBundleSource, Delegate>;
+    Core::EventKitPackageValidator<SnakesAndLaddersValidatorBase, SnakesAndLaddersBundleSource, Delegate>;
 
 class SnakesAndLaddersValidatorBanner final
     : public SnakesAndLaddersBundleValidator<std::function<void(const SnakesAndLaddersEventBannerData&)>> {
@@ -34,7 +34,7 @@ private:
 class SnakesAndLaddersValidatorResources final
     : public SnakesAndLaddersBundleValidator<std::function<void(const SnakesAndLaddersEventBundleData&)>> {
 public:
-    using PackageKitValidator::PackageKitValidator;
+    using EventKitPackageValidator::EventKitPackageValidator;
     void Validate() override;
 
 private:
@@ -45,7 +45,7 @@ private:
 class SnakesAndLaddersValidatorLocalization final
     : public SnakesAndLaddersBundleValidator<std::function<void(const std::vector<std::uint8_t>&)>> {
 public:
-    using PackageKitValidator::PackageKitValidator;
+    using EventKitPackageValidator::EventKitPackageValidator;
     void Validate() override;
 };
 

@@ -1,6 +1,6 @@
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersMasterConfigEventExt.h"
 
-#include "events/framework/common/PackageKitConfigCheck.h"
+#include "events/framework/common/EventKitPackageConfigCheck.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
@@ -12,14 +12,14 @@ void MasterConfigEventExt::HandleException(std::string_view subject, std::string
 
 bool MasterConfigEventExt::IsPackageValid(const Core::Records::MasterConfigEvent& config,
                                           Core::Records::EventPackageType packageType) {
-    return Core::PackageKitConfigCheck::IsPackageListed(config.Meta ? config.Meta->EventId : 0,
-                                                        config.Packages, packageType, HandleException);
+    return Core::EventKitPackageConfigCheck::IsPackageListed(config.Meta ? config.Meta->EventId : 0,
+                                                             config.Packages, packageType, HandleException);
 }
 
 bool MasterConfigEventExt::ValidateSnakesAndLadders(const Core::Records::MasterConfigEvent* config) {
     // One word stands for a missing and an empty list, which a config read
     // from the wire cannot tell apart.
-    return Core::PackageKitConfigCheck::Validate(config, {}, HandleException);
+    return Core::EventKitPackageConfigCheck::Validate(config, {}, HandleException);
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/PackageKitValidatorBase.h"
+#include "events/framework/common/EventKitPackageValidatorBase.h"
 
 #include <string_view>
 
@@ -11,9 +11,9 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 // IsPackageValidated is false, until ResetFlags. A pass ends in the
 // validator's callback, a failure in one handled-exception report (sent by
 // the step that failed) and one Fail; nothing is thrown. Main thread.
-class SnakesAndLaddersValidatorBase : public Core::PackageKitValidatorBase {
+class SnakesAndLaddersValidatorBase : public Core::EventKitPackageValidatorBase {
 public:
-    using Core::PackageKitValidatorBase::PackageKitValidatorBase;
+    using Core::EventKitPackageValidatorBase::EventKitPackageValidatorBase;
 
 protected:
     // Reason invalid_value.

@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "core/api/CorvaneAnalytics.h"
-#include "events/framework/analytics/ModuleSharedAnalytics.h"
+#include "events/framework/analytics/EventKitAnalytics.h"
 #include "events/water_sort/module/WaterSortConstants.h"
 
 #include <utility>
@@ -19,7 +19,7 @@ using Parameters = std::vector<std::pair<std::string_view, AnalyticsValue>>;
 
 constexpr std::string_view TypeName = WaterSortConstants::EventTypeName;
 constexpr std::string_view Version = WaterSortConstants::ModuleVersion;
-constexpr Analytics::ModuleSharedAnalytics WaterSortShared{TypeName, Version};
+constexpr Analytics::EventKitAnalytics WaterSortShared{TypeName, Version};
 
 std::uint32_t Segment(const WaterSortAnalyticsSource& ev) {
     return ev.MetaData().Segment;

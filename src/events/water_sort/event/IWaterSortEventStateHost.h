@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/IEventStateHost.h"
+#include "events/framework/common/IEventKitStateHost.h"
 #include "events/water_sort/analytics/WaterSortAnalyticsSource.h"
 #include "events/water_sort/records/WaterSortEventMetaDataModel.h"
 
@@ -9,7 +9,7 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 // The state machine's host, and the steps of a launch and of a termination
 // that reach beyond the event. Main thread.
 class IWaterSortEventStateHost
-    : public Core::IEventStateHost<WaterSortEventMetaDataModel, WaterSortAnalyticsSource> {
+    : public Core::IEventKitStateHost<WaterSortEventMetaDataModel, WaterSortAnalyticsSource> {
 public:
     // The launched notification, the banner and the full UI.
     virtual void Launch() = 0;

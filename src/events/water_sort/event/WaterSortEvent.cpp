@@ -1,7 +1,7 @@
 #include "events/water_sort/event/WaterSortEvent.h"
 
 #include "events/framework/common/CommonEventConfigParts.h"
-#include "events/framework/common/EventStateConfig.h"
+#include "events/framework/common/EventKitStateConfig.h"
 #include "events/framework/records/MasterConfigRules.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/module/WaterSortConstants.h"

@@ -7,7 +7,7 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 namespace Analytics = WaterSortAnalytics;
 
 std::uint32_t WaterSortFinishDate(const WaterSortEventMetaDataModel& meta) {
-    return Core::EventStateFinishDate(meta.StartDate, meta.Duration);
+    return Core::EventKitStateFinishDate(meta.StartDate, meta.Duration);
 }
 
 std::optional<std::string_view> WaterSortScreenRefusal(const WaterSortEventMetaDataModel& meta,
@@ -21,15 +21,15 @@ std::optional<std::string_view> WaterSortScreenRefusal(const WaterSortEventMetaD
     if (!isCanShowFullUi) {
         return "IsCanShowFullUi false";
     }
-    return Core::EventStateScreenRefusal<WaterSortEventFlags>(meta);
+    return Core::EventKitStateScreenRefusal<WaterSortEventFlags>(meta);
 }
 
 WaterSortEventStateController::WaterSortEventStateController(Deps deps)
-    : WaterSortEventStateMachine(
-          {deps.Host, deps.StartConditions, deps.Terminator, deps.FinishConditions, &Core::EventStateNowUnix},
-          {&Analytics::StateWait, &Analytics::StateActive, &Analytics::StateCompleted,
-           &Analytics::StateTimeout, &Analytics::StateTerminated, &Analytics::EventStart,
-           &Analytics::EventFinish}),
+    : WaterSortEventStateMachine({deps.Host, deps.StartConditions, deps.Terminator, deps.FinishConditions,
+                                  &Core::EventKitStateNowUnix},
+                                 {&Analytics::StateWait, &Analytics::StateActive, &Analytics::StateCompleted,
+                                  &Analytics::StateTimeout, &Analytics::StateTerminated,
+                                  &Analytics::EventStart, &Analytics::EventFinish}),
       _host(deps.Host) {}
 
 void WaterSortEventStateController::ShowLaunched() {

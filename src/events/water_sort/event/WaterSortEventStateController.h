@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/EventStateMachine.h"
+#include "events/framework/common/EventKitStateMachine.h"
 #include "events/water_sort/event/IWaterSortEventStateHost.h"
 
 #include <cstdint>
@@ -21,8 +21,8 @@ std::optional<std::string_view> WaterSortScreenRefusal(const WaterSortEventMetaD
                                                        bool isTerminated, bool isCanShowFullUi);
 
 using WaterSortEventStateMachine =
-    Core::EventStateMachine<WaterSortEventMetaDataModel, WaterSortAnalyticsSource, WaterSortGeneralState,
-                            WaterSortFinishReason, WaterSortEventFlags>;
+    Core::EventKitStateMachine<WaterSortEventMetaDataModel, WaterSortAnalyticsSource, WaterSortGeneralState,
+                               WaterSortFinishReason, WaterSortEventFlags>;
 
 // One event's life. The event screen counts as seen as much as the banner,
 // and a completion is always seen; a launch asks for the popup of a

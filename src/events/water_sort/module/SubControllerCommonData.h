@@ -1,19 +1,19 @@
 #pragma once
 
-#include "events/framework/common/ModuleKitCommonData.h"
+#include "events/framework/common/EventKitCommonData.h"
 #include "events/water_sort/module/WaterSortCommonDataProvider.h"
 #include "events/water_sort/module/WaterSortFinishDataProvider.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
-using WaterSortFinishedState = Core::ModuleKitFinishedState;
-using WaterSortMetaDataLookup = Core::ModuleKitMetaDataLookup<WaterSortEventMetaDataModel>;
+using WaterSortFinishedState = Core::EventKitFinishedState;
+using WaterSortMetaDataLookup = Core::EventKitMetaDataLookup<WaterSortEventMetaDataModel>;
 
 // The module's "common_data" and "finish_data" (see the kit).
 class SubControllerCommonData
-    : public Core::ModuleKitCommonData<SubControllerCommonData, WaterSortEventMetaDataModel,
-                                       WaterSortCommonDataProvider, WaterSortFinishDataProvider,
-                                       WaterSortCommonFlags, WaterSortEventFlags> {
+    : public Core::EventKitCommonData<SubControllerCommonData, WaterSortEventMetaDataModel,
+                                      WaterSortCommonDataProvider, WaterSortFinishDataProvider,
+                                      WaterSortCommonFlags, WaterSortEventFlags> {
 public:
     // A start without a pre-removed event saves nothing.
     static constexpr bool SavesEmptyTermination = false;

@@ -2,7 +2,7 @@
 
 #include "core/runtime/GamehostMainThreadDispatcher.h"
 #include "events/framework/common/CommonEventPackagesRemoval.h"
-#include "events/framework/common/ModuleKitConfiguredEvents.h"
+#include "events/framework/common/EventKitConfiguredEvents.h"
 #include "events/framework/common/SubControllerClient.h"
 #include "events/framework/common/SubControllerStartConditions.h"
 #include "events/framework/packages/SubControllerPackages.h"
@@ -66,7 +66,7 @@ void WaterSortController::SetEvents(const std::optional<Core::ConfiguredEvents>&
     if (!IsEnabled() || !Packages() || !Bundles() || !CoreInitializationData().Timers) {
         return;
     }
-    _events.SetEvents(Core::ModuleKitConfigs(events));
+    _events.SetEvents(Core::EventKitConfigs(events));
 }
 
 std::shared_ptr<WaterSortEvent>

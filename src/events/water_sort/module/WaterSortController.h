@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Subscription.h"
-#include "events/framework/common/ModuleKitPackagesDoor.h"
+#include "events/framework/common/EventKitPackagesDoor.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/water_sort/adverts/SubControllerAdvertise.h"
@@ -132,8 +132,8 @@ private:
     std::shared_ptr<IWaterSortPopups> _popups;
     std::shared_ptr<Core::IEventTypeProviderBanner> _banners;
     std::shared_ptr<Core::IEventTypeFeatureWinScreenWidgets> _winScreenWidgets;
-    Core::ModuleKitPackagesDoor<Core::ICommonEventPackages, Core::SubControllerPackagesDoor> _packagesDoor;
-    Core::ModuleKitPackagesDoor<Core::ICommonEventBundles, Core::CommonEventPackagesBundles> _bundles;
+    Core::EventKitPackagesDoor<Core::ICommonEventPackages, Core::SubControllerPackagesDoor> _packagesDoor;
+    Core::EventKitPackagesDoor<Core::ICommonEventBundles, Core::CommonEventPackagesBundles> _bundles;
     Base::Subscription _collectionModified;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/ModuleKitEventsProcessor.h"
+#include "events/framework/common/EventKitEventsProcessor.h"
 #include "events/water_sort/event/WaterSortEvent.h"
 #include "events/water_sort/module/SubControllerCommonData.h"
 #include "events/water_sort/module/WaterSortConstants.h"
@@ -21,9 +21,9 @@ struct WaterSortEventsProcessorKind {
 
 // The framework's processor over water sort events (see the kit). The type
 // controller holds it; until then nothing makes instances in the game.
-class WaterSortEventsProcessor final : public Core::ModuleKitEventsProcessor<WaterSortEventsProcessorKind> {
+class WaterSortEventsProcessor final : public Core::EventKitEventsProcessor<WaterSortEventsProcessorKind> {
 public:
-    using ModuleKitEventsProcessor::ModuleKitEventsProcessor;
+    using EventKitEventsProcessor::EventKitEventsProcessor;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "events/framework/common/ModuleKitQuietScreens.h"
+#include "events/framework/common/EventKitQuietScreens.h"
 #include "events/water_sort/packages/IWaterSortEventRegistrations.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
 // The banner and screen answers of a type with no event on screen. The
 // module's screens replace them when they come.
-using WaterSortQuietProviders = Core::ModuleKitQuietScreens<>;
+using WaterSortQuietProviders = Core::EventKitQuietScreens<>;
 
 // Registrations that keep nothing: an event still launches and plays, with
 // none of its texts, themes or sounds registered.

@@ -2,7 +2,7 @@
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
-using Core::PackageKitForward;
+using Core::EventKitPackageForward;
 using Core::Records::MasterConfigEventPackage;
 
 WaterSortEventPackagesController::WaterSortEventPackagesController(
@@ -11,17 +11,17 @@ WaterSortEventPackagesController::WaterSortEventPackagesController(
     using Registrar = WaterSortEventPackagesRegistrar;
     Registrar* registrar = &deps.Registrar;
     const auto& meta = deps.AnalyticsEventMeta;
-    Start(
-        deps.Packages, meta, current, update,
-        Adopt(MakeBanner(current, deps.Bundles, meta, deps.IsTablet,
-                         PackageKitForward(registrar, &Registrar::RegisterBanner)),
-              MakeResources(current, deps.Bundles, meta,
-                            PackageKitForward(registrar, &Registrar::RegisterResources)),
-              MakeLocalization(current, deps.Bundles, meta,
-                               PackageKitForward(registrar, &Registrar::RegisterLocalization)),
-              MakeLevels(current, deps.Packages, meta,
-                         PackageKitForward(registrar, &Registrar::RegisterLevels), std::move(deps.Segment))),
-        std::move(deps.PackageDownloaded));
+    Start(deps.Packages, meta, current, update,
+          Adopt(MakeBanner(current, deps.Bundles, meta, deps.IsTablet,
+                           EventKitPackageForward(registrar, &Registrar::RegisterBanner)),
+                MakeResources(current, deps.Bundles, meta,
+                              EventKitPackageForward(registrar, &Registrar::RegisterResources)),
+                MakeLocalization(current, deps.Bundles, meta,
+                                 EventKitPackageForward(registrar, &Registrar::RegisterLocalization)),
+                MakeLevels(current, deps.Packages, meta,
+                           EventKitPackageForward(registrar, &Registrar::RegisterLevels),
+                           std::move(deps.Segment))),
+          std::move(deps.PackageDownloaded));
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

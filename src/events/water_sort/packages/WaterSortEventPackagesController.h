@@ -1,7 +1,7 @@
 #pragma once
 
+#include "events/framework/common/EventKitPackagesController.h"
 #include "events/framework/common/ICommonEventBundles.h"
-#include "events/framework/common/PackageKitPackagesController.h"
 #include "events/water_sort/packages/WaterSortEventPackagesRegistrar.h"
 #include "events/water_sort/validation/WaterSortBundleValidators.h"
 #include "events/water_sort/validation/WaterSortValidatorLevels.h"
@@ -18,8 +18,8 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 // the new copy arrives. `packages`, `bundles` and `registrar` must outlive
 // it. Main thread.
 class WaterSortEventPackagesController final
-    : public Core::PackageKitPackagesController<WaterSortValidatorBanner, WaterSortValidatorResources,
-                                                WaterSortValidatorLocalization, WaterSortValidatorLevels> {
+    : public Core::EventKitPackagesController<WaterSortValidatorBanner, WaterSortValidatorResources,
+                                              WaterSortValidatorLocalization, WaterSortValidatorLevels> {
 public:
     struct Deps {
         Core::ICommonEventPackages& Packages;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/PackageKitRegistrar.h"
+#include "events/framework/common/EventKitPackageRegistrar.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/packages/IWaterSortEventRegistrations.h"
 #include "events/water_sort/records/WaterSortSequenceDataModel.h"
@@ -14,7 +14,7 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 // event to try its launch, which happens once all four are registered. A
 // registration stays for the registrar's life: a package validated again
 // repeats its steps. `registrations` must outlive it. Main thread.
-class WaterSortEventPackagesRegistrar final : public Core::PackageKitRegistrar {
+class WaterSortEventPackagesRegistrar final : public Core::EventKitPackageRegistrar {
 public:
     using SetBanner = std::function<void(const WaterSortEventBannerData&)>;
     using SetBundle = std::function<void(const WaterSortEventBundleData&)>;
@@ -22,7 +22,7 @@ public:
         std::function<void(const WaterSortSequenceDataModel&, bool isSegmentChanged, std::uint8_t)>;
 
     WaterSortEventPackagesRegistrar(IWaterSortEventRegistrations& registrations, std::uint32_t eventId)
-        : PackageKitRegistrar(&registrations, eventId), _registrations(&registrations) {}
+        : EventKitPackageRegistrar(&registrations, eventId), _registrations(&registrations) {}
 
     // Once, before the downloads start.
     void Initialize(SetBanner setBanner, SetBundle setBundle, SetBalance setBalance,

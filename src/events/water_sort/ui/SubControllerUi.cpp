@@ -6,7 +6,7 @@
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/LocalizationUtils.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
-#include "events/framework/ui/windows/EventUiKitScreenOpening.h"
+#include "events/framework/ui/windows/EventKitScreenOpening.h"
 #include "events/water_sort/analytics/WaterSortAnalyticsSource.h"
 #include "events/water_sort/event/WaterSortEvent.h"
 #include "events/water_sort/module/WaterSortBannerTemplate.h"
@@ -122,7 +122,7 @@ bool SubControllerUi::ShowAlertPopupInternal(IWaterSortEvent& ev, Core::Analytic
 bool SubControllerUi::OpenLoadingScreenInternal(IWaterSortEvent& ev, std::function<void()> onClose) {
     const WaterSortAnalyticsSource* reports = ev.Reports();
     SubControllerSounds& sounds = _controller->Sounds();
-    return reports && Core::EventUiKit::ShowLoadingScreen(
+    return reports && Core::EventKit::ShowLoadingScreen(
                           FrameworkUi(), [&sounds] { sounds.SoundClick(); }, std::move(onClose),
                           reports->AnalyticsMeta());
 }

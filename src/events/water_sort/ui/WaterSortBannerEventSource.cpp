@@ -89,7 +89,7 @@ void WaterSortBannerEventSource::BannerClicked(const std::string& bannerType) {
 // The controller's banners, here beside the event's heavy headers, which the
 // template's unit does without.
 void RegisterBanner(const std::shared_ptr<WaterSortController>& controller) {
-    RegisterBannerView(Core::ModuleSharedBannerEvents<WaterSortBannerEventSource>(controller));
+    RegisterBannerView(Core::EventKitBannerEvents<WaterSortBannerEventSource>(controller));
     controller->SetBanners(std::make_shared<SubControllerBanner>(*controller, &BannerPrototype));
 }
 

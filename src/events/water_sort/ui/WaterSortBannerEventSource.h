@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/ui/banners/ModuleSharedBannerEventSource.h"
+#include "events/framework/ui/banners/EventKitBannerEventSource.h"
 #include "events/water_sort/ui/IWaterSortBannerEvent.h"
 
 #include <memory>
@@ -13,9 +13,9 @@ class WaterSortEvent;
 // A running event of the controller as its menu banner sees it. Holds the
 // event while the banner uses it; the controller outlives both.
 class WaterSortBannerEventSource final
-    : public Core::ModuleSharedBannerEventSource<IWaterSortBannerEvent, WaterSortController, WaterSortEvent> {
+    : public Core::EventKitBannerEventSource<IWaterSortBannerEvent, WaterSortController, WaterSortEvent> {
 public:
-    using ModuleSharedBannerEventSource::ModuleSharedBannerEventSource;
+    using EventKitBannerEventSource::EventKitBannerEventSource;
 
     // Null when the controller holds no event of this id.
     static std::shared_ptr<IWaterSortBannerEvent> Find(WaterSortController& controller,

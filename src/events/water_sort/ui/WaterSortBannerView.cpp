@@ -7,7 +7,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/framework/ui/banners/EventBannerLook.h"
-#include "events/framework/ui/banners/ModuleSharedBannerTemplates.h"
+#include "events/framework/ui/banners/EventKitBannerTemplates.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
@@ -181,13 +181,13 @@ GameObject* BuildBanner(const WaterSortEventBanner::EventSource& events, Engine:
 } // namespace
 
 void RegisterBannerView(WaterSortEventBanner::EventSource events) {
-    Core::ModuleSharedBannerTemplates::RegisterPhoneAndTablet<WaterSortEventBanner>(
+    Core::EventKitBannerTemplates::RegisterPhoneAndTablet<WaterSortEventBanner>(
         BannerViewName, Phone, Tablet,
         [events](Engine::Transform* parent, const Sizes& s) { return BuildBanner(events, parent, s); });
 }
 
 Core::EventBannerBase* BannerPrototype(const std::string& view) {
-    return Core::ModuleSharedBannerTemplates::BannerPrototype(view);
+    return Core::EventKitBannerTemplates::BannerPrototype(view);
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

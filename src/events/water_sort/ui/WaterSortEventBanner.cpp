@@ -38,7 +38,7 @@ void SetActive(const Engine::Handle<Engine::GameObject>& group, bool active) {
 } // namespace
 
 void WaterSortEventBanner::DescribeCopy(Engine::CopyDescription<WaterSortEventBanner>& d) {
-    d.Base<Core::ModuleSharedEventBanner<IWaterSortBannerEvent>>()
+    d.Base<Core::EventKitEventBanner<IWaterSortBannerEvent>>()
         .Reference(&WaterSortEventBanner::_topContentParentRect)
         .Reference(&WaterSortEventBanner::_timerParentRect)
         .Reference(&WaterSortEventBanner::_currencyParentRect)
@@ -71,7 +71,7 @@ float WaterSortEventBanner::FitScale(float width, float timerWidth, float movesW
 }
 
 void WaterSortEventBanner::Configure(IEventBannerHolder& holder, std::uint32_t eventId) {
-    ModuleSharedEventBanner::Configure(holder, eventId);
+    EventKitEventBanner::Configure(holder, eventId);
     const auto ev = Event();
     if (!ev) {
         HideWithoutEvent(nullptr);

@@ -4,7 +4,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
-#include "events/framework/ui/banners/ModuleSharedEventBanner.h"
+#include "events/framework/ui/banners/EventKitEventBanner.h"
 #include "events/water_sort/ui/IWaterSortBannerEvent.h"
 
 #include <functional>
@@ -33,7 +33,7 @@ enum class WaterSortEventBannerState { Default = 0, Completed = 1 };
 // its screen. The timer and moves groups shrink together when the top row
 // is too narrow for both. Every part but the rectangle is optional. Main
 // thread.
-class WaterSortEventBanner final : public Core::ModuleSharedEventBanner<IWaterSortBannerEvent> {
+class WaterSortEventBanner final : public Core::EventKitEventBanner<IWaterSortBannerEvent> {
 public:
     static void DescribeCopy(Engine::CopyDescription<WaterSortEventBanner>& d);
     // The scale of the timer and moves groups in a top row `width` wide:

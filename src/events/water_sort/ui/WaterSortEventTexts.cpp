@@ -8,8 +8,7 @@
 namespace Corvane::Tallyrun::Events::WaterSort {
 
 WaterSortEventTexts::WaterSortEventTexts()
-    : ModuleSharedTexts(WaterSortConstants::EventTypeId, "water sort",
-                        "WaterSortLocalizationFiles_Full.asset") {}
+    : EventKitTexts(WaterSortConstants::EventTypeId, "water sort", "WaterSortLocalizationFiles_Full.asset") {}
 
 std::optional<std::vector<std::uint8_t>> WaterSortEventTexts::Bytes(std::uint32_t eventId,
                                                                     Core::Records::EventPackageType type,

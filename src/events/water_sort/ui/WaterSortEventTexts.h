@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/ui/texts/ModuleSharedTexts.h"
+#include "events/framework/ui/texts/EventKitTexts.h"
 #include "events/water_sort/packages/IWaterSortEventRegistrations.h"
 
 #include <cstdint>
@@ -16,7 +16,7 @@ class WaterSortController;
 // The events' texts and sounds, from the banner, localisation and resources
 // packages each event uses now. Themes are not registered here. Main
 // thread; the controller outlives it once bound.
-class WaterSortEventTexts final : public Core::ModuleSharedTexts<IWaterSortEventRegistrations> {
+class WaterSortEventTexts final : public Core::EventKitTexts<IWaterSortEventRegistrations> {
 public:
     WaterSortEventTexts();
 

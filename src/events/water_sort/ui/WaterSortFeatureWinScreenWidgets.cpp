@@ -8,7 +8,7 @@
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/WinScreenWindows.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
-#include "events/framework/ui/widgets/EventUiKitCards.h"
+#include "events/framework/ui/widgets/EventKitCards.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/event/WaterSortEventStateController.h"
@@ -194,7 +194,7 @@ WaterSortFeatureWinScreenWidgets::Card(const std::shared_ptr<IWaterSortEvent>& e
         return Base::Format(mask.empty() ? std::string_view("{0}/{1}") : std::string_view(mask), stage,
                             stages);
     };
-    return Core::EventUiKit::CardData(
+    return Core::EventKit::CardData(
         templates.Content, std::move(content), std::move(timer), std::move(button),
         [this](const VaneAbstractWidgetControllerData& data) {
             IWaterSortEvent* found = EventOf(data);

@@ -10,7 +10,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
-#include "events/framework/ui/popups/EventUiKitPopupParts.h"
+#include "events/framework/ui/popups/EventKitPopupParts.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/module/IWaterSortEvent.h"
 #include "events/water_sort/ui/SubControllerUi.h"
@@ -55,18 +55,18 @@ GameObject* BuildPopup(Engine::Transform* parent) {
     auto* popup = root->AddComponent<WaterSortGetMoreMovesPopupController>();
     const P::Frame frame = P::MakeFrame(root, *popup);
     popup->_canvas = frame.Canvas;
-    const auto [title, titleText] = Core::EventUiKit::PopupTitle(frame.Body, 28);
+    const auto [title, titleText] = Core::EventKit::PopupTitle(frame.Body, 28);
     popup->_title = titleText;
     RectTransform* content = P::TopBlock("Content", frame.Body, 172, 0);
     content->SetAnchoredPosition({0, -84});
     popup->_contentParent = content;
-    const auto [text, textText] = Core::EventUiKit::PopupText("Text", frame.Body, 20);
+    const auto [text, textText] = Core::EventKit::PopupText("Text", frame.Body, 20);
     text->SetAnchoredPosition({0, -272});
     popup->_text = textText;
-    const auto play = Core::EventUiKit::MainButton("PlayButton", frame.Body, 86);
+    const auto play = Core::EventKit::MainButton("PlayButton", frame.Body, 86);
     popup->_playButton = play.Button;
     popup->_playText = play.Label;
-    const auto cancel = Core::EventUiKit::SecondButton("CancelButton", frame.Body);
+    const auto cancel = Core::EventKit::SecondButton("CancelButton", frame.Body);
     popup->_cancelButton = cancel.Button;
     popup->_cancelText = cancel.Label;
     auto* scaler = root->AddComponent<WaterSortGetMoreMovesPopupScaler>();

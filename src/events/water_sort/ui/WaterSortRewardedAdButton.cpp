@@ -8,7 +8,7 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 void RegisterWaterSortRewardedAdButton() {
     Engine::TemplateRegistry::Register<WaterSortRewardedAdButton>(
         WaterSortRewardedAdButton::TemplateName, [](Engine::Transform* parent) {
-            return Core::EventUiKit::BuildTryButton<WaterSortRewardedAdButton>(
+            return Core::EventKit::BuildTryButton<WaterSortRewardedAdButton>(
                        "WaterSortAdButton", parent, Engine::Color::FromBytes(0x1E, 0x9E, 0xC8))
                 ->gameObject();
         });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/ui/widgets/EventUiKitTryButton.h"
+#include "events/framework/ui/widgets/EventKitTryButton.h"
 
 // A plain button the rewarded popup can take in place of its advert button
 // (an item's custom button naming `TemplateName`): a press never shows an
@@ -10,7 +10,7 @@
 // while tries remain, and expects a usable button afterwards.
 namespace Corvane::Tallyrun::Events::WaterSort {
 
-class WaterSortRewardedAdButton final : public Core::EventUiKitTryButton {
+class WaterSortRewardedAdButton final : public Core::EventKitTryButton {
 public:
     static constexpr const char* TemplateName = "events_watersort.rewarded_ad_button";
 };

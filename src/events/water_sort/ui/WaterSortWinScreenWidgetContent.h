@@ -3,7 +3,7 @@
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
-#include "events/framework/ui/widgets/EventUiKitCardContent.h"
+#include "events/framework/ui/widgets/EventKitCardContent.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,8 +19,8 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 
 class IWaterSortEvent;
 
-struct WaterSortWinScreenWidgetContentData : Core::EventUiKitCardData<IWaterSortEvent> {
-    using EventUiKitCardData::EventUiKitCardData;
+struct WaterSortWinScreenWidgetContentData : Core::EventKitCardData<IWaterSortEvent> {
+    using EventKitCardData::EventKitCardData;
 
     // The progress text of (stage, stages); empty: the bare numbers.
     std::function<std::string(std::uint32_t, std::uint32_t)> ProgressText;
@@ -30,7 +30,7 @@ struct WaterSortWinScreenWidgetContentData : Core::EventUiKitCardData<IWaterSort
 // of the sequence's stages, as a bar and a text. It is drawn when shown and
 // again one frame later (a stage won in between shows); a terminated event
 // takes the card away at once, for good. Main thread.
-class WaterSortWinScreenWidgetContent final : public Core::EventUiKitCardContent {
+class WaterSortWinScreenWidgetContent final : public Core::EventKitCardContent {
 public:
     static constexpr const char* TemplateName = "events_watersort.win_screen_widget";
     static void DescribeCopy(Engine::CopyDescription<WaterSortWinScreenWidgetContent>& d);

@@ -1,6 +1,6 @@
 #include "events/water_sort/validation/WaterSortBundleValidators.h"
 
-#include "events/framework/common/PackageKitBundleChecks.h"
+#include "events/framework/common/EventKitPackageBundleChecks.h"
 
 #include <map>
 #include <optional>
@@ -34,7 +34,8 @@ WaterSortValidatorBanner::WaterSortValidatorBanner(Core::Records::MasterConfigEv
                                                    Core::ICommonEventBundles& bundles,
                                                    Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
                                                    bool isTablet, ValidDelegate onValid)
-    : PackageKitValidator(std::move(package), bundles, std::move(analyticsEventMeta), std::move(onValid)),
+    : EventKitPackageValidator(std::move(package), bundles, std::move(analyticsEventMeta),
+                               std::move(onValid)),
       _isTablet(isTablet) {}
 
 void WaterSortValidatorBanner::Validate() {
@@ -49,10 +50,10 @@ void WaterSortValidatorBanner::Validate() {
     if (data->GetBannerDataPath(_isTablet).empty()) {
         return FailWith("Has no BannerData path");
     }
-    if (!Core::PackageKitBundles::Holds(Sources(), Package(), eventId, data->LocalizationsPath)) {
+    if (!Core::EventKitPackageBundles::Holds(Sources(), Package(), eventId, data->LocalizationsPath)) {
         return FailWith("Has no Localization");
     }
-    if (!Core::PackageKitBundles::Holds(Sources(), Package(), eventId, data->ThemesPath)) {
+    if (!Core::EventKitPackageBundles::Holds(Sources(), Package(), eventId, data->ThemesPath)) {
         return FailWith("Has no Themes");
     }
     Pass(*data);
@@ -60,14 +61,14 @@ void WaterSortValidatorBanner::Validate() {
 
 std::string WaterSortValidatorResources::Check(const WaterSortEventBundleData& data) {
     // Loaded here: the path must be given and hold its asset.
-    if (std::string missing = Core::PackageKitBundles::CheckLoadedAssets(
+    if (std::string missing = Core::EventKitPackageBundles::CheckLoadedAssets(
             Sources(), Package(), AnalyticsEventMeta().EventId, data.UiSceneSettingsPath, data.ThemesPath,
             data.SoundsPath);
         !missing.empty()) {
         return missing;
     }
     // Loaded by the screens: only the path is required now.
-    const Core::PackageKitBundles::NamedPath named[] = {
+    const Core::EventKitPackageBundles::NamedPath named[] = {
         {&data.TutorialsPath, "Has no TutorialsPath"},
         {&data.RewardsPath, "Has no RewardsPath"},
         {&data.EventScreenScriptableDataPath, "Has no EventScreenScriptableDataPath"},
@@ -79,7 +80,7 @@ std::string WaterSortValidatorResources::Check(const WaterSortEventBundleData& d
         {&data.MoreMovesPopupContentPath, "Has no MoreMovesPopupContentPath "},
         {&data.FinishContentLosePath, "Has no FinishContentLosePath"},
         {&data.AppIconScriptableDataPath, "Has no AppIconScriptableDataPath"}};
-    if (const char* noPath = Core::PackageKitBundles::FirstEmpty(named)) {
+    if (const char* noPath = Core::EventKitPackageBundles::FirstEmpty(named)) {
         return noPath;
     }
     return {};
@@ -98,8 +99,8 @@ void WaterSortValidatorResources::Validate() {
 }
 
 void WaterSortValidatorLocalization::Validate() {
-    if (!Core::PackageKitBundles::Holds(Sources(), Package(), AnalyticsEventMeta().EventId,
-                                        LocalizationAsset)) {
+    if (!Core::EventKitPackageBundles::Holds(Sources(), Package(), AnalyticsEventMeta().EventId,
+                                             LocalizationAsset)) {
         return FailWith("Has no Localization");
     }
     Pass();

@@ -15,7 +15,7 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 
 template <class Delegate>
 using WaterSortBundleValidator =
-    Core::PackageKitValidator<WaterSortValidatorBase, Core::ICommonEventBundles, Delegate>;
+    Core::EventKitPackageValidator<WaterSortValidatorBase, Core::ICommonEventBundles, Delegate>;
 
 // The banner view and its settings, texts and themes. An empty path fails
 // as a missing one: nothing later would load the view or its settings.
@@ -37,7 +37,7 @@ private:
 class WaterSortValidatorResources final
     : public WaterSortBundleValidator<std::function<void(const WaterSortEventBundleData&)>> {
 public:
-    using PackageKitValidator::PackageKitValidator;
+    using EventKitPackageValidator::EventKitPackageValidator;
     void Validate() override;
 
 private:
@@ -48,7 +48,7 @@ private:
 // The full texts of the event.
 class WaterSortValidatorLocalization final : public WaterSortBundleValidator<std::function<void()>> {
 public:
-    using PackageKitValidator::PackageKitValidator;
+    using EventKitPackageValidator::EventKitPackageValidator;
     void Validate() override;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/framework/common/PackageKitValidatorBase.h"
+#include "events/framework/common/EventKitPackageValidatorBase.h"
 
 #include <string_view>
 
@@ -9,9 +9,9 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 // The framework's check of one downloaded package, with the module's report
 // of a failed step. A pass ends in the validator's callback; a failure in
 // FailWith. Main thread.
-class WaterSortValidatorBase : public Core::PackageKitValidatorBase {
+class WaterSortValidatorBase : public Core::EventKitPackageValidatorBase {
 public:
-    using Core::PackageKitValidatorBase::PackageKitValidatorBase;
+    using Core::EventKitPackageValidatorBase::EventKitPackageValidatorBase;
 
 protected:
     void ReportInvalid(std::string_view message) const override;

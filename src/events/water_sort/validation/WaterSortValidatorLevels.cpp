@@ -19,7 +19,8 @@ WaterSortValidatorLevels::WaterSortValidatorLevels(Core::Records::MasterConfigEv
                                                    Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
                                                    ValidDelegate onValid,
                                                    SegmentRequestDelegate segmentRequest)
-    : PackageKitValidator(std::move(package), packages, std::move(analyticsEventMeta), std::move(onValid)),
+    : EventKitPackageValidator(std::move(package), packages, std::move(analyticsEventMeta),
+                               std::move(onValid)),
       _segmentRequest(std::move(segmentRequest)) {}
 
 void WaterSortValidatorLevels::Validate() {

@@ -22,8 +22,8 @@ using WaterSortLevelsDelegate = std::function<void(const WaterSortSequenceDataMo
                                                    bool isSegmentChanged, std::uint8_t newSegment)>;
 
 class WaterSortValidatorLevels final
-    : public Core::PackageKitValidator<WaterSortValidatorBase, Core::ICommonEventPackages,
-                                       WaterSortLevelsDelegate> {
+    : public Core::EventKitPackageValidator<WaterSortValidatorBase, Core::ICommonEventPackages,
+                                            WaterSortLevelsDelegate> {
 public:
     // The event's segment, 1 to 6.
     using SegmentRequestDelegate = std::function<std::uint8_t()>;

@@ -12,7 +12,7 @@
 #include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "events/framework/ui/widgets/EventUiKitBackButton.h"
+#include "events/framework/ui/widgets/EventKitBackButton.h"
 #include "l10n/themes/ThemeManager.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
 #include "tournaments/ui/TournamentsMedalPictures.h"
@@ -239,7 +239,7 @@ template <typename Controller> GameObject* BuildScreen(Transform* parent, const 
          ThemedColor(TournamentsThemeColorsKey::tn_window_bg, Palette::Paper), true);
     KeyedLabel(Node("Title", sheet->transform(), {0.2f, 0.9f}, {0.8f, 0.95f}), "tournaments_title", s.Title,
                ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink));
-    screen->_backBtn = ::Corvane::Tallyrun::Events::Core::EventUiKit::BackButton(
+    screen->_backBtn = ::Corvane::Tallyrun::Events::Core::EventKit::BackButton(
         Node("BackButton", sheet->transform(), {0.03f, 0.9f}, {0.17f, 0.95f}), main);
     if (!modal) {
         screen->_helpBtn =

@@ -10,7 +10,7 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "events/framework/ui/widgets/EventUiKitBackButton.h"
+#include "events/framework/ui/widgets/EventKitBackButton.h"
 #include "l10n/themes/ThemeManager.h"
 #include "tournaments/core/TournamentsThemeKeys.h"
 #include "tournaments/ui/TournamentsThemedColor.h"
@@ -76,7 +76,7 @@ GameObject* BuildCalibration(Engine::Transform* parent, const Sizes& s) {
     GameObject* header = Node("Header", root->transform(), {0.2f, 0.88f}, {0.8f, 0.95f});
     KeyedLabel(header, "tournaments_calibration_title", s.Title,
                ThemedColor(TournamentsThemeColorsKey::tn_title, Palette::Ink));
-    screen->_backBtn = ::Corvane::Tallyrun::Events::Core::EventUiKit::BackButton(
+    screen->_backBtn = ::Corvane::Tallyrun::Events::Core::EventKit::BackButton(
         Node("BackButton", root->transform(), {0.03f, 0.895f}, {0.17f, 0.945f}), main);
     screen->_helpBtn = PlainButton("HelpButton", root, {0.83f, 0.895f}, {0.97f, 0.945f}, main, s.Button, "?");
     // A picture of the cup the calibration leads to, with its sparkles

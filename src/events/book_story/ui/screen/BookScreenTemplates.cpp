@@ -24,7 +24,7 @@
 #include "events/book_story/ui/screen/EventsBookStoryTutorialHand.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsThemedStatesButton.h"
-#include "events/framework/ui/widgets/EventUiKitBackButton.h"
+#include "events/framework/ui/widgets/EventKitBackButton.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/windows/utils/SafeAreaContent.h"
 
@@ -378,7 +378,7 @@ GameObject* BuildScreen(Engine::Transform* parent, int pieces,
     screen->_title = ShrinksToFit(Label(Node("Header", root->transform(), {0.2f, 0.9f}, {0.8f, 0.96f}), 24,
                                         Color::white(), TextAlignmentOptions::Center),
                                   24);
-    screen->_backButton = Core::EventUiKit::BackButton(
+    screen->_backButton = Core::EventKit::BackButton(
         Node("BackButton", root->transform(), {0.03f, 0.905f}, {0.17f, 0.955f}), Chip);
     screen->_infoButton = TextButton("InfoButton", root, {0.83f, 0.905f}, {0.97f, 0.955f}, Chip, "i");
 

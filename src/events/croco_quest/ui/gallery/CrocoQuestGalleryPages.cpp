@@ -23,7 +23,7 @@
 #include "events/croco_quest/ui/screen/CrocoQuestEventScreenTemplate.h"
 #include "events/croco_quest/ui/screen/CrocoQuestEventScreenVc.h"
 #include "events/framework/ui/banners/SimpleBannerHolder.h"
-#include "events/framework/ui/gallery/EventUiKitBannerPage.h"
+#include "events/framework/ui/gallery/EventKitBannerPage.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "l10n/ArabicFixers.h"
@@ -351,7 +351,7 @@ protected:
 };
 
 CrocoQuestEventBanner* PlaceBanner(RectTransform* strip) {
-    return Core::EventUiKit::PlaceBanner<CrocoQuestEventBanner>(strip, BannerTemplateName);
+    return Core::EventKit::PlaceBanner<CrocoQuestEventBanner>(strip, BannerTemplateName);
 }
 
 // A banner with no event behind it, shown in the view asked for, with

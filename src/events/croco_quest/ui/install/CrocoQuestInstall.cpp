@@ -33,7 +33,7 @@ EventModuleIdentity CrocoQuestIdentity() {
 }
 
 // The game type of croco quest games.
-constexpr std::int32_t CrocoQuestGameMode = 106;
+constexpr auto CrocoQuestGameMode = static_cast<std::int32_t>(Gameplay::GameType::CrocoQuest);
 
 // The result screen's cards: a sequence race's (mode 0) and an any-game
 // race's (mode 1), both after croco quest games, a promo until a level is

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/croco_quest/event/CrocoQuestEvent.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/framework/common/CommonEventScreenOpenerBase.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 class CrocoQuestEventScreenOpener final : public Core::CommonEventScreenOpenerBase<CrocoQuestEvent> {
 public:
     explicit CrocoQuestEventScreenOpener(std::shared_ptr<CrocoQuestEvent> ev)
-        : CommonEventScreenOpenerBase(106, std::move(ev)) {}
+        : CommonEventScreenOpenerBase(Constants::Module::EventTypeId, std::move(ev)) {}
 
 protected:
     bool IsCanTryOpenEventScreen() override;

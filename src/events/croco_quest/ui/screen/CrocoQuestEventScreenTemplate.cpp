@@ -15,7 +15,7 @@
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/AwardLookSprites.h"
-#include "events/framework/ui/widgets/EventUiKitBackButton.h"
+#include "events/framework/ui/widgets/EventKitBackButton.h"
 #include "ui/elements/UIGradient.h"
 #include "ui/helpers/TemplateParts.h"
 
@@ -115,7 +115,7 @@ GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller
     screen->_play = play.Button;
     screen->_playLabel = play.Label;
     screen->_playWidth = fitted(play.Button->rectTransform(), 279);
-    screen->_back = Core::EventUiKit::BackButton(
+    screen->_back = Core::EventKit::BackButton(
         UI::TemplateParts::Node("Close", frame.Body, {0, 1}, {0, 1}, {36, 36}, {26, -26}), P::ButtonFill());
     // The tutorial's "i", in the corner opposite the back button.
     const auto info =

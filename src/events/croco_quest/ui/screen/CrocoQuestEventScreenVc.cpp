@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/race/CrocoQuestRaceRules.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/croco_quest/ui/anim/CrocoQuestAnimationRunner.h"
 #include "events/croco_quest/ui/anim/CrocoQuestGamehostEventsInvoker.h"
 #include "events/croco_quest/ui/picture/CrocoQuestPictureStep.h"
@@ -55,8 +56,9 @@ void CrocoQuestEventScreenVc::Open(const CrocoQuestEventScreenSettings& settings
     _settings = settings;
     Core::CommonPopupSteps::ApplySorting(_canvas.Get(), settings.IsOverrideSorting, settings.SortingIndex);
     if (Core::CommonUiTimer* timer = _timer.Get()) {
-        timer->Initialize(106, settings.EventId, "um_croco_timer_d", "um_croco_timer_h", "um_croco_timer_m",
-                          "um_croco_timer_s", std::make_shared<Core::TimerFormatter>(settings.Texts));
+        timer->Initialize(Constants::Module::EventTypeId, settings.EventId, "um_croco_timer_d",
+                          "um_croco_timer_h", "um_croco_timer_m", "um_croco_timer_s",
+                          std::make_shared<Core::TimerFormatter>(settings.Texts));
     }
     // Unseen under the cover until the show fades it away.
     Shared::EventScreenFader* fader = _fader.Get();

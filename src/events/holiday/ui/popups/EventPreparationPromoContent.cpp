@@ -10,7 +10,7 @@
 namespace Corvane::Tallyrun::Events::Preparation {
 
 void EventPreparationPromoContent::DescribeCopy(Engine::CopyDescription<EventPreparationPromoContent>& d) {
-    d.Base<EventUiKitGradientContent>();
+    d.Base<EventKitGradientContent>();
 }
 
 float EventPreparationPromoContent::ShowAndGetHeight() {

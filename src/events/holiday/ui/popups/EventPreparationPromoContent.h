@@ -2,7 +2,7 @@
 
 #include "engine/CopyDescription.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
-#include "events/framework/ui/popups/EventUiKitGradientContent.h"
+#include "events/framework/ui/popups/EventKitGradientContent.h"
 
 #include <functional>
 
@@ -17,8 +17,8 @@ namespace Corvane::Tallyrun::Events::Preparation {
 // key keeps the template's colours).
 // `_themes`: the framework's themes; empty or null: nothing is coloured.
 class EventPreparationPromoContent final
-    : public Core::EventUiKitGradientContent<Core::CommonPromoPopupContent,
-                                             std::function<Core::SubControllerThemes*()>> {
+    : public Core::EventKitGradientContent<Core::CommonPromoPopupContent,
+                                           std::function<Core::SubControllerThemes*()>> {
 public:
     static void DescribeCopy(Engine::CopyDescription<EventPreparationPromoContent>& d);
 

@@ -12,7 +12,7 @@ namespace Corvane::Tallyrun::Events::Preparation {
 
 void EventPreparationPromoWithGradientContent::DescribeCopy(
     Engine::CopyDescription<EventPreparationPromoWithGradientContent>& d) {
-    d.Base<EventUiKitBackgroundContent>();
+    d.Base<EventKitBackgroundContent>();
 }
 
 float EventPreparationPromoWithGradientContent::ShowAndGetHeight() {

@@ -2,7 +2,7 @@
 
 #include "engine/CopyDescription.h"
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientSettings.h"
-#include "events/framework/ui/popups/EventUiKitGradientContent.h"
+#include "events/framework/ui/popups/EventKitGradientContent.h"
 
 #include <functional>
 
@@ -17,8 +17,8 @@ namespace Corvane::Tallyrun::Events::Preparation {
 // the template's). `_themes`: the framework's themes; empty or null:
 // nothing is coloured.
 class EventPreparationPromoWithGradientContent final
-    : public Core::EventUiKitBackgroundContent<Core::CommonPromoPopupWithGradientContent,
-                                               std::function<Core::SubControllerThemes*()>> {
+    : public Core::EventKitBackgroundContent<Core::CommonPromoPopupWithGradientContent,
+                                             std::function<Core::SubControllerThemes*()>> {
 public:
     static void DescribeCopy(Engine::CopyDescription<EventPreparationPromoWithGradientContent>& d);
 

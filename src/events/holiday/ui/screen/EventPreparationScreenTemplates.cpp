@@ -17,7 +17,7 @@
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
-#include "events/framework/ui/widgets/EventUiKitBackButton.h"
+#include "events/framework/ui/widgets/EventKitBackButton.h"
 #include "events/holiday/ui/HolidayTemplates.h"
 #include "events/holiday/ui/effects/EventPreparationComplexParticleSystem.h"
 #include "events/holiday/ui/effects/EventPreparationParticleSystemsContainer.h"
@@ -302,8 +302,8 @@ GameObject* BuildScreen(Transform* parent) {
     countdown->_textRt = countdown->_text.Text->rectTransform();
     view->_timer = countdown;
 
-    view->_backButton = Core::EventUiKit::BackButton(
-        Node("BackButton", t, {0, 1}, {0, 1}, {48, 48}, {36, -44}), Color(1, 1, 1, 0.15f));
+    view->_backButton = Core::EventKit::BackButton(Node("BackButton", t, {0, 1}, {0, 1}, {48, 48}, {36, -44}),
+                                                   Color(1, 1, 1, 0.15f));
     GameObject* help = Node("HelpButton", t, {1, 1}, {1, 1}, {48, 48}, {-36, -44});
     TextComponent* helpGlyph = MirroredBack(
         Label(Node("Glyph", help->transform(), {0, 0}, {1, 1}), 24, Snow, TextAlignmentOptions::Center, "?"));

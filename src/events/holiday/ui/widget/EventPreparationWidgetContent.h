@@ -3,7 +3,7 @@
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
 #include "engine/tween/Tween.h"
-#include "events/framework/ui/widgets/EventUiKitCardContent.h"
+#include "events/framework/ui/widgets/EventKitCardContent.h"
 #include "events/holiday/ui/widget/EventPreparationWidgetContentData.h"
 
 #include <cstdint>
@@ -34,7 +34,7 @@ enum class LevelsMode : std::uint8_t;
 // the card's button, which pulses and gets its badge, and the card resets to
 // the next stage or turns completed. A card whose event ended or went hides
 // itself. Main thread.
-class EventPreparationWidgetContent final : public Core::EventUiKitCardContent {
+class EventPreparationWidgetContent final : public Core::EventKitCardContent {
 public:
     static void DescribeCopy(Engine::CopyDescription<EventPreparationWidgetContent>& d);
 

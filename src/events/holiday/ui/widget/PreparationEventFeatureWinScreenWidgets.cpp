@@ -6,7 +6,7 @@
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
-#include "events/framework/ui/widgets/EventUiKitCards.h"
+#include "events/framework/ui/widgets/EventKitCards.h"
 #include "events/holiday/analytics/EventPreparationAnalytics.h"
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/module/EventPreparationController.h"
@@ -134,8 +134,8 @@ PreparationEventFeatureWinScreenWidgets::Pair(PreparationEvent& event, WidgetTyp
     }
     const std::uint32_t eventId = event.EventId();
     auto timer =
-        Core::EventUiKit::CardTimer(Core::Records::DateTimeExt::FromUnixTimestamp(event.Data().FinishTime()),
-                                    framework->Localization().App());
+        Core::EventKit::CardTimer(Core::Records::DateTimeExt::FromUnixTimestamp(event.Data().FinishTime()),
+                                  framework->Localization().App());
     const bool promo = type == WidgetType::promo;
     auto button = std::make_shared<VaneWidgetButtonData>(
         std::function<std::string()>(
@@ -143,11 +143,11 @@ PreparationEventFeatureWinScreenWidgets::Pair(PreparationEvent& event, WidgetTyp
         [this, promo](const VaneAbstractWidgetControllerData& data) {
             promo ? OnClickPromoWidget(data) : OnClickProgressWidget(data);
         });
-    return Core::EventUiKit::CardPair(
-        card, Core::EventUiKit::CardData(body, std::move(content), std::move(timer), std::move(button),
-                                         [this, promo](const VaneAbstractWidgetControllerData& data) {
-                                             promo ? OnPromoWidgetShow(data) : OnProgressWidgetShow(data);
-                                         }));
+    return Core::EventKit::CardPair(
+        card, Core::EventKit::CardData(body, std::move(content), std::move(timer), std::move(button),
+                                       [this, promo](const VaneAbstractWidgetControllerData& data) {
+                                           promo ? OnPromoWidgetShow(data) : OnProgressWidgetShow(data);
+                                       }));
 }
 
 std::shared_ptr<VaneWidgetDataPair>

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "events/framework/bridges/SubControllerAwards.h"
 #include "events/framework/ui/banners/SimpleBannerHolder.h"
-#include "events/framework/ui/gallery/EventUiKitBannerPage.h"
+#include "events/framework/ui/gallery/EventKitBannerPage.h"
 #include "events/framework/ui/gallery/EventsPopupSamples.h"
 #include "events/framework/ui/popups/CommonFinishPopupTemplates.h"
 #include "events/framework/ui/popups/CommonPromoPopupTemplates.h"
@@ -115,7 +115,7 @@ protected:
 };
 
 PostcardEventBanner* PlaceBanner(RectTransform* strip) {
-    return Core::EventUiKit::PlaceBanner<PostcardEventBanner>(strip, BannerTemplateName);
+    return Core::EventKit::PlaceBanner<PostcardEventBanner>(strip, BannerTemplateName);
 }
 
 // A banner with no event behind it, coloured by its sample event's banner
@@ -130,9 +130,9 @@ void ShowBanner(PostcardEventBanner* banner, std::uint32_t eventId, PostcardPage
         gradients->_themes = [themes] { return themes; };
     }
     banner->Configure(*holder, eventId);
-    Core::EventUiKit::WriteText(banner->_localizedHeader, services.Text("um_postcard_banner_header"));
-    Core::EventUiKit::WriteText(banner->_localizedTitle, services.Text("um_postcard_title"));
-    Core::EventUiKit::WriteText(banner->_localizedButton, services.Text("um_postcard_banner_play"));
+    Core::EventKit::WriteText(banner->_localizedHeader, services.Text("um_postcard_banner_header"));
+    Core::EventKit::WriteText(banner->_localizedTitle, services.Text("um_postcard_title"));
+    Core::EventKit::WriteText(banner->_localizedButton, services.Text("um_postcard_banner_play"));
     if (Core::CommonUiTimer* countdown = banner->_timer.Get()) {
         countdown->StartTimer(Corvane::Core::CTime::Now().AddSeconds((2 * 24 + 5) * 3600 + 600), false);
     }

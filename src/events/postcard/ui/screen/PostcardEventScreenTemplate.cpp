@@ -13,7 +13,7 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/framework/ui/banners/EventBannerKit.h"
-#include "events/framework/ui/widgets/EventUiKitBackButton.h"
+#include "events/framework/ui/widgets/EventKitBackButton.h"
 #include "events/postcard/ui/anim/PostcardParticleTemplates.h"
 #include "events/postcard/ui/screen/PostcardEventScreenFader.h"
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
@@ -143,7 +143,7 @@ GameObject* BuildScreen(Engine::Transform* parent) {
     screen->_play = TextButton("PlayButton", root->transform(), {0.25f, 0.13f}, {0.75f, 0.21f}, Playable,
                                "Play", 26, &playLabel);
     screen->_playLabel = playLabel;
-    screen->_back = Core::EventUiKit::BackButton(
+    screen->_back = Core::EventKit::BackButton(
         Node("BackButton", root->transform(), {0.03f, 0.95f}, {0.15f, 0.99f}), Chip);
     Engine::TextComponent* infoLabel = nullptr;
     screen->_info = TextButton("InfoButton", root->transform(), {0.85f, 0.95f}, {0.97f, 0.99f}, Chip, "?", 18,

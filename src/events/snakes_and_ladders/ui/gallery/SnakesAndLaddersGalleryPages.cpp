@@ -7,7 +7,7 @@
 #include "engine/core/ScreenUtils.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/records/DateTimeExt.h"
-#include "events/framework/ui/gallery/EventUiKitBannerPage.h"
+#include "events/framework/ui/gallery/EventKitBannerPage.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/snakes_and_ladders/ui/ISnakesAndLaddersBannerEvent.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerTemplate.h"
@@ -68,24 +68,24 @@ private:
 };
 
 // The page's two races by event id, alive while it shows.
-using SampleEvents = Core::EventUiKit::SampleEvents<SampleEvent>;
+using SampleEvents = Core::EventKit::SampleEvents<SampleEvent>;
 
 std::shared_ptr<SampleEvents> BuildBannerPage(const GalleryPageRun& run) {
     auto events = std::make_shared<SampleEvents>();
     const auto print = run.Printer();
     (*events)[1] = std::make_shared<SampleEvent>("active", false, print);
     (*events)[2] = std::make_shared<SampleEvent>("finished", true, print);
-    RegisterBanner(Core::EventUiKit::SampleLookup<ISnakesAndLaddersBannerEvent>(events));
+    RegisterBanner(Core::EventKit::SampleLookup<ISnakesAndLaddersBannerEvent>(events));
 
     GameObject* page = PageCanvas("SnlBannerPage");
     RectTransform* root = Stretched("Root", page->transform());
     Fill(root, Color::FromBytes(0xF4, 0xF6, 0xFA));
-    Core::EventUiKit::PlaceSampleBanners<SnakesAndLaddersEventBanner>(
+    Core::EventKit::PlaceSampleBanners<SnakesAndLaddersEventBanner>(
         root, *events, BannerTemplateName, [](std::uint32_t id) { return id == 1 ? "Active" : "Finished"; },
         [](SnakesAndLaddersEventBanner& banner) {
-            Core::EventUiKit::WriteText(banner._localizedHeader, "Dice race");
-            Core::EventUiKit::WriteText(banner._localizedTitle, "Snakes and ladders");
-            Core::EventUiKit::WriteText(banner._localizedButton, "Play");
+            Core::EventKit::WriteText(banner._localizedHeader, "Dice race");
+            Core::EventKit::WriteText(banner._localizedTitle, "Snakes and ladders");
+            Core::EventKit::WriteText(banner._localizedButton, "Play");
         });
     page->SetActive(true);
     return events;

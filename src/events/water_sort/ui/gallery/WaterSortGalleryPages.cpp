@@ -7,7 +7,7 @@
 #include "engine/core/ScreenUtils.h"
 #include "engine/text/TextComponent.h"
 #include "events/framework/records/DateTimeExt.h"
-#include "events/framework/ui/gallery/EventUiKitBannerPage.h"
+#include "events/framework/ui/gallery/EventKitBannerPage.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/water_sort/ui/IWaterSortBannerEvent.h"
 #include "events/water_sort/ui/WaterSortBannerParts.h"
@@ -63,7 +63,7 @@ private:
 };
 
 // The page's two events by event id, alive while it shows.
-using SampleEvents = Core::EventUiKit::SampleEvents<SampleEvent>;
+using SampleEvents = Core::EventKit::SampleEvents<SampleEvent>;
 
 // The gallery's texts in its language stand in for the event's bundle,
 // which the page lacks; the play button is sized to its text again.
@@ -88,14 +88,14 @@ std::shared_ptr<SampleEvents> BuildBannerPage(const GalleryPageRun& run) {
     const auto print = run.Printer();
     (*events)[1] = std::make_shared<SampleEvent>("active", false, print);
     (*events)[2] = std::make_shared<SampleEvent>("completed", true, print);
-    RegisterBannerView(Core::EventUiKit::SampleLookup<IWaterSortBannerEvent>(events));
+    RegisterBannerView(Core::EventKit::SampleLookup<IWaterSortBannerEvent>(events));
 
     GameObject* page = PageCanvas("WsBannerPage");
     RectTransform* root = Stretched("Root", page->transform());
     Fill(root, Color::FromBytes(0xF4, 0xF6, 0xFA));
     // Mirrored in a right-to-left language, as the menu's strip is.
     root->gameObject()->AddComponent<Localization::TransformArabicFixer>();
-    Core::EventUiKit::PlaceSampleBanners<WaterSortEventBanner>(
+    Core::EventKit::PlaceSampleBanners<WaterSortEventBanner>(
         root, *events, BannerViewName, [](std::uint32_t id) { return id == 1 ? "Active" : "Completed"; },
         [&run](WaterSortEventBanner& banner) { Write(banner, run.Texts.get()); });
     page->SetActive(true);

@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "events/framework/ui/banners/EventBannerKit.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
-#include "events/framework/ui/widgets/EventUiKitBackButton.h"
+#include "events/framework/ui/widgets/EventKitBackButton.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/game/WaterSortLevelGameplayController.h"
 #include "events/water_sort/module/IWaterSortEvent.h"
@@ -157,7 +157,7 @@ GameObject* BuildScreen(Engine::Transform* parent) {
     GameObject* overlay = Node("Overlay", field->transform(), {0, 0}, {1, 1});
     screen->_fieldOverlay = Fill(overlay, Sky);
     overlay->SetActive(false);
-    screen->_backButton = Core::EventUiKit::BackButton(
+    screen->_backButton = Core::EventKit::BackButton(
         Node("BackButton", header->transform(), {0, 0.5f}, {0, 0.5f}, {48, 48}, {36, 0}),
         Color(1, 1, 1, 0.15f));
     screen->_infoButton = HeaderButton("InfoButton", header->transform(), -36, "i");

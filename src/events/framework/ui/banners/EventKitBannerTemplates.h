@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/TemplateRegistry.h"
+
+#include <optional>
+#include <string>
+
+namespace Corvane::Engine {
+class Transform;
+}
+
+// What the modules' banner view templates build alike.
+namespace Corvane::Tallyrun::Events::Core {
+
+class EventBannerBase;
+
+namespace EventKitBannerTemplates {
+
+// Registers the banner view `name` of component `Banner` twice: for phones
+// built with `phone`'s sizes, for tablets with `tablet`'s, each by
+// `build(parent, sizes)`, which returns the view's root.
+template <class Banner, class Sizes, class Build>
+void RegisterPhoneAndTablet(const std::string& name, const Sizes& phone, const Sizes& tablet, Build build) {
+    using Engine::DeviceKind;
+    Engine::TemplateRegistry::Register<Banner>(
+        name, [build, phone](Engine::Transform* parent) { return build(parent, phone); },
+        {DeviceKind::Phone, std::nullopt});
+    Engine::TemplateRegistry::Register<Banner>(
+        name, [build, tablet](Engine::Transform* parent) { return build(parent, tablet); },
+        {DeviceKind::Tablet, std::nullopt});
+}
+
+// The banner of the registered view `view`'s prototype; null for a view
+// not registered (or none named).
+EventBannerBase* BannerPrototype(const std::string& view);
+
+} // namespace EventKitBannerTemplates
+} // namespace Corvane::Tallyrun::Events::Core
