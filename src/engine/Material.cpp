@@ -4,6 +4,12 @@
 
 namespace Corvane::Engine {
 
+Material::Material(Token, std::string shaderName) : _shader(std::move(shaderName)) {
+    _name = "Material";
+}
+
+Material::~Material() = default;
+
 std::shared_ptr<Material> Material::Create(std::string shaderName) {
     return std::make_shared<Material>(Token{}, std::move(shaderName));
 }
@@ -27,8 +33,16 @@ void Material::SetColor(const std::string& name, Color value) {
     _colors[name] = value;
 }
 
+bool Material::HasProperty(const std::string& name) const {
+    return _colors.count(name) || _floats.count(name) || _vectors.count(name);
+}
+
 void Material::SetFloat(const std::string& name, float value) {
     _floats[name] = value;
+}
+
+void Material::SetVector(const std::string& name, Vector4 value) {
+    _vectors[name] = value;
 }
 
 Color Material::GetColor(const std::string& name) const {

@@ -40,9 +40,7 @@ public:
     static std::shared_ptr<Material> Create(const Material& other, std::string shaderName);
 
     const std::string& shader() const { return _shader; }
-    bool HasProperty(const std::string& name) const {
-        return _colors.count(name) || _floats.count(name) || _vectors.count(name);
-    }
+    bool HasProperty(const std::string& name) const;
     // Unset properties read as white and 0.
     Color GetColor(const std::string& name) const;
     void SetColor(const std::string& name, Color value);
@@ -50,7 +48,7 @@ public:
     void SetFloat(const std::string& name, float value);
     // Vectors for shaders that read a rectangle or an offset; unset reads as 0.
     Vector4 GetVector(const std::string& name) const;
-    void SetVector(const std::string& name, Vector4 value) { _vectors[name] = value; }
+    void SetVector(const std::string& name, Vector4 value);
     Color color() const { return GetColor("_Color"); }
     void SetColor(Color value) { SetColor("_Color", value); }
 
@@ -58,7 +56,8 @@ public:
     Color Shade(const UIVertex& v) const;
 
     struct Token {};
-    Material(Token, std::string shaderName) : _shader(std::move(shaderName)) { _name = "Material"; }
+    Material(Token, std::string shaderName);
+    ~Material() override;
 
 protected:
     void DestroyNow() override { MarkDestroyed(); }

@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 #include "core/api/CorvaneAnalytics.h"
 #include "core/api/ILocalizationController.h"
+#include "core/data/CoreDataValues.h"
 #include "core/data/IDataProvider.h"
 #include "platform/api/ILocalNotifications.h"
 #include "session/api/platform/IVaneUtils.h"

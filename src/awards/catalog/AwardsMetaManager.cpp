@@ -3,6 +3,7 @@
 #include "awards/AwardsDataManager.h"
 #include "awards/backend/AwardsBackendController.h"
 #include "awards/records/AwardsSystemSerializer.h"
+#include "core/data/CoreDataValues.h"
 #include "core/data/IDataProvider.h"
 #include "engine/web/WebRequest.h"
 #include "net/HttpHeaders.h"

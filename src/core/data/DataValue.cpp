@@ -1,5 +1,6 @@
 #include "core/data/DataValue.h"
 
+#include "core/data/CoreDataValues.h"
 #include "core/data/ObjectSerializer.h"
 #include "core/data/SerializationException.h"
 #include "core/json/JsonForm.h"

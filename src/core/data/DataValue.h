@@ -237,32 +237,10 @@ private:
 // and declared so wherever the type is stored (TALLYRUN_EXTERN_DATA_VALUE):
 // a unit that stores or reads only such types does not instantiate their
 // JSON conversions and so needs no JSON library. Both stand outside any
-// namespace.
+// namespace. The simple types' declarations are in CoreDataValues.h.
 #define TALLYRUN_EXTERN_DATA_VALUE(T)                                                                        \
     extern template class Corvane::DataManagement::TypedDataValue<T>;                                        \
     extern template class Corvane::DataManagement::TypedDataSlot<T>;
 #define TALLYRUN_MAKE_DATA_VALUE(T)                                                                          \
     template class Corvane::DataManagement::TypedDataValue<T>;                                               \
     template class Corvane::DataManagement::TypedDataSlot<T>;
-
-// The simple types, the texts, the bytes and the integer lists, made in
-// DataValue.cpp.
-#define TALLYRUN_CORE_DATA_VALUES(X)                                                                         \
-    X(bool)                                                                                                  \
-    X(char)                                                                                                  \
-    X(signed char)                                                                                           \
-    X(unsigned char)                                                                                         \
-    X(short)                                                                                                 \
-    X(unsigned short)                                                                                        \
-    X(int)                                                                                                   \
-    X(unsigned int)                                                                                          \
-    X(long)                                                                                                  \
-    X(unsigned long)                                                                                         \
-    X(long long)                                                                                             \
-    X(unsigned long long)                                                                                    \
-    X(float)                                                                                                 \
-    X(double)                                                                                                \
-    X(std::string)                                                                                           \
-    X(Corvane::DataManagement::Bytes)                                                                        \
-    X(std::vector<int>)
-TALLYRUN_CORE_DATA_VALUES(TALLYRUN_EXTERN_DATA_VALUE)

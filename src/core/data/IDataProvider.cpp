@@ -1,5 +1,7 @@
 #include "core/data/IDataProvider.h"
 
+#include "core/data/CoreDataValues.h"
+
 namespace Corvane::DataManagement {
 
 void IDataProvider::SetValue(const std::string& key, const char* value) {

@@ -2,6 +2,7 @@
 
 #include "awards/manager/AwardsManager.h"
 #include "base/Exceptions.h"
+#include "core/data/CoreDataValues.h"
 #include "core/data/IDataProvider.h"
 #include "core/log/Logging.h"
 #include "daily_challenge/content/migration/DailyChallengeMigrator.h"

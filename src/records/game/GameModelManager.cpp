@@ -5,6 +5,7 @@
 #include "board/records/BoardDataBinary.h"
 #include "board/records/BoardDataConverter.h"
 #include "core/api/NoGameErrors.h"
+#include "core/data/CoreDataValues.h"
 #include "core/data/RequiredArgument.h"
 #include "records/game/GameRecordKeys.h"
 #include "records/save/RecordValues.h"

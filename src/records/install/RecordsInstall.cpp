@@ -1,5 +1,6 @@
 #include "records/install/RecordsInstall.h"
 
+#include "core/data/CoreDataValues.h"
 #include "core/di/ServiceBinding.h"
 #include "records/game/GameModelManager.h"
 #include "records/game/GameProfileManager.h"

@@ -1,6 +1,7 @@
 #include "records/scores/AnalyticsScoreSender.h"
 
 #include "base/Exceptions.h"
+#include "core/data/CoreDataValues.h"
 #include "records/game/GameProfileManager.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "core/api/NoGameErrors.h"
 #include "core/data/AtomicFile.h"
+#include "core/data/CoreDataValues.h"
 #include "records/settings/PlainName.h"
 #include "storage/packages/PackageCheck.h"
 

@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 #include "base/NullObject.h"
 #include "core/api/NoGameErrors.h"
+#include "core/data/CoreDataValues.h"
 #include "session/api/BonusModificator.h"
 #include "session/api/StageMatchScoreInfo.h"
 #include "session/bonus/NoBonusBalance.h"

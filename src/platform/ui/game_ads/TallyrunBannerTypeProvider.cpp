@@ -1,5 +1,6 @@
 #include "platform/ui/game_ads/TallyrunBannerTypeProvider.h"
 
+#include "core/data/CoreDataValues.h"
 #include "core/data/IDataProvider.h"
 
 #include <cstdint>
