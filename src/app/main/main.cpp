@@ -11,6 +11,7 @@
 #include "core/data/DataFolderLock.h"
 #include "core/data/SaveNotices.h"
 #include "core/di/ServiceBinding.h"
+#include "core/extensions/CoreDateTimeUnixExt.h"
 #include "core/log/Logging.h"
 #include "core/runtime/CTime.h"
 #include "core/runtime/Runtime.h"
@@ -332,9 +333,8 @@ int main(int argc, char** argv) {
             if (!run.Headless) {
                 return Base::Fail(Tools::ProgramFailure::BadInput, "--clock needs --headless");
             }
-            Core::CTime::SetUtcNow(Core::DateTime::FromTicks(Core::DateTime::UnixEpochTicks +
-                                                                 *start * Core::TimeSpan::TicksPerSecond,
-                                                             Core::DateTimeKind::Utc));
+            Core::CTime::SetUtcNow(
+                Extensions::DateTimeUnix::CoreDateTimeUnixExt::FromUnixTimestamp64(*start));
         }
         // Held to the end of the run: one game per data folder, and nothing
         // is played that could not be saved.

@@ -1,6 +1,7 @@
 // The tool's seed command, apart from the other commands: the saved kinds
 // it writes make a slow unit.
 #include "core/data/RegularFile.h"
+#include "core/extensions/CoreDateTimeUnixExt.h"
 #include "core/runtime/CTime.h"
 #include "tools/common/ToolCli.h"
 #include "tools/common/ToolFiles.h"
@@ -94,8 +95,7 @@ int Seed(const std::string& dataDir, const SeedOptions& options) {
                       << options.Now << "\"\n";
             return Common::ExitUsage;
         }
-        Core::CTime::SetUtcNow(Core::DateTime::FromTicks(
-            Core::DateTime::UnixEpochTicks + *now * Core::TimeSpan::TicksPerSecond, Core::DateTimeKind::Utc));
+        Core::CTime::SetUtcNow(Extensions::DateTimeUnix::CoreDateTimeUnixExt::FromUnixTimestamp64(*now));
     }
     const auto content = Common::ReadSourceText(options.Bundle, DataManagement::RegularFile::Limits::Package);
     if (!content) {
