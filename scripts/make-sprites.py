@@ -662,6 +662,41 @@ def scene(size, layers, height=None):
     return rows
 
 
+# The postcard event's own postcard, which its promo and time-up popups show
+# where the event's package names no picture (128 x 128, opaque, as the
+# packages' pictures are): a balloon over green hills. And the holiday
+# card's button badge, a round dot (24 x 24, tinted), drawn at twice the
+# size it shows so that its edge stays smooth.
+def balloon_postcard():
+    def envelope(px, py):
+        top = circle(px, py, 64, 44, 26)
+        skirt = max(py - 76, 52 - py, abs(px - 64) - (22 - (py - 52) * 0.6))
+        return smooth_union(top, skirt, 6)
+
+    def cloud(cx, cy, r):
+        return lambda px, py: smooth_union(circle(px, py, cx, cy, r), circle(px, py, cx + r * 1.3, cy + 2, r * 0.8),
+                                           5)
+
+    return scene(128, [
+        ((186, 222, 246), None),
+        ((250, 250, 245), cloud(20, 28, 8)),
+        ((250, 250, 245), cloud(96, 62, 7)),
+        ((130, 196, 120), lambda px, py: circle(px, py, 24, 168, 64)),
+        ((86, 160, 96), lambda px, py: circle(px, py, 112, 176, 70)),
+        ((226, 74, 96), envelope),
+        ((255, 206, 84), lambda px, py: max(envelope(px, py), abs(px - 64) - 7)),
+        ((120, 80, 60), lambda px, py: min(capsule(px, py, 54, 78, 59, 88, 1.2),
+                                           capsule(px, py, 74, 78, 69, 88, 1.2))),
+        ((160, 104, 64), lambda px, py: box(px, py, 64, 93, 7, 6, 1.5)),
+    ])
+
+
+SPRITES.update({
+    "events/postcard_balloon.png": balloon_postcard,
+    "events/badge.png": lambda: icon(24, disc),
+})
+
+
 def hills_postcard():
     """Green hills under a morning sky with a sun."""
     return scene(128, [

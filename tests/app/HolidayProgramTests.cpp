@@ -568,10 +568,20 @@ TEST_F(HolidayProgram, TheResultScreensCardFliesTheGiftOfAStageWonInTheGame) {
     Run("step 30\npress " + MainMenu + "Content/Buttons/Start/StartButton\nstep 30\n" + TapPair(0) +
         "key escape\nstep 30\n");
     InstallPastThePromo();
+    // The picture is taken a fixed count of frames after the flying gift
+    // shows, each step waiting for what it presses: how long the machine
+    // takes to get there never moves it.
+    const std::string cells =
+        "BoardCanvas/BoardArea/TouchArea/ScrollContent/ScrollCellsContent/CellView(Clone)[";
+    const std::string flyingGift =
+        "WindowsCanvas/WinScreen(Clone)/Scroll/Viewport/Content/Cards/HolidayCard(Clone)/"
+        "Content/Body/HolidayCardBody(Clone)/Gift(Clone)";
     const auto outcome =
-        Play("step 30\npress " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\nstep 30\n" +
-             TapPair(2) + TapPair(4) + Press(MakeMove, 30) + Press(Win, 314) + Shot("card_flight.png") +
-             "step 286\n" + Tree("won.json"));
+        Play("wait " + MainMenu + "Content/Buttons/ContinueRestart/ContinueButton\n" +
+             PressThenWait(MainMenu + "Content/Buttons/ContinueRestart/ContinueButton", cells + "5]") +
+             PressPair(2) + PressPair(4) + "wait " + MakeMove + "\n" + Press(MakeMove, 30) + "wait " + Win +
+             "\n" + PressThenWait(Win, flyingGift) + "step 37\n" + Shot("card_flight.png") + "step 286\n" +
+             Tree("won.json"));
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const std::string tree = Read("won.json").dump();
     EXPECT_NE(tree.find("\"0/4\""), std::string::npos) << "the next stage's counter";

@@ -331,6 +331,54 @@ std::shared_ptr<Engine::Sprite> Picture() {
     return Engine::Sprite::Create(texture, {0, 0, 4, 4});
 }
 
+// The promo and time-up middles show in their frame the postcard their
+// event is on, the game's drawn postcard where its package names none, and
+// no picture where neither is there.
+TEST_F(PostcardDeveloperPanel, APopupContentShowsItsEventsPostcardOrTheDrawnOne) {
+    const auto own = Picture();
+    const auto drawn = Picture();
+    struct Case {
+        const char* Name;
+        const char* Template;
+        std::shared_ptr<Engine::Sprite> OfEvent, Drawn, Shown;
+    };
+    const Case cases[] = {
+        {"a promo of an event with its picture", SubControllerUi::PromoContentTemplateName, own, drawn, own},
+        {"a promo of an event without one", SubControllerUi::PromoContentTemplateName, nullptr, drawn, drawn},
+        {"a time-up content without one", SubControllerUi::FinishLoseContentTemplateName, nullptr, drawn,
+         drawn},
+        {"a time-up content with neither", SubControllerUi::FinishLoseContentTemplateName, nullptr, nullptr,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RegisterPopupContents({}, {}, c.Drawn);
+        Engine::GameObject* made = Engine::Instantiate(c.Template, nullptr, {});
+        ASSERT_NE(made, nullptr);
+        auto* content = made->GetComponent<Core::CommonPopupContentBase>();
+        std::uint32_t asked = 0;
+        const PostcardPictureSource pictures = [&](std::uint32_t eventId) {
+            asked = eventId;
+            return c.OfEvent;
+        };
+        if (auto* finish = dynamic_cast<PostcardFinishContent*>(content)) {
+            finish->_pictures = pictures;
+        } else if (auto* promo = dynamic_cast<PostcardPromoContent*>(content)) {
+            promo->_pictures = pictures;
+        }
+        content->SetEventId(8001);
+        content->ShowAndGetHeight();
+        EXPECT_EQ(asked, 8001u) << "the shown event's picture";
+        Engine::Transform* frame = made->transform()->Find("Frame");
+        Engine::Transform* card = frame ? frame->Find("Card") : nullptr;
+        Engine::Transform* picture = card ? card->Find("Picture") : nullptr;
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->gameObject()->activeSelf(), c.Shown != nullptr);
+        EXPECT_EQ(picture->gameObject()->GetComponent<Engine::Image>()->sprite(), c.Shown.get());
+        Engine::Object::DestroyImmediate(made);
+    }
+}
+
 // The app theme with the award views' spinner and placeholder tints.
 const Color Loader{0.2f, 0.4f, 0.9f, 1}, NoWifi{0.3f, 0.3f, 0.35f, 1};
 std::shared_ptr<Localization::ThemeManager> StartAppTheme(const std::filesystem::path& folder) {

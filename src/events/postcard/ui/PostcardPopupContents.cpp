@@ -7,6 +7,7 @@
 #include "events/framework/ui/themes/CommonEventThemesController.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
+#include "events/postcard/event/PostcardEvent.h"
 #include "events/postcard/module/PostcardController.h"
 #include "events/postcard/ui/PostcardAwardView.h"
 #include "events/postcard/ui/SubControllerUi.h"
@@ -35,6 +36,26 @@ void Detail::ColourContent(const Core::CommonEventThemesController* themes, std:
     }
 }
 
+void Detail::ShowPicture(Engine::Image* picture, std::shared_ptr<Engine::Sprite> shown,
+                         const std::shared_ptr<Engine::Sprite>& drawn) {
+    if (!picture) {
+        return;
+    }
+    if (!shown) {
+        shown = drawn;
+    }
+    picture->gameObject()->SetActive(shown != nullptr);
+    picture->SetSprite(std::move(shown));
+}
+
+PostcardPictureSource PicturesOf(std::function<PostcardController*()> controller) {
+    return [controller = std::move(controller)](std::uint32_t eventId) -> std::shared_ptr<Engine::Sprite> {
+        PostcardController* found = controller ? controller() : nullptr;
+        const auto event = found ? found->Processor().GetEvent(eventId) : nullptr;
+        return event ? event->GetCustomAward(event->ProgressRules().CurrentStageIndex()) : nullptr;
+    };
+}
+
 PostcardThemesSource ThemesOf(std::function<PostcardController*()> controller) {
     return [controller = std::move(controller)]() -> const Core::CommonEventThemesController* {
         PostcardController* found = controller ? controller() : nullptr;
@@ -48,10 +69,17 @@ using Engine::Color;
 using Engine::GameObject;
 using namespace UI::TemplateParts;
 
-// A content block of `height`: a white card the gradient tints, framed.
+// What the promo and time-up contents show in their card.
+struct ContentPictures {
+    PostcardPictureSource OfEvent;
+    std::shared_ptr<Engine::Sprite> Drawn;
+};
+
+// A content block of `height`: a white card the gradient tints, framed,
+// the postcard's picture whole in the card's middle.
 template <class Content>
 GameObject* BuildContent(const char* name, Engine::Transform* parent, float height, const char* keys,
-                         PostcardThemesSource themes) {
+                         PostcardThemesSource themes, const ContentPictures& pictures) {
     GameObject* root = GameObject::Create(name, parent);
     root->rectTransform()->Stretch();
     auto* content = root->AddComponent<Content>();
@@ -64,6 +92,14 @@ GameObject* BuildContent(const char* name, Engine::Transform* parent, float heig
     auto* gradient = card->AddComponent<UiElements::UIGradient>();
     gradient->SetColors(Color::FromBytes(0xF2, 0x9C, 0xB8), Color::FromBytes(0xC2, 0x45, 0x6E));
     content->_gradient = gradient;
+    GameObject* picture = Node("Picture", card->transform(), {0, 0}, {1, 1}, {-12, -12});
+    auto* image = picture->AddComponent<Engine::Image>();
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    picture->SetActive(false);
+    content->_picture = image;
+    content->_pictures = pictures.OfEvent;
+    content->_drawnPicture = pictures.Drawn;
     content->_colorKeyTop = std::string("um_ev_postcard_") + keys + "_gradient_top";
     content->_colorKeyBottom = std::string("um_ev_postcard_") + keys + "_gradient_bottom";
     content->_colorKeyFrame = std::string("um_ev_postcard_") + keys + "_frame";
@@ -132,21 +168,23 @@ float PostcardPromoWithGradientContent::ShowAndGetHeight() {
     return _height;
 }
 
-void RegisterPopupContents(std::function<PostcardController*()> controller, Core::AwardLookSprites looks) {
+void RegisterPopupContents(std::function<PostcardController*()> controller, Core::AwardLookSprites looks,
+                           std::shared_ptr<Engine::Sprite> drawnPostcard) {
     namespace Registry = Engine::TemplateRegistry;
     const PostcardThemesSource themes = ThemesOf(controller);
+    const ContentPictures pictures{PicturesOf(controller), std::move(drawnPostcard)};
     Registry::Register<PostcardPromoContent>(
-        SubControllerUi::PromoContentTemplateName, [themes](Engine::Transform* parent) {
+        SubControllerUi::PromoContentTemplateName, [themes, pictures](Engine::Transform* parent) {
             return BuildContent<PostcardPromoContent>("PostcardPromoContent", parent, 156, "promopopup",
-                                                      themes);
+                                                      themes, pictures);
         });
     Registry::Register<PostcardPromoWithGradientContent>(
         SubControllerUi::PromoWithGradientContentTemplateName,
         [themes](Engine::Transform* parent) { return BuildGradientContent(parent, themes); });
     Registry::Register<PostcardFinishContent>(
-        SubControllerUi::FinishLoseContentTemplateName, [themes](Engine::Transform* parent) {
+        SubControllerUi::FinishLoseContentTemplateName, [themes, pictures](Engine::Transform* parent) {
             return BuildContent<PostcardFinishContent>("PostcardFinishContentLose", parent, 156,
-                                                       "finish_lose", themes);
+                                                       "finish_lose", themes, pictures);
         });
     Registry::Register<PostcardFinishPopupContentWin>(SubControllerUi::FinishWinContentTemplateName,
                                                       [controller, looks](Engine::Transform* parent) {

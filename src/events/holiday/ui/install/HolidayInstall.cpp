@@ -94,10 +94,11 @@ GameScreenWidgets(std::weak_ptr<EventPreparationController> module) {
     });
 }
 
-// The result card's stopwatch, gift and completed check, as the game draws them.
+// The result card's stopwatch, gift, completed check and button badge, as
+// the game draws them.
 HolidayWidgetTemplates::Pictures CardPictures(const std::filesystem::path& assets) {
     return {Core::LoadEventPicture(assets, "stopwatch"), Core::LoadEventPicture(assets, "gift"),
-            Core::LoadGamePicture(assets, "menu/check.png")};
+            Core::LoadGamePicture(assets, "menu/check.png"), Core::LoadEventPicture(assets, "badge")};
 }
 
 } // namespace

@@ -68,7 +68,7 @@ GameObject* BuildCard(Engine::Transform* parent, const Pictures& pictures) {
     card->_buttonRectTransform = button;
     card->_animationTarget = button;
     RectTransform* badge = Box("Badge", button, {1, 1}, {1, 1}, {-2, -2}, {12, 12});
-    Fill(badge, {0.95f, 0.25f, 0.2f, 1});
+    Fill(badge, {0.95f, 0.25f, 0.2f, 1})->SetSprite(pictures.Badge);
     badge->gameObject()->SetActive(false);
     card->_buttonBadge = badge->gameObject();
     return card->gameObject();

@@ -14,12 +14,14 @@ namespace Corvane::Tallyrun::Events::Preparation::HolidayWidgetTemplates {
 inline constexpr const char* Card = "EventPreparation/WidgetCard";
 inline constexpr const char* Content = "EventPreparation/WidgetContent";
 
-// The game's drawings the card shows: the countdown's stopwatch, the gift and
-// the completed check; a view keeps its flat look for one that is null.
+// The game's drawings the card shows: the countdown's stopwatch, the gift,
+// the completed check and the round badge its button gets; a view keeps its
+// flat look for one that is null.
 struct Pictures {
     std::shared_ptr<Engine::Sprite> Clock;
     std::shared_ptr<Engine::Sprite> Gift;
     std::shared_ptr<Engine::Sprite> Check;
+    std::shared_ptr<Engine::Sprite> Badge;
 };
 
 // Registers both (again replaces them).

@@ -251,7 +251,7 @@ std::shared_ptr<PostcardPageServices> BuildPage(const GalleryPageRun& run) {
     // No module runs here: the views find none and keep what the page gives.
     RegisterBanner({});
     const Core::AwardLookSprites looks = Core::LoadAwardLookSprites(run.Assets);
-    RegisterPopupContents({}, looks);
+    RegisterPopupContents({}, looks, Core::LoadEventPicture(run.Assets, DrawnPostcardPicture));
     RegisterEventScreen();
     const bool arabic = services->IsArabic;
     PostcardRewardPages::Register([awards = std::weak_ptr(services->Awards)] { return awards; },

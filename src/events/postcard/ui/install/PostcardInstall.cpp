@@ -108,7 +108,7 @@ EventModuleInstalled InstallPostcard(::Corvane::Core::ContextBase& context,
     RegisterBanner(moduleOf);
     RegisterEventScreen();
     const Core::AwardLookSprites looks = Core::LoadAwardLookSprites(deps.Assets);
-    RegisterPopupContents(moduleOf, looks);
+    RegisterPopupContents(moduleOf, looks, Core::LoadEventPicture(deps.Assets, DrawnPostcardPicture));
     PostcardRewardPages::Register(
         [moduleOf] {
             const PostcardController* found = moduleOf();
