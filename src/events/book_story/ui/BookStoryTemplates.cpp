@@ -22,6 +22,8 @@
 #include "l10n/themes/ThemedLists.h"
 #include "ui/helpers/TemplateParts.h"
 
+#include <utility>
+
 namespace Corvane::Tallyrun::Events::BookStory::BookStoryTemplates {
 namespace {
 
@@ -87,8 +89,7 @@ GameObject* BuildBanner(const EventsBookStoryBanner::ScreensSource& screens, Eng
 
 void Register(EventsBookStoryBanner::ScreensSource screens, const std::filesystem::path& assets) {
     Core::EventKitBannerTemplates::RegisterPhoneAndTablet<EventsBookStoryBanner>(
-        Banner, Phone, Tablet,
-        [screens](Engine::Transform* parent, const Sizes& s) { return BuildBanner(screens, parent, s); });
+        Banner, Phone, Tablet, std::move(screens), &BuildBanner);
     BookScreenTemplates::Register(5, Core::LoadGamePicture(assets, "onboarding_hand.png"),
                                   Core::LoadGamePicture(assets, "menu/check.png"));
     BookRewardPages::Register(
