@@ -22,8 +22,6 @@
 #include "l10n/themes/ThemedLists.h"
 #include "ui/helpers/TemplateParts.h"
 
-#include <utility>
-
 namespace Corvane::Tallyrun::Events::BookStory::BookStoryTemplates {
 namespace {
 
@@ -88,8 +86,8 @@ GameObject* BuildBanner(const EventsBookStoryBanner::ScreensSource& screens, Eng
 } // namespace
 
 void Register(EventsBookStoryBanner::ScreensSource screens, const std::filesystem::path& assets) {
-    Core::EventKitBannerTemplates::RegisterPhoneAndTablet<EventsBookStoryBanner>(
-        Banner, Phone, Tablet, std::move(screens), &BuildBanner);
+    Core::EventKitBannerTemplates::RegisterPhoneAndTablet<EventsBookStoryBanner>(Banner, Phone, Tablet,
+                                                                                 screens, &BuildBanner);
     BookScreenTemplates::Register(5, Core::LoadGamePicture(assets, "onboarding_hand.png"),
                                   Core::LoadGamePicture(assets, "menu/check.png"));
     BookRewardPages::Register(
