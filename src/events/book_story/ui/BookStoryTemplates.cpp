@@ -86,9 +86,8 @@ GameObject* BuildBanner(const EventsBookStoryBanner::ScreensSource& screens, Eng
 } // namespace
 
 void Register(EventsBookStoryBanner::ScreensSource screens, const std::filesystem::path& assets) {
-    Core::EventKitBannerTemplates::RegisterPhoneAndTablet<EventsBookStoryBanner>(
-        Banner, Phone, Tablet,
-        [screens](Engine::Transform* parent, const Sizes& s) { return BuildBanner(screens, parent, s); });
+    Core::EventKitBannerTemplates::RegisterPhoneAndTablet<EventsBookStoryBanner>(Banner, Phone, Tablet,
+                                                                                 screens, &BuildBanner);
     BookScreenTemplates::Register(5, Core::LoadGamePicture(assets, "onboarding_hand.png"),
                                   Core::LoadGamePicture(assets, "menu/check.png"));
     BookRewardPages::Register(

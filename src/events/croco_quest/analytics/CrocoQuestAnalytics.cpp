@@ -16,7 +16,6 @@ using Core::Records::EventPackageType;
 
 constexpr std::string_view Version = Constants::Module::Version;
 constexpr std::size_t MessageLimit = 128;
-constexpr Analytics::EventKitAnalytics CrocoShared{TypeName, Version};
 
 std::uint32_t Segment(const ICrocoEventParts& ev) {
     return ev.MetaData().Segment;
@@ -55,7 +54,7 @@ void StateTerminated(const ICrocoEventParts& ev) {
 }
 void StateRemoved(const CrocoQuestEventMetaData& meta) {
     EventsCoreAnalytics::EventStateChanged(EventState::disappeared,
-                                           CrocoShared.MetaOf(meta.AnalyticsId, meta.EventId), meta.Segment);
+                                           Kit.MetaOf(meta.AnalyticsId, meta.EventId), meta.Segment);
 }
 
 void EventStart(const ICrocoEventParts& ev) {
@@ -106,7 +105,7 @@ void OnScreenAction(const ICrocoEventParts& ev, ScreenType screen, std::string_v
 }
 
 void OnBannerClick(const ICrocoEventParts& ev, std::string_view bannerType) {
-    CrocoShared.ClickBanner(ev.AnalyticsMeta(), 0, bannerType);
+    Kit.ClickBanner(ev.AnalyticsMeta(), 0, bannerType);
 }
 
 void WidgetShow(const ICrocoEventParts& ev, WidgetType type, std::uint32_t position, bool completedState) {
@@ -120,32 +119,16 @@ void WidgetAction(const ICrocoEventParts& ev, WidgetType type, std::uint32_t pos
 }
 
 void Deeplink(const ICrocoEventParts* ev, std::string_view url, bool isOpen) {
-    CrocoShared.Deeplink(ev ? &ev->AnalyticsMeta() : nullptr, url, isOpen);
-}
-
-void PackageInvalid(const Analytics::AnalyticsEventMeta& meta,
-                    const Core::Records::MasterConfigEventPackage& package, std::string_view message) {
-    Analytics::PackageInvalid(meta, package, message);
-}
-
-void PackageException(const Analytics::AnalyticsEventMeta& meta,
-                      const Core::Records::MasterConfigEventPackage& package, std::string_view message,
-                      ExceptionReason reason) {
-    CrocoShared.PackageException(meta, package, message, reason);
+    Kit.Deeplink(ev ? &ev->AnalyticsMeta() : nullptr, url, isOpen);
 }
 
 void ActionSheetDataError(const ICrocoEventParts& ev, std::string_view message) {
-    CrocoShared.ActionSheetDataError(
-        ev.EventId(), Analytics::ResourcesPackageIdOf(ev.MetaData().PackagesData.get()), message);
+    Kit.ActionSheetDataError(ev.EventId(), Analytics::ResourcesPackageIdOf(ev.MetaData().PackagesData.get()),
+                             message);
 }
 
 void WinScreenDataError(const ICrocoEventParts& ev, std::string_view message) {
     ActionSheetDataError(ev, message);
-}
-
-void HandledException(std::string_view source, std::string_view subject, std::string_view message,
-                      ExceptionReason reason) {
-    CrocoShared.HandledException(source, subject, message, reason);
 }
 
 void ScreenHideException(std::string_view what) {
@@ -171,10 +154,6 @@ void SendSerializeGameHandledException(std::string_view message, std::string_vie
 
 std::string MessageSubstring(std::string_view message) {
     return std::string(message.substr(0, MessageLimit));
-}
-
-std::string PackageTypeName(std::uint32_t packageType) {
-    return Analytics::PackageTypeName(packageType);
 }
 
 std::string GetWaitText(const ICrocoEventParts& ev) {

@@ -2,6 +2,8 @@
 
 #include "base/EnumNames.h"
 #include "events/croco_quest/event/ICrocoEventParts.h"
+#include "events/croco_quest/records/CrocoQuestConstants.h"
+#include "events/framework/analytics/EventKitAnalytics.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 
 #include <array>
@@ -82,13 +84,12 @@ void WidgetAction(const ICrocoEventParts& ev, WidgetType type, std::uint32_t pos
 // `ev` null: the link found no event of the module.
 void Deeplink(const ICrocoEventParts* ev, std::string_view url, bool isOpen);
 
+// The module's identity in the kit's shared reports.
+inline constexpr Core::Analytics::EventKitAnalytics Kit{TypeName, Constants::Module::Version};
 // "lo_validation_error" with the object "package_<type>_<id>".
-void PackageInvalid(const Core::Analytics::AnalyticsEventMeta& meta,
-                    const Core::Records::MasterConfigEventPackage& package, std::string_view message);
+using Core::Analytics::PackageInvalid;
 // Source "packages", object "ev_<event>_<type>_<id>".
-void PackageException(const Core::Analytics::AnalyticsEventMeta& meta,
-                      const Core::Records::MasterConfigEventPackage& package, std::string_view message,
-                      ExceptionReason reason);
+inline constexpr auto& PackageException = Core::Analytics::EventKitPackageException<Kit>;
 void ActionSheetDataError(const ICrocoEventParts& ev, std::string_view message);
 void WinScreenDataError(const ICrocoEventParts& ev, std::string_view message);
 // What the event screen's hide threw: reason "exception", subject
@@ -96,8 +97,7 @@ void WinScreenDataError(const ICrocoEventParts& ev, std::string_view message);
 // stack trace is at hand).
 void ScreenHideException(std::string_view what);
 // "game_handled_exception" of the module.
-void HandledException(std::string_view source, std::string_view subject, std::string_view message,
-                      ExceptionReason reason);
+inline constexpr auto& HandledException = Core::Analytics::EventKitHandledException<Kit>;
 // Failures of a saved record: `message` is cut by MessageSubstring; a write
 // failure's object is `prefix` followed by its reason's name.
 void SendWriteGameHandledException(std::string_view failureName, std::string_view message,
@@ -110,7 +110,7 @@ void SendSerializeGameHandledException(std::string_view message, std::string_vie
 std::string MessageSubstring(std::string_view message);
 
 // The lower-case package type name of reports ("levels"); "" for an unknown type.
-std::string PackageTypeName(std::uint32_t packageType);
+using Core::Analytics::PackageTypeName;
 // Comma-separated, without a trailing comma; "" with nothing to report.
 std::string GetWaitText(const ICrocoEventParts& ev);
 AnalyticsParameters GetWidgetAdditions(const ICrocoEventParts& ev, WidgetType type, std::uint32_t position,

@@ -5,6 +5,7 @@
 #include "events/croco_quest/module/SubControllerCommonData.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/framework/common/CommonEventConfigParts.h"
+#include "events/framework/common/EventKitConfigUpdate.h"
 #include "events/framework/common/EventKitStateConfig.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/records/MasterConfigRules.h"
@@ -95,21 +96,20 @@ void CrocoQuestEvent::Initialize() {
 }
 
 void CrocoQuestEvent::UpdateConfig(const Core::Records::MasterConfigEvent& config) {
-    if (IsTerminated() || GeneralState() == CrocoQuestGeneralState::Finished ||
-        Core::Records::MasterConfigEventExt::IsEquals(&_config, &config)) {
+    namespace Update = Core::EventKitConfigUpdate;
+    if (!Update::Take(IsTerminated() || GeneralState() == CrocoQuestGeneralState::Finished, _config,
+                      config)) {
         return;
     }
-    _config = config;
     if (GeneralState() == CrocoQuestGeneralState::Idle &&
         Core::TakeConfiguredDuration<Flag>(*_meta, config)) {
         SaveCommonData();
     }
     _awards.UseNewAwards(config.Awards);
     CrocoQuestEventPackagesUpdatesPreparer::Prepare(*_meta, config.Packages, _deps.CommonData);
-    _packages->SetNewUpdates(_meta->PackagesData->Update);
-    if (!_meta->HasFlag(Flag::ConditionsPassed)) {
-        _startConditions.Restart(Core::ConditionsOf(_deps.StartConditions, config));
-    }
+    Update::DownloadUpdates(*_meta->PackagesData, *_packages);
+    Update::RestartConditions(_meta->HasFlag(Flag::ConditionsPassed), _startConditions, _deps.StartConditions,
+                              config);
 }
 
 std::uint8_t CrocoQuestEvent::Segment() const {

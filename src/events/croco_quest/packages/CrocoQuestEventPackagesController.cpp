@@ -5,7 +5,6 @@
 #include "events/framework/common/CommonEventPackagesUpdatesPreparer.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
-using Core::EventKitPackageForward;
 using Core::Records::MasterConfigEventPackage;
 
 CrocoQuestEventPackagesController::CrocoQuestEventPackagesController(Deps deps) {
@@ -15,17 +14,8 @@ CrocoQuestEventPackagesController::CrocoQuestEventPackagesController(Deps deps) 
     // gets here.
     const auto current = Core::EventKitPackageCurrent(event->MetaData());
     const auto& meta = event->AnalyticsMeta();
-    using Registrar = CrocoQuestEventPackagesRegistrar;
-    auto validators =
-        Adopt(MakeBanner(current, deps.Bundles, meta, deps.IsTablet,
-                         EventKitPackageForward(registrar, &Registrar::RegisterBanner)),
-              MakeResources(current, deps.Bundles, meta,
-                            EventKitPackageForward(registrar, &Registrar::RegisterResources)),
-              MakeLocalization(current, deps.Bundles, meta,
-                               EventKitPackageForward(registrar, &Registrar::RegisterLocalization)),
-              MakeLevels(current, deps.Packages, meta,
-                         EventKitPackageForward(registrar, &Registrar::RegisterLevels),
-                         [event] { return event->Segment(); }));
+    auto validators = AdoptRegistered(current, deps.Bundles, deps.Packages, meta, deps.IsTablet, registrar,
+                                      [event] { return event->Segment(); });
     Start(deps.Packages, meta, current, Core::EventKitPackageUpdates(event->MetaData()),
           std::move(validators), [event] { CrocoQuestAnalytics::StateWait(*event); });
 }

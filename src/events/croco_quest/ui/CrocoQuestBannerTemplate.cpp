@@ -16,6 +16,8 @@
 #include "ui/elements/UIGradient.h"
 #include "ui/helpers/TemplateParts.h"
 
+#include <utility>
+
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 namespace {
@@ -76,9 +78,7 @@ GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller
 
 void RegisterBanner(std::function<CrocoQuestController*()> controller) {
     Core::EventKitBannerTemplates::RegisterPhoneAndTablet<CrocoQuestEventBanner>(
-        BannerTemplateName, Phone, Tablet, [controller](Engine::Transform* parent, const Sizes& s) {
-            return BuildBanner(controller, parent, s);
-        });
+        BannerTemplateName, Phone, Tablet, std::move(controller), &BuildBanner);
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

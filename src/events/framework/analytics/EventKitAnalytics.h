@@ -46,6 +46,22 @@ private:
     std::string_view _version;
 };
 
+// A module's failure reports under its identity `Kit`, as plain functions
+// that its analytics namespace names as its own:
+//   inline constexpr EventKitAnalytics Kit{TypeName, Version};
+//   inline constexpr auto& HandledException = EventKitHandledException<Kit>;
+template <const EventKitAnalytics& Kit>
+void EventKitHandledException(std::string_view source, std::string_view subject, std::string_view message,
+                              ExceptionReason reason) {
+    Kit.HandledException(source, subject, message, reason);
+}
+template <const EventKitAnalytics& Kit>
+void EventKitPackageException(const AnalyticsEventMeta& meta,
+                              const Records::MasterConfigEventPackage& package, std::string_view message,
+                              ExceptionReason reason) {
+    Kit.PackageException(meta, package, message, reason);
+}
+
 // "lo_validation_error" with the object "package_<type>_<id>".
 void PackageInvalid(const AnalyticsEventMeta& meta, const Records::MasterConfigEventPackage& package,
                     std::string_view message);

@@ -173,8 +173,7 @@ public:
         }
         for (const auto& meta : preRemoved) {
             if (const auto& packages = meta->PackagesData) {
-                trash.Current.insert(trash.Current.end(), packages->Current.begin(), packages->Current.end());
-                trash.Update.insert(trash.Update.end(), packages->Update.begin(), packages->Update.end());
+                trash.Add(*packages);
             }
         }
         auto& finished = _finish->Data.FinishedEvents;

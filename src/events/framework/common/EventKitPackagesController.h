@@ -118,6 +118,25 @@ protected:
         return validators;
     }
 
+    // Adopt over the usual four: banner, resources and localisation made of
+    // the event's `bundles`, levels of its `packages` and `levelsArgs`; each
+    // hands what passed to `registrar`'s Register… method of its type.
+    // `registrar` outlives the validators.
+    template <class Registrar, class Bundles, class LevelPackages, class... LevelsArgs>
+    Validators AdoptRegistered(Packages current, Bundles& bundles, LevelPackages& packages,
+                               const Analytics::AnalyticsEventMeta& meta, bool isTablet, Registrar* registrar,
+                               LevelsArgs&&... levelsArgs) {
+        return Adopt(MakeBanner(current, bundles, meta, isTablet,
+                                EventKitPackageForward(registrar, &Registrar::RegisterBanner)),
+                     MakeResources(current, bundles, meta,
+                                   EventKitPackageForward(registrar, &Registrar::RegisterResources)),
+                     MakeLocalization(current, bundles, meta,
+                                      EventKitPackageForward(registrar, &Registrar::RegisterLocalization)),
+                     MakeLevels(current, packages, meta,
+                                EventKitPackageForward(registrar, &Registrar::RegisterLevels),
+                                std::forward<LevelsArgs>(levelsArgs)...));
+    }
+
 private:
     template <class Validator, class... Args>
     static std::shared_ptr<Validator> Make(Packages current, PackageType type, Args&&... args) {

@@ -12,6 +12,12 @@ namespace Corvane::Tallyrun::Events::Core {
 struct TerminatedEventPackages {
     std::vector<Records::MasterConfigEventPackage> Current;
     std::vector<Records::MasterConfigEventPackage> Update;
+
+    // Appends one event's packages record (its `Current` and `Update`).
+    template <class PackagesData> void Add(const PackagesData& packages) {
+        Current.insert(Current.end(), packages.Current.begin(), packages.Current.end());
+        Update.insert(Update.end(), packages.Update.begin(), packages.Update.end());
+    }
 };
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -19,7 +19,6 @@ using Parameters = std::vector<std::pair<std::string_view, Platform::AnalyticsVa
 constexpr std::string_view TypeName = Constants::ModuleName;
 constexpr std::string_view Version = Constants::Version;
 constexpr std::size_t SyncedIdsListed = 20;
-constexpr Analytics::EventKitAnalytics PostcardShared{TypeName, Version};
 
 void State(EventState state, const IPostcardEventParts& ev, std::string_view message = {}) {
     EventsCoreAnalytics::EventStateChanged(state, ev.AnalyticsMeta(), ev.Segment(), message);
@@ -33,8 +32,8 @@ std::string RewardName(std::uint8_t type) {
 } // namespace
 
 void StateChanged(EventState state, const PostcardEventMetaData& eventMeta, std::string_view message) {
-    EventsCoreAnalytics::EventStateChanged(
-        state, PostcardShared.MetaOf(eventMeta.AnalyticsId, eventMeta.EventId), eventMeta.Segment, message);
+    EventsCoreAnalytics::EventStateChanged(state, Kit.MetaOf(eventMeta.AnalyticsId, eventMeta.EventId),
+                                           eventMeta.Segment, message);
 }
 void StateNew(const IPostcardEventParts& ev) {
     State(EventState::new_, ev);
@@ -80,7 +79,7 @@ void OnBannerShown(const IPostcardEventParts& ev, std::string_view bannerType) {
 }
 
 void OnBannerClick(const IPostcardEventParts& ev, std::string_view bannerType) {
-    PostcardShared.ClickBanner(ev.AnalyticsMeta(), ev.Segment(), bannerType);
+    Kit.ClickBanner(ev.AnalyticsMeta(), ev.Segment(), bannerType);
 }
 
 void WidgetShow(const IPostcardEventParts& ev, WidgetType type, std::int32_t position) {
@@ -129,28 +128,12 @@ void OnScreenAction(const IPostcardEventParts& ev, std::string_view screen, std:
 }
 
 void Deeplink(const Analytics::AnalyticsEventMeta* meta, std::string_view url, bool isOpen) {
-    PostcardShared.Deeplink(meta, url, isOpen);
-}
-
-void PackageInvalid(const Analytics::AnalyticsEventMeta& meta,
-                    const Core::Records::MasterConfigEventPackage& package, std::string_view message) {
-    Analytics::PackageInvalid(meta, package, message);
-}
-
-void HandledException(std::string_view source, std::string_view subject, std::string_view message,
-                      ExceptionReason reason) {
-    PostcardShared.HandledException(source, subject, message, reason);
-}
-
-void PackageException(const Analytics::AnalyticsEventMeta& meta,
-                      const Core::Records::MasterConfigEventPackage& package, std::string_view message,
-                      ExceptionReason reason) {
-    PostcardShared.PackageException(meta, package, message, reason);
+    Kit.Deeplink(meta, url, isOpen);
 }
 
 void ActionSheetDataError(const IPostcardEventParts& ev, std::string_view message) {
-    PostcardShared.ActionSheetDataError(
-        ev.EventId(), Analytics::ResourcesPackageIdOf(ev.Meta().PackagesData.get()), message);
+    Kit.ActionSheetDataError(ev.EventId(), Analytics::ResourcesPackageIdOf(ev.Meta().PackagesData.get()),
+                             message);
 }
 
 void WinScreenDataError(const IPostcardEventParts& ev, std::string_view message) {
@@ -238,10 +221,6 @@ AnalyticsParameters GetWidgetAdditions(const IPostcardEventParts& ev, WidgetType
 std::string GetWaitText(const IPostcardEventParts& ev) {
     return Analytics::WaitText(ev.Meta().HasFlag(PostcardEventFlags::ConditionsPassed),
                                ev.Packages().Shared());
-}
-
-std::string PackageTypeName(std::uint32_t packageType) {
-    return Analytics::PackageTypeName(packageType);
 }
 
 std::string_view StateName(PostcardGeneralState state) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "base/EnumNames.h"
+#include "events/framework/analytics/EventKitAnalytics.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/postcard/module/IPostcardEventParts.h"
+#include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/records/PostcardBalanceData.h"
 #include "events/postcard/records/PostcardCommonData.h"
 
@@ -68,15 +70,13 @@ void OnScreenAction(const IPostcardEventParts& ev, std::string_view screen, std:
 // `meta` null: the link named no event ("id" empty, "uid" 0).
 void Deeplink(const Core::Analytics::AnalyticsEventMeta* meta, std::string_view url, bool isOpen);
 
+// The module's identity in the kit's shared reports.
+inline constexpr Core::Analytics::EventKitAnalytics Kit{Constants::ModuleName, Constants::Version};
 // "lo_validation_error" with the object "package_<type>_<id>".
-void PackageInvalid(const Core::Analytics::AnalyticsEventMeta& meta,
-                    const Core::Records::MasterConfigEventPackage& package, std::string_view message);
-void HandledException(std::string_view source, std::string_view subject, std::string_view message,
-                      ExceptionReason reason);
+using Core::Analytics::PackageInvalid;
+inline constexpr auto& HandledException = Core::Analytics::EventKitHandledException<Kit>;
 // Source "packages", object "ev_<event>_<type>_<id>".
-void PackageException(const Core::Analytics::AnalyticsEventMeta& meta,
-                      const Core::Records::MasterConfigEventPackage& package, std::string_view message,
-                      ExceptionReason reason);
+inline constexpr auto& PackageException = Core::Analytics::EventKitPackageException<Kit>;
 void ActionSheetDataError(const IPostcardEventParts& ev, std::string_view message);
 void WinScreenDataError(const IPostcardEventParts& ev, std::string_view message);
 void MigrationException(std::string_view subject, std::string_view message, ExceptionReason reason);
@@ -99,7 +99,7 @@ AnalyticsParameters GetWidgetAdditions(const IPostcardEventParts& ev, WidgetType
 // The reached steps of a waiting event, comma-separated; "" for none.
 std::string GetWaitText(const IPostcardEventParts& ev);
 // "banner", "resources", "localization", "levels"; "" for another type.
-std::string PackageTypeName(std::uint32_t packageType);
+using Core::Analytics::PackageTypeName;
 std::string_view StateName(PostcardGeneralState state);
 
 } // namespace Corvane::Tallyrun::Events::Postcard::PostcardAnalytics

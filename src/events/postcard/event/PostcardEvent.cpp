@@ -5,6 +5,7 @@
 #include "engine/image/TextureLoader.h"
 #include "events/framework/common/CommonEventConfigParts.h"
 #include "events/framework/common/CommonEventPackagesInitialSelector.h"
+#include "events/framework/common/EventKitConfigUpdate.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/records/MasterConfigRules.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
@@ -128,11 +129,11 @@ void PostcardEvent::Initialize() {
 }
 
 void PostcardEvent::UpdateConfig(const Core::Records::MasterConfigEvent& config) {
-    if (IsTerminated() || _states.IsTerminated() || GeneralState() == State::Finished ||
-        Core::Records::MasterConfigEventExt::IsEquals(&_config, &config)) {
+    namespace Update = Core::EventKitConfigUpdate;
+    if (!Update::Take(IsTerminated() || _states.IsTerminated() || GeneralState() == State::Finished, _config,
+                      config)) {
         return;
     }
-    _config = config;
     if (GeneralState() == State::Idle && _meta->Duration != DurationOf(config)) {
         _meta->Duration = DurationOf(config);
         SaveCommonData();
@@ -141,9 +142,7 @@ void PostcardEvent::UpdateConfig(const Core::Records::MasterConfigEvent& config)
     _avatars.UseNewAvatars(config.Avatars);
     PostcardEventPackagesUpdatesPreparer::Prepare(*_meta->PackagesData, config.Packages,
                                                   [this] { SaveCommonData(); });
-    const std::vector<Core::Records::MasterConfigEventPackage> updates(_meta->PackagesData->Update.begin(),
-                                                                       _meta->PackagesData->Update.end());
-    _packages->SetNewUpdates(updates);
+    Update::DownloadUpdates(*_meta->PackagesData, *_packages);
     if (!_meta->HasFlag(Flag::ConditionsPassed) ||
         (_startConditions.IsStarted() && !_startConditions.IsReached())) {
         _startConditions.Restart(Core::ConditionsOf(_deps.StartConditions, config));

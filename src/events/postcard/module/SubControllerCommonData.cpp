@@ -233,9 +233,7 @@ Core::TerminatedEventPackages SubControllerCommonData::TerminateEvents() {
     auto& finished = Finish().FinishedEvents;
     for (const std::shared_ptr<PostcardEventMetaData>& meta : common.PreRemovedEvents) {
         if (meta->PackagesData) {
-            const auto& packages = *meta->PackagesData;
-            trash.Current.insert(trash.Current.end(), packages.Current.begin(), packages.Current.end());
-            trash.Update.insert(trash.Update.end(), packages.Update.begin(), packages.Update.end());
+            trash.Add(*meta->PackagesData);
         }
         finished.push_back(*meta);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/framework/common/EventKitCommonData.h"
 #include "events/framework/common/TerminatedEventPackages.h"
 #include "events/framework/records/MasterConfig.h"
 #include "events/postcard/module/PostcardSavedData.h"
@@ -41,11 +42,7 @@ public:
     // Appended unless an event of its id is cached; not saved.
     void AddEventToCached(const PostcardEventMetaData& meta);
 
-    struct FinishState {
-        bool IsFinished = false;
-        bool ByRemove = false;
-        bool Fully = false; // found among the finished events
-    };
+    using FinishState = Core::EventKitFinishedState;
     FinishState IsFinished(const Core::Records::MasterConfigEvent& config);
     static FinishState IsFinished(const PostcardEventMetaBase& meta);
 

@@ -4,7 +4,6 @@
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
-using Core::EventKitPackageForward;
 using Core::Records::EventPackageType;
 
 PostcardEventPackagesController::PostcardEventPackagesController(Deps deps)
@@ -19,18 +18,8 @@ PostcardEventPackagesController::PostcardEventPackagesController(Deps deps)
 
 Core::CommonEventPackagesController::Validators
 PostcardEventPackagesController::CreateValidators(const Deps& deps) {
-    PostcardEventPackagesRegistrar* registrar = &deps.Registrar;
-    const auto current = Core::EventKitPackageCurrent(deps.Event.Meta());
-    const auto& analyticsMeta = deps.Event.AnalyticsMeta();
-    using Registrar = PostcardEventPackagesRegistrar;
-    return Adopt(MakeBanner(current, deps.Assets, analyticsMeta, deps.IsTablet,
-                            EventKitPackageForward(registrar, &Registrar::RegisterBanner)),
-                 MakeResources(current, deps.Assets, analyticsMeta,
-                               EventKitPackageForward(registrar, &Registrar::RegisterResources)),
-                 MakeLocalization(current, deps.Assets, analyticsMeta,
-                                  EventKitPackageForward(registrar, &Registrar::RegisterLocalization)),
-                 MakeLevels(current, deps.Packages, analyticsMeta,
-                            EventKitPackageForward(registrar, &Registrar::RegisterLevels), deps.Event));
+    return AdoptRegistered(Core::EventKitPackageCurrent(deps.Event.Meta()), deps.Assets, deps.Packages,
+                           deps.Event.AnalyticsMeta(), deps.IsTablet, &deps.Registrar, deps.Event);
 }
 
 void PostcardEventPackagesController::OnPackageRefused(PackageType type) {

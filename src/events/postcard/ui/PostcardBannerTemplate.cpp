@@ -16,6 +16,8 @@
 #include "ui/elements/UIGradient.h"
 #include "ui/helpers/TemplateParts.h"
 
+#include <utility>
+
 namespace Corvane::Tallyrun::Events::Postcard {
 
 namespace {
@@ -64,9 +66,7 @@ GameObject* BuildBanner(const std::function<PostcardController*()>& controller, 
 
 void RegisterBanner(std::function<PostcardController*()> controller) {
     Core::EventKitBannerTemplates::RegisterPhoneAndTablet<PostcardEventBanner>(
-        BannerTemplateName, Phone, Tablet, [controller](Engine::Transform* parent, const Sizes& s) {
-            return BuildBanner(controller, parent, s);
-        });
+        BannerTemplateName, Phone, Tablet, std::move(controller), &BuildBanner);
 }
 
 Core::EventBannerBase* BannerPrototype(const std::string& view) {

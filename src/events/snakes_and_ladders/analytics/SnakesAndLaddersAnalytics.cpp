@@ -18,9 +18,6 @@ namespace Analytics = Core::Analytics;
 namespace EventsCoreAnalytics = Core::Analytics::EventsCoreAnalytics;
 using Core::Analytics::EventState;
 
-constexpr Analytics::EventKitAnalytics SnlShared{Constants::Common::EventTypeName,
-                                                 Constants::Common::Version};
-
 std::uint32_t ReplayNumber(const SnakesAndLaddersEventMetaData& meta) {
     return meta.RestartsData ? meta.RestartsData->RestartNumber : 0;
 }
@@ -100,26 +97,15 @@ std::string_view PackageTypeName(std::uint32_t packageType) {
     return {};
 }
 
-void HandledException(std::string_view source, std::string_view subject, std::string_view message,
-                      ExceptionReason reason) {
-    SnlShared.HandledException(source, subject, message, reason);
-}
-
-void PackageInvalid(const Analytics::AnalyticsEventMeta& meta,
-                    const Core::Records::MasterConfigEventPackage& package, std::string_view message,
-                    ExceptionReason reason) {
-    SnlShared.PackageException(meta, package, message, reason);
-}
-
 void ActionSheetError(const SnakesAndLaddersAnalyticsSource& ev, std::string_view message) {
-    SnlShared.ActionSheetDataError(
-        ev.MetaData().EventId, Analytics::ResourcesPackageIdOf(ev.MetaData().PackagesData.get()), message);
+    Kit.ActionSheetDataError(ev.MetaData().EventId,
+                             Analytics::ResourcesPackageIdOf(ev.MetaData().PackagesData.get()), message);
 }
 
 void StateChanged(EventState state, const SnakesAndLaddersEventMetaData& metaData, std::string_view message) {
     AnalyticsParameters additions;
     Add(additions, "lo_replay_num", ReplayNumber(metaData));
-    EventsCoreAnalytics::EventStateChanged(state, SnlShared.MetaOf(metaData.AnalyticsId, metaData.EventId),
+    EventsCoreAnalytics::EventStateChanged(state, Kit.MetaOf(metaData.AnalyticsId, metaData.EventId),
                                            metaData.Segment, message, additions);
 }
 
@@ -186,14 +172,14 @@ void OnProgressChangedEnemy(const SnakesAndLaddersAnalyticsSource& ev, std::uint
 
 void Deeplink(const SnakesAndLaddersAnalyticsSource* ev, std::string_view url, bool isOpen) {
     if (ev == nullptr) {
-        SnlShared.Deeplink(nullptr, url, isOpen);
+        Kit.Deeplink(nullptr, url, isOpen);
         return;
     }
-    SnlShared.Deeplink(&ev->AnalyticsMeta(), url, isOpen, GetBannerAdditions(*ev));
+    Kit.Deeplink(&ev->AnalyticsMeta(), url, isOpen, GetBannerAdditions(*ev));
 }
 
 void OnBannerClick(const SnakesAndLaddersAnalyticsSource& ev, std::string_view bannerType) {
-    SnlShared.ClickBanner(ev.AnalyticsMeta(), Segment(ev), bannerType, GetBannerAdditions(ev));
+    Kit.ClickBanner(ev.AnalyticsMeta(), Segment(ev), bannerType, GetBannerAdditions(ev));
 }
 
 void OnScreenShow(const SnakesAndLaddersAnalyticsSource& ev, ScreenType screen, std::string_view placement) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "base/EnumNames.h"
+#include "events/framework/analytics/EventKitAnalytics.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalyticsSource.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 
 #include <array>
 #include <cstdint>
@@ -65,13 +67,13 @@ std::string_view PackageTypeName(std::uint32_t packageType);
 // The dice source of a dice reward cell.
 inline constexpr std::string_view RewardSource = "reward";
 
+// The module's identity in the kit's shared reports.
+inline constexpr Core::Analytics::EventKitAnalytics Kit{Constants::Common::EventTypeName,
+                                                        Constants::Common::Version};
 // Handled-exception reports of module "snakes-and-ladders" "1.6.2".
-void HandledException(std::string_view source, std::string_view subject, std::string_view message,
-                      ExceptionReason reason);
+inline constexpr auto& HandledException = Core::Analytics::EventKitHandledException<Kit>;
 // Source "packages", object "ev_<event>_<type in lower case>_<package>".
-void PackageInvalid(const Core::Analytics::AnalyticsEventMeta& meta,
-                    const Core::Records::MasterConfigEventPackage& package, std::string_view message,
-                    ExceptionReason reason);
+inline constexpr auto& PackageInvalid = Core::Analytics::EventKitPackageException<Kit>;
 // Source "packages", object "ev_<event>_resources_<resources package>", reason no_data.
 void ActionSheetError(const SnakesAndLaddersAnalyticsSource& ev, std::string_view message);
 

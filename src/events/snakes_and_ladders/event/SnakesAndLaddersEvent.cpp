@@ -2,6 +2,7 @@
 
 #include "events/framework/common/CommonEventConfigParts.h"
 #include "events/framework/common/CommonEventPackagesUpdatesPreparer.h"
+#include "events/framework/common/EventKitConfigUpdate.h"
 #include "events/framework/common/EventKitStateConfig.h"
 #include "events/framework/records/MasterConfigRules.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
@@ -109,11 +110,11 @@ void SnakesAndLaddersEvent::Initialize() {
 }
 
 void SnakesAndLaddersEvent::UpdateConfig(const Core::Records::MasterConfigEvent& config) {
-    if (IsTerminated() || GeneralState() == SnakesAndLaddersGeneralState::Finished ||
-        Core::Records::MasterConfigEventExt::IsEquals(&_config, &config)) {
+    namespace Update = Core::EventKitConfigUpdate;
+    if (!Update::Take(IsTerminated() || GeneralState() == SnakesAndLaddersGeneralState::Finished, _config,
+                      config)) {
         return;
     }
-    _config = config;
     if (GeneralState() == SnakesAndLaddersGeneralState::Idle &&
         MetaExt::ApplyConfiguredDuration(Meta(), config.Meta ? config.Meta->DurationSec : 0)) {
         _deps.CommonData.SaveCommon();
@@ -123,12 +124,9 @@ void SnakesAndLaddersEvent::UpdateConfig(const Core::Records::MasterConfigEvent&
     if (Core::CommonEventPackagesUpdatesPreparer::Prepare(packages, config.Packages)) {
         _deps.CommonData.SaveCommon();
     }
-    const std::vector<Core::Records::MasterConfigEventPackage> update(packages.Update.begin(),
-                                                                      packages.Update.end());
-    _packages->SetNewUpdates(update);
-    if (!Has(Meta(), Flag::ConditionsPassed)) {
-        _startConditions.Restart(Core::ConditionsOf(_deps.StartConditions, config));
-    }
+    Update::DownloadUpdates(packages, *_packages);
+    Update::RestartConditions(Has(Meta(), Flag::ConditionsPassed), _startConditions, _deps.StartConditions,
+                              config);
 }
 
 std::uint32_t SnakesAndLaddersEvent::FinishDate() const {

@@ -18,6 +18,8 @@
 #include "l10n/themes/ThemedLists.h"
 #include "ui/helpers/TemplateParts.h"
 
+#include <utility>
+
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 namespace {
@@ -116,8 +118,7 @@ GameObject* BuildBanner(const SnakesAndLaddersEventBanner::EventSource& events, 
 
 void RegisterBanner(SnakesAndLaddersEventBanner::EventSource events) {
     Core::EventKitBannerTemplates::RegisterPhoneAndTablet<SnakesAndLaddersEventBanner>(
-        BannerTemplateName, Phone, Tablet,
-        [events](Engine::Transform* parent, const Sizes& s) { return BuildBanner(events, parent, s); });
+        BannerTemplateName, Phone, Tablet, std::move(events), &BuildBanner);
 }
 
 Core::EventBannerBase* BannerPrototype(const std::string& view) {

@@ -19,7 +19,6 @@ using Parameters = std::vector<std::pair<std::string_view, AnalyticsValue>>;
 
 constexpr std::string_view TypeName = WaterSortConstants::EventTypeName;
 constexpr std::string_view Version = WaterSortConstants::ModuleVersion;
-constexpr Analytics::EventKitAnalytics WaterSortShared{TypeName, Version};
 
 std::uint32_t Segment(const WaterSortAnalyticsSource& ev) {
     return ev.MetaData().Segment;
@@ -152,17 +151,16 @@ void StateTerminated(const WaterSortAnalyticsSource& ev) {
     State(EventState::terminated, ev);
 }
 void StateRemoved(const WaterSortEventMetaDataModel& metaData) {
-    EventsCoreAnalytics::EventStateChanged(EventState::disappeared,
-                                           WaterSortShared.MetaOf(metaData.AnalyticsId, metaData.EventId),
-                                           metaData.Segment);
+    EventsCoreAnalytics::EventStateChanged(
+        EventState::disappeared, Kit.MetaOf(metaData.AnalyticsId, metaData.EventId), metaData.Segment);
 }
 
 void OnBannerClick(const WaterSortAnalyticsSource& ev, std::string_view bannerType) {
-    WaterSortShared.ClickBanner(ev.AnalyticsMeta(), Segment(ev), bannerType);
+    Kit.ClickBanner(ev.AnalyticsMeta(), Segment(ev), bannerType);
 }
 
 void Deeplink(const WaterSortAnalyticsSource* ev, std::string_view url, bool isOpen) {
-    WaterSortShared.Deeplink(ev ? &ev->AnalyticsMeta() : nullptr, url, isOpen);
+    Kit.Deeplink(ev ? &ev->AnalyticsMeta() : nullptr, url, isOpen);
 }
 
 void OnScreenShow(const WaterSortAnalyticsSource& ev, ScreenType screen, std::string_view placement) {
@@ -197,29 +195,9 @@ void Onboarding(const WaterSortAnalyticsSource& ev, std::string_view step) {
                                     step, WaterSortConstants::OnboardingTotalSteps, Version);
 }
 
-void PackageInvalid(const Analytics::AnalyticsEventMeta& meta,
-                    const Core::Records::MasterConfigEventPackage& package, std::string_view message) {
-    Analytics::PackageInvalid(meta, package, message);
-}
-
-void HandledException(std::string_view source, std::string_view subject, std::string_view message,
-                      ExceptionReason reason) {
-    WaterSortShared.HandledException(source, subject, message, reason);
-}
-
-void PackageException(const Analytics::AnalyticsEventMeta& meta,
-                      const Core::Records::MasterConfigEventPackage& package, std::string_view message,
-                      ExceptionReason reason) {
-    WaterSortShared.PackageException(meta, package, message, reason);
-}
-
 void ActionSheetDataError(const WaterSortAnalyticsSource& ev, std::string_view message) {
-    WaterSortShared.ActionSheetDataError(
-        ev.MetaData().EventId, Analytics::ResourcesPackageIdOf(ev.MetaData().PackagesData.get()), message);
-}
-
-std::string PackageTypeName(std::uint32_t packageType) {
-    return Analytics::PackageTypeName(packageType);
+    Kit.ActionSheetDataError(ev.MetaData().EventId,
+                             Analytics::ResourcesPackageIdOf(ev.MetaData().PackagesData.get()), message);
 }
 
 AnalyticsParameters GetWidgetAdditions(const WaterSortAnalyticsSource& ev, WidgetType type,

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "base/EnumNames.h"
+#include "events/framework/analytics/EventKitAnalytics.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
 #include "events/water_sort/analytics/WaterSortAnalyticsSource.h"
+#include "events/water_sort/module/WaterSortConstants.h"
 
 #include <array>
 #include <cstdint>
@@ -85,20 +87,19 @@ void WidgetAction(const WaterSortAnalyticsSource& ev, std::string_view action, W
 void RewardsClaim(const WaterSortAnalyticsSource& ev, std::uint32_t awardId);
 void Onboarding(const WaterSortAnalyticsSource& ev, std::string_view step);
 
+// The module's identity in the kit's shared reports.
+inline constexpr Core::Analytics::EventKitAnalytics Kit{WaterSortConstants::EventTypeName,
+                                                        WaterSortConstants::ModuleVersion};
 // "lo_validation_error" with the object "package_<type>_<id>".
-void PackageInvalid(const Core::Analytics::AnalyticsEventMeta& meta,
-                    const Core::Records::MasterConfigEventPackage& package, std::string_view message);
+using Core::Analytics::PackageInvalid;
 // "game_handled_exception" of module "watersort"; the framework cuts the
 // source and the message to 128 characters.
-void HandledException(std::string_view source, std::string_view subject, std::string_view message,
-                      ExceptionReason reason);
-void PackageException(const Core::Analytics::AnalyticsEventMeta& meta,
-                      const Core::Records::MasterConfigEventPackage& package, std::string_view message,
-                      ExceptionReason reason);
+inline constexpr auto& HandledException = Core::Analytics::EventKitHandledException<Kit>;
+inline constexpr auto& PackageException = Core::Analytics::EventKitPackageException<Kit>;
 void ActionSheetDataError(const WaterSortAnalyticsSource& ev, std::string_view message);
 
 // The lower-case package type name of reports ("levels"); "" for an unknown type.
-std::string PackageTypeName(std::uint32_t packageType);
+using Core::Analytics::PackageTypeName;
 AnalyticsParameters GetWidgetAdditions(const WaterSortAnalyticsSource& ev, WidgetType type,
                                        std::uint32_t position, std::int32_t value,
                                        std::optional<std::string_view> boosters);

@@ -1,6 +1,7 @@
 #include "events/water_sort/event/WaterSortEvent.h"
 
 #include "events/framework/common/CommonEventConfigParts.h"
+#include "events/framework/common/EventKitConfigUpdate.h"
 #include "events/framework/common/EventKitStateConfig.h"
 #include "events/framework/records/MasterConfigRules.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
@@ -77,20 +78,18 @@ void WaterSortEvent::Initialize() {
 }
 
 void WaterSortEvent::UpdateConfig(const Core::Records::MasterConfigEvent& config) {
-    if (IsTerminated() || GeneralState() == WaterSortGeneralState::Finished ||
-        Core::Records::MasterConfigEventExt::IsEquals(&_config, &config)) {
+    namespace Update = Core::EventKitConfigUpdate;
+    if (!Update::Take(IsTerminated() || GeneralState() == WaterSortGeneralState::Finished, _config, config)) {
         return;
     }
-    _config = config;
     if (GeneralState() == WaterSortGeneralState::Idle &&
         Core::TakeConfiguredDuration<WaterSortEventFlags>(*_meta, config)) {
         _deps.SaveCommonData();
     }
     _awards.UseNewAwards(config.Awards);
     _awards.Cache();
-    if (!_meta->HasFlag(WaterSortEventFlags::ConditionsPassed)) {
-        _startConditions.Restart(Core::ConditionsOf(_deps.StartConditions, config));
-    }
+    Update::RestartConditions(_meta->HasFlag(WaterSortEventFlags::ConditionsPassed), _startConditions,
+                              _deps.StartConditions, config);
 }
 
 std::optional<std::string_view> WaterSortEvent::ScreenRefusal() const {

@@ -18,6 +18,8 @@
 #include "ui/helpers/TemplateParts.h"
 #include "ui/helpers/TransformArabicFixerWithAnchor.h"
 
+#include <utility>
+
 namespace Corvane::Tallyrun::Events::WaterSort {
 
 namespace {
@@ -182,8 +184,7 @@ GameObject* BuildBanner(const WaterSortEventBanner::EventSource& events, Engine:
 
 void RegisterBannerView(WaterSortEventBanner::EventSource events) {
     Core::EventKitBannerTemplates::RegisterPhoneAndTablet<WaterSortEventBanner>(
-        BannerViewName, Phone, Tablet,
-        [events](Engine::Transform* parent, const Sizes& s) { return BuildBanner(events, parent, s); });
+        BannerViewName, Phone, Tablet, std::move(events), &BuildBanner);
 }
 
 Core::EventBannerBase* BannerPrototype(const std::string& view) {

@@ -4,10 +4,12 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Corvane::Engine {
+class GameObject;
 class Transform;
-}
+} // namespace Corvane::Engine
 
 // What the modules' banner view templates build alike.
 namespace Corvane::Tallyrun::Events::Core {
@@ -28,6 +30,17 @@ void RegisterPhoneAndTablet(const std::string& name, const Sizes& phone, const S
     Engine::TemplateRegistry::Register<Banner>(
         name, [build, tablet](Engine::Transform* parent) { return build(parent, tablet); },
         {DeviceKind::Tablet, std::nullopt});
+}
+
+// The same for a view built as `build(source, parent, sizes)`, `source`
+// being what the module's banner reaches its events or controller through.
+template <class Banner, class Sizes, class Source>
+void RegisterPhoneAndTablet(const std::string& name, const Sizes& phone, const Sizes& tablet, Source source,
+                            Engine::GameObject* (*build)(const Source&, Engine::Transform*, const Sizes&)) {
+    RegisterPhoneAndTablet<Banner>(
+        name, phone, tablet, [source = std::move(source), build](Engine::Transform* parent, const Sizes& s) {
+            return build(source, parent, s);
+        });
 }
 
 // The banner of the registered view `view`'s prototype; null for a view
