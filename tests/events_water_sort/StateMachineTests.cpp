@@ -17,6 +17,7 @@
 #include "fakes/FakeConfigController.h"
 #include "fakes/events/FakePackagesDoor.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace Corvane::Tallyrun::Events::WaterSort {
@@ -350,6 +351,26 @@ TEST_F(EventInstance, AnEqualConfigurationChangesNothingAndALongerOneLengthensAn
     event->UpdateConfig(longer);
     EXPECT_EQ(meta->Duration, 9000u);
     EXPECT_EQ(event->Config().Meta->DurationSec, 9000u);
+}
+
+// A running event's new configuration with another levels package keeps
+// that package waiting for the next start and downloads it now; the
+// package in use again drops the waiting one.
+TEST_F(EventInstance, AChangedPackageInANewConfigurationWaitsAsAnUpdateAndIsDownloaded) {
+    auto event = Make();
+    event->Initialize();
+    auto changed = config;
+    changed.Packages = {PackageOf(1, 3), PackageOf(4, 9)};
+    const int saves = commonSaves;
+    event->UpdateConfig(changed);
+    ASSERT_EQ(meta->PackagesData->Update.size(), 1u);
+    EXPECT_EQ(meta->PackagesData->Update[0].PackageId, 9u);
+    EXPECT_GT(commonSaves, saves) << "the waiting update is saved";
+    EXPECT_NE(std::ranges::find(door.Calls, "request 4:9:0 cold"), door.Calls.end())
+        << ::testing::PrintToString(door.Calls);
+
+    event->UpdateConfig(config);
+    EXPECT_TRUE(meta->PackagesData->Update.empty());
 }
 
 TEST_F(EventInstance, AnEventPastItsGraceIsTerminatedOnceAtInitialize) {

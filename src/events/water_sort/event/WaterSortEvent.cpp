@@ -1,6 +1,7 @@
 #include "events/water_sort/event/WaterSortEvent.h"
 
 #include "events/framework/common/CommonEventConfigParts.h"
+#include "events/framework/common/CommonEventPackagesUpdatesPreparer.h"
 #include "events/framework/common/EventKitConfigUpdate.h"
 #include "events/framework/common/EventKitStateConfig.h"
 #include "events/framework/records/MasterConfigRules.h"
@@ -88,6 +89,12 @@ void WaterSortEvent::UpdateConfig(const Core::Records::MasterConfigEvent& config
     }
     _awards.UseNewAwards(config.Awards);
     _awards.Cache();
+    // A package the new configuration changed downloads now and is used
+    // when the event is next created.
+    if (Core::CommonEventPackagesUpdatesPreparer::Prepare(*_meta->PackagesData, config.Packages)) {
+        _deps.SaveCommonData();
+    }
+    Update::DownloadUpdates(*_meta->PackagesData, *_packages);
     Update::RestartConditions(_meta->HasFlag(WaterSortEventFlags::ConditionsPassed), _startConditions,
                               _deps.StartConditions, config);
 }
