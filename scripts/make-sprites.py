@@ -632,6 +632,17 @@ SPRITES = {
     # Water sort's garden.
     "events/watering_can.png": lambda: watering_can(),
     "events/flower_pot.png": lambda: flower_pot(),
+    # The croco race's banks, islands and chest; water sort's flower; the
+    # board race's gift.
+    "events/bank_start.png": lambda: start_bank(),
+    "events/bank_finish.png": lambda: finish_bank(),
+    "events/island.png": lambda: island(),
+    "events/chest_body.png": lambda: chest_body(),
+    "events/chest_lid.png": lambda: chest_lid(),
+    "events/flower_stem.png": lambda: flower_stem(),
+    "events/flower_leaves.png": lambda: flower_leaves(),
+    "events/flower_bloom.png": lambda: flower_bloom(),
+    "events/gift_box.png": lambda: gift_box(),
 }
 
 
@@ -808,6 +819,179 @@ def flower_pot():
         (rim, lambda px, py: box(px, py, 64, 22, 60, 9, 4)),
         (shade, lambda px, py: box(px, py, 64, 31, 52, 1.5)),
     ], 84)
+
+
+# The events' scenery in their own colours, drawn at twice the size the
+# screens show them. The croco race's river: the start bank (240 x 56,
+# the water above it), an island of the chain (80 x 56), the finish bank
+# (264 x 80, the water below it, a chequered finish line on its shore), and
+# the treasure chest on it in two parts, so that its lid can rise: the body
+# (60 x 44; its top, under the shut lid, is the heap of gold an open chest
+# shows) and the lid (68 x 18). Water sort's flower in its three parts, as
+# its stages scale them: the stem (16 x 180), the pair of leaves (112 x 36)
+# and the bloom (88 x 88). The board race's gift (60 x 52), its bow on top.
+SAND, SAND_SHADE, SHALLOWS = (232, 209, 139), (205, 178, 106), (127, 203, 227)
+GRASS, GRASS_SHADE = (108, 184, 78), (79, 154, 60)
+WOOD, WOOD_SHADE, GOLD, GOLD_SHADE = (138, 85, 43), (98, 58, 28), (255, 200, 46), (214, 150, 20)
+
+
+def ellipse(px, py, cx, cy, rx, ry):
+    """Near enough a signed distance for the small ovals drawn here."""
+    return (math.hypot((px - cx) / rx, (py - cy) / ry) - 1) * min(rx, ry)
+
+
+def tufts(px, py, spots, blade):
+    """Little V-shaped blades of grass at `spots`, each `blade` high."""
+    return min(min(capsule(px, py, x, y, x - blade / 2, y - blade, 0.9),
+                   capsule(px, py, x, y, x + blade / 2, y - blade, 0.9)) for x, y in spots)
+
+
+def shore(height, water_above):
+    """A grassy bank 128 wide and `height` high (design units) with a sandy
+    beach on its water side; the layers for `scene`, drawn the right way up
+    for the start (water above) and turned over for the finish."""
+    def flip(shape):
+        return shape if water_above else (lambda px, py: shape(px, height - py))
+    ripple = lambda px: 1.2 * math.sin(px / 5.0)
+    land = lambda px, py: box(px, py, 64, height / 2, 63, height / 2 - 0.5, 10)
+    beach = lambda px, py: max(land(px, py), 2 - py + ripple(px))
+    grass = lambda px, py: max(box(px, py, 64, height / 2 + 4, 59, height / 2 - 5, 8),
+                               height * 0.42 - py + ripple(px + 7))
+    pebbles = lambda px, py: min(circle(px, py, 22, 6, 1.6), circle(px, py, 71, 5, 1.3),
+                                 circle(px, py, 104, 7, 1.8))
+    # The tufts stand up on either bank: only where they grow turns over.
+    spots = [(x, y if water_above else height - y + 4)
+             for x, y in ((18, height * 0.8), (46, height * 0.66), (84, height * 0.86), (110, height * 0.7))]
+    return [(SHALLOWS, flip(land)), (SAND, flip(beach)), (SAND_SHADE, flip(pebbles)),
+            (GRASS, flip(grass)), (GRASS_SHADE, lambda px, py: tufts(px, py, spots, 4))]
+
+
+def start_bank():
+    return scene(240, shore(56 * 128 / 240, True), 56)
+
+
+def finish_bank():
+    height = 80 * 128 / 264
+    layers = shore(height, False)
+
+    # The finish line along the shore, in squares of 4 in two rows.
+    def chequer(px, py):
+        line = box(px, py, 64, height - 12, 56, 4)
+        col, row = int((px - 8) // 4), int((py - (height - 16)) // 4)
+        return line if (col + row) % 2 == 0 else 1e9
+    layers += [((250, 250, 245), lambda px, py: box(px, py, 64, height - 12, 56, 4)),
+               ((40, 44, 56), chequer)]
+    return scene(264, layers, 80)
+
+
+def island():
+    return scene(80, [
+        (SHALLOWS, lambda px, py: ellipse(px, py, 64, 45, 63, 44)),
+        (SAND, lambda px, py: ellipse(px, py, 64, 47, 52, 34)),
+        (SAND_SHADE, lambda px, py: max(ellipse(px, py, 64, 47, 52, 34), -ellipse(px, py, 64, 41, 52, 32))),
+        (GRASS, lambda px, py: min(ellipse(px, py, 52, 40, 26, 17), ellipse(px, py, 78, 46, 22, 14))),
+        (GRASS_SHADE, lambda px, py: tufts(px, py, [(44, 40), (60, 46), (80, 50)], 9)),
+    ], 56)
+
+
+def chest_body():
+    # The design space is 128 x 94; the shut lid covers the top 36.
+    front = lambda px, py: box(px, py, 64, 66, 60, 27, 5)
+    coins = lambda px, py: min(circle(px, py, cx, cy, 11) for cx, cy in
+                               ((24, 38), (44, 32), (64, 28), (84, 32), (104, 38), (34, 22), (56, 18),
+                                (76, 18), (94, 24)))
+    return scene(60, [
+        (WOOD_SHADE, lambda px, py: box(px, py, 64, 30, 58, 22, 5)),
+        (GOLD_SHADE, lambda px, py: max(coins(px, py), 8 - py)),
+        (GOLD, lambda px, py: max(coins(px, py) + 2.5, 8 - py)),
+        (WOOD, front),
+        (WOOD_SHADE, lambda px, py: max(front(px, py), min(abs(py - 66) - 1.5, abs(px - 30) - 6,
+                                                            abs(px - 98) - 6))),
+        (GOLD_SHADE, lambda px, py: box(px, py, 64, 68, 11, 14, 3)),
+        (GOLD, lambda px, py: box(px, py, 64, 67, 8, 11, 2)),
+        ((40, 24, 10), lambda px, py: min(circle(px, py, 64, 63, 3.5), box(px, py, 64, 70, 1.6, 5))),
+    ], 44)
+
+
+def chest_lid():
+    # The design space is 128 x 34: a domed lid over a gold rim, strapped
+    # where the body is.
+    lid = lambda px, py: smooth_union(box(px, py, 64, 22, 62, 11, 4), ellipse(px, py, 64, 18, 62, 17), 6)
+    return scene(68, [
+        (WOOD, lid),
+        (WOOD_SHADE, lambda px, py: max(lid(px, py), min(abs(px - 34) - 6, abs(px - 94) - 6))),
+        (GOLD, lambda px, py: max(lid(px, py), 27 - py)),
+    ], 18)
+
+
+LEAF, LEAF_SHADE, LEAF_LIGHT = (62, 166, 75), (42, 128, 56), (126, 204, 120)
+
+
+def flower_stem():
+    # The design space is 128 x 1440: a stem narrowing upward, lit on its left.
+    stem = lambda px, py: abs(px - 64) - (30 + 14 * py / 1440)
+    return scene(16, [
+        (LEAF_SHADE, lambda px, py: max(stem(px, py), -py)),
+        (LEAF, lambda px, py: max(stem(px, py) + 12, -py)),
+        (LEAF_LIGHT, lambda px, py: max(abs(px - 50) - 7, 40 - py)),
+    ], 180)
+
+
+def leaf(px, py, ax, ay, degrees, length, width):
+    """A pointed leaf from its base at (ax, ay) out along `degrees`
+    (clockwise from the right, as y runs down), `width` at its widest."""
+    u, v = rotate(px, py, ax, ay, degrees)
+    u, v = u - ax, v - ay
+    r = ((length / 2) ** 2 + (width / 2) ** 2) / width
+    d = r - width / 2
+    return max(circle(u, v, length / 2, d, r), circle(u, v, length / 2, -d, r))
+
+
+def flower_leaves():
+    # The design space is 128 x 41; the stem runs up the middle.
+    leaves = lambda px, py: min(leaf(px, py, 58, 36, 210, 62, 22), leaf(px, py, 70, 36, 330, 62, 22))
+    veins = lambda px, py: min(capsule(px, py, 58, 36, 58 - 46 * math.cos(math.radians(30)),
+                                       36 - 46 * math.sin(math.radians(30)), 1.6),
+                               capsule(px, py, 70, 36, 70 + 46 * math.cos(math.radians(30)),
+                                       36 - 46 * math.sin(math.radians(30)), 1.6))
+    return scene(112, [
+        (LEAF_SHADE, leaves),
+        (LEAF, lambda px, py: leaves(px, py) + 3),
+        (LEAF_LIGHT, lambda px, py: max(veins(px, py), leaves(px, py) + 5)),
+    ], 36)
+
+
+def flower_bloom():
+    petal = lambda px, py, grow: min(circle(px, py, 64 + 36 * math.cos(a), 64 + 36 * math.sin(a), 26 + grow)
+                                     for a in (math.radians(90 + 60 * i) for i in range(6)))
+    seeds = lambda px, py: min(circle(px, py, 64 + 9 * math.cos(a), 64 + 9 * math.sin(a), 2.6)
+                               for a in (math.radians(30 + 72 * i) for i in range(5)))
+    return scene(88, [
+        ((214, 72, 122), lambda px, py: petal(px, py, 1.5)),
+        ((242, 109, 155), lambda px, py: petal(px, py, -1.5)),
+        ((250, 170, 200), lambda px, py: circle(px, py, 64, 64, 34)),
+        ((240, 160, 40), lambda px, py: circle(px, py, 64, 64, 22)),
+        ((255, 210, 63), lambda px, py: circle(px, py, 64, 64, 19)),
+        ((230, 140, 30), seeds),
+    ])
+
+
+def gift_box():
+    # The design space is 128 x 111: a bow over the lid, the box under it,
+    # a ribbon down the middle of both.
+    red, shade, ribbon, ribbon_shade = (224, 79, 95), (184, 52, 70), (255, 214, 74), (222, 166, 30)
+    loops = lambda px, py: min(abs(ellipse(px, py, 44, 20, 20, 13)) - 5, abs(ellipse(px, py, 84, 20, 20, 13)) - 5)
+    body = lambda px, py: box(px, py, 64, 78, 50, 31, 6)
+    return scene(60, [
+        (ribbon_shade, loops),
+        (red, body),
+        (shade, lambda px, py: max(body(px, py), 92 - px)),
+        (red, lambda px, py: box(px, py, 64, 42, 60, 11, 5)),
+        (shade, lambda px, py: max(box(px, py, 64, 42, 60, 11, 5), 47 - py)),
+        (ribbon, lambda px, py: box(px, py, 64, 76, 9, 33)),
+        (ribbon_shade, lambda px, py: max(box(px, py, 64, 76, 9, 33), 70 - px)),
+        (ribbon, lambda px, py: circle(px, py, 64, 28, 8)),
+    ], 52)
 
 
 # The holiday sample's widget icon.

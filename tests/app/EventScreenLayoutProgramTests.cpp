@@ -108,6 +108,10 @@ struct EventWay {
     // size's data folder as `Script` left it. Empty: each size plays `Script`.
     std::string Opening;
     std::string Resumed;
+    // The UTC minute (YYYY-MM-DDTHH:MM) the event is seeded at, where its
+    // install takes "--now CLOCK", and every run's clock stands at; empty:
+    // the machine's time.
+    std::string Clock = {};
 };
 
 std::string Data(const char* path) {
@@ -204,13 +208,17 @@ EventWay SnakesAndLadders() {
     const std::string banner = EventBanners + "SnakesAndLaddersBanner";
     const std::string window = "WindowsCanvas/SnakesAndLaddersEventScreen(Clone)";
     const std::string roll = window + "/SafeArea/RollButton";
-    // The clock stands still, so the opponents' timers take the same course
-    // however slowly the frames are drawn.
-    const std::string script = "clock +0s\nstep 30\n" + Look("banner", banner) + WonGameWithTheWallet() +
+    // Seeded at a fixed minute, with the clock standing there: the
+    // opponents' timers take the same course however slowly the frames are
+    // drawn, and the countdowns read the same whatever the time of day.
+    const std::string script = "step 30\n" + Look("banner", banner) + WonGameWithTheWallet() +
                                Tap(ResultCardButton, 180) + TutorialPages(3) + Look("screen", window) +
                                Tap(roll, 240) + Tap(roll, 320) + RewardPages("reward", 1) + Tap(roll, 240) +
                                Look("finish", Finish);
-    return {"snl", {{TALLYRUN_SNL_TOOL, {"seed", "DATA", "--from", "RACE"}}}, script, "", ""};
+    EventWay way{
+        "snl", {{TALLYRUN_SNL_TOOL, {"seed", "DATA", "--now", "CLOCK", "--from", "RACE"}}}, script, "", ""};
+    way.Clock = "2026-03-02T12:00";
+    return way;
 }
 
 EventWay WaterSort() {
@@ -282,6 +290,7 @@ public:
             std::vector<std::string> arguments = install.Arguments;
             std::ranges::replace(arguments, std::string("DATA"), data.string());
             std::ranges::replace(arguments, std::string("RACE"), (_content / "race").string());
+            std::ranges::replace(arguments, std::string("CLOCK"), way.Clock);
             const auto installed = RunProgram(install.Tool, arguments);
             if (installed.ExitCode != 0) {
                 return std::string(way.Event) + ": " + installed.Err;
@@ -308,7 +317,7 @@ public:
             lines += "tree " + (_trees / (screen + ".json")).string() + "\nscreenshot " +
                      (_trees / (screen + ".png")).string() + "\n";
         }
-        std::string errors = Run(data, run, lines);
+        std::string errors = Run(data, run, lines, way.Clock);
         for (const auto& [screen, object] : shown) {
             if (errors.empty() &&
                 !Corvane::Tallyrun::Testing::Find(ReadJson(_trees / (screen + ".json")), object)) {
@@ -319,15 +328,20 @@ public:
     }
 
 private:
-    std::string Run(const fs::path& data, const std::string& name, const std::string& script) {
+    // `clock`: where the run's clock stands (empty: the machine's time).
+    std::string Run(const fs::path& data, const std::string& name, const std::string& script,
+                    const std::string& clock) {
         const fs::path file = _work / (name + ".txt");
         std::ofstream(file) << script;
         // The language goes in through the environment, for this run alone.
-        const auto outcome =
-            RunProgram("/usr/bin/env",
-                       {"LANG=" + std::string(_size.Language), TALLYRUN_PROGRAM, "--headless", "--frames",
-                        "1", "--width", std::to_string(_size.Width), "--height", std::to_string(_size.Height),
-                        "--data-dir", data.string(), "--script", file.string(), "--seed", "1"});
+        std::vector<std::string> arguments(
+            {"LANG=" + std::string(_size.Language), TALLYRUN_PROGRAM, "--headless", "--frames", "1",
+             "--width", std::to_string(_size.Width), "--height", std::to_string(_size.Height), "--data-dir",
+             data.string(), "--script", file.string(), "--seed", "1"});
+        if (!clock.empty()) {
+            arguments.insert(arguments.end(), {"--clock", clock});
+        }
+        const auto outcome = RunProgram("/usr/bin/env", arguments);
         // The exit code tells a killed run (-1) from a script that failed.
         return outcome.ExitCode == 0
                    ? ""

@@ -41,6 +41,7 @@
 #include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "fakes/FakeSupportDesk.h"
 #include "fakes/FixedDeviceType.h"
 #include "ui/windows/AbstractWindowViewController.h"
@@ -1178,14 +1179,21 @@ TEST_F(CrocoQuestRaceScreen, EachRacerStandsApartAsTheRacerFigure) {
     Engine::Object::DestroyImmediate(area);
 }
 
-// The chain's crocodiles are the game's drawing in their state's colour,
-// turned to the side each faces, their numbers left unturned.
-TEST_F(CrocoQuestRaceScreen, EachCrocodileIsTheDrawingTurnedTheWayItFaces) {
+// The river's banks, islands and chest are the game's drawings in their own
+// colours, not blocks; the chain's crocodiles are its drawing in their
+// state's colour, which a change of state tints, turned to the side each
+// faces, their numbers left unturned.
+TEST_F(CrocoQuestRaceScreen, TheRiverIsDrawnAndEachCrocodileIsTheDrawingTurnedTheWayItFaces) {
+    const std::filesystem::path assets = std::filesystem::path(TALLYRUN_SOURCE_DIR) / "assets";
+    const auto drawing = [&](const char* name) {
+        auto sprite = Core::LoadEventPicture(assets, name);
+        EXPECT_NE(sprite, nullptr) << "the game ships " << name;
+        return sprite;
+    };
     CrocoQuestRacePicture::Markers markers;
-    markers.Crocodile = Engine::TextureLoader::SpriteOrPlaceholder(
-        Engine::TextureLoader::FromPngFile(TALLYRUN_SOURCE_DIR "/assets/sprites/events/crocodile_side.png"),
-        "crocodile_side");
-    ASSERT_NE(markers.Crocodile, nullptr) << "the game ships the crocodile";
+    markers.Crocodile = drawing("crocodile_side");
+    markers.River = {drawing("bank_start"), drawing("island"), drawing("bank_finish"), drawing("chest_body"),
+                     drawing("chest_lid")};
     GameObject* area = GameObject::Create("Race");
     area->rectTransform()->SetSizeDelta({303, 380});
     CrocoQuestCrocodilesSettings layout;
@@ -1195,6 +1203,24 @@ TEST_F(CrocoQuestRaceScreen, EachCrocodileIsTheDrawingTurnedTheWayItFaces) {
         Engine::Transform* found = area->transform()->Find("Picture");
         return found ? found->Find(path) : nullptr;
     };
+    for (const auto& [path, sprite] : {std::pair{"Start", markers.River.Start},
+                                       {"Island1", markers.River.Island},
+                                       {"Finish", markers.River.Finish}}) {
+        SCOPED_TRACE(path);
+        Engine::Transform* shown = part(path);
+        ASSERT_NE(shown, nullptr);
+        const auto* image = shown->gameObject()->GetComponent<Engine::Image>();
+        EXPECT_EQ(image->sprite(), sprite.get());
+        EXPECT_EQ(image->color(), Engine::Color::white()) << "in its own colours";
+    }
+    Engine::Transform* chest = part("Finish") ? part("Finish")->Find("Chest") : nullptr;
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->gameObject()->GetComponent<Engine::Image>()->sprite(), markers.River.Chest.get());
+    EXPECT_EQ(chest->Find("Lock"), nullptr) << "no block of a lock on the drawn body";
+    ASSERT_NE(chest->Find("Lid"), nullptr);
+    EXPECT_EQ(chest->Find("Lid")->gameObject()->GetComponent<Engine::Image>()->sprite(),
+              markers.River.ChestLid.get());
+
     std::vector<float> turns;
     std::vector<Engine::Color> colours;
     for (const char* name : {"Crocodile1", "Crocodile2", "Crocodile3"}) {
@@ -1213,6 +1239,14 @@ TEST_F(CrocoQuestRaceScreen, EachCrocodileIsTheDrawingTurnedTheWayItFaces) {
     EXPECT_NE(colours[0], colours[1]) << "a crossed crocodile and the next one differ";
     EXPECT_EQ(turns[0], -turns[1]) << "a pattern of runs of one: its crocodiles face in turn";
     EXPECT_EQ(turns[1], -turns[2]);
+    // The first one's state given to the next: its drawing takes the colour.
+    const auto chain =
+        CrocoQuestPictureLayout::LayOutChain(layout, 303, CrocoQuestRacePicture::CrocodileSize, 4, 1);
+    CrocoQuestRacePicture::SetCrocodileState(*CrocoQuestRacePicture::Crocodile(*area->rectTransform(), 1),
+                                             chain.Crocodiles.at(0).State);
+    engine.StepFrames(10, 0.05f);
+    EXPECT_EQ(part("Crocodile2")->Find("Body")->gameObject()->GetComponent<Engine::Image>()->color(),
+              colours[0]);
     Engine::Object::DestroyImmediate(area);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/snakes_and_ladders/ui/FragmentsSlicer.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardLayout.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
@@ -14,6 +15,7 @@
 #include "events_snakes_and_ladders/SnlRaceFixture.h"
 
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -246,6 +248,7 @@ TEST_F(SnlBoardView, TheSettingsColoursPicturesAndBlockSizeReplaceTheBoardsOwn) 
     board.BoardSize = 14;
     board.LineSize = 4;
     board.Movers = {{SnakesAndLaddersMoverType::Rope, 2, 6}};
+    board.AvailableRewards = {{9, 1, 2}};
     const auto texture = Engine::Texture2D::Create(20, 40, Engine::TextureFormat::RGBA32, 1, false);
     const auto sprite = [&](float width) { return Engine::Sprite::Create(texture, {0, 0, width, 40}); };
     const auto dark = sprite(20);
@@ -256,8 +259,13 @@ TEST_F(SnlBoardView, TheSettingsColoursPicturesAndBlockSizeReplaceTheBoardsOwn) 
 
     auto settings = SnakesAndLaddersBoardView::DefaultSettings();
     EXPECT_FLOAT_EQ(settings.Blocks.DefaultBlockSize, 40) << "the board's designed block";
-    const auto plain = SnakesAndLaddersBoardView::Build(Root(), board, settings);
+    Engine::RectTransform* own = Root();
+    const auto plain = SnakesAndLaddersBoardView::Build(own, board, settings);
     EXPECT_FLOAT_EQ(plain.Coefficient, 400.0f / 4 / 40);
+    const auto gift = [](Engine::RectTransform* board) {
+        return board->Find("holder-cell-8")->Find("Gift9")->Find("Box");
+    };
+    EXPECT_NE(gift(own)->Find("Ribbon"), nullptr) << "the board's own gift: a box with a ribbon";
 
     settings.Blocks = {50, 10, 80};
     settings.NumberColor = ink;
@@ -266,6 +274,9 @@ TEST_F(SnlBoardView, TheSettingsColoursPicturesAndBlockSizeReplaceTheBoardsOwn) 
     settings.Sprites.RegularDark = dark;
     settings.Sprites.RegularLight = light;
     settings.Sprites.StubLight = stub;
+    settings.Sprites.Gift =
+        Core::LoadEventPicture(std::filesystem::path(TALLYRUN_SOURCE_DIR) / "assets", "gift_box");
+    ASSERT_NE(settings.Sprites.Gift, nullptr) << "the game ships the gift";
     Engine::RectTransform* root = Root();
     const auto layout = SnakesAndLaddersBoardView::Build(root, board, settings);
     EXPECT_FLOAT_EQ(layout.Coefficient, 2);
@@ -280,6 +291,10 @@ TEST_F(SnlBoardView, TheSettingsColoursPicturesAndBlockSizeReplaceTheBoardsOwn) 
     EXPECT_EQ(image("Block14")->sprite(), stub.get());
     EXPECT_EQ(image("Block15")->sprite(), nullptr) << "no dark stub picture: the stub's fill";
     EXPECT_EQ(image("Rope2-6")->color(), rope);
+    const auto* drawn = gift(root)->GetComponent<Engine::Image>();
+    EXPECT_EQ(drawn->sprite(), settings.Sprites.Gift.get());
+    EXPECT_EQ(drawn->color(), Engine::Color::white()) << "the gift's own colours";
+    EXPECT_EQ(gift(root)->Find("Ribbon"), nullptr) << "no block of a ribbon over the drawing";
     const Engine::Transform* number = root->Find("Cell3")->Find("Number");
     EXPECT_EQ(number->gameObject()->rectTransform()->sizeDelta(), (Engine::Vector2{-20, -40}))
         << "the number's area, scaled";

@@ -8,6 +8,7 @@
 #include "engine/animation/KeyframeAnimator.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/water_sort/ui/garden/WaterSortEventScreenFade.h"
 #include "events/water_sort/ui/garden/WaterSortFlowerSkeletalBehaviour.h"
 #include "events/water_sort/ui/garden/WaterSortGardenRules.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <string>
@@ -83,11 +85,16 @@ TEST(WaterSortGardenRules, TheSquashesLastASecondInThirtieths) {
     EXPECT_EQ(Rules::FillingUpOut.back().X, 1);
 }
 
-// The garden of a five-stage event on a phone screen, its sounds recorded.
+// The garden of a five-stage event on a phone screen, its flower the game's
+// drawings, its sounds recorded.
 class GardenTest : public ::testing::Test {
 protected:
     GardenTest() {
-        WaterSortGardenTemplates::RegisterFlower();
+        const auto drawing = [](const char* name) {
+            return Core::LoadEventPicture(std::filesystem::path(TALLYRUN_SOURCE_DIR) / "assets", name);
+        };
+        flower = {drawing("flower_stem"), drawing("flower_leaves"), drawing("flower_bloom")};
+        WaterSortGardenTemplates::RegisterFlower(flower);
         Engine::GameObject* screen = Engine::GameObject::Create("Screen");
         screen->rectTransform()->SetSizeDelta({375, 667});
         views = WaterSortGardenTemplates::Build(screen->transform(), screen->transform(), 96, 200, 5);
@@ -119,14 +126,35 @@ protected:
     std::string CanAnimation() const { return views.Can->_wateringCan.Get()->CurrentAnimationName(); }
 
     Engine::HeadlessHarness harness;
+    WaterSortFlowerPictures flower;
     WaterSortGardenViews views;
     WaterSortFlowerProgress progress{1, false};
     std::vector<Sounds> sounds;
 };
 
+// The flower is the game's drawing of its parts, not blocks, and its leaves
+// grow evenly however tall the stem they are on.
 TEST_F(GardenTest, TheFlowerIdlesAtItsStageAndGrowsAfterItsPauseIntoTheNextIdle) {
     views.Flower->AnimateIdleFlower();
     EXPECT_EQ(FlowerClip(), "flow00idle");
+    Engine::Transform* stem = views.Flower->Animator()->transform()->Find("Stem");
+    ASSERT_NE(stem, nullptr);
+    for (const auto& [part, drawing] : {std::pair{stem, flower.Stem},
+                                        {stem->Find("Leaves"), flower.Leaves},
+                                        {stem->Find("Bloom"), flower.Bloom}}) {
+        ASSERT_NE(part, nullptr);
+        ASSERT_NE(drawing, nullptr) << "the game ships the flower";
+        SCOPED_TRACE(part->gameObject()->name());
+        EXPECT_EQ(part->GetComponent<Engine::Image>()->sprite(), drawing.get());
+        EXPECT_EQ(part->GetComponent<Engine::Image>()->color(), Engine::Color::white()) << "its own colours";
+    }
+    EXPECT_EQ(stem->Find("Bloom")->Find("Heart"), nullptr) << "the drawn bloom has its heart";
+    const auto even = [stem] {
+        const Engine::Vector3 leaves = stem->Find("Leaves")->localScale();
+        return std::abs(leaves.x - leaves.y * stem->localScale().y) < 1e-3f;
+    };
+    Run(0.5f);
+    EXPECT_TRUE(even()) << "on the short stem of the first stage";
     progress = {2, false};
     views.Flower->AnimateFlowerGrow();
     Run(1.2f);
@@ -135,6 +163,8 @@ TEST_F(GardenTest, TheFlowerIdlesAtItsStageAndGrowsAfterItsPauseIntoTheNextIdle)
     EXPECT_EQ(FlowerClip(), "flow00grow01");
     Run(0.9f);
     EXPECT_EQ(FlowerClip(), "flow01idle") << "queued after the grow";
+    Run(0.5f);
+    EXPECT_TRUE(even()) << "on the taller stem of the next";
 }
 
 TEST_F(GardenTest, TheLastStageGrowsTheFinalFlowerWithRaysAndGlow) {

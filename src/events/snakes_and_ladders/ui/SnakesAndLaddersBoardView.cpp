@@ -336,8 +336,9 @@ void BuildGifts(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
         GameObject* box = Node("Box", gift->transform(), {0.5f, 0}, {0.5f, 0}, {30, 26});
         box->rectTransform()->SetPivot({0.5f, 0});
         box->rectTransform()->SetAnchoredPosition({0, 2 * c});
-        Fill(box, Gift);
-        if (!Put(settings.Looks.Reward, box, settings.Target)) {
+        const std::shared_ptr<Engine::Sprite>& drawn = settings.Sprites.Gift;
+        Drawing(box, drawn ? Color::white() : Gift, drawn);
+        if (!Put(settings.Looks.Reward, box, settings.Target) && !drawn) {
             Fill(Node("Ribbon", box->transform(), {0.42f, 0}, {0.58f, 1}), Color::white());
         }
         auto* behaviour = gift->AddComponent<SnakesAndLaddersScreenBlockReward>();

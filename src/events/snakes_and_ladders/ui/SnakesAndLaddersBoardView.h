@@ -35,6 +35,8 @@ struct SnakesAndLaddersBoardView {
         std::shared_ptr<Engine::Sprite> StubLight, StubDark, TopLight, TopDark;
         // The digits 0 to 9; fewer than ten: the numbers are text.
         std::vector<std::shared_ptr<Engine::Sprite>> Digits;
+        // The reward cells' gift in its own colours; null: a box with a ribbon.
+        std::shared_ptr<Engine::Sprite> Gift;
     };
     // The view templates of the parts' looks; an empty or unregistered name
     // leaves the drawn look.

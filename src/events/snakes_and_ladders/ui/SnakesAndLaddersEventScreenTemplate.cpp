@@ -189,10 +189,12 @@ SnakesAndLaddersScreenTimer* Countdown(GameObject* root, const Sizes& s) {
 }
 
 GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s,
-                        const std::shared_ptr<Engine::Sprite>& piece) {
+                        const std::shared_ptr<Engine::Sprite>& piece,
+                        const std::shared_ptr<Engine::Sprite>& gift) {
     GameObject* root = Window("SnakesAndLaddersEventScreen", parent);
     auto* screen = root->AddComponent<SnakesAndLaddersEventScreenVc>();
     screen->_piecePicture = piece;
+    screen->_giftPicture = gift;
     Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Meadow, true);
     GameObject* safe = SafeContent(root, *screen);
     GameObject* header = InBand("Header", safe, 0.2f, 0.8f, s.Header);
@@ -379,13 +381,17 @@ GameObject* BuildRestartPopup(Engine::Transform* parent, const Sizes& s) {
 void RegisterEventScreen(const std::filesystem::path& assets) {
     using Engine::DeviceKind;
     SnakesAndLaddersPopupPageTemplates::Register(assets);
-    const auto piece = assets.empty() ? nullptr : Core::LoadEventPicture(assets, "pawn");
+    const auto picture = [&assets](const char* name) {
+        return assets.empty() ? nullptr : Core::LoadEventPicture(assets, name);
+    };
+    const auto piece = picture("pawn");
+    const auto gift = picture("gift_box");
     for (const auto& [kind, sizes] :
          {std::pair{DeviceKind::Phone, Phone}, std::pair{DeviceKind::Tablet, Tablet}}) {
         const Sizes s = sizes;
         Engine::TemplateRegistry::Register<SnakesAndLaddersEventScreenVc>(
             SnakesAndLaddersEventScreenVc::TemplateName,
-            [s, piece](Engine::Transform* parent) { return BuildScreen(parent, s, piece); },
+            [s, piece, gift](Engine::Transform* parent) { return BuildScreen(parent, s, piece, gift); },
             {kind, std::nullopt});
         Engine::TemplateRegistry::Register<SnakesAndLaddersNoDicePopupVc>(
             SnakesAndLaddersNoDicePopupVc::TemplateName,

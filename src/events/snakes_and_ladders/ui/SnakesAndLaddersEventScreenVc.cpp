@@ -46,6 +46,7 @@ void SnakesAndLaddersEventScreenVc::DescribeCopy(Engine::CopyDescription<SnakesA
         .Reference(&SnakesAndLaddersEventScreenVc::_board)
         .Reference(&SnakesAndLaddersEventScreenVc::_userPiece)
         .Field(&SnakesAndLaddersEventScreenVc::_piecePicture)
+        .Field(&SnakesAndLaddersEventScreenVc::_giftPicture)
         .Reference(&SnakesAndLaddersEventScreenVc::_rollButton)
         .Reference(&SnakesAndLaddersEventScreenVc::_rollText)
         .Reference(&SnakesAndLaddersEventScreenVc::_dices)
@@ -273,10 +274,15 @@ SnakesAndLaddersEventScreenVc::BoardLook(const SnakesAndLaddersEvent& ev) const 
     look.NumberColor = blocks.TextColor;
     look.NumberSizeDelta = _isTablet ? blocks.TextSizeDeltaTablet : blocks.TextSizeDeltaPhone;
     const auto picture = [&](const std::string& name) { return _settings.Ui->Picture(ev, name); };
-    look.Sprites = {picture(blocks.SpriteRegularLight),    picture(blocks.SpriteRegularDark),
-                    picture(blocks.SpriteRegularSelected), picture(blocks.SpriteRegularStubLight),
-                    picture(blocks.SpriteRegularStubDark), picture(blocks.SpriteTopLight),
-                    picture(blocks.SpriteTopDark),         {}};
+    look.Sprites = {picture(blocks.SpriteRegularLight),
+                    picture(blocks.SpriteRegularDark),
+                    picture(blocks.SpriteRegularSelected),
+                    picture(blocks.SpriteRegularStubLight),
+                    picture(blocks.SpriteRegularStubDark),
+                    picture(blocks.SpriteTopLight),
+                    picture(blocks.SpriteTopDark),
+                    {},
+                    _giftPicture};
     for (const std::string& digit : blocks.TextPalette) {
         look.Sprites.Digits.push_back(picture(digit));
     }

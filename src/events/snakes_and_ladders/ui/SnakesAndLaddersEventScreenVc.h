@@ -89,6 +89,8 @@ public:
     // The game's drawing of a piece, for the pieces and the leaderboard's
     // icons; null: plain blocks.
     std::shared_ptr<Engine::Sprite> _piecePicture;
+    // The game's drawing of the reward cells' gift; null: a box with a ribbon.
+    std::shared_ptr<Engine::Sprite> _giftPicture;
 
     std::string ScreenId() const override { return ScreenID; }
     void Open(const SnakesAndLaddersEventScreenSettings& settings) override;

@@ -49,10 +49,12 @@ Color CrocodileColor(State state) {
     return Color::FromBytes(0x72, 0x94, 0x55);
 }
 
-// A filled piece of `size` centred at `at` (picture units) under `parent`.
-RectTransform* Piece(const std::string& name, RectTransform* parent, Vector2 at, Vector2 size, Color color) {
+// A piece of `size` centred at `at` (picture units) under `parent`: the
+// `drawing` in its own colours, or a fill of `color` without one.
+RectTransform* Piece(const std::string& name, RectTransform* parent, Vector2 at, Vector2 size, Color color,
+                     const std::shared_ptr<Engine::Sprite>& drawing = nullptr) {
     Engine::GameObject* node = T::Node(name.c_str(), parent, {0.5f, 0}, {0.5f, 0}, size, at);
-    T::Fill(node, color);
+    T::Drawing(node, drawing ? Color::white() : color, drawing);
     return node->rectTransform();
 }
 
@@ -235,11 +237,12 @@ RectTransform* Draw(RectTransform& area, const Standing& standing,
     scroll->SetContent(picture);
     Fit(area, device.Landscape);
 
+    const RiverDrawings& river = markers.River;
     Piece("Start", picture, {0, settings.BottomOffset / 2 - 12}, {120, 28},
-          Color::FromBytes(0xE8, 0xD1, 0x8B));
+          Color::FromBytes(0xE8, 0xD1, 0x8B), river.Start);
     for (std::size_t i = 0; i < chain.IslandPoints.size(); ++i) {
         Piece("Island" + std::to_string(i + 1), picture, chain.IslandPoints[i], {40, 28},
-              Color::FromBytes(0xD9, 0xC2, 0x7A));
+              Color::FromBytes(0xD9, 0xC2, 0x7A), river.Island);
     }
     if (device.Tablet) {
         DrawStrips(picture, chain, device.Landscape);
@@ -265,12 +268,18 @@ RectTransform* Draw(RectTransform& area, const Standing& standing,
         }
         Caption(rect, std::to_string(i + 1), 14, Color::FromBytes(0xFF, 0xFF, 0xFF));
     }
-    RectTransform* finish = Piece("Finish", picture, {0, FinishY(chain) - 14}, {132, 40}, T::Palette::Gold);
+    RectTransform* finish =
+        Piece("Finish", picture, {0, FinishY(chain) - 14}, {132, 40}, T::Palette::Gold, river.Finish);
     Caption(finish, "\xE2\x9A\x91", 18, T::Palette::Ink);
-    // The race's prize on the finish, its lid shut until the last win.
-    RectTransform* chest = Piece("Chest", finish, {44, 6}, {30, 22}, Color::FromBytes(0x8A, 0x55, 0x2B));
-    Piece("Lock", chest, {0, 6}, {6, 8}, T::Palette::Gold);
-    RectTransform* lid = Piece("Lid", chest, {0, ChestLidShutY}, {34, 9}, Color::FromBytes(0x6B, 0x3E, 0x1D));
+    // The race's prize on the finish, its lid shut until the last win (the
+    // drawn body has its lock).
+    RectTransform* chest =
+        Piece("Chest", finish, {44, 6}, {30, 22}, Color::FromBytes(0x8A, 0x55, 0x2B), river.Chest);
+    if (!river.Chest) {
+        Piece("Lock", chest, {0, 6}, {6, 8}, T::Palette::Gold);
+    }
+    RectTransform* lid =
+        Piece("Lid", chest, {0, ChestLidShutY}, {34, 9}, Color::FromBytes(0x6B, 0x3E, 0x1D), river.ChestLid);
     BindChest(*chest, *lid);
     return DrawGroup(picture, GroupPoint(chain, settings, standing.Completed), standing, markers);
 }
@@ -386,7 +395,10 @@ RectTransform* Crocodile(RectTransform& area, std::uint32_t index) {
 }
 
 void SetCrocodileState(RectTransform& crocodile, State state) {
-    if (auto* image = crocodile.gameObject()->GetComponent<Engine::Image>()) {
+    // A drawn crocodile's picture is on its turned body.
+    Engine::Transform* body = crocodile.Find("Body");
+    Engine::GameObject* tinted = body ? body->gameObject() : crocodile.gameObject();
+    if (auto* image = tinted->GetComponent<Engine::Image>()) {
         Engine::Tweens::GraphicColor(image, CrocodileColor(state), 0.3f).SetLink(crocodile.gameObject());
     }
 }

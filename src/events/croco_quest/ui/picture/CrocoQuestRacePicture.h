@@ -32,7 +32,19 @@ struct Standing {
     bool operator==(const Standing&) const = default;
 };
 
-// How the group's markers look and stand.
+// The river's drawings in their own colours: the start bank, an island,
+// the finish bank, and the chest's body and lid (the body's top, which the
+// shut lid covers, shows the open chest's gold); any null: that part is a
+// plain block.
+struct RiverDrawings {
+    std::shared_ptr<Engine::Sprite> Start;
+    std::shared_ptr<Engine::Sprite> Island;
+    std::shared_ptr<Engine::Sprite> Finish;
+    std::shared_ptr<Engine::Sprite> Chest;
+    std::shared_ptr<Engine::Sprite> ChestLid;
+};
+
+// How the group's markers look and stand, and the race's drawings.
 struct Markers {
     // The player's marker's label.
     std::string UserName = "\xE2\x98\x85";
@@ -47,6 +59,7 @@ struct Markers {
     // The crocodiles' drawing, snout to the left, tinted by their state;
     // none: plain blocks with a head.
     std::shared_ptr<Engine::Sprite> Crocodile;
+    RiverDrawings River;
 
     const std::vector<Engine::Color>& Colors() const;
     // Marker `index` of a formation of `amount` (the player first).

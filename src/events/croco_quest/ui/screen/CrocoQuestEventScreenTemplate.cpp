@@ -43,11 +43,21 @@ GameObject* Backdrop(GameObject* root) {
     return backdrop;
 }
 
-// The race picture's drawings: its racers' figure and its crocodiles.
+// The race picture's drawings: its racers' figure, its crocodiles and its
+// river's banks, islands and chest.
 struct RaceDrawings {
     std::shared_ptr<Engine::Sprite> Racer;
     std::shared_ptr<Engine::Sprite> Crocodile;
+    CrocoQuestRacePicture::RiverDrawings River;
 };
+
+RaceDrawings LoadRaceDrawings(const std::filesystem::path& assets) {
+    const auto drawing = [&assets](const char* name) { return Core::LoadEventPicture(assets, name); };
+    return {drawing("racer"),
+            drawing("crocodile_side"),
+            {drawing("bank_start"), drawing("island"), drawing("bank_finish"), drawing("chest_body"),
+             drawing("chest_lid")}};
+}
 
 GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller,
                         const RaceDrawings& drawings, Engine::Transform* parent) {
@@ -58,6 +68,7 @@ GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller
     }
     screen->_racer = drawings.Racer;
     screen->_crocodile = drawings.Crocodile;
+    screen->_river = drawings.River;
     const P::Frame frame = P::MakeFrame(root, *screen);
     screen->_backdrop = Backdrop(root);
     screen->_canvas = frame.Canvas;
@@ -145,9 +156,9 @@ void RegisterEventScreen(std::function<CrocoQuestController*()> controller,
                          const std::filesystem::path& assets) {
     Engine::TemplateRegistry::Register<CrocoQuestEventScreenVc>(
         EventScreenTemplateName,
-        [controller, drawings = RaceDrawings{Core::LoadEventPicture(assets, "racer"),
-                                             Core::LoadEventPicture(assets, "crocodile_side")}](
-            Engine::Transform* parent) { return BuildScreen(controller, drawings, parent); });
+        [controller, drawings = LoadRaceDrawings(assets)](Engine::Transform* parent) {
+            return BuildScreen(controller, drawings, parent);
+        });
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

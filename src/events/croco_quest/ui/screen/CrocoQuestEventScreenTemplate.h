@@ -12,8 +12,9 @@ class CrocoQuestController;
 inline constexpr const char* EventScreenTemplateName = "croco_quest_event_screen";
 
 // `controller` gives each copy the framework's UI (for its opening
-// animation); none: it always animates. The racers' figure comes from the
-// game's `assets` (none: plain markers).
+// animation); none: it always animates. The race's drawings (its racers,
+// crocodiles, banks, islands and chest) come from the game's `assets`
+// (none: plain blocks).
 void RegisterEventScreen(std::function<CrocoQuestController*()> controller = {},
                          const std::filesystem::path& assets = {});
 

@@ -47,6 +47,7 @@ void CrocoQuestEventScreenVc::DescribeCopy(Engine::CopyDescription<CrocoQuestEve
         .Reference(&T::_backdrop)
         .Field(&T::_racer)
         .Field(&T::_crocodile)
+        .Field(&T::_river)
         .Reference(&T::_hiddenOnPreWin)
         .Reference(&T::_progressWidth)
         .Reference(&T::_playWidth);
@@ -221,6 +222,12 @@ bool CrocoQuestEventScreenVc::DrawRace() {
     }
     if (!markers.Crocodile) {
         markers.Crocodile = _crocodile;
+    }
+    using River = CrocoQuestRacePicture::RiverDrawings;
+    for (auto drawing : {&River::Start, &River::Island, &River::Finish, &River::Chest, &River::ChestLid}) {
+        if (!(markers.River.*drawing)) {
+            markers.River.*drawing = _river.*drawing;
+        }
     }
     Engine::RectTransform* group = CrocoQuestRacePicture::Draw(*area, standing, layout, device, markers);
     _group = group;

@@ -8,6 +8,7 @@
 #include "engine/text/TextComponent.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/gallery/EventKitBannerPage.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/snakes_and_ladders/ui/ISnakesAndLaddersBannerEvent.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerTemplate.h"
@@ -106,14 +107,16 @@ SnakesAndLaddersEventBoardData SampleBoard() {
     return board;
 }
 
-GalleryPageState BuildBoardPage(const GalleryPageRun&) {
+GalleryPageState BuildBoardPage(const GalleryPageRun& run) {
     GameObject* page = PageCanvas("SnlBoardPage");
     RectTransform* root = Stretched("Root", page->transform());
     Fill(root, Color::FromBytes(0x2F, 0x6B, 0x45));
     const bool tablet = Utils::ScreenUtils::IsTablet();
     RectTransform* board =
         Placed("Board", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {tablet ? 560.0f : 343.0f, 0});
-    SnakesAndLaddersBoardView::Build(board, SampleBoard(), SnakesAndLaddersBoardView::DefaultSettings());
+    SnakesAndLaddersBoardView::Settings look = SnakesAndLaddersBoardView::DefaultSettings();
+    look.Sprites.Gift = Core::LoadEventPicture(run.Assets, "gift_box");
+    SnakesAndLaddersBoardView::Build(board, SampleBoard(), look);
     page->SetActive(true);
     return {};
 }

@@ -30,6 +30,7 @@ namespace {
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
+using UI::TemplateParts::Drawing;
 using UI::TemplateParts::Fill;
 using UI::TemplateParts::Label;
 using UI::TemplateParts::Node;
@@ -70,8 +71,10 @@ std::shared_ptr<Engine::AnimationClip> FlowerClip(const std::string& name, int f
     const Look a = LookOf(from);
     const Look b = LookOf(to);
     clip->AddTrack(Part("Stem", {1, a.Stem}, {1, b.Stem}, seconds));
-    clip->AddTrack(Part("Stem/Leaves", {a.Leaves, a.Leaves}, {b.Leaves, b.Leaves}, seconds));
-    clip->AddTrack(Part("Stem/Bloom", {a.Bloom, a.Bloom}, {b.Bloom, b.Bloom}, seconds));
+    // The leaves and bloom grow evenly: their height undoes the stem's.
+    clip->AddTrack(
+        Part("Stem/Leaves", {a.Leaves, a.Leaves / a.Stem}, {b.Leaves, b.Leaves / b.Stem}, seconds));
+    clip->AddTrack(Part("Stem/Bloom", {a.Bloom, a.Bloom / a.Stem}, {b.Bloom, b.Bloom / b.Stem}, seconds));
     if (from == to) {
         // A slow sway while idle.
         Engine::PartTrack sway;
@@ -82,18 +85,26 @@ std::shared_ptr<Engine::AnimationClip> FlowerClip(const std::string& name, int f
     return clip;
 }
 
-GameObject* BuildFlower(Engine::Transform* parent) {
+// The drawing `picture` in its own colours, or a fill of `color` without one.
+void Drawn(GameObject* object, Color color, const std::shared_ptr<Engine::Sprite>& picture) {
+    Drawing(object, picture ? Color::white() : color, picture);
+}
+
+GameObject* BuildFlower(Engine::Transform* parent, const WaterSortFlowerPictures& pictures) {
     GameObject* root = GameObject::Create("Flower", parent);
     root->rectTransform()->SetSizeDelta({FlowerWidth, FlowerHeight});
     GameObject* stem = Node("Stem", root->transform(), {0.5f, 0}, {0.5f, 0}, {8, FlowerHeight - 30},
                             {0, (FlowerHeight - 30) / 2});
     stem->rectTransform()->SetPivot({0.5f, 0});
     stem->rectTransform()->SetAnchoredPosition({0, 0});
-    Fill(stem, Leaf);
-    Fill(Node("Leaves", stem->transform(), {0.5f, 0.45f}, {0.5f, 0.45f}, {56, 18}), Leaf);
+    Drawn(stem, Leaf, pictures.Stem);
+    Drawn(Node("Leaves", stem->transform(), {0.5f, 0.45f}, {0.5f, 0.45f}, {56, 18}), Leaf, pictures.Leaves);
     GameObject* bloom = Node("Bloom", stem->transform(), {0.5f, 1}, {0.5f, 1}, {44, 44});
-    Fill(bloom, Petal);
-    Fill(Node("Heart", bloom->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {16, 16}), Heart);
+    Drawn(bloom, Petal, pictures.Bloom);
+    // The drawn bloom has its heart.
+    if (!pictures.Bloom) {
+        Fill(Node("Heart", bloom->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {16, 16}), Heart);
+    }
     auto* animator = root->AddComponent<Engine::KeyframeAnimator>();
     for (int stage = 0; stage <= FlowerStages; ++stage) {
         animator->AddClip(FlowerClip(
@@ -183,8 +194,9 @@ WaterSortRulerBehaviour* BuildRuler(GameObject* garden, int stages) {
     return ruler;
 }
 
-void RegisterFlower() {
-    Engine::TemplateRegistry::Register(FlowerTemplateName, BuildFlower);
+void RegisterFlower(const WaterSortFlowerPictures& pictures) {
+    Engine::TemplateRegistry::Register(
+        FlowerTemplateName, [pictures](Engine::Transform* parent) { return BuildFlower(parent, pictures); });
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort::WaterSortGardenTemplates

@@ -17,11 +17,21 @@ class WaterSortFlowerSkeletalBehaviour;
 class WaterSortRulerBehaviour;
 class WaterSortWateringCanSkeletalBehaviour;
 
-// The game's drawings of the garden's watering can and flower pot, in their
-// own colours; either may be null, and that part is then a plain block.
+// The game's drawings of the module's flower in the parts its stages grow:
+// the stem, the pair of leaves across it and the bloom on top; any may be
+// null, and that part is then a plain block.
+struct WaterSortFlowerPictures {
+    std::shared_ptr<Engine::Sprite> Stem;
+    std::shared_ptr<Engine::Sprite> Leaves;
+    std::shared_ptr<Engine::Sprite> Bloom;
+};
+
+// The game's drawings of the garden's watering can, flower pot and flower,
+// in their own colours; any may be null, and that part is then a plain block.
 struct WaterSortGardenPictures {
     std::shared_ptr<Engine::Sprite> Can;
     std::shared_ptr<Engine::Sprite> Pot;
+    WaterSortFlowerPictures Flower;
 };
 
 // The garden's views as the screen's template makes them: the flower in
@@ -49,7 +59,8 @@ inline constexpr Engine::Color Water = Engine::Color::FromBytes(0x2E, 0x86, 0xED
 // covers `screen`.
 WaterSortGardenViews Build(Engine::Transform* parent, Engine::Transform* screen, float top, float height,
                            int stages, const WaterSortGardenPictures& pictures = {});
-void RegisterFlower();
+// Registers the module's flower, drawn with `pictures`.
+void RegisterFlower(const WaterSortFlowerPictures& pictures = {});
 // The pot (`pot` drawn, or a block of soil) and the flower's place, and the
 // ruler (`stages` marks), on `garden`.
 WaterSortFlowerSkeletalBehaviour* BuildPot(Engine::GameObject* garden,

@@ -110,8 +110,10 @@ EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context,
     ui->SetMovesIcon(looks.Prizes.Moves);
     ui->SetAwardLooks(looks);
     ui->SetFlaskPicture(Core::LoadEventPicture(deps.Assets, "flask"));
-    ui->SetGardenPictures({Core::LoadEventPicture(deps.Assets, "watering_can"),
-                           Core::LoadEventPicture(deps.Assets, "flower_pot")});
+    const auto picture = [&deps](const char* name) { return Core::LoadEventPicture(deps.Assets, name); };
+    ui->SetGardenPictures({picture("watering_can"),
+                           picture("flower_pot"),
+                           {picture("flower_stem"), picture("flower_leaves"), picture("flower_bloom")}});
     // An ease the engine does not know keeps the screen's.
     ui->SetOpenFade(own.UseOpenFade,
                     Base::ParseEnum<Engine::Ease>(own.OpenFadeEase).value_or(Engine::Ease::InOutQuad),
@@ -120,7 +122,7 @@ EventModuleInstalled InstallWaterSort(::Corvane::Core::ContextBase& context,
     controller->SetPopups(ui);
     RegisterGetMoreMovesPopup();
     RegisterWinScreenWidget();
-    RegisterEventScreen();
+    RegisterEventScreen(ui->GardenPictures().Flower);
     RegisterBanner(controller);
     RegisterWaterSortRewardedAdButton();
     Corvane::Core::DI::BindService<WaterSortController>(context, controller);

@@ -554,10 +554,10 @@ void WaterSortEventScreenController::Back() {
     }
 }
 
-void RegisterEventScreen() {
+void RegisterEventScreen(const WaterSortFlowerPictures& flower) {
     Engine::TemplateRegistry::Register<WaterSortEventScreenController>(
         WaterSortEventScreenController::TemplateName, BuildScreen);
-    WaterSortGardenTemplates::RegisterFlower();
+    WaterSortGardenTemplates::RegisterFlower(flower);
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -263,7 +263,8 @@ private:
     Base::Subscription _eventCompleted;
 };
 
-// Registers the screen's template (phone and tablet share it).
-void RegisterEventScreen();
+// Registers the screen's template (phone and tablet share it) and the
+// module's flower, drawn with `flower`.
+void RegisterEventScreen(const WaterSortFlowerPictures& flower = {});
 
 } // namespace Corvane::Tallyrun::Events::WaterSort
