@@ -289,6 +289,7 @@ protected:
         core.Localization = &texts;
         core.Ui = &events.Ui();
         core.Themes = &events.Themes();
+        core.ThemesHandle = events.ThemesHandle();
         core.Avatars = &avatars;
         core.IsSupportAvatars = avatars.IsSupportAvatars();
         core.Timers = &Core::EventsTimerBehaviour::Instance();

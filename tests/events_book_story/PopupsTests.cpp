@@ -368,7 +368,8 @@ TEST_F(BookPopupsTest, ThePromoAndFinishPopupsCarryTheContentTheirResourcesObjec
 // each says how tall it is.
 TEST_F(BookPopupsTest, TheContentsTakeTheThemesColoursOnlyWhenAllAreThere) {
     BookPopupContents::Register(
-        [this](std::uint32_t id, const std::string& key) { return screens.Ui().ThemeColor(id, key); });
+        [this](std::uint32_t id, const std::string& key) { return screens.Ui().ThemeColor(id, key); },
+        [this] { return screens.ThemesHandle(); });
     const nlohmann::json all = {{"um_event_bookstory_promo_content_top", "#FF0000FF"},
                                 {"um_event_bookstory_promo_content_bottom", "#00FF00FF"},
                                 {"um_event_bookstory_promo_content_frame", "#0000FFFF"},

@@ -257,16 +257,16 @@ TEST(EventThemesScriptable, AThemesTextThatIsNotOneFindsNothingAndLogsOnce) {
 TEST(EventButtonStyle, RebuildsAfterAThemeChangeAndUsesTheAppThemeForEventZero) {
     Localization::Testing::SavedPreferences saved;
     auto manager = Localization::Testing::StartManager(saved.Provider);
-    SubControllerThemes themes;
-    themes.Initialize();
+    auto themes = std::make_shared<SubControllerThemes>();
+    themes->Initialize();
     const Engine::Color cyan{0, 1, 1, 1}, magenta{1, 0, 1, 1};
-    themes.AddThemesProvider(
+    themes->AddThemesProvider(
         111, 42,
         std::make_shared<FakeProvider>(std::map<std::string, std::map<std::string, Engine::Color>>{
             {"Light", {{"Label", cyan}}}, {"Dark", {{"Label", magenta}}}}));
     CommonEventsButtonStyle style;
     style.NormalColors = {"Label", "OnlyLight", ""};
-    style.Initialize(111, 42, &themes);
+    style.Initialize(111, 42, themes);
     const auto light = style.GetButtonColors(UiElements::VaneButtonState::Normal, manager->ThemeStatic());
     EXPECT_EQ(light->Background, cyan) << "the event's own colour";
     EXPECT_EQ(light->Text, Localization::Testing::Green) << "the app theme's where the event has none";
@@ -281,11 +281,17 @@ TEST(EventButtonStyle, RebuildsAfterAThemeChangeAndUsesTheAppThemeForEventZero) 
     for (const auto& [type, id] : {std::pair{0u, 42u}, std::pair{111u, 0u}}) {
         CommonEventsButtonStyle appOnly;
         appOnly.NormalColors = {"Label", "Label", ""};
-        appOnly.Initialize(type, id, &themes);
+        appOnly.Initialize(type, id, themes);
         EXPECT_EQ(
             appOnly.GetButtonColors(UiElements::VaneButtonState::Normal, manager->ThemeStatic())->Background,
             Localization::ThemeManager::GetColorStatic("Label"));
     }
+
+    // The framework goes first at exit: the style falls back to the app theme.
+    themes.reset();
+    manager->SetTheme(0);
+    EXPECT_EQ(style.GetButtonColors(UiElements::VaneButtonState::Normal, manager->ThemeStatic())->Background,
+              Localization::ThemeManager::GetColorStatic("Label"));
 }
 
 } // namespace

@@ -253,8 +253,8 @@ TEST_F(EventBoundWidgetsTest, ThemedListsTakeTheEventThemeWithBothFallbacks) {
     states->Add(
         std::make_shared<Localization::ThemedStateData>(Localization::ThemedStateData{badge, "badge"}));
     EXPECT_EQ(image->color(), (Engine::Color{1, 1, 1, 0.25f})) << "nothing before Initialize";
-    colors->Initialize(111, 42);
-    states->Initialize(111, 42);
+    colors->Initialize(controller.ThemesHandle(), 111, 42);
+    states->Initialize(controller.ThemesHandle(), 111, 42);
     EXPECT_EQ(image->color(), (Engine::Color{1, 0, 0, 0.25f}))
         << "without UseAlpha the graphic keeps its alpha";
     EXPECT_EQ(other->color(), (Engine::Color{0, 0, 1, 1}))
@@ -270,7 +270,7 @@ TEST_F(EventBoundWidgetsTest, TheStatesButtonShowsEachStatesColours) {
     button->_statesData = {
         {Engine::Selectable::SelectionState::Pressed, 0.8f, {{background, false, "pressed"}}}};
     button->ChangeStateWithAnimation = true;
-    button->Initialize(111, 42);
+    button->Initialize(controller.ThemesHandle(), 111, 42);
     EXPECT_EQ(background->color(), (Engine::Color{1, 0, 0, 0.5f})) << "the state's alpha, at once";
 
     // Highlighted has no data of its own: the normal data, at once (same colour).
@@ -295,6 +295,54 @@ TEST_F(EventBoundWidgetsTest, TheStatesButtonShowsEachStatesColours) {
     EXPECT_EQ(background->color(), (Engine::Color{1, 0, 0, 0.5f})) << "back to Normal";
 }
 
+// The services go before the scene's objects at exit: a widget whose
+// framework has gone writes nothing more (its graphics keep their last
+// colours, a style falls back to the app theme) and reads no freed looks.
+TEST_F(EventWidgetsTest, ThemedWidgetsOutlivingTheirFrameworkKeepTheirLastLook) {
+    Localization::Testing::SavedPreferences saved;
+    auto manager = Localization::Testing::StartManager(saved.Provider);
+    auto framework = std::make_unique<EventsController>();
+    framework->Themes().AddThemesProvider(
+        111, 42,
+        EventThemesJson::ReadSimple({}, R"({"Themes": [{"Key": "Light", "IsDefault": true,
+            "Setting": {"Setting": "ev",
+            "Colors": {"bg": "#FF0000", "pressed": "#00FF00", "Label": "#00FFFF"}}}]})",
+                                    "test"));
+    const Engine::Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
+
+    auto* object = GameObject::Create("Looks");
+    auto* image = GameObject::Create("Image", object->transform())->AddComponent<Engine::Image>();
+    auto* colors = object->AddComponent<CommonEventsThemedColorList>();
+    colors->Add(
+        std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{image, true, "bg"}));
+    colors->Initialize(framework->ThemesHandle(), 111, 42);
+    auto* back = GameObject::Create("Back")->AddComponent<Engine::Image>();
+    auto* button = back->gameObject()->AddComponent<CommonEventsThemedStatesButton>();
+    button->_normalStateData = {1, {{back, true, "bg"}}};
+    button->_statesData = {{Engine::Selectable::SelectionState::Pressed, 1, {{back, true, "pressed"}}}};
+    button->Initialize(framework->ThemesHandle(), 111, 42);
+    CommonEventsButtonStyle style;
+    style.NormalColors = {"Label", "Label", ""};
+    style.Initialize(111, 42, framework->ThemesHandle());
+    ASSERT_EQ(image->color(), red) << "the looks handed in are applied";
+    ASSERT_EQ(back->color(), red);
+    ASSERT_EQ(style.GetButtonColors(UiElements::VaneButtonState::Normal, manager->ThemeStatic())->Background,
+              (Engine::Color{0, 1, 1, 1}));
+
+    framework.reset();
+    manager->SetTheme(1);
+    colors->ApplyNow();
+    EXPECT_EQ(image->color(), red) << "the list keeps its last colours";
+    Engine::PointerEventData pointer;
+    button->OnPointerDown(pointer);
+    host.StepFrames(2, 0.016f);
+    EXPECT_EQ(back->color(), red) << "a new state writes nothing";
+    EXPECT_NE(back->color(), green);
+    EXPECT_EQ(style.GetButtonColors(UiElements::VaneButtonState::Normal, manager->ThemeStatic())->Background,
+              Localization::ThemeManager::GetColorStatic("Label"))
+        << "the style takes the app theme's";
+}
+
 TEST_F(EventWidgetsTest, TheAnimatedButtonWaitsForItsEventUnlessItsTemplateStartsItAsAKitButton) {
     auto* waiting = GameObject::Create("Waiting")->AddComponent<CommonEventsAnimatedButton>();
     auto style = std::make_shared<CommonEventsButtonStyle>();
@@ -307,7 +355,7 @@ TEST_F(EventWidgetsTest, TheAnimatedButtonWaitsForItsEventUnlessItsTemplateStart
 
     waiting->SetInteractable(false);
     EXPECT_FALSE(waiting->IsInitialized()) << "a state change before the event is not passed on";
-    waiting->EventInitialize(111, 42);
+    waiting->EventInitialize({}, 111, 42);
     EXPECT_TRUE(waiting->IsEventInitialized());
     EXPECT_TRUE(waiting->IsInitialized());
     EXPECT_TRUE(style->IsInitialized()) << "the event style is bound to the event";

@@ -819,7 +819,8 @@ TEST_F(HolidayViewsRun, TheBannerAndTheScreenTakeTheirColoursFromTheEventsThemes
     views.push_back(made);
     EventPreparationScreenSettings opened;
     opened.EventId = 9001;
-    made->GetComponent<EventPreparationScreenView>()->Configure(nullptr, opened, Event(), {}, "", false);
+    made->GetComponent<EventPreparationScreenView>()->Configure(nullptr, events->ThemesHandle(), opened,
+                                                                Event(), {}, "", false);
     const Engine::Transform* background = made->transform()->Find("Background");
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(colorOf(background->gameObject()), Engine::Color(0, 1, 0, 1))
@@ -2294,7 +2295,7 @@ TEST_F(HolidayViewsRun, AThemedButtonColoursEachStateFromItsListOrTheNormalOneAn
     disabled->_selectionState = Engine::Selectable::SelectionState::Disabled;
     disabled->_elements = {
         {first, true, "k_disabled"}, {second, true, "k_missing"}, {third, true, "k_disabled"}};
-    button->Configure(PreparationEvent::EventTypeId, 9001);
+    button->Configure(events->ThemesHandle(), PreparationEvent::EventTypeId, 9001);
     EXPECT_EQ(first->color(), Engine::Color(1, 0, 0, 1)) << "normal at once";
     EXPECT_EQ(third->color(), Engine::Color(1, 0, 0, 0.5f)) << "without UseAlpha the list's alpha";
     button->SetInteractable(false);
@@ -2310,7 +2311,7 @@ TEST_F(HolidayViewsRun, AThemedButtonColoursEachStateFromItsListOrTheNormalOneAn
     host->StepFrames(12, 1.0f / 60);
     EXPECT_EQ(first->color(), Engine::Color(1, 0, 0, 1));
     // Configure binds once.
-    button->Configure(PreparationEvent::EventTypeId, 42);
+    button->Configure(events->ThemesHandle(), PreparationEvent::EventTypeId, 42);
     button->SetInteractable(false);
     host->StepFrames(30, 1.0f / 60);
     EXPECT_EQ(first->color(), Engine::Color(0, 1, 0, 1));

@@ -156,6 +156,7 @@ protected:
             core.Ui = &framework.Ui();
             core.Localization = &framework.Localization();
             core.Themes = &framework.Themes();
+            core.ThemesHandle = framework.ThemesHandle();
         };
         UseBundle({});
     }

@@ -224,7 +224,7 @@ TEST_F(PostcardDeveloperPanel, AThemedListColoursOnlyFromItsBoundEventsOwnColour
         element->UseAlpha = c.UseAlpha;
         element->Key = c.Key;
         list->Add(element);
-        list->SetEventId(c.EventId);
+        list->Bind(framework.ThemesHandle(), c.EventId);
         const Color shown = image->color();
         EXPECT_NEAR(shown.r, c.Shown.r, 1e-3);
         EXPECT_NEAR(shown.g, c.Shown.g, 1e-3);

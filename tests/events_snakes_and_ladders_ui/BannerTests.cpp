@@ -58,6 +58,7 @@ public:
     Base::Event<std::uint32_t>* PositionChanged() override { return &PlaceChanged; }
     Core::EventsTimerBehaviour* Timers() override { return &Core::EventsTimerBehaviour::Instance(); }
     Core::SubControllerLocalization* Texts() override { return nullptr; }
+    std::weak_ptr<Core::SubControllerThemes> Themes() override { return {}; }
     void BannerConfigured(const std::string& bannerType) override {
         _log.push_back("configured " + bannerType);
     }

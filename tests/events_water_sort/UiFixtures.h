@@ -245,6 +245,7 @@ protected:
         Core::EventInitializationData init;
         init.Ui = &framework.Ui();
         init.Localization = &texts;
+        init.ThemesHandle = framework.ThemesHandle();
         controller->Initialize(init);
         files.Initialize("com.corvane.events.watersort");
         for (std::uint32_t id : {7u, 8u}) {

@@ -184,6 +184,7 @@ TEST_F(WaterSortPopups, TheActionSheetNeedsAllFiveColoursOfAnEventThatShowsItsFu
         init.Ui = &framework.Ui();
         init.Localization = &framework.Localization();
         init.Themes = &framework.Themes();
+        init.ThemesHandle = framework.ThemesHandle();
         return init;
     }());
     const auto sheet = ui->GetActionSheetData(7);

@@ -7,7 +7,6 @@
 #include "engine/TemplateReference.h"
 #include "events/framework/analytics/AnalyticsEventMeta.h"
 #include "events/framework/analytics/EventsCoreAnalytics.h"
-#include "events/framework/common/IEventsFramework.h"
 #include "events/framework/contract/EventTypeControllerBase.h"
 #include "events/framework/contract/EventTypeFeatures.h"
 #include "events/framework/packages/SubControllerPackages.h"
@@ -76,7 +75,8 @@ private:
     NewBannerShowEvent _show;
 };
 
-class TestEventType final : public E::EventTypeControllerBase,
+class TestEventType final : public std::enable_shared_from_this<TestEventType>,
+                            public E::EventTypeControllerBase,
                             public E::IEventTypeProviderBanner,
                             public E::IEventTypeProviderUi,
                             public E::IEventTypeProviderLevels,
@@ -108,13 +108,12 @@ public:
     E::IEventTypeProviderUiBanner* UiBannerProvider() override { return &_kitBanners; }
     std::vector<std::shared_ptr<const E::BannerCreationData>> UiBanners() {
         const auto* running = Running();
-        E::IEventsFramework* events = E::RunningEventsFramework();
-        if (!running || !events) {
+        if (!running) {
             return {};
         }
         return {std::make_shared<const E::BannerCreationData>(E::BannerCreationData{
-            E::BannerMetaUtils::CreateBannerData(events->BannerSystemId(), TypeId, running->EventId,
-                                                 running->UpdatedAtUnix),
+            E::BannerMetaUtils::CreateBannerData(CoreInitializationData().BannerSystemId, TypeId,
+                                                 running->EventId, running->UpdatedAtUnix),
             [banner = _banner]() -> VaneUI::Banners::IBannerView* {
                 Engine::GameObject* prototype = banner.Prototype(Engine::TemplateTarget{});
                 return prototype ? prototype->GetComponent<TestEventBanner>() : nullptr;
@@ -340,7 +339,13 @@ public:
 protected:
     bool OnInitialize() override {
         if (E::SubControllerUi* ui = CoreInitializationData().Ui) {
-            ui->AddSceneSettingsSub(TypeId, RegisterViews());
+            // The banner may outlive the type (the scene's objects go last at exit).
+            const auto open = [type = weak_from_this()](std::uint32_t eventId) {
+                if (const auto held = type.lock()) {
+                    held->OpenEventScreen(eventId, "banner");
+                }
+            };
+            ui->AddSceneSettingsSub(TypeId, RegisterViews(open, CoreInitializationData().ThemesHandle));
         }
         AddFeature<E::IEventTypeFeatureWinScreenWidgets>(std::make_shared<WinCards>(*this));
         AddFeature<E::IEventTypeFeatureAnyLevels>(std::make_shared<Tokens>(*this));

@@ -10,8 +10,6 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "events/framework/common/IEventsFramework.h"
-#include "events/framework/contract/IEventTypeController.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
 #include "fakes/events/TestEventType.h"
 #include "l10n/ProjectFontStyle.h"
@@ -32,10 +30,13 @@ TextComponent* Title(Transform* parent, float size) {
     return P::Text(rect, size, P::TitleColor(), Localization::ProjectFontStyle::BodyBold).Text.Get();
 }
 
-GameObject* BuildBanner(Transform* parent) {
+GameObject* BuildBanner(const std::function<void(std::uint32_t)>& open,
+                        const std::weak_ptr<Events::Core::SubControllerThemes>& themes, Transform* parent) {
     GameObject* root = GameObject::Create("TestEventBanner", parent);
     root->rectTransform()->Stretch();
     auto* banner = root->AddComponent<TestEventBanner>();
+    banner->Open = open;
+    banner->Themes = themes;
     banner->Rt = root->rectTransform();
     banner->Button = root->AddComponent<Engine::Button>();
     GameObject* states = GameObject::Create("State", root->transform());
@@ -93,14 +94,12 @@ void TestEventBannerState::DescribeCopy(CopyDescription<TestEventBannerState>& d
 }
 
 void TestEventBanner::DescribeCopy(CopyDescription<TestEventBanner>& d) {
-    d.Base<Events::Core::CommonEventMultipleStateUiBannerBase>();
+    d.Base<Events::Core::CommonEventMultipleStateUiBannerBase>().Field(&TestEventBanner::Open);
 }
 
 void TestEventBanner::OnClick() {
-    Events::Core::IEventsFramework* events = Events::Core::RunningEventsFramework();
-    Events::Core::IEventTypeController* type = events ? events->EnabledSub(TypeId) : nullptr;
-    if (type && Data()) {
-        type->ProviderUi().OpenEventScreen(Data()->BannerId.ItemId, "banner");
+    if (Open && Data()) {
+        Open(Data()->BannerId.ItemId);
     }
 }
 
@@ -175,8 +174,13 @@ void TestEventScreen::OnUnsubscribe() {
     _closePress = {};
 }
 
-std::shared_ptr<VaneUI::UiSceneSettings> RegisterViews() {
-    TemplateRegistry::Register<TestEventBanner>(BannerTemplate, BuildBanner);
+std::shared_ptr<VaneUI::UiSceneSettings>
+RegisterViews(std::function<void(std::uint32_t eventId)> open,
+              std::weak_ptr<Events::Core::SubControllerThemes> themes) {
+    TemplateRegistry::Register<TestEventBanner>(
+        BannerTemplate, [open = std::move(open), themes = std::move(themes)](Transform* parent) {
+            return BuildBanner(open, themes, parent);
+        });
     TemplateRegistry::Register<TestEventBannerState>(BannerStateTemplate, BuildBannerState);
     TemplateRegistry::Register<TestEventCard>(CardTemplate, BuildCard);
     TemplateRegistry::Register<TestEventScreen>(ScreenTemplate, BuildScreen);

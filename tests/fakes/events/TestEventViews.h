@@ -55,6 +55,10 @@ public:
 
     bool IsFirstShow() const override { return !Data() || !Data()->WasShownBefore; }
 
+    // Opens the event's screen from its banner; the type sets it and may be
+    // gone by the tap.
+    std::function<void(std::uint32_t eventId)> Open;
+
 protected:
     std::string GetCurrentStateName() const override { return RunningState; }
     void OnClick() override;
@@ -115,7 +119,10 @@ private:
 };
 
 // Registers the templates (again replaces them) and answers the settings
-// that put the screen into the windows managers.
-std::shared_ptr<VaneUI::UiSceneSettings> RegisterViews();
+// that put the screen into the windows managers; the banner takes `open` and
+// `themes`.
+std::shared_ptr<VaneUI::UiSceneSettings>
+RegisterViews(std::function<void(std::uint32_t eventId)> open,
+              std::weak_ptr<Events::Core::SubControllerThemes> themes);
 
 } // namespace Corvane::Tallyrun::Testing::TestEvent

@@ -78,13 +78,15 @@ GameObject* BuildPromoWithGradient(Engine::Transform* parent, const BookThemeCol
     return root;
 }
 
-GameObject* BuildFinish(Engine::Transform* parent) {
+GameObject* BuildFinish(const std::function<std::weak_ptr<Core::SubControllerThemes>()>& themesHandle,
+                        Engine::Transform* parent) {
     GameObject* root = GameObject::Create("BookFinishContent", parent);
     root->rectTransform()->Stretch();
     auto* content = root->AddComponent<EventsBookStoryFinishPopupContent>();
     content->_rt = root->rectTransform();
     auto* looks = root->AddComponent<Core::CommonEventsThemedColorList>();
     content->_themedColorList = looks;
+    content->_themesHandle = themesHandle;
     // A closed book: its cover, a band and the pages' edge.
     GameObject* cover = Node("Cover", root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 124});
     looks->Add(std::make_shared<Localization::ThemedColorData>(
@@ -100,12 +102,14 @@ void EventsBookStoryFinishPopupContent::DescribeCopy(
     Engine::CopyDescription<EventsBookStoryFinishPopupContent>& d) {
     d.Base<Core::CommonFinishPopupContent>()
         .Field(&EventsBookStoryFinishPopupContent::_height)
-        .Reference(&EventsBookStoryFinishPopupContent::_themedColorList);
+        .Reference(&EventsBookStoryFinishPopupContent::_themedColorList)
+        .Field(&EventsBookStoryFinishPopupContent::_themesHandle);
 }
 
 float EventsBookStoryFinishPopupContent::ShowAndGetHeight() {
     if (Core::CommonEventsThemedColorList* looks = _themedColorList.Get()) {
-        looks->Initialize(Constants::EventTypeId, EventId);
+        looks->Initialize(_themesHandle ? _themesHandle() : std::weak_ptr<Core::SubControllerThemes>(),
+                          Constants::EventTypeId, EventId);
         looks->SetEnabled(true);
     }
     return _height;
@@ -147,14 +151,17 @@ float EventsBookStoryPromoWithGradientContent::ShowAndGetHeight() {
 
 namespace BookPopupContents {
 
-void Register(BookThemeColor themes) {
+void Register(BookThemeColor themes, std::function<std::weak_ptr<Core::SubControllerThemes>()> themesHandle) {
     namespace Registry = Engine::TemplateRegistry;
     Registry::Register<EventsBookStoryPromoContent>(
         Promo, [themes](Engine::Transform* parent) { return BuildPromo(parent, themes); });
     Registry::Register<EventsBookStoryPromoWithGradientContent>(
         PromoWithGradient,
         [themes](Engine::Transform* parent) { return BuildPromoWithGradient(parent, themes); });
-    Registry::Register<EventsBookStoryFinishPopupContent>(FinishLose, &BuildFinish);
+    Registry::Register<EventsBookStoryFinishPopupContent>(
+        FinishLose, [themesHandle = std::move(themesHandle)](Engine::Transform* parent) {
+            return BuildFinish(themesHandle, parent);
+        });
 }
 
 std::optional<std::string> NamedTemplate(PackagesController& packages, const std::string& path) {

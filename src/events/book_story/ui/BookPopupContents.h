@@ -9,12 +9,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace Corvane::Tallyrun::Events::Core {
 class CommonEventsThemedColorList;
-}
+class SubControllerThemes;
+} // namespace Corvane::Tallyrun::Events::Core
 
 // The middles the book puts into the framework's promo and finish popups,
 // coloured by the event's theme. The Resources package names each by a
@@ -34,6 +36,8 @@ public:
     static void DescribeCopy(Engine::CopyDescription<EventsBookStoryFinishPopupContent>& d);
     float _height = 156;
     Engine::Handle<Core::CommonEventsThemedColorList> _themedColorList; // may be empty
+    // The framework's looks (none, or gone: the list keeps the template's).
+    std::function<std::weak_ptr<Core::SubControllerThemes>()> _themesHandle;
     float ShowAndGetHeight() override;
 };
 
@@ -59,8 +63,9 @@ inline constexpr const char* Promo = "EventsBookStory/PromoContent";
 inline constexpr const char* PromoWithGradient = "EventsBookStory/PromoWithGradientContent";
 inline constexpr const char* FinishLose = "EventsBookStory/FinishContentLose";
 
-// Registers the three (again replaces them), reading colours through `themes`.
-void Register(BookThemeColor themes);
+// Registers the three (again replaces them), reading colours through `themes`;
+// the finish content's list takes the looks of `themesHandle`.
+void Register(BookThemeColor themes, std::function<std::weak_ptr<Core::SubControllerThemes>()> themesHandle);
 
 // The template name a Resources object holds ({"name": …}; empty without
 // one); none when the object is missing (reported, as every lookup).

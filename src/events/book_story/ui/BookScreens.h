@@ -48,6 +48,7 @@ public:
     void PlayClickSound() { _ui.PlayClickSound(); }
     // The framework's awards; empty before Bind and Initialize.
     std::weak_ptr<Core::SubControllerAwards> AwardsHandle() const;
+    std::weak_ptr<Core::SubControllerThemes> ThemesHandle() const { return _ui.ThemesHandle(); }
 
     // IBookScreens
     Core::IEventTypeProviderBanner& ProviderBanner() override { return _banner; }

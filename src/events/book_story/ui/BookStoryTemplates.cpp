@@ -101,6 +101,10 @@ void Register(EventsBookStoryBanner::ScreensSource screens, const std::filesyste
         [screens](std::uint32_t eventId, const std::string& key) -> std::optional<Color> {
             const auto found = screens ? screens() : nullptr;
             return found ? found->Ui().ThemeColor(eventId, key) : std::nullopt;
+        },
+        [screens]() -> std::weak_ptr<Core::SubControllerThemes> {
+            const auto found = screens ? screens() : nullptr;
+            return found ? found->ThemesHandle() : std::weak_ptr<Core::SubControllerThemes>();
         });
 }
 

@@ -61,7 +61,8 @@ void EventsBookStoryBanner::Configure(IEventBannerHolder& holder, std::uint32_t 
         _stateChanged = ev->StateChanged().Subscribe([this](BookStoryEventState) { OnStateChanged(); });
     }
     if (Core::CommonEventsThemedColorList* colors = _colorList.Get()) {
-        colors->Initialize(Constants::EventTypeId, eventId);
+        colors->Initialize(screens ? screens->ThemesHandle() : std::weak_ptr<Core::SubControllerThemes>(),
+                           Constants::EventTypeId, eventId);
     }
     if (Core::CommonEventsLocalizedTextText* title = _title.Get()) {
         title->Initialize(screens ? screens->Texts() : nullptr, Constants::EventTypeId, eventId);

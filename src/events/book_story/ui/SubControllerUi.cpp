@@ -64,6 +64,10 @@ Core::SubControllerLocalization* SubControllerUi::Texts() const {
     return _controller ? _controller->Framework().Localization : nullptr;
 }
 
+std::weak_ptr<Core::SubControllerThemes> SubControllerUi::ThemesHandle() const {
+    return _controller ? _controller->Framework().ThemesHandle : std::weak_ptr<Core::SubControllerThemes>();
+}
+
 VaneUI::IWindowsManager* SubControllerUi::Windows() const {
     if (_windows) {
         return _windows();

@@ -25,6 +25,7 @@ class UiSceneSettings;
 } // namespace Corvane::VaneUI
 namespace Corvane::Tallyrun::Events::Core {
 class SubControllerLocalization;
+class SubControllerThemes;
 class SubControllerUi;
 } // namespace Corvane::Tallyrun::Events::Core
 
@@ -97,6 +98,8 @@ public:
     // A colour of the event's Resources theme (then its own root theme).
     std::optional<Engine::Color> ThemeColor(std::uint32_t eventId, std::string_view key) const;
     Core::SubControllerLocalization* Texts() const;
+    // The framework's looks; empty before Bind and Initialize.
+    std::weak_ptr<Core::SubControllerThemes> ThemesHandle() const;
     // A picture of the event's Resources package by name; null when it is
     // not there or does not decode.
     static std::shared_ptr<Engine::Sprite> ResourcesPicture(PackagesController& packages,

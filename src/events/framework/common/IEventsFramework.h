@@ -25,6 +25,8 @@ public:
     virtual SubControllerUi& Ui() = 0;
     virtual SubControllerLocalization& Localization() = 0;
     virtual SubControllerThemes& Themes() = 0;
+    // The looks door for what may outlive the framework (a themed widget).
+    virtual std::weak_ptr<SubControllerThemes> ThemesHandle() = 0;
     virtual SubControllerAvatars& Avatars() = 0;
     virtual SubControllerAwards& Awards() = 0;
     // The awards door for what may outlive the framework (a page's pictures).
@@ -37,16 +39,5 @@ public:
     // disabled.
     virtual IEventTypeController* EnabledSub(std::uint32_t eventType) const = 0;
 };
-
-// The framework of the current runtime, for a component that a template
-// builds and no caller can hand the framework (a themed widget, a banner's
-// click); null when none runs. Such a component asks at each use and keeps
-// nothing: it can outlive the framework (an exit destroys the services
-// before the scene's objects). Code that is handed the framework (a type's
-// Initialize data, a gallery page's sample) uses that instead.
-IEventsFramework* RunningEventsFramework();
-
-// The running framework's looks; null when none runs.
-SubControllerThemes* RunningEventsThemes();
 
 } // namespace Corvane::Tallyrun::Events::Core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace Corvane::Tallyrun::Events::Core {
@@ -35,9 +36,14 @@ struct EventInitializationData {
     // The same awards as Awards, for views that may outlive the framework
     // (an award page hands its picture back only while they exist).
     std::weak_ptr<SubControllerAwards> AwardsHandle = {};
+    // The same looks as Themes, for themed widgets that may outlive the
+    // framework (an exit destroys the services before the scene's objects).
+    std::weak_ptr<SubControllerThemes> ThemesHandle = {};
     // The events' timers host, made by the controller before any type is
     // initialized; types schedule their own timers on it.
     EventsTimerBehaviour* Timers = nullptr;
+    // The system id of the events' banners (from the framework's settings).
+    std::uint32_t BannerSystemId = 0;
 };
 
 } // namespace Corvane::Tallyrun::Events::Core

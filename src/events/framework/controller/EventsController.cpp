@@ -40,7 +40,7 @@ EventsController::EventsController() {
     _bannersAdapter = std::make_unique<SubControllerBannersAdapter>(*this);
     _ui = std::make_unique<SubControllerUi>(*this);
     _localization = std::make_unique<SubControllerLocalization>();
-    _themes = std::make_unique<SubControllerThemes>();
+    _themes = std::make_shared<SubControllerThemes>();
     _startConditions = std::make_unique<SubControllerStartConditions>();
     _sessionProcessor = std::make_unique<SubControllerSessionProcessor>();
     _avatars = std::make_unique<SubControllerAvatars>();
@@ -59,15 +59,6 @@ EventsController::~EventsController() {
 
 EventsController* EventsController::Instance() {
     return Slot().Value;
-}
-
-IEventsFramework* RunningEventsFramework() {
-    return Slot().Value;
-}
-
-SubControllerThemes* RunningEventsThemes() {
-    IEventsFramework* framework = RunningEventsFramework();
-    return framework ? &framework->Themes() : nullptr;
 }
 
 std::uint32_t EventsController::BannerSystemId() const {
@@ -163,7 +154,9 @@ void EventsController::Initialize(std::optional<EventsControllerInitializationMa
         _gradualLaunch.get(),
         true,
         _awards,
+        _themes,
         &timers,
+        BannerSystemId(),
     };
     if (m.ClearCachedConfig) {
         _masterConfig->RemoveCachedMasterConfig();

@@ -74,6 +74,7 @@ public:
     SubControllerUi& Ui() override { return *_ui; }
     SubControllerLocalization& Localization() override { return *_localization; }
     SubControllerThemes& Themes() override { return *_themes; }
+    std::weak_ptr<SubControllerThemes> ThemesHandle() override { return _themes; }
     SubControllerStartConditions& StartConditions() { return *_startConditions; }
     SubControllerSessionProcessor& SessionProcessor() { return *_sessionProcessor; }
     SubControllerAvatars& Avatars() override { return *_avatars; }
@@ -116,7 +117,7 @@ private:
     std::unique_ptr<SubControllerBannersAdapter> _bannersAdapter;
     std::unique_ptr<SubControllerUi> _ui;
     std::unique_ptr<SubControllerLocalization> _localization;
-    std::unique_ptr<SubControllerThemes> _themes;
+    std::shared_ptr<SubControllerThemes> _themes;
     std::unique_ptr<SubControllerStartConditions> _startConditions;
     std::unique_ptr<SubControllerSessionProcessor> _sessionProcessor;
     std::unique_ptr<SubControllerAvatars> _avatars;

@@ -47,7 +47,8 @@ void EventPreparationBanner::Configure(IEventBannerHolder& holder, std::uint32_t
         }
     }
     if (Core::CommonEventsThemedColorList* looks = _themedColors.Get()) {
-        looks->Initialize(PreparationEvent::EventTypeId, eventId);
+        looks->Initialize(_module.Themes ? _module.Themes() : std::weak_ptr<Core::SubControllerThemes>(),
+                          PreparationEvent::EventTypeId, eventId);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Corvane::Engine {
@@ -34,6 +35,7 @@ public:
         // The running event of an id; null once it has gone.
         std::function<PreparationEvent*(std::uint32_t eventId)> Event;
         std::function<Core::SubControllerLocalization*()> Texts;
+        std::function<std::weak_ptr<Core::SubControllerThemes>()> Themes;
         // The tap, after the banner's onboarding, sound and analytics notes.
         std::function<void(PreparationEvent& event)> Open;
         std::function<void(std::uint32_t eventId)> ClickSound;

@@ -73,13 +73,15 @@ GameObject* BuildPromoWithGradientContent(std::function<Core::SubControllerTheme
 }
 
 // Behind the gradient promo: falling snow in the event's snow colour.
-GameObject* BuildPromoWithGradientBackground(Transform* parent) {
+GameObject* BuildPromoWithGradientBackground(std::function<std::weak_ptr<Core::SubControllerThemes>()> themes,
+                                             Transform* parent) {
     GameObject* root = GameObject::Create("EventPreparationPromoWithGradientBackground", parent);
     root->rectTransform()->SetSizeDelta({320, 0});
     auto* background = root->AddComponent<EventPreparationPromoWithGradientBackground>();
     background->_rt = root->rectTransform();
     auto* looks = root->AddComponent<Core::CommonEventsThemedColorList>();
     background->_themedColorList = looks;
+    background->_themes = std::move(themes);
     constexpr Engine::Vector2 Flakes[] = {{0.1f, 0.9f},  {0.3f, 0.75f}, {0.55f, 0.88f}, {0.8f, 0.7f},
                                           {0.2f, 0.35f}, {0.7f, 0.3f},  {0.9f, 0.5f},   {0.45f, 0.15f}};
     for (const Engine::Vector2 at : Flakes) {
@@ -163,8 +165,10 @@ void RegisterPopupContents(std::weak_ptr<EventPreparationController> controller,
     Engine::TemplateRegistry::Register<EventPreparationPromoWithGradientContent>(
         PromoWithGradientContent,
         [themes](Transform* parent) { return BuildPromoWithGradientContent(themes, parent); });
+    const auto themesHandle = ThemesOf(controller);
     Engine::TemplateRegistry::Register<EventPreparationPromoWithGradientBackground>(
-        PromoWithGradientBackground, BuildPromoWithGradientBackground);
+        PromoWithGradientBackground,
+        [themesHandle](Transform* parent) { return BuildPromoWithGradientBackground(themesHandle, parent); });
     const auto awards = [controller]() -> const Core::SubControllerAwards* {
         const auto held = controller.lock();
         return held ? held->Framework().Awards : nullptr;

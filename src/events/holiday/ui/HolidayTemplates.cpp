@@ -111,6 +111,14 @@ ContentPrototype<Core::CommonPromoPopupWithGradientContent>(const char*);
 template const Core::CommonPromoPopupWithGradientBackground*
 ContentPrototype<Core::CommonPromoPopupWithGradientBackground>(const char*);
 
+std::function<std::weak_ptr<Core::SubControllerThemes>()>
+ThemesOf(std::weak_ptr<EventPreparationController> controller) {
+    return [controller]() -> std::weak_ptr<Core::SubControllerThemes> {
+        const auto held = controller.lock();
+        return held ? held->Framework().ThemesHandle : std::weak_ptr<Core::SubControllerThemes>();
+    };
+}
+
 void Register(const EventPreparationBanner::Module& module) {
     using Engine::DeviceKind;
     Engine::TemplateRegistry::Register<EventPreparationBanner>(
@@ -134,6 +142,7 @@ void Register(std::weak_ptr<EventPreparationController> controller, const Core::
         const auto held = controller.lock();
         return held ? held->Framework().Localization : nullptr;
     };
+    module.Themes = ThemesOf(controller);
     module.Open = [controller](PreparationEvent& event) {
         const auto held = controller.lock();
         if (IHolidayScreens* screens = held ? held->Screens() : nullptr) {

@@ -5,6 +5,7 @@
 #include "events/holiday/ui/EventPreparationBanner.h"
 #include "events/holiday/ui/widget/HolidayWidgetTemplates.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,10 @@ void Register(const EventPreparationBanner::Module& module);
 void Register(std::weak_ptr<EventPreparationController> controller, const Core::AwardLookSprites& looks = {},
               std::shared_ptr<Engine::Sprite> promoPicture = nullptr,
               const HolidayWidgetTemplates::Pictures& cardPictures = {});
+// The framework's looks as the module's views ask for them at each use;
+// empty before the controller is initialised and once it has gone.
+std::function<std::weak_ptr<Core::SubControllerThemes>()>
+ThemesOf(std::weak_ptr<EventPreparationController> controller);
 // The tutorial pages over the module's controller (Register calls it).
 void RegisterTutorialPages(std::weak_ptr<EventPreparationController> controller);
 // The popups' middles over the module's controller (Register calls it).

@@ -25,12 +25,14 @@ constexpr Color Night = Color::FromBytes(0x1F, 0x3B, 0x6E);
 
 // A tutorial page: the app icon on the art block over its description.
 GameObject* BuildTutorialPageWithAppIcon(EventPreparationTutorialSliderPageWithAppIcon::AppIconOf appIconOf,
+                                         std::function<std::weak_ptr<Core::SubControllerThemes>()> themes,
                                          Transform* parent) {
     auto* page = Core::CommonSliderPageTemplates::TextPage<EventPreparationTutorialSliderPageWithAppIcon>(
         "EventPreparationTutorialPageWithAppIcon", parent, "um_holiday_tutorial_text", 120, Night);
     GameObject* root = page->gameObject();
     auto* looks = root->AddComponent<Core::CommonEventsThemedColorList>();
     page->_commonEventsThemedColorList = looks;
+    page->_themes = std::move(themes);
     Transform* art = root->transform()->Find("Art");
     GameObject* icon = Node("AppIcon", art ? art : root->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {72, 72});
     page->_appIcon = Fill(icon, Color::white());
@@ -52,9 +54,11 @@ void RegisterTutorialPages(std::weak_ptr<EventPreparationController> controller)
         }
         return screens->Ui().GetAppIcon(*event);
     };
+    const auto themes = ThemesOf(controller);
     Engine::TemplateRegistry::Register<EventPreparationTutorialSliderPageWithAppIcon>(
-        TutorialPageWithAppIcon,
-        [appIconOf](Transform* parent) { return BuildTutorialPageWithAppIcon(appIconOf, parent); });
+        TutorialPageWithAppIcon, [appIconOf, themes](Transform* parent) {
+            return BuildTutorialPageWithAppIcon(appIconOf, themes, parent);
+        });
 }
 
 } // namespace Corvane::Tallyrun::Events::Preparation::HolidayTemplates

@@ -82,6 +82,9 @@ public:
     Core::SubControllerUi* CoreUi() const { return CoreInitializationData().Ui; }
     Core::SubControllerAvatars* CoreAvatars() const { return CoreInitializationData().Avatars; }
     // The framework's awards for views that may outlive it; empty before Initialize.
+    std::weak_ptr<Core::SubControllerThemes> ThemesHandle() const {
+        return CoreInitializationData().ThemesHandle;
+    }
     std::weak_ptr<Core::SubControllerAwards> AwardsHandle() const {
         return CoreInitializationData().AwardsHandle;
     }

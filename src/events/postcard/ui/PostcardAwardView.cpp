@@ -164,7 +164,10 @@ void PostcardFinishPopupContentWin::DescribeCopy(Engine::CopyDescription<Postcar
 void PostcardFinishPopupContentWin::SetEventId(std::uint32_t eventId) {
     Core::CommonFinishPopupContent::SetEventId(eventId);
     if (Core::CommonEventsThemedColorList* colours = _themedColors.Get()) {
-        colours->Initialize(Constants::EventTypeId, eventId);
+        PostcardController* controller = _controller ? _controller() : nullptr;
+        colours->Initialize(controller ? controller->ThemesHandle()
+                                       : std::weak_ptr<Core::SubControllerThemes>(),
+                            Constants::EventTypeId, eventId);
     }
 }
 

@@ -99,6 +99,9 @@ public:
     Core::EventsTimerBehaviour* Timers() const { return CoreInitializationData().Timers; }
     // The framework's awards door, held weakly: it may end before the views
     // that ask it for pictures.
+    std::weak_ptr<Core::SubControllerThemes> ThemesHandle() const {
+        return CoreInitializationData().ThemesHandle;
+    }
     std::weak_ptr<Core::SubControllerAwards> AwardsHandle() const {
         return CoreInitializationData().AwardsHandle;
     }

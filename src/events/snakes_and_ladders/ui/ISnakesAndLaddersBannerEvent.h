@@ -4,11 +4,13 @@
 #include "events/snakes_and_ladders/assets/SnakesAndLaddersEventAssets.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Corvane::Tallyrun::Events::Core {
 class EventsTimerBehaviour;
 class SubControllerLocalization;
+class SubControllerThemes;
 } // namespace Corvane::Tallyrun::Events::Core
 
 // What a menu banner reads of its event and tells it. The banner asks for
@@ -37,6 +39,8 @@ public:
     virtual Core::EventsTimerBehaviour* Timers() = 0;
     // Null without the framework's texts.
     virtual Core::SubControllerLocalization* Texts() = 0;
+    // The framework's looks; empty or gone: the banner keeps its template's.
+    virtual std::weak_ptr<Core::SubControllerThemes> Themes() = 0;
 
     // The banner's analytics: configured as `bannerType`, focus changes.
     virtual void BannerConfigured(const std::string& bannerType) = 0;

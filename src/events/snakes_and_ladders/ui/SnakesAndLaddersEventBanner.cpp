@@ -27,11 +27,13 @@ void SnakesAndLaddersEventBanner::DescribeCopy(Engine::CopyDescription<SnakesAnd
 void SnakesAndLaddersEventBanner::Configure(IEventBannerHolder& holder, std::uint32_t eventId) {
     EventKitEventBanner::Configure(holder, eventId);
     const auto ev = Event();
+    const std::weak_ptr<Core::SubControllerThemes> themes =
+        ev ? ev->Themes() : std::weak_ptr<Core::SubControllerThemes>();
     if (Core::CommonEventsThemedColorList* colors = _colorList.Get()) {
-        colors->Initialize(Constants::Common::EventTypeId, eventId);
+        colors->Initialize(themes, Constants::Common::EventTypeId, eventId);
     }
     if (Core::CommonEventsThemedStateList* states = _stateList.Get()) {
-        states->Initialize(Constants::Common::EventTypeId, eventId);
+        states->Initialize(themes, Constants::Common::EventTypeId, eventId);
     }
     Core::SubControllerLocalization* texts = ev ? ev->Texts() : nullptr;
     InitializeTexts(texts, Constants::Common::EventTypeId, eventId,

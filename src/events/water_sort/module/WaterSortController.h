@@ -69,6 +69,9 @@ public:
     Core::SubControllerThemes* Themes() const { return CoreInitializationData().Themes; }
     Core::EventsTimerBehaviour* Timers() const { return CoreInitializationData().Timers; }
     // The framework's awards, for the pages that show one; empty before Initialize.
+    std::weak_ptr<Core::SubControllerThemes> ThemesHandle() const {
+        return CoreInitializationData().ThemesHandle;
+    }
     std::weak_ptr<Core::SubControllerAwards> AwardsHandle() const {
         return CoreInitializationData().AwardsHandle;
     }

@@ -15,6 +15,7 @@ class Sprite;
 namespace Corvane::Tallyrun::Events::Core {
 class EventsTimerBehaviour;
 class SubControllerLocalization;
+class SubControllerThemes;
 } // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::WaterSort {
@@ -59,6 +60,8 @@ public:
     virtual Core::EventsTimerBehaviour* Timers() = 0;
     // Null without the framework's texts.
     virtual Core::SubControllerLocalization* Texts() = 0;
+    // The framework's looks; empty or gone: the banner keeps its template's.
+    virtual std::weak_ptr<Core::SubControllerThemes> Themes() = 0;
 
     // The banner's analytics: configured as `bannerType`, focus changes.
     virtual void BannerConfigured(const std::string& bannerType) = 0;

@@ -79,10 +79,10 @@ void WaterSortEventBanner::Configure(IEventBannerHolder& holder, std::uint32_t e
     }
     InitializeTexts(ev->Texts(), WaterSortConstants::EventTypeId, eventId, _localizedTexts);
     if (Core::CommonEventsThemedColorList* colors = _themedColors.Get()) {
-        colors->Initialize(WaterSortConstants::EventTypeId, eventId);
+        colors->Initialize(ev->Themes(), WaterSortConstants::EventTypeId, eventId);
     }
     if (Core::CommonEventsThemedStateList* states = _themedStates.Get()) {
-        states->Initialize(WaterSortConstants::EventTypeId, eventId);
+        states->Initialize(ev->Themes(), WaterSortConstants::EventTypeId, eventId);
     }
     UpdateView();
 }

@@ -53,6 +53,7 @@ public:
         core.Localization = &_framework->Localization();
         core.Ui = &_framework->Ui();
         core.Themes = &_framework->Themes();
+        core.ThemesHandle = _framework->ThemesHandle();
         core.Awards = &_framework->Awards();
         core.Rewards = &_framework->Rewards();
         _controller->Initialize(core);

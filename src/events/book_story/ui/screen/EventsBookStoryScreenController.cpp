@@ -114,7 +114,9 @@ void EventsBookStoryScreenController::Open(const EventsBookStoryScreenUiSettings
     StopAllAnimations();
     _settings = settings;
     if (auto* themed = dynamic_cast<Core::CommonEventsThemedStatesButton*>(_mainButton.Get())) {
-        themed->Initialize(Constants::EventTypeId, _settings.EventId);
+        themed->Initialize(_settings.Ui ? _settings.Ui->ThemesHandle()
+                                        : std::weak_ptr<Core::SubControllerThemes>(),
+                           Constants::EventTypeId, _settings.EventId);
     }
     BookStoryEvent* event = Event();
     const SegmentBalance* segment = event ? event->Balance().Segment() : nullptr;

@@ -36,13 +36,13 @@ void CommonEventBannerStateBase::Configure(CommonEventMultipleStateUiBannerBase&
         }
     }
     if (CommonEventsThemedColorList* colors = _themedColors.Get()) {
-        colors->Initialize(typeId, eventId);
+        colors->Initialize(banner.Themes, typeId, eventId);
     }
     if (CommonEventsThemedSpriteList* sprites = _themedSprites.Get()) {
-        sprites->Initialize(typeId, eventId);
+        sprites->Initialize(banner.Themes, typeId, eventId);
     }
     if (CommonEventsThemedStateList* states = _themedStates.Get()) {
-        states->Initialize(typeId, eventId);
+        states->Initialize(banner.Themes, typeId, eventId);
     }
 }
 

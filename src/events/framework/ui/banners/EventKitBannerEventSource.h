@@ -11,12 +11,13 @@ namespace Corvane::Tallyrun::Events::Core {
 
 class EventsTimerBehaviour;
 class SubControllerLocalization;
+class SubControllerThemes;
 
 // A running event of the module's root `Controller` as its menu banner sees
 // it through the module's banner face `Face`: what every module answers
 // alike from its `Event` (general state, finish date, state changes, banner
 // analytics and the banner's state steps) and its controller (timers,
-// texts). Holds the event while the banner uses it; the controller outlives
+// texts, looks). Holds the event while the banner uses it; the controller outlives
 // both. Both types need be complete only where the source is made.
 template <class Face, class Controller, class Event> class EventKitBannerEventSource : public Face {
 public:
@@ -33,6 +34,7 @@ public:
     Base::Event<>& StateChanged() override { return _event->EventStateChanged(); }
     EventsTimerBehaviour* Timers() override { return _controller.Timers(); }
     SubControllerLocalization* Texts() override { return _controller.Localization(); }
+    std::weak_ptr<SubControllerThemes> Themes() override { return _controller.ThemesHandle(); }
     void BannerConfigured(const std::string& bannerType) override {
         _event->BannerAnalytics().SetBannerState("ready");
         _event->BannerAnalytics().SetBannerType(bannerType);

@@ -13,7 +13,8 @@ void EventUiBannerBase::DescribeCopy(Engine::CopyDescription<EventUiBannerBase>&
         .Reference(&EventUiBannerBase::Button)
         .Reference(&EventUiBannerBase::ThemedColors)
         .Reference(&EventUiBannerBase::ThemedStates)
-        .Field(&EventUiBannerBase::Localization);
+        .Field(&EventUiBannerBase::Localization)
+        .Field(&EventUiBannerBase::Themes);
 }
 
 void EventUiBannerBase::OnInitialize(const std::shared_ptr<VaneUI::Banners::BannerData>& bannerData) {
@@ -26,10 +27,10 @@ void EventUiBannerBase::OnInitialize(const std::shared_ptr<VaneUI::Banners::Bann
     }
     const auto& id = bannerData->BannerId;
     if (CommonEventsThemedColorList* colors = ThemedColors.Get()) {
-        colors->Initialize(id.SubsystemId, id.ItemId);
+        colors->Initialize(Themes, id.SubsystemId, id.ItemId);
     }
     if (CommonEventsThemedStateList* states = ThemedStates.Get()) {
-        states->Initialize(id.SubsystemId, id.ItemId);
+        states->Initialize(Themes, id.SubsystemId, id.ItemId);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "ui/windows/widgets/banners/VaneBannerViewBase.h"
 
+#include <memory>
 #include <string>
 
 namespace Corvane::Engine {
@@ -17,6 +18,7 @@ namespace Corvane::Tallyrun::Events::Core {
 class CommonEventsThemedColorList;
 class CommonEventsThemedStateList;
 class SubControllerLocalization;
+class SubControllerThemes;
 
 // The base of an event's banner of the window kit's kind: it fills its
 // holder's content, takes the event's looks from its banner id (event type,
@@ -34,6 +36,9 @@ public:
     // The framework's texts, which the texts of its states read; the module
     // that makes the template sets it (null: the states' texts show none).
     SubControllerLocalization* Localization = nullptr;
+    // The framework's looks, which its lists and its states' lists take; the
+    // same module sets it (none: they keep their template's look).
+    std::weak_ptr<SubControllerThemes> Themes;
 
     bool IsInternalSubscribed() const { return _isInternalSubscribed; }
 

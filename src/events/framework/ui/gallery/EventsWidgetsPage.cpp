@@ -240,10 +240,10 @@ BuildEventsWidgetsPage(std::shared_ptr<IEventsFramework> framework,
     page->SetActive(true);
     // Shown at once: the page's pictures are taken on its first frames.
     holder->DoAnimationShow(false, {});
-    looks->Initialize(type, id);
+    looks->Initialize(controller.ThemesHandle(), type, id);
     for (auto* text : page->GetComponentsInChildren<CommonEventsLocalizedTextText>(true))
         text->Initialize(&controller.Localization(), type, id);
-    button->Initialize(type, id);
+    button->Initialize(controller.ThemesHandle(), type, id);
     timer->Initialize(type, id, "gallery_events_widgets_d", "gallery_events_widgets_h",
                       "gallery_events_widgets_m", "gallery_events_widgets_s",
                       std::make_shared<TimerFormatter>(&controller.Localization()));

@@ -14,9 +14,10 @@ void CommonEventsAnimatedButton::Start() {
     }
 }
 
-void CommonEventsAnimatedButton::EventInitialize(std::uint32_t eventType, std::uint32_t eventId) {
+void CommonEventsAnimatedButton::EventInitialize(std::weak_ptr<SubControllerThemes> themes,
+                                                 std::uint32_t eventType, std::uint32_t eventId) {
     if (auto style = std::dynamic_pointer_cast<CommonEventsButtonStyle>(StyleSettings)) {
-        style->Initialize(eventType, eventId);
+        style->Initialize(eventType, eventId, std::move(themes));
     }
     Initialize();
     UpdateLayout();

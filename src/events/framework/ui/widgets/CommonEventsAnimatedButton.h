@@ -4,8 +4,11 @@
 #include "ui/elements/VaneAnimatedButton.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Corvane::Tallyrun::Events::Core {
+
+class SubControllerThemes;
 
 // The kit's push button over an event's looks: it waits for its event
 // before it styles itself or animates a state, unless its template asks to
@@ -16,9 +19,10 @@ public:
         d.Base<UiElements::VaneAnimatedButton>().Field(&CommonEventsAnimatedButton::_isInitializeOnStart);
     }
 
-    // Binds an event style to the event, then initialises, lays out and
-    // styles the button for its Normal state.
-    void EventInitialize(std::uint32_t eventType, std::uint32_t eventId);
+    // Binds an event style to the event and its looks, then initialises,
+    // lays out and styles the button for its Normal state.
+    void EventInitialize(std::weak_ptr<SubControllerThemes> themes, std::uint32_t eventType,
+                         std::uint32_t eventId);
     bool IsEventInitialized() const { return _isInitialized; }
 
     bool _isInitializeOnStart = false;

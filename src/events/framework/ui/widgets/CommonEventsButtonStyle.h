@@ -3,6 +3,7 @@
 #include "ui/elements/VaneButtonStyle.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -10,11 +11,11 @@ class SubControllerThemes;
 
 // The kit's button style over an event's looks: each key is the event
 // theme's colour (its parts, then the app theme); with an event type or id
-// of 0, or before Initialize, the app theme's alone.
+// of 0, before Initialize, or once the themes are gone, the app theme's alone.
 class CommonEventsButtonStyle : public UiElements::VaneButtonStyle {
 public:
-    // `themes` none takes the framework's; it outlives the style.
-    void Initialize(std::uint32_t eventType, std::uint32_t eventId, SubControllerThemes* themes = nullptr);
+    void Initialize(std::uint32_t eventType, std::uint32_t eventId,
+                    std::weak_ptr<SubControllerThemes> themes);
     bool IsInitialized() const { return _isInitialized; }
 
 protected:
@@ -23,7 +24,7 @@ protected:
 private:
     std::uint32_t _eventType = 0;
     std::uint32_t _eventId = 0;
-    SubControllerThemes* _themes = nullptr;
+    std::weak_ptr<SubControllerThemes> _themes;
     bool _isInitialized = false;
 };
 

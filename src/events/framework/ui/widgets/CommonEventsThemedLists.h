@@ -3,6 +3,7 @@
 #include "l10n/themes/ThemedLists.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -12,10 +13,12 @@ class SubControllerThemes;
 // looked up in the event's theme (its parts, then the app theme, as
 // fallbacks). Before Initialize they write nothing; Initialize binds once
 // and writes every element at once, and every app theme change writes them
-// again.
+// again. Once the themes are gone (the framework goes before the scene's
+// objects at exit) nothing is written: the graphics keep their last look.
 template <typename Kit> class CommonEventsThemedList : public Kit {
 public:
-    void Initialize(std::uint32_t eventType, std::uint32_t eventId);
+    void Initialize(std::weak_ptr<SubControllerThemes> themes, std::uint32_t eventType,
+                    std::uint32_t eventId);
     bool IsInitialized() const { return _isInitialized; }
 
 protected:
@@ -25,6 +28,7 @@ protected:
     }
 
     bool _isInitialized = false;
+    std::weak_ptr<SubControllerThemes> _themes;
     std::uint32_t _eventType = 0;
     std::uint32_t _eventId = 0;
 };

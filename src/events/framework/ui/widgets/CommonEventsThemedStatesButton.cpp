@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/tween/Tweens.h"
-#include "events/framework/common/IEventsFramework.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 
 namespace Corvane::Tallyrun::Events::Core {
@@ -33,9 +32,11 @@ void CommonEventsThemedStatesButton::DescribeCopy(
                 });
 }
 
-void CommonEventsThemedStatesButton::Initialize(std::uint32_t eventTypeId, std::uint32_t eventId) {
+void CommonEventsThemedStatesButton::Initialize(std::weak_ptr<SubControllerThemes> themes,
+                                                std::uint32_t eventTypeId, std::uint32_t eventId) {
     if (_isInitialized)
         return;
+    _themes = std::move(themes);
     _eventTypeId = eventTypeId;
     _eventId = eventId;
     SetTargetGraphic(nullptr);
@@ -64,16 +65,16 @@ void CommonEventsThemedStatesButton::ApplyState(float alpha,
                                                 const std::vector<Localization::ThemedColorData>& elements,
                                                 bool instant) {
     Finish();
-    if (elements.empty())
+    const auto themes = _themes.lock();
+    if (elements.empty() || !themes)
         return;
     if (!instant) {
         _sequence = Engine::Tweens::NewSequence();
         _sequence.SetEase(Engine::Ease::Linear).OnComplete([this] { _sequence = {}; });
     }
-    SubControllerThemes* themes = RunningEventsThemes();
     for (const auto& element : elements) {
         Engine::Graphic* graphic = element.Graphic.Get();
-        if (!graphic || !themes)
+        if (!graphic)
             continue;
         auto color = themes->GetColor(_eventTypeId, _eventId, element.Key, true, true);
         if (!color)

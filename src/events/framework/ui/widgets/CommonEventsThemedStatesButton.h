@@ -28,8 +28,9 @@ struct CommonEventsThemedButtonStateData {
 // A button whose graphics take the event theme's colours of its state: the
 // normal data serves every state without its own; a colour element without
 // UseAlpha takes the state's alpha. With ChangeStateWithAnimation the
-// colours tween (linear, _animationDuration). Before Initialize it shows
-// nothing of its own.
+// colours tween (linear, _animationDuration). Before Initialize, and once
+// the themes are gone, it shows nothing of its own: its graphics keep their
+// last colours.
 class CommonEventsThemedStatesButton : public Engine::Button {
 public:
     static void DescribeCopy(Engine::CopyDescription<CommonEventsThemedStatesButton>& d);
@@ -41,7 +42,8 @@ public:
 
     // Once only: binds the event and shows Normal (Disabled when not
     // interactable) at once.
-    void Initialize(std::uint32_t eventTypeId, std::uint32_t eventId);
+    void Initialize(std::weak_ptr<SubControllerThemes> themes, std::uint32_t eventTypeId,
+                    std::uint32_t eventId);
 
 protected:
     void DoStateTransition(SelectionState state, bool instant) override;
@@ -52,6 +54,7 @@ private:
     void ApplyState(float alpha, const std::vector<Localization::ThemedColorData>& elements, bool instant);
     void Finish();
 
+    std::weak_ptr<SubControllerThemes> _themes;
     std::uint32_t _eventTypeId = 0;
     std::uint32_t _eventId = 0;
     bool _isInitialized = false;

@@ -313,7 +313,9 @@ void EventPreparationGameScreenWidgetController::MakeCard(IHolidayEventParts& ev
     SetBar(_card.Block, stage.ItemTarget, stage.ItemTarget);
     _card.Block.Title->SetText(GetContentProgressText(event, stage.ItemTarget, stage.ItemTarget));
     _card.Block.Text->SetText(GetContentItemsText(event, stage.ItemIndex, stage.ItemsCount));
-    _card.Looks->Initialize(PreparationEvent::EventTypeId, event.EventId());
+    _card.Looks->Initialize(_services.Themes ? _services.Themes()
+                                             : std::weak_ptr<Core::SubControllerThemes>(),
+                            PreparationEvent::EventTypeId, event.EventId());
     _card.Looks->SetEnabled(true);
 }
 
@@ -425,7 +427,9 @@ void EventPreparationGameScreenWidgetController::MakeMessage(IHolidayEventParts&
     message->SetSizeDelta({width, MessageHeight});
     ring->Setup();
     ring->SetProgress(0);
-    _message.Looks->Initialize(PreparationEvent::EventTypeId, event.EventId());
+    _message.Looks->Initialize(_services.Themes ? _services.Themes()
+                                                : std::weak_ptr<Core::SubControllerThemes>(),
+                               PreparationEvent::EventTypeId, event.EventId());
     _message.Looks->SetEnabled(true);
 }
 

@@ -21,7 +21,8 @@ class TextComponent;
 } // namespace Corvane::Engine
 namespace Corvane::Tallyrun::Events::Core {
 class CommonEventsThemedColorList;
-}
+class SubControllerThemes;
+} // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
@@ -50,6 +51,9 @@ public:
         std::function<bool()> UseHindu;
         // Reports the widget's show for the event.
         std::function<void(IHolidayEventParts&)> ReportShow;
+        // The framework's looks, which the card and the bubble take; none
+        // keeps the views' own.
+        std::function<std::weak_ptr<Core::SubControllerThemes>()> Themes;
         // The event's widget icon; none keeps the views' own disc.
         std::function<std::shared_ptr<Engine::Sprite>(IHolidayEventParts&)> Icon;
     };

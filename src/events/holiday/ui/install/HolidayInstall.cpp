@@ -83,6 +83,7 @@ GameScreenWidgets(std::weak_ptr<EventPreparationController> module) {
             EventPreparationAnalytics::WidgetShow(event,
                                                   EventPreparationAnalytics::WidgetType::dynamic_progress, 0);
         };
+        services.Themes = HolidayTemplates::ThemesOf(module);
         services.Icon = [module, processor](IHolidayEventParts& event) -> std::shared_ptr<Engine::Sprite> {
             const auto controller = module.lock();
             SubControllerProcessor* found = processor();

@@ -32,13 +32,15 @@ float EventPreparationPromoWithGradientContent::ShowAndGetHeight() {
 
 void EventPreparationPromoWithGradientBackground::DescribeCopy(
     Engine::CopyDescription<EventPreparationPromoWithGradientBackground>& d) {
-    d.Base<Core::CommonPromoPopupWithGradientBackground>().Reference(
-        &EventPreparationPromoWithGradientBackground::_themedColorList);
+    d.Base<Core::CommonPromoPopupWithGradientBackground>()
+        .Reference(&EventPreparationPromoWithGradientBackground::_themedColorList)
+        .Field(&EventPreparationPromoWithGradientBackground::_themes);
 }
 
 void EventPreparationPromoWithGradientBackground::Show() {
     if (Core::CommonEventsThemedColorList* looks = _themedColorList.Get()) {
-        looks->Initialize(PreparationEvent::EventTypeId, EventId);
+        looks->Initialize(_themes ? _themes() : std::weak_ptr<Core::SubControllerThemes>(),
+                          PreparationEvent::EventTypeId, EventId);
         looks->SetEnabled(true);
     }
 }

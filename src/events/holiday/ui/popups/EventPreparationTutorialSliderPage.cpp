@@ -9,13 +9,15 @@ namespace Corvane::Tallyrun::Events::Preparation {
 
 void EventPreparationTutorialSliderPage::DescribeCopy(
     Engine::CopyDescription<EventPreparationTutorialSliderPage>& d) {
-    d.Base<Core::CommonTutorialSliderPage>().Reference(
-        &EventPreparationTutorialSliderPage::_commonEventsThemedColorList);
+    d.Base<Core::CommonTutorialSliderPage>()
+        .Reference(&EventPreparationTutorialSliderPage::_commonEventsThemedColorList)
+        .Field(&EventPreparationTutorialSliderPage::_themes);
 }
 
 float EventPreparationTutorialSliderPage::ShowAndGetHeight() {
     if (Core::CommonEventsThemedColorList* looks = _commonEventsThemedColorList.Get()) {
-        looks->Initialize(PreparationEvent::EventTypeId, EventId);
+        looks->Initialize(_themes ? _themes() : std::weak_ptr<Core::SubControllerThemes>(),
+                          PreparationEvent::EventTypeId, EventId);
         looks->SetEnabled(true);
     }
     return Core::CommonTutorialSliderPage::ShowAndGetHeight();

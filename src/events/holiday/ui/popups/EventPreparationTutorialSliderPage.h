@@ -4,9 +4,13 @@
 #include "engine/Object.h"
 #include "events/framework/ui/popups/CommonTextSlider.h"
 
+#include <functional>
+#include <memory>
+
 namespace Corvane::Tallyrun::Events::Core {
 class CommonEventsThemedColorList;
-}
+class SubControllerThemes;
+} // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
@@ -17,6 +21,8 @@ public:
     static void DescribeCopy(Engine::CopyDescription<EventPreparationTutorialSliderPage>& d);
 
     Engine::Handle<Core::CommonEventsThemedColorList> _commonEventsThemedColorList;
+    // The framework's looks (none, or gone: the looks keep the template's).
+    std::function<std::weak_ptr<Core::SubControllerThemes>()> _themes;
 
     float ShowAndGetHeight() override;
     using Core::CommonTutorialSliderPage::ShowAndGetHeight;

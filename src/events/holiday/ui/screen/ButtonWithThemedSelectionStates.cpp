@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/tween/Tweens.h"
-#include "events/framework/common/IEventsFramework.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 
 namespace Corvane::Tallyrun::Events::Preparation {
@@ -15,7 +14,9 @@ void List::DescribeCopy(Engine::CopyDescription<List>& d) {
     d.Base<Engine::Behaviour>().Field(&List::_selectionState).Field(&List::_alpha).Field(&List::_elements);
 }
 
-void List::Initialize(std::uint32_t eventType, std::uint32_t eventId) {
+void List::Initialize(std::weak_ptr<Core::SubControllerThemes> themes, std::uint32_t eventType,
+                      std::uint32_t eventId) {
+    _themes = std::move(themes);
     _eventType = eventType;
     _eventId = eventId;
     _initialized = true;
@@ -30,7 +31,7 @@ void List::Stop() {
 
 void List::Apply(bool withAnimation) {
     Stop();
-    const Core::SubControllerThemes* themes = Core::RunningEventsThemes();
+    const auto themes = _themes.lock();
     if (!_initialized || !themes) {
         return;
     }
@@ -63,14 +64,15 @@ void Themed::DescribeCopy(Engine::CopyDescription<Themed>& d) {
     d.Base<Engine::Button>().Field(&Themed::ChangeStateWithAnimation);
 }
 
-void Themed::Configure(std::uint32_t eventType, std::uint32_t eventId) {
+void Themed::Configure(const std::weak_ptr<Core::SubControllerThemes>& themes, std::uint32_t eventType,
+                       std::uint32_t eventId) {
     if (_isInitialized) {
         return;
     }
     _isInitialized = true;
     _themedColorLists = gameObject()->GetComponents<List>();
     for (List* list : _themedColorLists) {
-        list->Initialize(eventType, eventId);
+        list->Initialize(themes, eventType, eventId);
         if (!_normalStateThemedColorList && list->_selectionState == SelectionState::Normal) {
             _normalStateThemedColorList = list;
         }

@@ -7,15 +7,21 @@
 #include "l10n/themes/ThemedLists.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
+
+namespace Corvane::Tallyrun::Events::Core {
+class SubControllerThemes;
+}
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
 // The colours one selection state of a themed button gives its graphics,
 // from the event's theme. A pass stops at the first element whose graphic
 // is missing or whose key has no colour: the elements before it keep their
-// new colours. An element without UseAlpha takes `_alpha`. Main thread.
+// new colours. An element without UseAlpha takes `_alpha`. Once the themes
+// are gone a pass writes nothing. Main thread.
 class ThemedColorListForSelectionState final : public Engine::Behaviour {
 public:
     static constexpr float AnimationDuration = 0.3f;
@@ -25,7 +31,8 @@ public:
     float _alpha = 1;
     std::vector<Localization::ThemedColorData> _elements;
 
-    void Initialize(std::uint32_t eventType, std::uint32_t eventId);
+    void Initialize(std::weak_ptr<Core::SubControllerThemes> themes, std::uint32_t eventType,
+                    std::uint32_t eventId);
     // With animation the colours tween in 0.3 s (ending on the exact colour).
     void Apply(bool withAnimation);
 
@@ -35,6 +42,7 @@ protected:
 
 private:
     void Stop();
+    std::weak_ptr<Core::SubControllerThemes> _themes;
     std::uint32_t _eventType = 0;
     std::uint32_t _eventId = 0;
     bool _initialized = false;
@@ -50,7 +58,8 @@ public:
 
     bool ChangeStateWithAnimation = false;
 
-    void Configure(std::uint32_t eventType, std::uint32_t eventId);
+    void Configure(const std::weak_ptr<Core::SubControllerThemes>& themes, std::uint32_t eventType,
+                   std::uint32_t eventId);
     bool IsConfigured() const { return _isInitialized; }
 
 protected:

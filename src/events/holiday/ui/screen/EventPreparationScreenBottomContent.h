@@ -4,6 +4,7 @@
 #include "engine/CopyDescription.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace Corvane::Tallyrun::Events::Core {
 class CommonEventsLocalizedTextText;
 class CommonEventsThemedColorList;
 class SubControllerLocalization;
+class SubControllerThemes;
 } // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::Preparation {
@@ -34,7 +36,8 @@ public:
     std::vector<Engine::Handle<Core::CommonEventsLocalizedTextText>> _commonEventsLocalizedTextTextList;
 
     // Shows the panel and the button, with the event's colours and texts.
-    void Configure(Core::SubControllerLocalization* texts, std::uint32_t eventId,
+    void Configure(Core::SubControllerLocalization* texts,
+                   const std::weak_ptr<Core::SubControllerThemes>& themes, std::uint32_t eventId,
                    const std::string& buttonText);
     EventPreparationStepsPanel* LevelsPanel() const { return _levelsPanel.Get(); }
     Engine::Button* ActionButton() const { return _actionButton.Get(); }

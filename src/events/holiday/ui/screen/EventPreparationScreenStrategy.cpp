@@ -194,8 +194,8 @@ void Default::OnShow() {
     Ui().SetOpenedEventId(event->EventId());
     const std::string text = Ui().Text(*event, _isCompletedState ? "um_holiday_main" : "um_holiday_play");
     const auto opened = EventPreparationScreenHelper::GetOpenedItemsIds(*event);
-    _view.Configure(Controller().Framework().Localization, _settings, *event, opened, text,
-                    _isCompletedState);
+    _view.Configure(Controller().Framework().Localization, Controller().Framework().ThemesHandle, _settings,
+                    *event, opened, text, _isCompletedState);
     CreateAvatarBadge(*event);
     SetAnimation();
     if (_animation) {

@@ -38,15 +38,17 @@ void EventPreparationScreenBottomContent::DescribeCopy(
 }
 
 void EventPreparationScreenBottomContent::Configure(Core::SubControllerLocalization* texts,
+                                                    const std::weak_ptr<Core::SubControllerThemes>& themes,
                                                     std::uint32_t eventId, const std::string& buttonText) {
     if (Engine::Button* button = _actionButton.Get()) {
         button->gameObject()->SetActive(true);
     }
     if (EventPreparationStepsPanel* panel = _levelsPanel.Get()) {
         panel->gameObject()->SetActive(true);
+        panel->_themes = themes;
     }
     if (Core::CommonEventsThemedColorList* looks = _commonEventsThemedColorList.Get()) {
-        looks->Initialize(PreparationEvent::EventTypeId, eventId);
+        looks->Initialize(themes, PreparationEvent::EventTypeId, eventId);
     }
     for (const auto& text : _commonEventsLocalizedTextTextList) {
         if (Core::CommonEventsLocalizedTextText* t = text.Get()) {
@@ -58,7 +60,7 @@ void EventPreparationScreenBottomContent::Configure(Core::SubControllerLocalizat
     }
     if (auto* themed = dynamic_cast<ButtonWithThemedSelectionStates*>(_actionButton.Get())) {
         themed->ChangeStateWithAnimation = false;
-        themed->Configure(PreparationEvent::EventTypeId, eventId);
+        themed->Configure(themes, PreparationEvent::EventTypeId, eventId);
     }
 }
 
@@ -89,9 +91,11 @@ void View::Init() {
     }
 }
 
-void View::Configure(Core::SubControllerLocalization* texts, const EventPreparationScreenSettings& settings,
-                     PreparationEvent& event, std::span<const std::uint32_t> itemsIds,
-                     const std::string& actionButtonText, bool isCompleted) {
+void View::Configure(Core::SubControllerLocalization* texts,
+                     const std::weak_ptr<Core::SubControllerThemes>& themes,
+                     const EventPreparationScreenSettings& settings, PreparationEvent& event,
+                     std::span<const std::uint32_t> itemsIds, const std::string& actionButtonText,
+                     bool isCompleted) {
     const std::uint32_t eventId = event.EventId();
     _texts = texts;
     if (Engine::GameObject* title = _title.Get()) {
@@ -105,7 +109,7 @@ void View::Configure(Core::SubControllerLocalization* texts, const EventPreparat
         help->gameObject()->SetActive(true);
         if (auto* themed = dynamic_cast<ButtonWithThemedSelectionStates*>(help)) {
             themed->ChangeStateWithAnimation = false;
-            themed->Configure(PreparationEvent::EventTypeId, eventId);
+            themed->Configure(themes, PreparationEvent::EventTypeId, eventId);
         }
     }
     if (Core::CommonUiTimer* timer = _timer.Get()) {
@@ -123,7 +127,7 @@ void View::Configure(Core::SubControllerLocalization* texts, const EventPreparat
         copy->SetName("BottomContent");
         copy->SetActive(true);
         made = copy->GetComponent<EventPreparationScreenBottomContent>();
-        made->Configure(texts, eventId, actionButtonText);
+        made->Configure(texts, themes, eventId, actionButtonText);
     }
     _bottomContent = made;
     Engine::Canvas* canvas = _windowCanvas.Get();
@@ -172,7 +176,7 @@ void View::Configure(Core::SubControllerLocalization* texts, const EventPreparat
     }
     ConfigureTimer(event);
     if (Core::CommonEventsThemedColorList* looks = _commonEventsThemedColorList.Get()) {
-        looks->Initialize(PreparationEvent::EventTypeId, eventId);
+        looks->Initialize(themes, PreparationEvent::EventTypeId, eventId);
     }
     for (const auto& text : _commonEventsLocalizedTextTextList) {
         if (Core::CommonEventsLocalizedTextText* t = text.Get()) {

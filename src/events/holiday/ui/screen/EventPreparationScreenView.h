@@ -26,6 +26,7 @@ class CommonEventsThemedColorList;
 class CommonUiTimer;
 class SubControllerAvatars;
 class SubControllerLocalization;
+class SubControllerThemes;
 } // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::Preparation {
@@ -69,9 +70,11 @@ public:
 
     // Once the window is made: the effects take the window's camera.
     void Init();
-    void Configure(Core::SubControllerLocalization* texts, const EventPreparationScreenSettings& settings,
-                   PreparationEvent& event, std::span<const std::uint32_t> itemsIds,
-                   const std::string& actionButtonText, bool isCompleted);
+    void Configure(Core::SubControllerLocalization* texts,
+                   const std::weak_ptr<Core::SubControllerThemes>& themes,
+                   const EventPreparationScreenSettings& settings, PreparationEvent& event,
+                   std::span<const std::uint32_t> itemsIds, const std::string& actionButtonText,
+                   bool isCompleted);
     // The countdown to the event's saved finish, or none once it ended or
     // the event runs no more.
     void ConfigureTimer(PreparationEvent& event);

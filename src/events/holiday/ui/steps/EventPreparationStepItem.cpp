@@ -73,11 +73,12 @@ void EventPreparationStepItem::Start() {
 }
 
 void EventPreparationStepItem::Configure(std::uint32_t eventId, StepDataPtr data,
-                                         Core::SubControllerLocalization* texts) {
+                                         Core::SubControllerLocalization* texts,
+                                         const std::weak_ptr<Core::SubControllerThemes>& themes) {
     _data = std::move(data);
     if (Core::CommonEventsThemedColorList* looks = _commonEventsThemedColorList.Get()) {
         looks->SetEnabled(true);
-        looks->Initialize(PreparationEvent::EventTypeId, eventId);
+        looks->Initialize(themes, PreparationEvent::EventTypeId, eventId);
     }
     for (const auto& text : _commonEventsLocalizedTextTextList) {
         if (text && texts) {

@@ -23,6 +23,7 @@ namespace Corvane::Tallyrun::Events::Core {
 class CommonEventsLocalizedTextText;
 class CommonEventsThemedColorList;
 class SubControllerLocalization;
+class SubControllerThemes;
 } // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::Preparation {
@@ -64,7 +65,8 @@ public:
 
     // Once: makes the whole item a button.
     void Initialize();
-    void Configure(std::uint32_t eventId, StepDataPtr data, Core::SubControllerLocalization* texts = nullptr);
+    void Configure(std::uint32_t eventId, StepDataPtr data, Core::SubControllerLocalization* texts,
+                   const std::weak_ptr<Core::SubControllerThemes>& themes);
     void Subscribe(std::function<void(EventPreparationStepItem&)> onClick);
     void UpdateView();
     void UpdateViewForce();

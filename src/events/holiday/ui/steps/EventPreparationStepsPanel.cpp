@@ -21,7 +21,8 @@ void EventPreparationStepsPanel::DescribeCopy(Engine::CopyDescription<EventPrepa
         .Reference(&EventPreparationStepsPanel::_viewportTransform)
         .Reference(&EventPreparationStepsPanel::_contentTransform)
         .Reference(&EventPreparationStepsPanel::_strip)
-        .Field(&EventPreparationStepsPanel::_texts);
+        .Field(&EventPreparationStepsPanel::_texts)
+        .Field(&EventPreparationStepsPanel::_themes);
 }
 
 void EventPreparationStepsPanel::Awake() {
@@ -123,7 +124,7 @@ void EventPreparationStepsPanel::UpdateItemsInTheList() {
         EventPreparationStepItem* item = _items[i];
         item->Position = i;
         Place(*item, i);
-        item->Configure(_eventId, _stepsData[static_cast<std::size_t>(i)], _texts);
+        item->Configure(_eventId, _stepsData[static_cast<std::size_t>(i)], _texts, _themes);
         item->UpdateView();
     }
 }
@@ -157,7 +158,7 @@ void EventPreparationStepsPanel::UpdateStepsDataWithAnimation(std::vector<StepDa
             shrunk = true;
             continue;
         }
-        item->Configure(_eventId, _stepsData[static_cast<std::size_t>(item->Position)], _texts);
+        item->Configure(_eventId, _stepsData[static_cast<std::size_t>(item->Position)], _texts, _themes);
         item->UpdateProgress();
         item->UpdateViewWithAnimation();
     }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace Corvane::Engine {
@@ -38,6 +39,7 @@ public:
     Engine::Handle<Engine::RectTransform> _contentTransform;
     Engine::Handle<Engine::RectTransform> _strip;
     Core::SubControllerLocalization* _texts = nullptr; // binds the items' texts when set
+    std::weak_ptr<Core::SubControllerThemes> _themes;  // the items' looks
 
     using OnItemClick = std::function<void(EventPreparationStepItem&)>;
     void Configure(std::uint32_t eventId, std::vector<StepDataPtr> stepsData, bool needUpdateProgress,

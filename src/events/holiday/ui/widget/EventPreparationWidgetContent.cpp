@@ -80,7 +80,7 @@ bool EventPreparationWidgetContent::OnInit(
     }
     if (auto* looks = _commonEventsThemedColorList.Get()) {
         looks->SetEnabled(true);
-        looks->Initialize(PreparationEvent::EventTypeId, event->EventId());
+        looks->Initialize(_data->Themes, PreparationEvent::EventTypeId, event->EventId());
     }
     _isInitialized = true;
     _hasAnimation = event->Data().NeedWidgetAnimation();

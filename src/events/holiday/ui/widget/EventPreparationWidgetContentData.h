@@ -13,6 +13,7 @@ class RectTransform;
 } // namespace Corvane::Engine
 namespace Corvane::Tallyrun::Events::Core {
 class SubControllerLocalization;
+class SubControllerThemes;
 } // namespace Corvane::Tallyrun::Events::Core
 
 namespace Corvane::Tallyrun::Events::Preparation {
@@ -33,6 +34,8 @@ struct EventPreparationWidgetContentData final : VaneUI::Widgets::VaneAbstractWi
     std::function<PreparationEvent*()> Ev;
     // The module's texts; null shows the keys' fallbacks.
     Core::SubControllerLocalization* Texts = nullptr;
+    // The module's looks; none keeps the card's own.
+    std::weak_ptr<Core::SubControllerThemes> Themes;
     Engine::Handle<Engine::RectTransform> ButtonRectTransform;
     Engine::Handle<Engine::GameObject> ButtonBadge;
     Engine::Handle<Engine::RectTransform> AnimationTarget;

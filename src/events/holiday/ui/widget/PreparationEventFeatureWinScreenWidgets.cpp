@@ -166,6 +166,7 @@ PreparationEventFeatureWinScreenWidgets::GetProgressWidgetDataPair(PreparationEv
         return processor ? processor->GetEvent(eventId) : nullptr;
     };
     content->Texts = _controller->Framework().Localization;
+    content->Themes = _controller->Framework().ThemesHandle;
     return Pair(event, WidgetType::progress, templates.Card, templates.Content, std::move(content));
 }
 

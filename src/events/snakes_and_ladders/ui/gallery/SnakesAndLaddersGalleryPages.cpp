@@ -53,6 +53,7 @@ public:
     // The countdown runs on its own; nothing waits for the finish date.
     Core::EventsTimerBehaviour* Timers() override { return nullptr; }
     Core::SubControllerLocalization* Texts() override { return nullptr; }
+    std::weak_ptr<Core::SubControllerThemes> Themes() override { return {}; }
     void BannerConfigured(const std::string&) override {}
     void BannerFocusChanged(bool) override {}
     void BannerShown(const std::string&) override {}
