@@ -29,7 +29,8 @@ class RectTransform;
 // and what lies below them); the rect-size callbacks go to rects whose size
 // may have changed; the draw list is rebuilt when the tree, the order or the
 // drawn components change, and culled against the screen when something
-// moved. Internal to the engine: the engine's classes report their changes
+// moved; a graphic's mesh is built again only when something it is made of
+// changed (KeptMeshes.h). Internal to the engine: the engine's classes report their changes
 // here; screens use Canvas, layout groups, Graphic and
 // LayoutRebuilder::MarkLayoutForRebuild.
 class CanvasSystem {

@@ -15,9 +15,9 @@ bool KeptMeshes::Inputs::operator==(const Inputs& o) const {
 
 KeptMeshes::Slot KeptMeshes::Find(const Graphic* graphic, const Inputs& inputs) {
     Entry& e = _entries[graphic];
-    if (!e.used) {
-        e.used = true;
-        ++_used;
+    if (e.foundIn != _round) {
+        e.foundIn = _round;
+        ++_found;
     }
     if (e.inputs.instanceId != 0 && e.inputs == inputs) {
         return {e.mesh, true, e.inputs};
@@ -27,13 +27,11 @@ KeptMeshes::Slot KeptMeshes::Find(const Graphic* graphic, const Inputs& inputs) 
 }
 
 void KeptMeshes::ForgetUnused() {
-    if (_used < _entries.size()) {
-        std::erase_if(_entries, [](const auto& e) { return !e.second.used; });
+    if (_found < _entries.size()) {
+        std::erase_if(_entries, [this](const auto& e) { return e.second.foundIn != _round; });
     }
-    for (auto& [graphic, e] : _entries) {
-        e.used = false;
-    }
-    _used = 0;
+    ++_round;
+    _found = 0;
 }
 
 } // namespace Corvane::Engine

@@ -61,7 +61,7 @@ public:
     // The kept mesh of `graphic`, which matches no inputs until `madeOf`
     // is set, so that a build that throws leaves nothing half made.
     Slot Find(const Graphic* graphic, const Inputs& inputs);
-    // Forgets the meshes not found since the last call.
+    // Forgets the meshes not found since the last call (a round of drawing).
     void ForgetUnused();
     std::size_t size() const { return _entries.size(); }
 
@@ -69,10 +69,11 @@ private:
     struct Entry {
         Inputs inputs;
         Mesh mesh;
-        bool used = false;
+        std::uint64_t foundIn = 0; // the round
     };
     std::unordered_map<const Graphic*, Entry> _entries;
-    std::size_t _used = 0;
+    std::uint64_t _round = 1;
+    std::size_t _found = 0; // entries found this round
 };
 
 } // namespace Corvane::Engine
