@@ -887,14 +887,55 @@ struct CanvasSystem::Painter {
     CanvasSystem& system;
     DisplayList& out;
     VertexHelper vh{};
-    std::vector<TargetVertex> vertices{};
     int drawn = 0;
+
+    KeptMeshes::Mesh scratch{}; // for a graphic whose mesh is not kept
 
     // `clip`: the world rect its masks let show, or none.
     void Mesh(const ViewMapping& m, const Graphic& graphic, const Transform& transform, float alpha,
               const std::optional<Rect>& clip = std::nullopt) {
-        vh.Clear();
+        if (graphic.IsCrossFading()) {
+            system._animating = true; // its colour moves on by itself
+        }
         const Matrix4x4 world = transform.localToWorldMatrix();
+        std::optional<std::uint64_t> key = graphic.MeshInputsKey();
+        if (key && graphic.HasMeshModifiers()) {
+            key.reset(); // a modifier's inputs are its own
+        }
+        if (!key) {
+            Build(m, graphic, world, alpha, clip, scratch);
+            Emit(scratch);
+            return;
+        }
+        const Material* material = graphic.material().get();
+        const RectTransform* rt = graphic.rectTransform();
+        const KeptMeshes::Inputs inputs{graphic.GetInstanceID(),
+                                        graphic.meshChanges(),
+                                        *key,
+                                        rt ? rt->rect() : Rect{},
+                                        world,
+                                        m.view,
+                                        m.sx,
+                                        m.sy,
+                                        clip,
+                                        alpha,
+                                        graphic.canvasRendererColor(),
+                                        material,
+                                        material ? material->changes() : 0,
+                                        system._drawSettings,
+                                        out.surfaceWidth(),
+                                        out.surfaceHeight()};
+        const KeptMeshes::Slot slot = system._meshes.Find(&graphic, inputs);
+        if (!slot.kept) {
+            Build(m, graphic, world, alpha, clip, slot.mesh);
+            slot.madeOf = inputs;
+        }
+        Emit(slot.mesh);
+    }
+
+    void Build(const ViewMapping& m, const Graphic& graphic, const Matrix4x4& world, float alpha,
+               const std::optional<Rect>& clip, KeptMeshes::Mesh& mesh) {
+        vh.Clear();
         vh.SetVisibleRect(LocalBox(world, clip ? Rect::Intersection(m.view, *clip) : m.view));
         vh.SetDrawnBy(world);
         graphic.BuildMesh(vh);
@@ -902,35 +943,40 @@ struct CanvasSystem::Painter {
         if (material && material->shader() == Material::FourColorGradientShader) {
             Tessellate();
         }
+        std::vector<TargetVertex>& vertices = mesh.vertices;
         vertices.clear();
         const Color tint = graphic.canvasRendererColor();
-        if (graphic.IsCrossFading()) {
-            system._animating = true; // its colour moves on by itself
-        }
         for (const UIVertex& v : vh.vertices()) {
             const Vector3 w = world.MultiplyPoint3x4(v.position);
             const Color c = (material ? material->Shade(v) : v.color) * tint;
             vertices.push_back({m.X(w.x), m.Y(w.y), ToByte(c.r), ToByte(c.g), ToByte(c.b),
                                 ToByte(c.a * alpha), v.uv0.x, 1 - v.uv0.y});
         }
-        const std::optional<PixelShade> shade = material ? ShadeOf(*material) : std::nullopt;
-        const std::optional<PixelRect> px = shade ? VertexBounds() : std::nullopt;
-        if (px) {
+        mesh.shade = material ? ShadeOf(*material) : std::nullopt;
+        mesh.layer = mesh.shade ? VertexBounds(vertices) : std::nullopt;
+        if (mesh.layer) {
             // Shaded per pixel: the mesh is drawn alone into a layer of its
             // own bounds, which is shaded and then laid over the surface.
             for (TargetVertex& v : vertices) {
-                v.x -= static_cast<float>(px->x);
-                v.y -= static_cast<float>(px->y);
+                v.x -= static_cast<float>(mesh.layer->x);
+                v.y -= static_cast<float>(mesh.layer->y);
             }
-            out.BeginLayer(*px);
         }
-        out.BeginMesh(vertices);
-        const std::vector<int>& indices = vh.indices();
-        for (const VertexHelper::Segment& s : vh.Segments()) {
-            out.Segment(s.texture, indices.data() + s.firstIndex, static_cast<std::size_t>(s.indexCount));
+        mesh.indices = vh.indices();
+        mesh.segments = vh.Segments();
+    }
+
+    void Emit(const KeptMeshes::Mesh& mesh) {
+        if (mesh.layer) {
+            out.BeginLayer(*mesh.layer);
         }
-        if (px) {
-            out.EndShadedLayer(*shade);
+        out.BeginMesh(mesh.vertices);
+        for (const VertexHelper::Segment& s : mesh.segments) {
+            out.Segment(s.texture, mesh.indices.data() + s.firstIndex,
+                        static_cast<std::size_t>(s.indexCount));
+        }
+        if (mesh.layer) {
+            out.EndShadedLayer(*mesh.shade);
         }
     }
 
@@ -955,8 +1001,8 @@ struct CanvasSystem::Painter {
         return Rect{x0, y0, x1 - x0, y1 - y0};
     }
 
-    // The surface pixels the recorded vertices can touch, or none.
-    std::optional<PixelRect> VertexBounds() const {
+    // The surface pixels the vertices can touch, or none.
+    std::optional<PixelRect> VertexBounds(const std::vector<TargetVertex>& vertices) const {
         if (vertices.empty()) {
             return std::nullopt;
         }
@@ -1240,6 +1286,7 @@ void CanvasSystem::Draw(RenderTarget& target, const float clear[3]) {
     std::swap(_shown, _next);
     _shownTarget = target.id();
     _shownGeneration = target.generation();
+    _meshes.ForgetUnused();
 }
 
 void CanvasSystem::KeepStore(RenderTarget& target, const DisplayList& frame, std::size_t shared) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/KeptMeshes.h"
 #include "engine/Object.h"
 #include "engine/Rect.h"
 #include "engine/RenderTarget.h"
@@ -28,7 +29,8 @@ class RectTransform;
 // and what lies below them); the rect-size callbacks go to rects whose size
 // may have changed; the draw list is rebuilt when the tree, the order or the
 // drawn components change, and culled against the screen when something
-// moved. Internal to the engine: the engine's classes report their changes
+// moved; a graphic's mesh is built again only when something it is made of
+// changed (KeptMeshes.h). Internal to the engine: the engine's classes report their changes
 // here; screens use Canvas, layout groups, Graphic and
 // LayoutRebuilder::MarkLayoutForRebuild.
 class CanvasSystem {
@@ -128,6 +130,7 @@ public:
     // A setting of a canvas or canvas group changed.
     void OnDrawSettingsChanged() {
         ++_changes;
+        ++_drawSettings;
         _drawListDirty = true;
     }
     // A layout input of `rect` changed: it and the layout groups it sits in.
@@ -221,6 +224,8 @@ private:
     int _drawnLastFrame = 0;
     long long _paintedLastFrame = 0;
     std::uint64_t _changes = 0;
+    std::uint64_t _drawSettings = 0; // counts OnDrawSettingsChanged: kept meshes may read them
+    KeptMeshes _meshes;
     bool _animating = false;
     // What the host's target shows, the frame being recorded, and which
     // target (and how far drawn) the shown one is on.

@@ -6,10 +6,36 @@
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
 
+#include <typeinfo>
+
 namespace Corvane::Engine {
 
 void Graphic::DescribeCopy(CopyDescription<Graphic>& d) {
     d.Base<Behaviour>().Field(&Graphic::_color).Field(&Graphic::_raycastTarget).Field(&Graphic::_material);
+}
+
+void Graphic::SetColor(Color v) {
+    if (v != _color) {
+        _color = v;
+        ++_meshChanges;
+    }
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Material> m) {
+    _material = std::move(m);
+    ++_meshChanges;
+}
+
+std::optional<std::uint64_t> Graphic::MeshInputsKey() const {
+    // The plain rectangle reads only the rect and the colour.
+    if (typeid(*this) == typeid(Graphic)) {
+        return 0;
+    }
+    return std::nullopt;
+}
+
+bool Graphic::HasMeshModifiers() const {
+    return !LayoutQueries::PartsOf(gameObject()).modifiers.empty();
 }
 
 void Graphic::SetLayoutDirty() {

@@ -5,7 +5,9 @@
 #include "engine/Material.h"
 #include "engine/VertexHelper.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Corvane::Engine {
 
@@ -27,7 +29,7 @@ public:
     static void DescribeCopy(CopyDescription<Graphic>& d);
 
     Color color() const { return _color; }
-    void SetColor(Color v) { _color = v; }
+    void SetColor(Color v);
     bool raycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool v) { _raycastTarget = v; }
     // The nearest canvas above (or on) this object, or null.
@@ -39,12 +41,27 @@ public:
     // The material its shader draws with; null draws with the default one.
     // Shared: a copied graphic shares its original's material.
     const std::shared_ptr<Material>& material() const { return _material; }
-    void SetMaterial(std::shared_ptr<Material> m) { _material = std::move(m); }
+    void SetMaterial(std::shared_ptr<Material> m);
 
-    // Meshes are built on every drawn frame, so a change always shows; an
-    // effect still calls this to say its input changed.
-    void SetVerticesDirty() { ++_verticesDirtyCount; }
+    // Says that an input of the mesh changed. Every setter of a graphic
+    // whose mesh the canvas keeps between frames (see MeshInputsKey) must
+    // call it, else the change does not show.
+    void SetVerticesDirty() {
+        ++_verticesDirtyCount;
+        ++_meshChanges;
+    }
     int verticesDirtyCount() const { return _verticesDirtyCount; }
+    // Counts SetVerticesDirty and changes of colour and material.
+    std::uint64_t meshChanges() const { return _meshChanges; }
+    // What the mesh is made of beyond the rect, colour, material, mesh
+    // changes and the world transform, folded into one number; none (the
+    // default, for a graphic that cannot tell) when it must be built on
+    // every drawn frame. While the number and those inputs stay, the canvas
+    // draws the mesh it kept. An override answers none for subclasses it
+    // does not know, since they may read more.
+    virtual std::optional<std::uint64_t> MeshInputsKey() const;
+    // Whether a mesh modifier is on this object (its input is its own).
+    bool HasMeshModifiers() const;
 
     // Fades the drawn tint (not `color`) from where it is now to `target`
     // over `duration` seconds of game time (real time when
@@ -71,6 +88,7 @@ private:
     bool _raycastTarget = true;
     std::shared_ptr<Material> _material;
     int _verticesDirtyCount = 0;
+    std::uint64_t _meshChanges = 0;
     struct Fade {
         Color from = Color::white();
         Color to = Color::white();

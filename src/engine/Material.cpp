@@ -31,6 +31,7 @@ std::shared_ptr<Material> Material::Create(const Material& other, std::string sh
 
 void Material::SetColor(const std::string& name, Color value) {
     _colors[name] = value;
+    ++_changes;
 }
 
 bool Material::HasProperty(const std::string& name) const {
@@ -39,10 +40,12 @@ bool Material::HasProperty(const std::string& name) const {
 
 void Material::SetFloat(const std::string& name, float value) {
     _floats[name] = value;
+    ++_changes;
 }
 
 void Material::SetVector(const std::string& name, Vector4 value) {
     _vectors[name] = value;
+    ++_changes;
 }
 
 Color Material::GetColor(const std::string& name) const {

@@ -4,6 +4,7 @@
 #include "engine/Object.h"
 #include "engine/Vector4.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,6 +53,9 @@ public:
     Color color() const { return GetColor("_Color"); }
     void SetColor(Color value) { SetColor("_Color", value); }
 
+    // Counts the property changes, so that a mesh shaded with it knows.
+    std::uint64_t changes() const { return _changes; }
+
     // The colour this material's shader gives `v`.
     Color Shade(const UIVertex& v) const;
 
@@ -67,6 +71,7 @@ private:
     std::map<std::string, Color> _colors;
     std::map<std::string, float> _floats;
     std::map<std::string, Vector4> _vectors;
+    std::uint64_t _changes = 0;
 };
 
 } // namespace Corvane::Engine

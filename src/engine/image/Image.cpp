@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 namespace Corvane::Engine {
@@ -168,6 +169,19 @@ void Image::SetNativeSize() {
     rt->SetAnchorMax(rt->anchorMin());
     rt->SetSizeDelta({std::round(_sprite->rect().width / ppu), std::round(_sprite->rect().height / ppu)});
     SetVerticesDirty();
+}
+
+std::optional<std::uint64_t> Image::MeshInputsKey() const {
+    if (typeid(*this) != typeid(Image)) {
+        return std::nullopt;
+    }
+    // The sprite drawn turns into the placeholder when its texture loses
+    // its pixels, and a texture may take new pixels of another size: no
+    // setter of this image hears of either.
+    const Sprite* s = DrawnSprite();
+    const TextureImage* pixels = s ? s->texture()->image().get() : nullptr;
+    return reinterpret_cast<std::uintptr_t>(s) * 0x9E3779B97F4A7C15ull ^
+           reinterpret_cast<std::uintptr_t>(pixels);
 }
 
 const Sprite* Image::DrawnSprite() const {

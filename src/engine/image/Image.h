@@ -36,7 +36,10 @@ public:
     const std::shared_ptr<Sprite>& overrideSprite() const {
         return _overrideSprite ? _overrideSprite : _sprite;
     }
-    void SetOverrideSprite(std::shared_ptr<Sprite> s) { _overrideSprite = std::move(s); }
+    void SetOverrideSprite(std::shared_ptr<Sprite> s) {
+        _overrideSprite = std::move(s);
+        SetVerticesDirty();
+    }
     Type type() const { return _type; }
     void SetType(Type v);
     FillMethod fillMethod() const { return _fillMethod; }
@@ -62,6 +65,7 @@ public:
     void SetNativeSize();
 
     void PopulateMesh(VertexHelper& vh) const override;
+    std::optional<std::uint64_t> MeshInputsKey() const override;
 
 private:
     struct SliceGrid;

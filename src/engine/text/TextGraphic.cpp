@@ -5,8 +5,12 @@
 #include "engine/RectTransform.h"
 #include "engine/VertexHelper.h"
 #include "engine/text/FontAsset.h"
+#include "engine/text/Text.h"
+#include "engine/text/TextComponent.h"
 
 #include <algorithm>
+#include <bit>
+#include <typeinfo>
 #include <vector>
 
 namespace Corvane::Engine {
@@ -94,9 +98,11 @@ void TextGraphic::ChangeSettings(const TextSettings& next) {
     }
 }
 
-// The preferred size may have changed: the layout asks again. The mesh needs
-// no mark; the generator rebuilds it when its layout, rect or colour changed.
+// The preferred size may have changed: the layout asks again. The generator
+// rebuilds its quads when its layout, rect or colour changed; the canvas's
+// kept mesh needs the mark.
 void TextGraphic::MarkDirty() {
+    SetVerticesDirty();
     if (gameObject()) {
         SetLayoutDirty();
     }
@@ -134,6 +140,16 @@ float TextGraphic::preferredWidth() const {
 
 float TextGraphic::preferredHeight() const {
     return _generator.PreferredHeight(settings().wordWrap ? rectTransform()->rect().width : UnboundedWidth);
+}
+
+std::optional<std::uint64_t> TextGraphic::MeshInputsKey() const {
+    if (typeid(*this) != typeid(Text) && typeid(*this) != typeid(TextComponent)) {
+        return std::nullopt;
+    }
+    // Glyphs are snapped to the canvas's pixels; its scale factor is set
+    // without a report.
+    const Canvas* c = canvas();
+    return std::bit_cast<std::uint32_t>(c ? c->scaleFactor() : 1.0f);
 }
 
 void TextGraphic::PopulateMesh(VertexHelper& vh) const {

@@ -56,6 +56,7 @@ public:
     int layoutPriority() const override { return 0; }
 
     void PopulateMesh(VertexHelper& vh) const override;
+    std::optional<std::uint64_t> MeshInputsKey() const override;
 
 protected:
     TextGraphic() = default;
