@@ -246,6 +246,27 @@ std::string FormatReal(double v, bool single, std::string_view pattern) {
 
 } // namespace
 
+FormatValue::FormatValue() = default;
+FormatValue::FormatValue(bool v) : Value(v) {}
+FormatValue::FormatValue(char v) : Value(std::string(1, v)) {}
+FormatValue::FormatValue(float v) : Value(v) {}
+FormatValue::FormatValue(double v) : Value(v) {}
+FormatValue::FormatValue(const char* v) : Value(v ? std::string(v) : std::string()) {}
+FormatValue::FormatValue(std::string v) : Value(std::move(v)) {}
+FormatValue::FormatValue(std::string_view v) : Value(std::string(v)) {}
+FormatValue::FormatValue(IntegerTag, bool isSigned, std::uint64_t bits) {
+    if (isSigned) {
+        Value = static_cast<std::int64_t>(bits);
+    } else {
+        Value = bits;
+    }
+}
+FormatValue::FormatValue(const FormatValue& other) = default;
+FormatValue::FormatValue(FormatValue&& other) noexcept = default;
+FormatValue& FormatValue::operator=(const FormatValue& other) = default;
+FormatValue& FormatValue::operator=(FormatValue&& other) noexcept = default;
+FormatValue::~FormatValue() = default;
+
 std::string FormatOne(const FormatValue& value, std::string_view pattern) {
     return std::visit(
         [&](const auto& v) -> std::string {

@@ -18,22 +18,20 @@ struct FormatValue {
         std::variant<std::monostate, bool, std::int64_t, std::uint64_t, float, double, std::string>;
     Storage Value;
 
-    FormatValue() = default;
-    FormatValue(bool v) : Value(v) {}
-    FormatValue(char v) : Value(std::string(1, v)) {}
-    FormatValue(float v) : Value(v) {}
-    FormatValue(double v) : Value(v) {}
-    FormatValue(const char* v) : Value(v ? std::string(v) : std::string()) {}
-    FormatValue(std::string v) : Value(std::move(v)) {}
-    FormatValue(std::string_view v) : Value(std::string(v)) {}
+    // The constructors and the copy and move members are in Format.cpp: the
+    // header reaches most units, and each inline one made every unit build
+    // the variant's operations for the seven kinds.
+    FormatValue();
+    FormatValue(bool v);
+    FormatValue(char v);
+    FormatValue(float v);
+    FormatValue(double v);
+    FormatValue(const char* v);
+    FormatValue(std::string v);
+    FormatValue(std::string_view v);
     template <typename T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) FormatValue(T v) {
-        if constexpr (std::is_signed_v<T>) {
-            Value = static_cast<std::int64_t>(v);
-        } else {
-            Value = static_cast<std::uint64_t>(v);
-        }
-    }
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) FormatValue(T v)
+        : FormatValue(IntegerTag{}, std::is_signed_v<T>, static_cast<std::uint64_t>(v)) {}
     template <typename T>
     requires std::is_enum_v<T> FormatValue(T v) : FormatValue(static_cast<std::underlying_type_t<T>>(v)) {}
     // Any type with a ToString() member formats as that text.
@@ -41,7 +39,18 @@ struct FormatValue {
     requires requires(const T& t) {
         { t.ToString() } -> std::convertible_to<std::string>;
     }
-    FormatValue(const T& v) : Value(std::string(v.ToString())) {}
+    FormatValue(const T& v) : FormatValue(std::string(v.ToString())) {}
+    FormatValue(const FormatValue& other);
+    FormatValue(FormatValue&& other) noexcept;
+    FormatValue& operator=(const FormatValue& other);
+    FormatValue& operator=(FormatValue&& other) noexcept;
+    ~FormatValue();
+
+private:
+    struct IntegerTag {};
+    // An integer of either signedness, its bits as an unsigned 64-bit value:
+    // a signed one is stored as the std::int64_t those bits make.
+    FormatValue(IntegerTag, bool isSigned, std::uint64_t bits);
 };
 
 // Formats one value with a .NET-style format string ("", "N0", "D2", "X8",

@@ -69,10 +69,19 @@ private:
 };
 
 // What the copier knows of one described class; built by CopyDescription.
+// Its constructors, assignments and destructor are in CopyDescription.cpp,
+// and so are ComponentClass's: every unit that adds a component builds that
+// component's class, and inline ones made each of them compile the lists'
+// and the optional's operations again.
 struct ComponentCopier {
     std::shared_ptr<Component> (*Make)() = nullptr;
     std::vector<std::function<void(const Component& from, Component& to)>> Values;
     std::vector<std::function<void(Component& copy, const CloneMap& map)>> References;
+
+    ComponentCopier();
+    ComponentCopier(ComponentCopier&& other) noexcept;
+    ComponentCopier& operator=(ComponentCopier&& other) noexcept;
+    ~ComponentCopier();
 };
 
 // The class of a component as the engine keeps it: its run-time type, and
@@ -80,6 +89,11 @@ struct ComponentCopier {
 struct ComponentClass {
     const std::type_info* Type = nullptr;
     std::optional<ComponentCopier> Copier;
+
+    ComponentClass();
+    ComponentClass(ComponentClass&& other) noexcept;
+    ComponentClass& operator=(ComponentClass&& other) noexcept;
+    ~ComponentClass();
 };
 
 template <typename T> class CopyDescription {
@@ -153,20 +167,29 @@ private:
     ComponentCopier& _copier;
 };
 
+namespace Detail {
+template <typename T> std::shared_ptr<Component> MakeForCopy() {
+    return std::make_shared<T>();
+}
+template <typename T> void DescribeForCopy(ComponentCopier& copier) {
+    CopyDescription<T> description(copier);
+    T::DescribeCopy(description);
+}
+// The class of `type`; with `make`, a copier that `make` creates and
+// `describe` fills.
+ComponentClass MakeComponentClass(const std::type_info& type, std::shared_ptr<Component> (*make)(),
+                                  void (*describe)(ComponentCopier&));
+} // namespace Detail
+
 template <typename T> const ComponentClass& ComponentClassOf() {
-    static const ComponentClass made = [] {
-        ComponentClass c;
-        c.Type = &typeid(T);
-        if constexpr (requires(CopyDescription<T> & d) { T::DescribeCopy(d); }) {
-            ComponentCopier copier;
-            copier.Make = [] { return std::shared_ptr<Component>(std::make_shared<T>()); };
-            CopyDescription<T> description(copier);
-            T::DescribeCopy(description);
-            c.Copier = std::move(copier);
-        }
-        return c;
-    }();
-    return made;
+    if constexpr (requires(CopyDescription<T> & d) { T::DescribeCopy(d); }) {
+        static const ComponentClass made =
+            Detail::MakeComponentClass(typeid(T), &Detail::MakeForCopy<T>, &Detail::DescribeForCopy<T>);
+        return made;
+    } else {
+        static const ComponentClass made = Detail::MakeComponentClass(typeid(T), nullptr, nullptr);
+        return made;
+    }
 }
 
 } // namespace Corvane::Engine

@@ -4,6 +4,34 @@
 
 namespace Corvane::Engine {
 
+void VertexHelper::Clear() {
+    _vertices.clear();
+    _indices.clear();
+    _textures.clear();
+    _visibleRect.reset();
+    _mirrored = false;
+}
+
+void VertexHelper::AddVert(const UIVertex& v) {
+    _vertices.push_back(v);
+}
+
+void VertexHelper::AddVert(Vector3 position, Color color, Vector2 uv) {
+    _vertices.push_back({position, color, uv});
+}
+
+void VertexHelper::AddTriangle(int a, int b, int c) {
+    _indices.insert(_indices.end(), {a, b, c});
+}
+
+void VertexHelper::SetUIVertex(const UIVertex& v, int i) {
+    _vertices.at(static_cast<std::size_t>(i)) = v;
+}
+
+UIVertex VertexHelper::PopulateUIVertex(int i) const {
+    return _vertices.at(static_cast<std::size_t>(i));
+}
+
 void VertexHelper::SetDrawnBy(const Matrix4x4& toWorld) {
     const auto& a = toWorld.m;
     _mirrored = a[0][0] * a[1][1] - a[0][1] * a[1][0] < 0;

@@ -37,13 +37,10 @@ public:
         int indexCount;
     };
 
-    void Clear() {
-        _vertices.clear();
-        _indices.clear();
-        _textures.clear();
-        _visibleRect.reset();
-        _mirrored = false;
-    }
+    // The members that grow or empty the lists are in VertexHelper.cpp: the
+    // header reaches most units, and inline ones made each of them compile
+    // the lists' growth and clearing code.
+    void Clear();
     // The part of the graphic's local space that can show where the mesh is
     // drawn (its surface, within its masks), or none when anything may. A
     // graphic of many pieces (a tiled texture) may leave out the pieces
@@ -63,18 +60,17 @@ public:
     // The triangles in drawing order, split where the texture changes.
     std::vector<Segment> Segments() const;
     int currentVertCount() const { return static_cast<int>(_vertices.size()); }
-    void AddVert(const UIVertex& v) { _vertices.push_back(v); }
-    void AddVert(Vector3 position, Color color, Vector2 uv = {}) {
-        _vertices.push_back({position, color, uv});
-    }
-    void AddTriangle(int a, int b, int c) { _indices.insert(_indices.end(), {a, b, c}); }
+    void AddVert(const UIVertex& v);
+    void AddVert(Vector3 position, Color color, Vector2 uv = {});
+    void AddTriangle(int a, int b, int c);
     // Two triangles over the four vertices, in the order given.
     void AddQuad(const UIVertex (&quad)[4]);
     const std::vector<UIVertex>& vertices() const { return _vertices; }
     // For mesh effects that rewrite vertices in place.
     std::vector<UIVertex>& vertices() { return _vertices; }
-    void SetUIVertex(const UIVertex& v, int i) { _vertices.at(static_cast<std::size_t>(i)) = v; }
-    UIVertex PopulateUIVertex(int i) const { return _vertices.at(static_cast<std::size_t>(i)); }
+    // Both throw std::out_of_range for an index outside the vertices.
+    void SetUIVertex(const UIVertex& v, int i);
+    UIVertex PopulateUIVertex(int i) const;
     const std::vector<int>& indices() const { return _indices; }
 
 private:

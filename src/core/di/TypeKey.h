@@ -90,9 +90,12 @@ private:
 
 // One public constructor of a class: its parameter types and a call that
 // builds the object from arguments of those types, in order.
+// Invoke and TypeRecord's InstanceOf are plain function pointers (each is
+// made from a lambda without captures): a std::function made every unit that
+// names a type key compile its manager and caller for each type.
 struct ConstructorInfo {
     std::vector<TypeKey> Parameters;
-    std::function<ObjectPtr(const std::vector<ObjectPtr>&)> Invoke;
+    ObjectPtr (*Invoke)(const std::vector<ObjectPtr>& args) = nullptr;
 };
 
 namespace Detail {
@@ -104,7 +107,7 @@ struct TypeRecord {
     std::string ShortName;
     // Null until the class is known at compile time; the exact class is then
     // the only one recognised.
-    std::function<bool(const Bindable*)> InstanceOf;
+    bool (*InstanceOf)(const Bindable* obj) = nullptr;
     // Throws a null pointer to the class; and catches one of a class that
     // converts to this one. Together they answer IsAssignableFrom for two
     // classes known only by their keys, the way the language converts
