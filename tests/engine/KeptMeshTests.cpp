@@ -17,6 +17,7 @@
 #include "engine/render/RectMask2D.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/Text.h"
+#include "support/PlaceRect.h"
 
 #include <algorithm>
 #include <functional>
@@ -50,14 +51,8 @@ struct Scene {
     }
     // A node placed in its parent's space, origin bottom left.
     RectTransform* Node(Transform* parent, Rect r) {
-        RectTransform* rt =
-            GameObject::Create("Node", parent ? parent : canvas->transform())->rectTransform();
-        rt->SetAnchorMin({0, 0});
-        rt->SetAnchorMax({0, 0});
-        rt->SetPivot({0, 0});
-        rt->SetSizeDelta(r.size());
-        rt->SetAnchoredPosition(r.position());
-        return rt;
+        return Tests::PlaceRect(
+            GameObject::Create("Node", parent ? parent : canvas->transform())->rectTransform(), r);
     }
     Graphic* Box(Transform* parent, Rect r, Color c) {
         Graphic* g = Node(parent, r)->gameObject()->AddComponent<Graphic>();

@@ -5,6 +5,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/core/ScreenUtils.h"
+#include "support/PlaceRect.h"
 #include "ui/helpers/SeedsUtils.h"
 
 #include <array>
@@ -42,13 +43,8 @@ TEST(SeedsUtils, AreaPictureIsTheSquareBelowTheRectsTopEdge) {
     // A 700 × 50 strip with its top-left corner at (100, 900); the square
     // below it reaches down to y = 200 and holds a red box on its left half.
     const auto place = [&](const char* name, Engine::Rect r) {
-        Engine::RectTransform* rt = Engine::GameObject::Create(name, canvas->transform())->rectTransform();
-        rt->SetAnchorMin({0, 0});
-        rt->SetAnchorMax({0, 0});
-        rt->SetPivot({0, 0});
-        rt->SetSizeDelta(r.size());
-        rt->SetAnchoredPosition(r.position());
-        return rt;
+        return Corvane::Tests::PlaceRect(
+            Engine::GameObject::Create(name, canvas->transform())->rectTransform(), r);
     };
     Engine::RectTransform* strip = place("Strip", {100, 850, 700, 50});
     place("Red", {100, 200, 350, 700})
