@@ -181,6 +181,7 @@ public:
     std::optional<Engine::Color> ThemeColor(std::string_view, bool) const override { return std::nullopt; }
     Events::Core::EventsTimerBehaviour* Timers() override { return nullptr; }
     Events::Core::SubControllerLocalization* Texts() override { return nullptr; }
+    std::weak_ptr<Events::Core::SubControllerThemes> Themes() override { return {}; }
     void BannerConfigured(const std::string&) override {}
     void BannerFocusChanged(bool) override {}
     void BannerShown(const std::string&) override {}
