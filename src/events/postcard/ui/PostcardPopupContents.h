@@ -97,14 +97,15 @@ public:
     float ShowAndGetHeight() override;
 };
 
+// The game's drawn postcard (Core::LoadEventPicture's name).
+inline constexpr const char* DrawnPostcardPicture = "postcard_balloon";
+
 // Registers the four contents' templates under the UI sub-controller's
 // names; their copies ask `controller` (null once the module is gone) for
 // its themes and its events' pictures. The win content's awards load behind
 // `looks`' spinner and show its no-connection drawing when they cannot be
 // had. The promo and time-up contents show `drawnPostcard` for an event
 // whose package has no picture (nothing where that is null too).
-// The game's drawn postcard (Core::LoadEventPicture's name).
-inline constexpr const char* DrawnPostcardPicture = "postcard_balloon";
 void RegisterPopupContents(std::function<PostcardController*()> controller, Core::AwardLookSprites looks = {},
                            std::shared_ptr<Engine::Sprite> drawnPostcard = nullptr);
 
