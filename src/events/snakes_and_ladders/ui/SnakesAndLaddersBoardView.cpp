@@ -55,7 +55,7 @@ constexpr Vector2 PortalSize{32, 9};
 
 // A rope's ladder and a portal's snake, before scaling.
 constexpr float LadderWidth = 14;
-constexpr float SnakeWidth = 18;
+constexpr float SnakeWidth = 22;
 
 // The last cell's cup, sized at scale 1 (it scales itself by the board),
 // with the burst it throws at the finish.
