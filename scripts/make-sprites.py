@@ -1125,7 +1125,8 @@ def main():
         print(__doc__)
         return 0
     options = len(sys.argv) == 3 and sys.argv[1] in ("--postcards", "--holiday")
-    if len(sys.argv) > 1 and sys.argv[1].startswith("-") and not options or len(sys.argv) > 3:
+    folder_only = len(sys.argv) == 1 or len(sys.argv) == 2 and not sys.argv[1].startswith("-")
+    if not options and not folder_only:
         # Never a folder to fill: an option misread as one would get every picture.
         print(f"make-sprites: usage: {' '.join(sys.argv[1:])} is not [FOLDER], --postcards FOLDER or "
               "--holiday FOLDER; see --help", file=sys.stderr)
