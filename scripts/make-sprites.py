@@ -25,7 +25,10 @@ stopwatch, water sort's flask, the croco race's racer and its popups' crocodile,
 the race's crocodiles seen from the side (176 x 68, tinted), the board race's
 piece (64 x 96); water sort's watering can (128 x 88) and flower pot
 (128 x 84) in their own colours; and the holiday
-promo's winter town (256 x 128, in its own colours, its sky left clear). The
+promo's winter town (256 x 128, in its own colours, its sky left clear), and
+the gallery page's holiday street (300 x 300, opaque, its snow from 240 down)
+with its dimmer side (160 x 300), firs (60 x 110, 70 x 130 with lights),
+lanterns (28 x 28 gold and orange, 22 x 22 blue) and star (36 x 36). The
 same bytes on every run,
 so the PNGs are committed as drawn.
 
@@ -1053,64 +1056,65 @@ WINDOW_LIT, WINDOW_GLOW, WINDOW_DARK = (255, 206, 84), (255, 190, 90), (52, 62, 
 SNOW, SNOW_SHADE, ROOF = (240, 246, 255), (200, 214, 240), (84, 58, 72)
 
 
-def house_layers(x0, x1, top, ground, wall, seed, dim):
+def house_layers(x0, x1, top, ground, wall, seed, dim, u=1.0):
     """A house from x0 to x1 whose walls rise from `ground` to `top`, under a
-    snowy gable roof with a chimney, its windows lit but for a few."""
+    snowy gable roof with a chimney, its windows lit but for a few; its
+    details are `u` times their size in the field."""
     cx, hw = (x0 + x1) / 2, (x1 - x0) / 2
     rise = hw * 0.7
-    eave = top + 2
+    eave = top + 2 * u
 
     def roof(px, py):
-        return max(py - eave, (top - rise) - py + abs(px - cx) * rise / (hw + 8))
+        return max(py - eave, (top - rise) - py + abs(px - cx) * rise / (hw + 8 * u))
 
     def snow_cap(px, py):
-        return max(roof(px, py) + 1.5, py - (eave - 7 + 1.5 * math.sin(px / 7 + seed)))
+        return max(roof(px, py) + 1.5 * u, py - (eave - 7 * u + 1.5 * u * math.sin(px / (7 * u) + seed)))
 
     chimney_x = cx + hw * (0.45 if seed % 2 else -0.45)
     chimney_top = top - rise * 1.0
     out = [
-        layer(tinted(wall, (0.7, 0.7, 0.75)), lambda px, py: box(px, py, chimney_x, chimney_top + 14, 7, 14),
-              (chimney_x - 8, chimney_top - 1, chimney_x + 8, chimney_top + 29)),
-        layer(tinted(SNOW, dim), lambda px, py: box(px, py, chimney_x, chimney_top, 9, 3.5, 3.5),
-              (chimney_x - 10, chimney_top - 5, chimney_x + 10, chimney_top + 5)),
+        layer(tinted(wall, (0.7, 0.7, 0.75)), lambda px, py: box(px, py, chimney_x, chimney_top + 14 * u, 7 * u, 14 * u),
+              (chimney_x - 8 * u, chimney_top - 1, chimney_x + 8 * u, chimney_top + 29 * u)),
+        layer(tinted(SNOW, dim), lambda px, py: box(px, py, chimney_x, chimney_top, 9 * u, 3.5 * u, 3.5 * u),
+              (chimney_x - 10 * u, chimney_top - 5 * u, chimney_x + 10 * u, chimney_top + 5 * u)),
         layer(tinted(wall, dim), lambda px, py: box(px, py, cx, (top + ground) / 2, hw, (ground - top) / 2),
               (x0 - 1, top - 1, x1 + 1, ground + 1)),
         # The wall's shaded right side.
         layer(tinted(tinted(wall, (0.82, 0.82, 0.88)), dim),
               lambda px, py: box(px, py, x1 - hw * 0.15, (top + ground) / 2, hw * 0.15, (ground - top) / 2),
               (x1 - hw * 0.3 - 1, top - 1, x1 + 1, ground + 1)),
-        layer(tinted(ROOF, dim), roof, (x0 - 10, top - rise - 2, x1 + 10, eave + 1)),
-        layer(tinted(SNOW, dim), snow_cap, (x0 - 10, top - rise - 2, x1 + 10, eave + 1)),
+        layer(tinted(ROOF, dim), roof, (x0 - 10 * u, top - rise - 2, x1 + 10 * u, eave + 1)),
+        layer(tinted(SNOW, dim), snow_cap, (x0 - 10 * u, top - rise - 2, x1 + 10 * u, eave + 1)),
         # Icicle-like snow lip along the eaves.
-        layer(tinted(SNOW, dim), lambda px, py: capsule(px, py, x0 - 6, eave - 1, x1 + 6, eave - 1, 2.5),
-              (x0 - 10, eave - 5, x1 + 10, eave + 4)),
+        layer(tinted(SNOW, dim), lambda px, py: capsule(px, py, x0 - 6 * u, eave - u, x1 + 6 * u, eave - u, 2.5 * u),
+              (x0 - 10 * u, eave - 5 * u, x1 + 10 * u, eave + 4 * u)),
     ]
-    columns = max(1, int((x1 - x0 - 14) // 32))
-    rows = max(1, int((ground - top - 44) // 48))
+    columns = max(1, int((x1 - x0 - 14 * u) // (32 * u)))
+    rows = max(1, int((ground - top - 44 * u) // (48 * u)))
     step_x = (x1 - x0) / columns
     door_column = columns // 2
     for r in range(rows):
         for c in range(columns):
-            wx, wy = x0 + step_x * (c + 0.5), top + 30 + r * 48
+            wx, wy = x0 + step_x * (c + 0.5), top + (30 + r * 48) * u
             if r == rows - 1 and c == door_column:
                 continue
             lit = (seed * 7 + r * 3 + c * 5) % 6 != 0
             if lit:
-                out.append(layer(tinted(WINDOW_GLOW, dim), lambda px, py, wx=wx, wy=wy: box(px, py, wx, wy, 9, 11, 4),
-                                 (wx - 22, wy - 24, wx + 22, wy + 24), 0.35, 6))
+                out.append(layer(tinted(WINDOW_GLOW, dim), lambda px, py, wx=wx, wy=wy: box(px, py, wx, wy, 9 * u, 11 * u, 4 * u),
+                                 (wx - 22 * u, wy - 24 * u, wx + 22 * u, wy + 24 * u), 0.35, 6 * u))
             out.append(layer(tinted(WINDOW_LIT if lit else WINDOW_DARK, dim),
-                             lambda px, py, wx=wx, wy=wy: box(px, py, wx, wy, 7, 9.5, 1.5),
-                             (wx - 9, wy - 11, wx + 9, wy + 11)))
+                             lambda px, py, wx=wx, wy=wy: box(px, py, wx, wy, 7 * u, 9.5 * u, 1.5 * u),
+                             (wx - 9 * u, wy - 11 * u, wx + 9 * u, wy + 11 * u)))
             out.append(layer(tinted(tinted(wall, (0.6, 0.6, 0.65)), dim),
-                             lambda px, py, wx=wx, wy=wy: min(box(px, py, wx, wy, 0.9, 9.5), box(px, py, wx, wy, 7, 0.9)),
-                             (wx - 9, wy - 11, wx + 9, wy + 11)))
-            out.append(layer(tinted(SNOW, dim), lambda px, py, wx=wx, wy=wy: capsule(px, py, wx - 8, wy + 11, wx + 8, wy + 11, 2),
-                             (wx - 11, wy + 8, wx + 11, wy + 14)))
+                             lambda px, py, wx=wx, wy=wy: min(box(px, py, wx, wy, 0.9 * u, 9.5 * u), box(px, py, wx, wy, 7 * u, 0.9 * u)),
+                             (wx - 9 * u, wy - 11 * u, wx + 9 * u, wy + 11 * u)))
+            out.append(layer(tinted(SNOW, dim), lambda px, py, wx=wx, wy=wy: capsule(px, py, wx - 8 * u, wy + 11 * u, wx + 8 * u, wy + 11 * u, 2 * u),
+                             (wx - 11 * u, wy + 8 * u, wx + 11 * u, wy + 14 * u)))
     dx = x0 + step_x * (door_column + 0.5)
-    out.append(layer(tinted((92, 56, 40), dim), lambda px, py: box(px, py, dx, ground - 13, 9, 14, 5),
-                     (dx - 10, ground - 28, dx + 10, ground + 1)))
-    out.append(layer(tinted(WINDOW_LIT, dim), lambda px, py: circle(px, py, dx + 5, ground - 12, 1.6),
-                     (dx + 2, ground - 15, dx + 8, ground - 9)))
+    out.append(layer(tinted((92, 56, 40), dim), lambda px, py: box(px, py, dx, ground - 13 * u, 9 * u, 14 * u, 5 * u),
+                     (dx - 10 * u, ground - 28 * u, dx + 10 * u, ground + 1)))
+    out.append(layer(tinted(WINDOW_LIT, dim), lambda px, py: circle(px, py, dx + 5 * u, ground - 12 * u, 1.6 * u),
+                     (dx + 2 * u, ground - 15 * u, dx + 8 * u, ground - 9 * u)))
     return out
 
 
@@ -1151,7 +1155,7 @@ def background_fir(cx, ground, tall, dim):
                   (cx - tall * 0.4, ground - tall - 1, cx + tall * 0.4, ground + 1))]
 
 
-def town(width, height, ground, houses, firs, dim=(1, 1, 1), moon=None, stars=40, seed=1):
+def town(width, height, ground, houses, firs, dim=(1, 1, 1), moon=None, stars=40, seed=1, u=1.0):
     """The street: houses (x0, x1, wall top, wall colour) standing on the
     snow at `ground`, firs (x, height) between them."""
     top_sky, low_sky = tinted((79, 103, 179), dim), tinted((39, 52, 107), dim)
@@ -1175,22 +1179,23 @@ def town(width, height, ground, houses, firs, dim=(1, 1, 1), moon=None, stars=40
                             lambda px, py: max(circle(px, py, mx, my, mr), -circle(px, py, mx + mr * 0.45, my - mr * 0.35, mr * 0.9)),
                             (mx - mr - 1, my - mr - 1, mx + mr + 1, my + mr + 1)))
     for cx, tall in firs:
-        layers += background_fir(cx, ground + 4, tall, dim)
+        layers += background_fir(cx, ground + 4 * u, tall, dim)
     for n, (x0, x1, top, wall) in enumerate(houses):
-        layers += house_layers(x0, x1, top, ground, wall, seed + n, dim)
+        layers += house_layers(x0, x1, top, ground, wall, seed + n, dim, u)
     layers.append(layer(tinted(SNOW, dim), lambda px, py: (ground + 1.5 * math.sin(px / 19 + seed)) - py,
                         (0, ground - 3, width, height)))
     for n, (x0, x1, top, wall) in enumerate(houses):
         cx = (x0 + x1) / 2
-        layers.append(layer(tinted(SNOW, dim), lambda px, py, cx=cx, w=(x1 - x0): ellipse(px, py, cx, ground + 2, w * 0.6, 7),
-                            (cx - (x1 - x0) * 0.6 - 1, ground - 6, cx + (x1 - x0) * 0.6 + 1, ground + 10)))
-    # The street's shade and the drifts' shadows in the snow.
+        layers.append(layer(tinted(SNOW, dim), lambda px, py, cx=cx, w=(x1 - x0): ellipse(px, py, cx, ground + 2 * u, w * 0.6, 7 * u),
+                            (cx - (x1 - x0) * 0.6 - 1, ground - 6 * u, cx + (x1 - x0) * 0.6 + 1, ground + 10 * u)))
+    # The drifts' shadows in the snow.
     depth = height - ground
-    for i in range(max(1, width // 90)):
-        sx = (i + 0.5) * width / max(1, width // 90) + ((i * 37 + seed) % 30 - 15)
+    drifts = max(1, int(width // (90 * u)))
+    for i in range(drifts):
+        sx = (i + 0.5) * width / drifts + ((i * 37 + seed) % 30 - 15)
         sy = ground + depth * (0.22 + 0.5 * ((i * 29 + seed) % 7) / 7)
-        layers.append(layer(tinted(SNOW_SHADE, dim), lambda px, py, sx=sx, sy=sy: ellipse(px, py, sx, sy, 22, 3.5),
-                            (sx - 26, sy - 6, sx + 26, sy + 6), 0.6, 1.5))
+        layers.append(layer(tinted(SNOW_SHADE, dim), lambda px, py, sx=sx, sy=sy: ellipse(px, py, sx, sy, 22 * u, 3.5 * u),
+                            (sx - 26 * u, sy - 6 * u, sx + 26 * u, sy + 6 * u), 0.6, 1.5 * u))
     return painted(width, height, layers, sky)
 
 
@@ -1286,6 +1291,33 @@ def star_item(size, rgb=(255, 236, 128)):
 
 FIR_LIGHTS = [(0.38, 0.36, (255, 206, 84)), (0.6, 0.5, (255, 110, 90)), (0.34, 0.64, (120, 200, 255)),
               (0.66, 0.76, (255, 206, 84)), (0.46, 0.82, (255, 110, 90)), (0.52, 0.22, (255, 206, 84))]
+
+
+# The gallery's holiday page draws its field sample at its own smaller
+# size: the street (300 x 300, its snow from 240 down) and one dimmer side
+# for both of the tablet's (160 x 300), two firs, three lanterns and a star.
+def gallery_street():
+    houses = [(8, 60, 140), (68, 120, 165), (128, 180, 140), (188, 240, 165), (248, 300, 140)]
+    return town(300, 300, 240, [h + (HOUSE_WALLS[i],) for i, h in enumerate(houses)],
+                [(64, 34), (184, 30), (244, 36)], moon=(268, 40, 11), stars=26, seed=2, u=0.55)
+
+
+def gallery_street_side():
+    houses = [(-14, 38, 165), (46, 98, 140), (106, 158, 165)]
+    return town(160, 300, 240, [h + (HOUSE_WALLS[(i + 3) % 6],) for i, h in enumerate(houses)],
+                [(42, 32), (102, 36)], SIDE_DIM, stars=14, seed=5, u=0.55)
+
+
+SPRITES.update({
+    "events/holiday_street.png": gallery_street,
+    "events/holiday_street_side.png": gallery_street_side,
+    "events/holiday_fir.png": lambda: fir_tree(60, 110),
+    "events/holiday_fir_lit.png": lambda: fir_tree(70, 130, FIR_LIGHTS),
+    "events/holiday_lantern_gold.png": lambda: lantern(28, (255, 204, 77)),
+    "events/holiday_lantern_orange.png": lambda: lantern(28, (255, 128, 77)),
+    "events/holiday_lantern_blue.png": lambda: lantern(22, (150, 228, 255)),
+    "events/holiday_star.png": lambda: star_item(36),
+})
 
 
 # The holiday samples' pictures, by the names their packages give them.
