@@ -1308,16 +1308,22 @@ def gallery_street_side():
                 [(42, 32), (102, 36)], SIDE_DIM, stars=14, seed=5, u=0.55)
 
 
+def decorations(fir, lit_fir, lantern_size, star_size):
+    """The field's decorations at one scale: a fir and one with lights (each
+    width, height), a gold and an orange lantern, and a star."""
+    return [lambda: fir_tree(*fir), lambda: fir_tree(*lit_fir, FIR_LIGHTS),
+            lambda: lantern(lantern_size, (255, 204, 77)), lambda: lantern(lantern_size, (255, 128, 77)),
+            lambda: star_item(star_size)]
+
+
 SPRITES.update({
     "events/holiday_street.png": gallery_street,
     "events/holiday_street_side.png": gallery_street_side,
-    "events/holiday_fir.png": lambda: fir_tree(60, 110),
-    "events/holiday_fir_lit.png": lambda: fir_tree(70, 130, FIR_LIGHTS),
-    "events/holiday_lantern_gold.png": lambda: lantern(28, (255, 204, 77)),
-    "events/holiday_lantern_orange.png": lambda: lantern(28, (255, 128, 77)),
     "events/holiday_lantern_blue.png": lambda: lantern(22, (150, 228, 255)),
-    "events/holiday_star.png": lambda: star_item(36),
 })
+SPRITES.update(zip(["events/holiday_fir.png", "events/holiday_fir_lit.png", "events/holiday_lantern_gold.png",
+                    "events/holiday_lantern_orange.png", "events/holiday_star.png"],
+                   decorations((60, 110), (70, 130), 28, 36)))
 
 
 # The holiday samples' pictures, by the names their packages give them.
@@ -1326,12 +1332,8 @@ HOLIDAY = {
     "field_background.png": field_background,
     "field_left.png": field_left,
     "field_right.png": field_right,
-    "item_1.png": lambda: fir_tree(90, 160),
-    "item_2.png": lambda: fir_tree(100, 180, FIR_LIGHTS),
-    "item_3.png": lambda: lantern(56, (255, 204, 77)),
-    "item_4.png": lambda: lantern(56, (255, 128, 77)),
-    "item_5.png": lambda: star_item(70),
 }
+HOLIDAY.update(zip([f"item_{i}.png" for i in range(1, 6)], decorations((90, 160), (100, 180), 56, 70)))
 
 
 # The postcard event's sample pictures, one a postcard (its stage index in

@@ -95,7 +95,8 @@ struct Sample {
 
 Sample MakeSample(const std::filesystem::path& assets) {
     Sample s;
-    const auto item = [&s, &assets](std::uint32_t id, float x, float y, std::int32_t index, const char* picture) {
+    const auto item = [&s, &assets](std::uint32_t id, float x, float y, std::int32_t index,
+                                    const char* picture) {
         EventPreparationItemSettings settings;
         settings.id = id;
         settings.position = {x, y};
@@ -128,7 +129,8 @@ std::vector<StepDataPtr> StepsAt(int current, int count) {
 }
 
 // The field over the top of the page, its container and item template.
-EventPreparationItemsContainer* BuildField(RectTransform* root, bool tablet, const std::filesystem::path& assets) {
+EventPreparationItemsContainer* BuildField(RectTransform* root, bool tablet,
+                                           const std::filesystem::path& assets) {
     RectTransform* area = Box("Field", root, {0, 0.47f}, {1, 1}, {0, 0}, {0, 0});
     auto* field = area->gameObject()->AddComponent<EventPreparationField>();
     field->_rectTransform = area;
@@ -141,7 +143,9 @@ EventPreparationItemsContainer* BuildField(RectTransform* root, bool tablet, con
     field->_centerImage = picture("Center", {0.5f, 0.5f});
     // The landscape box (the street's 300 high) is wider than the centre: a
     // tablet shows the sides.
-    const auto side = [&] { return tablet ? Core::LoadEventPicture(assets, "holiday_street_side") : nullptr; };
+    const auto side = [&] {
+        return tablet ? Core::LoadEventPicture(assets, "holiday_street_side") : nullptr;
+    };
     field->Init(Core::LoadEventPicture(assets, "holiday_street"), side(), side(), {420, 300});
     area->gameObject()->AddComponent<RectMask2D>();
     RectTransform* items = Box("Items", field->_centerImage->rectTransform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
