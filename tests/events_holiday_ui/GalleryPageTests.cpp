@@ -85,7 +85,8 @@ TEST(HolidayGallery, TheScriptsButtonsLightTheFieldPlayTheNextStepAndScrollThePa
 
 // The page's field and its items are the game's drawings of a winter
 // street, firs, lanterns and a star; on a tablet both sides show the
-// street's side picture.
+// street's side picture; the card's gift is the game's, as on the result
+// screen.
 TEST(HolidayGallery, TheFieldAndItsItemsAreTheGamesDrawings) {
     Corvane::Engine::HeadlessHarness h(Corvane::Engine::DeviceProfile::TabletLandscape());
     Corvane::Utils::ScreenUtils::SetDeviceTypeDetector(
@@ -117,6 +118,7 @@ TEST(HolidayGallery, TheFieldAndItsItemsAreTheGamesDrawings) {
     EXPECT_TRUE(ShowsTheDrawing(image("Root/Field/Right"), "holiday_street_side"));
     // The first step shows the first fir.
     EXPECT_TRUE(ShowsTheDrawing(image("Root/Field/Center/Items/Item 1/Picture"), "holiday_fir"));
+    EXPECT_TRUE(ShowsTheDrawing(image("Root/CardInProgress/HolidayCardBody/Gift"), "gift"));
 }
 
 } // namespace

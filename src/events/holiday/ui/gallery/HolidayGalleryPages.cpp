@@ -346,7 +346,8 @@ Base::Subscription PageButton(RectTransform* row, const char* name, const std::s
 }
 
 GalleryPageState BuildHolidayPage(const GalleryPageRun& run) {
-    HolidayWidgetTemplates::Register();
+    // The cards show the game's drawings, as the result screen's do.
+    HolidayWidgetTemplates::Register(HolidayWidgetTemplates::ShippedPictures(run.Assets));
     auto page = std::make_shared<HolidayPage>();
     page->Print = run.Printer();
     page->Text = {run.Texts};
