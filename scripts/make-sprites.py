@@ -26,7 +26,10 @@ the race's crocodiles seen from the side (176 x 68, tinted), the board race's
 piece (64 x 96); water sort's watering can (128 x 88) and flower pot
 (128 x 84) in their own colours; the board race's cup, torch and flame in
 theirs, its snake and ladder for the board to tint; and the holiday
-promo's winter town (256 x 128, in its own colours, its sky left clear). The
+promo's winter town (256 x 128, in its own colours, its sky left clear), and
+the gallery page's holiday street (300 x 300, opaque, its snow from 240 down)
+with its dimmer side (160 x 300), firs (60 x 110, 70 x 130 with lights),
+lanterns (28 x 28 gold and orange, 22 x 22 blue) and star (36 x 36). The
 same bytes on every run,
 so the PNGs are committed as drawn.
 
@@ -38,11 +41,19 @@ With --postcards FOLDER it draws the postcard event sample's two pictures
   python3 scripts/make-sprites.py --postcards tests/data/events/postcard/two_cards/resources
   python3 scripts/make-sprites.py --postcards assets/gallery/postcards
 
-With --holiday FOLDER it draws the holiday event sample's game-screen widget
-icon (96 x 96, a gift on transparent):
+With --holiday FOLDER it draws the pictures a holiday event sample's package
+in FOLDER names (in its JSON files), each of those it knows: the game-screen
+widget icon (96 x 96, a gift on transparent); the field, a snowy street of
+lit houses at night whose snow starts 461 pixels down (768 x 576, opaque),
+and the tablet's dimmer sides of it (256 x 576); and the decorations on
+transparency: two fir trees standing on their trunks (90 x 160, and 100 x
+180 with lights), two lanterns (56 x 56, gold and orange) and a star (70 x
+70):
 
   python3 scripts/make-sprites.py --holiday tests/data/events/holiday/scorepoints/resources
+  python3 scripts/make-sprites.py --holiday tests/data/events/holiday/levels/resources
 """
+import json
 import math
 import struct
 import sys
@@ -1106,10 +1117,335 @@ def board_ladder():
     ], 192)
 
 
-# The holiday sample's widget icon.
+# The holiday's field pictures, drawn in pixels: a snowy street of houses at
+# night under a starry sky, its snow from a ground line down, and the
+# decorations the screen puts over it (fir trees standing on their trunks,
+# lanterns and a star, on transparency). A layer is a colour, a shape (a
+# signed distance in pixels), the box (x0, y0, x1, y1) outside which it
+# covers nothing, and how strongly it shows; `soft` > 0 blurs its edge over
+# that many pixels, for a glow.
+def painted(width, height, layers, sky=None):
+    colour = [[0.0, 0.0, 0.0] for _ in range(width * height)]
+    alpha = [0.0] * (width * height)
+    if sky:
+        for y in range(height):
+            rgb = sky(y)
+            for x in range(width):
+                colour[y * width + x] = [c for c in rgb]
+                alpha[y * width + x] = 1.0
+    for rgb, shape, bounds, strength, soft in layers:
+        x0, y0, x1, y1 = bounds
+        for y in range(max(0, int(y0)), min(height, int(math.ceil(y1)))):
+            for x in range(max(0, int(x0)), min(width, int(math.ceil(x1)))):
+                d = shape(x + 0.5, y + 0.5)
+                a = coverage(d) if soft <= 0 else max(0.0, min(1.0, 0.5 - d / (2 * soft)))
+                a *= strength
+                if a <= 0:
+                    continue
+                i = y * width + x
+                colour[i] = [c * (1 - a) + n * a for c, n in zip(colour[i], rgb)]
+                alpha[i] = alpha[i] + a * (1 - alpha[i])
+    rows = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            i = y * width + x
+            shown = [c / alpha[i] if alpha[i] > 0 else 0 for c in colour[i]] if not sky else colour[i]
+            row += [min(255, int(round(c))) for c in shown] + [int(round(alpha[i] * 255))]
+        rows.append(row)
+    return rows
+
+
+def layer(rgb, shape, bounds, strength=1.0, soft=0.0):
+    return (rgb, shape, bounds, strength, soft)
+
+
+def tinted(rgb, dim):
+    return tuple(c * d for c, d in zip(rgb, dim))
+
+
+WINDOW_LIT, WINDOW_GLOW, WINDOW_DARK = (255, 206, 84), (255, 190, 90), (52, 62, 98)
+SNOW, SNOW_SHADE, ROOF = (240, 246, 255), (200, 214, 240), (84, 58, 72)
+
+
+def house_layers(x0, x1, top, ground, wall, seed, dim, u=1.0):
+    """A house from x0 to x1 whose walls rise from `ground` to `top`, under a
+    snowy gable roof with a chimney, its windows lit but for a few; its
+    details are `u` times their size in the field."""
+    cx, hw = (x0 + x1) / 2, (x1 - x0) / 2
+    rise = hw * 0.7
+    eave = top + 2 * u
+
+    def roof(px, py):
+        return max(py - eave, (top - rise) - py + abs(px - cx) * rise / (hw + 8 * u))
+
+    def snow_cap(px, py):
+        return max(roof(px, py) + 1.5 * u, py - (eave - 7 * u + 1.5 * u * math.sin(px / (7 * u) + seed)))
+
+    chimney_x = cx + hw * (0.45 if seed % 2 else -0.45)
+    chimney_top = top - rise * 1.0
+    out = [
+        layer(tinted(wall, (0.7, 0.7, 0.75)), lambda px, py: box(px, py, chimney_x, chimney_top + 14 * u, 7 * u, 14 * u),
+              (chimney_x - 8 * u, chimney_top - 1, chimney_x + 8 * u, chimney_top + 29 * u)),
+        layer(tinted(SNOW, dim), lambda px, py: box(px, py, chimney_x, chimney_top, 9 * u, 3.5 * u, 3.5 * u),
+              (chimney_x - 10 * u, chimney_top - 5 * u, chimney_x + 10 * u, chimney_top + 5 * u)),
+        layer(tinted(wall, dim), lambda px, py: box(px, py, cx, (top + ground) / 2, hw, (ground - top) / 2),
+              (x0 - 1, top - 1, x1 + 1, ground + 1)),
+        # The wall's shaded right side.
+        layer(tinted(tinted(wall, (0.82, 0.82, 0.88)), dim),
+              lambda px, py: box(px, py, x1 - hw * 0.15, (top + ground) / 2, hw * 0.15, (ground - top) / 2),
+              (x1 - hw * 0.3 - 1, top - 1, x1 + 1, ground + 1)),
+        layer(tinted(ROOF, dim), roof, (x0 - 10 * u, top - rise - 2, x1 + 10 * u, eave + 1)),
+        layer(tinted(SNOW, dim), snow_cap, (x0 - 10 * u, top - rise - 2, x1 + 10 * u, eave + 1)),
+        # Icicle-like snow lip along the eaves.
+        layer(tinted(SNOW, dim), lambda px, py: capsule(px, py, x0 - 6 * u, eave - u, x1 + 6 * u, eave - u, 2.5 * u),
+              (x0 - 10 * u, eave - 5 * u, x1 + 10 * u, eave + 4 * u)),
+    ]
+    columns = max(1, int((x1 - x0 - 14 * u) // (32 * u)))
+    rows = max(1, int((ground - top - 44 * u) // (48 * u)))
+    step_x = (x1 - x0) / columns
+    door_column = columns // 2
+    for r in range(rows):
+        for c in range(columns):
+            wx, wy = x0 + step_x * (c + 0.5), top + (30 + r * 48) * u
+            if r == rows - 1 and c == door_column:
+                continue
+            lit = (seed * 7 + r * 3 + c * 5) % 6 != 0
+            if lit:
+                out.append(layer(tinted(WINDOW_GLOW, dim), lambda px, py, wx=wx, wy=wy: box(px, py, wx, wy, 9 * u, 11 * u, 4 * u),
+                                 (wx - 22 * u, wy - 24 * u, wx + 22 * u, wy + 24 * u), 0.35, 6 * u))
+            out.append(layer(tinted(WINDOW_LIT if lit else WINDOW_DARK, dim),
+                             lambda px, py, wx=wx, wy=wy: box(px, py, wx, wy, 7 * u, 9.5 * u, 1.5 * u),
+                             (wx - 9 * u, wy - 11 * u, wx + 9 * u, wy + 11 * u)))
+            out.append(layer(tinted(tinted(wall, (0.6, 0.6, 0.65)), dim),
+                             lambda px, py, wx=wx, wy=wy: min(box(px, py, wx, wy, 0.9 * u, 9.5 * u), box(px, py, wx, wy, 7 * u, 0.9 * u)),
+                             (wx - 9 * u, wy - 11 * u, wx + 9 * u, wy + 11 * u)))
+            out.append(layer(tinted(SNOW, dim), lambda px, py, wx=wx, wy=wy: capsule(px, py, wx - 8 * u, wy + 11 * u, wx + 8 * u, wy + 11 * u, 2 * u),
+                             (wx - 11 * u, wy + 8 * u, wx + 11 * u, wy + 14 * u)))
+    dx = x0 + step_x * (door_column + 0.5)
+    out.append(layer(tinted((92, 56, 40), dim), lambda px, py: box(px, py, dx, ground - 13 * u, 9 * u, 14 * u, 5 * u),
+                     (dx - 10 * u, ground - 28 * u, dx + 10 * u, ground + 1)))
+    out.append(layer(tinted(WINDOW_LIT, dim), lambda px, py: circle(px, py, dx + 5 * u, ground - 12 * u, 1.6 * u),
+                     (dx + 2 * u, ground - 15 * u, dx + 8 * u, ground - 9 * u)))
+    return out
+
+
+def fir_shape(cx, top, bottom, half):
+    """A fir of three tiers from `top` to `bottom`, `half` wide at its foot."""
+    tall = bottom - top
+
+    def shape(px, py):
+        best = 1e9
+        for i in range(3):
+            t0, t1 = top + tall * i * 0.27, top + tall * (0.42 + i * 0.29)
+            w = half * (0.55 + 0.225 * i)
+            best = min(best, max(py - t1, abs(px - cx) * (t1 - t0) / w - (py - t0)))
+        return best
+    return shape
+
+
+def fir_snow(cx, top, bottom, half):
+    """The snow lying on each tier's lower edge."""
+    tall = bottom - top
+    tree = fir_shape(cx, top, bottom, half)
+
+    def shape(px, py):
+        best = 1e9
+        for i in range(3):
+            t1 = top + tall * (0.42 + i * 0.29)
+            w = half * (0.55 + 0.225 * i)
+            band = max(py - t1, (t1 - 5 - 2 * math.sin(px / 4)) - py, abs(px - cx) - w)
+            best = min(best, band)
+        return max(best, tree(px, py) - 0.5)
+    return shape
+
+
+def background_fir(cx, ground, tall, dim):
+    shape = fir_shape(cx, ground - tall, ground, tall * 0.32)
+    return [layer(tinted((34, 74, 86), dim), shape, (cx - tall * 0.4, ground - tall - 1, cx + tall * 0.4, ground + 1)),
+            layer(tinted((206, 222, 246), dim), fir_snow(cx, ground - tall, ground, tall * 0.32),
+                  (cx - tall * 0.4, ground - tall - 1, cx + tall * 0.4, ground + 1))]
+
+
+def town(width, height, ground, houses, firs, dim=(1, 1, 1), moon=None, stars=40, seed=1, u=1.0):
+    """The street: houses (x0, x1, wall top, wall colour) standing on the
+    snow at `ground`, firs (x, height) between them."""
+    top_sky, low_sky = tinted((79, 103, 179), dim), tinted((39, 52, 107), dim)
+
+    def sky(y):
+        t = min(1.0, y / ground)
+        return [a + (b - a) * t for a, b in zip(top_sky, low_sky)]
+
+    layers = []
+    for i in range(stars):
+        sx = (i * 97 + seed * 31) % width + 0.5
+        sy = (i * 53 + seed * 17) % int(ground * 0.55) + 4
+        r = 0.8 + (i % 3) * 0.45
+        layers.append(layer(tinted((255, 250, 225), dim), lambda px, py, sx=sx, sy=sy, r=r: circle(px, py, sx, sy, r),
+                            (sx - 3, sy - 3, sx + 3, sy + 3), 0.55 + 0.15 * (i % 3)))
+    if moon:
+        mx, my, mr = moon
+        layers.append(layer(tinted((250, 240, 200), dim), lambda px, py: circle(px, py, mx, my, mr),
+                            (mx - mr * 3, my - mr * 3, mx + mr * 3, my + mr * 3), 0.18, mr))
+        layers.append(layer(tinted((250, 240, 200), dim),
+                            lambda px, py: max(circle(px, py, mx, my, mr), -circle(px, py, mx + mr * 0.45, my - mr * 0.35, mr * 0.9)),
+                            (mx - mr - 1, my - mr - 1, mx + mr + 1, my + mr + 1)))
+    for cx, tall in firs:
+        layers += background_fir(cx, ground + 4 * u, tall, dim)
+    for n, (x0, x1, top, wall) in enumerate(houses):
+        layers += house_layers(x0, x1, top, ground, wall, seed + n, dim, u)
+    layers.append(layer(tinted(SNOW, dim), lambda px, py: (ground + 1.5 * math.sin(px / 19 + seed)) - py,
+                        (0, ground - 3, width, height)))
+    for n, (x0, x1, top, wall) in enumerate(houses):
+        cx = (x0 + x1) / 2
+        layers.append(layer(tinted(SNOW, dim), lambda px, py, cx=cx, w=(x1 - x0): ellipse(px, py, cx, ground + 2 * u, w * 0.6, 7 * u),
+                            (cx - (x1 - x0) * 0.6 - 1, ground - 6 * u, cx + (x1 - x0) * 0.6 + 1, ground + 10 * u)))
+    # The drifts' shadows in the snow.
+    depth = height - ground
+    drifts = max(1, int(width // (90 * u)))
+    for i in range(drifts):
+        sx = (i + 0.5) * width / drifts + ((i * 37 + seed) % 30 - 15)
+        sy = ground + depth * (0.22 + 0.5 * ((i * 29 + seed) % 7) / 7)
+        layers.append(layer(tinted(SNOW_SHADE, dim), lambda px, py, sx=sx, sy=sy: ellipse(px, py, sx, sy, 22 * u, 3.5 * u),
+                            (sx - 26 * u, sy - 6 * u, sx + 26 * u, sy + 6 * u), 0.6, 1.5 * u))
+    return painted(width, height, layers, sky)
+
+
+HOUSE_WALLS = [(160, 82, 71), (178, 96, 70), (140, 76, 80), (186, 118, 82), (150, 70, 64), (170, 104, 92)]
+
+
+def field_background():
+    houses = [(20, 128, 317), (148, 256, 269), (276, 384, 317), (404, 512, 269), (532, 640, 317), (660, 768, 269)]
+    return town(768, 576, 461, [h + (HOUSE_WALLS[i],) for i, h in enumerate(houses)],
+                [(138, 70), (266, 56), (394, 74), (522, 60), (650, 68)], moon=(704, 84, 20), stars=60, seed=1)
+
+
+# The tablet's sides carry the street on, dimmer and bluer than the centre.
+SIDE_DIM = (0.8, 0.85, 1.0)
+
+
+def field_left():
+    houses = [(-20, 88, 317), (108, 216, 269)]
+    return town(256, 576, 461, [h + (HOUSE_WALLS[(i + 2) % 6],) for i, h in enumerate(houses)],
+                [(98, 62), (238, 76)], SIDE_DIM, stars=22, seed=4)
+
+
+def field_right():
+    houses = [(20, 128, 317), (148, 256, 269), (276, 384, 317)]
+    return town(256, 576, 461, [h + (HOUSE_WALLS[(i + 4) % 6],) for i, h in enumerate(houses)],
+                [(10, 58), (138, 66)], SIDE_DIM, stars=22, seed=7)
+
+
+def fir_tree(width, height, lights=()):
+    """A snowy fir standing on its trunk (the picture's bottom tenth),
+    `lights` (x, y, colour) hung on it, in fractions of the picture."""
+    trunk = height * 0.1
+    cx, bottom, half = width / 2, height - trunk + 2, width / 2 - 1
+    tree = fir_shape(cx, 1, bottom, half)
+    bounds = (0, 0, width, height)
+    layers = [
+        layer((102, 64, 26), lambda px, py: box(px, py, cx, height - trunk / 2 - 1, width * 0.075, trunk / 2 + 1, 1), bounds),
+        layer((26, 110, 64), tree, bounds),
+        # The tiers' right halves in shade.
+        layer((18, 84, 52), lambda px, py: max(tree(px, py), cx + 1 - px), bounds),
+        layer((245, 249, 255), fir_snow(cx, 1, bottom, half), bounds),
+    ]
+    for fx, fy, rgb in lights:
+        lx, ly = fx * width, fy * height
+        layers.append(layer(rgb, lambda px, py, lx=lx, ly=ly: circle(px, py, lx, ly, width * 0.04), bounds, 0.45, width * 0.04))
+        layers.append(layer(rgb, lambda px, py, lx=lx, ly=ly: circle(px, py, lx, ly, width * 0.035), bounds))
+    return painted(width, height, layers)
+
+
+def lantern(size, glass, frame=(70, 44, 36)):
+    """A glowing street lantern in its halo, its ring on top."""
+    c, s = size / 2, size / 56
+    bounds = (0, 0, size, size)
+    body = lambda px, py: box(px, py, c, c + 3 * s, 11 * s, 14 * s, 4 * s)
+    return painted(size, size, [
+        layer(glass, lambda px, py: circle(px, py, c, c + 3 * s, 14 * s), bounds, 0.5, 12 * s),
+        layer(frame, lambda px, py: abs(circle(px, py, c, 7 * s, 4 * s)) - 1.3 * s, bounds),
+        layer(frame, lambda px, py: box(px, py, c, 13 * s, 9 * s, 3 * s, 1.5 * s), bounds),
+        layer(frame, body, bounds),
+        layer(glass, lambda px, py: box(px, py, c, c + 3 * s, 8 * s, 11 * s, 2.5 * s), bounds),
+        layer((255, 250, 225), lambda px, py: ellipse(px, py, c - 2 * s, c + 1 * s, 3 * s, 6 * s), bounds, 0.8, 1.2 * s),
+        layer(frame, lambda px, py: box(px, py, c, c + 3 * s, 0.9 * s, 11 * s), bounds),
+        layer(frame, lambda px, py: box(px, py, c, 45 * s, 12 * s, 2.5 * s, 1.5 * s), bounds),
+    ])
+
+
+def star5(px, py, cx, cy, r, inner):
+    """A five-pointed star, a point up, its points `r` out and its notches
+    `inner` of that."""
+    k1x, k1y = 0.809016994375, -0.587785252292
+    x, y = abs(px - cx), cy - py
+    for kx, ky in ((k1x, k1y), (-k1x, k1y)):
+        dot = max(kx * x + ky * y, 0.0)
+        x, y = x - 2 * dot * kx, y - 2 * dot * ky
+    x, y = abs(x), y - r
+    bax, bay = -inner * k1y, inner * k1x - 1
+    h = max(0.0, min(r, (x * bax + y * bay) / (bax * bax + bay * bay)))
+    d = math.hypot(x - bax * h, y - bay * h)
+    return d if y * bax - x * bay > 0 else -d
+
+
+def star_item(size, rgb=(255, 236, 128)):
+    """A five-pointed star in its glow."""
+    c = size / 2
+    bounds = (0, 0, size, size)
+    return painted(size, size, [
+        layer(rgb, lambda px, py: circle(px, py, c, c, size * 0.2), bounds, 0.45, size * 0.18),
+        layer(tinted(rgb, (0.95, 0.78, 0.5)), lambda px, py: star5(px, py, c, c + size * 0.03, size * 0.38, 0.5), bounds),
+        layer(rgb, lambda px, py: star5(px, py, c, c + size * 0.03, size * 0.38, 0.5) + size * 0.04, bounds),
+        layer((255, 252, 235), lambda px, py: circle(px, py, c, c + size * 0.03, size * 0.06), bounds, 0.9, 1),
+    ])
+
+
+FIR_LIGHTS = [(0.38, 0.36, (255, 206, 84)), (0.6, 0.5, (255, 110, 90)), (0.34, 0.64, (120, 200, 255)),
+              (0.66, 0.76, (255, 206, 84)), (0.46, 0.82, (255, 110, 90)), (0.52, 0.22, (255, 206, 84))]
+
+
+# The gallery's holiday page draws its field sample at its own smaller
+# size: the street (300 x 300, its snow from 240 down) and one dimmer side
+# for both of the tablet's (160 x 300), two firs, three lanterns and a star.
+def gallery_street():
+    houses = [(8, 60, 140), (68, 120, 165), (128, 180, 140), (188, 240, 165), (248, 300, 140)]
+    return town(300, 300, 240, [h + (HOUSE_WALLS[i],) for i, h in enumerate(houses)],
+                [(64, 34), (184, 30), (244, 36)], moon=(268, 40, 11), stars=26, seed=2, u=0.55)
+
+
+def gallery_street_side():
+    houses = [(-14, 38, 165), (46, 98, 140), (106, 158, 165)]
+    return town(160, 300, 240, [h + (HOUSE_WALLS[(i + 3) % 6],) for i, h in enumerate(houses)],
+                [(42, 32), (102, 36)], SIDE_DIM, stars=14, seed=5, u=0.55)
+
+
+def decorations(fir, lit_fir, lantern_size, star_size):
+    """The field's decorations at one scale: a fir and one with lights (each
+    width, height), a gold and an orange lantern, and a star."""
+    return [lambda: fir_tree(*fir), lambda: fir_tree(*lit_fir, FIR_LIGHTS),
+            lambda: lantern(lantern_size, (255, 204, 77)), lambda: lantern(lantern_size, (255, 128, 77)),
+            lambda: star_item(star_size)]
+
+
+SPRITES.update({
+    "events/holiday_street.png": gallery_street,
+    "events/holiday_street_side.png": gallery_street_side,
+    "events/holiday_lantern_blue.png": lambda: lantern(22, (150, 228, 255)),
+})
+SPRITES.update(zip(["events/holiday_fir.png", "events/holiday_fir_lit.png", "events/holiday_lantern_gold.png",
+                    "events/holiday_lantern_orange.png", "events/holiday_star.png"],
+                   decorations((60, 110), (70, 130), 28, 36)))
+
+
+# The holiday samples' pictures, by the names their packages give them.
 HOLIDAY = {
     "widget_icon.png": gift_icon,
+    "field_background.png": field_background,
+    "field_left.png": field_left,
+    "field_right.png": field_right,
 }
+HOLIDAY.update(zip([f"item_{i}.png" for i in range(1, 6)], decorations((90, 160), (100, 180), 56, 70)))
 
 
 # The postcard event's sample pictures, one a postcard (its stage index in
@@ -1118,6 +1454,24 @@ POSTCARDS = {
     "postcard_0.png": hills_postcard,
     "postcard_1.png": sea_postcard,
 }
+
+
+def named_pictures(folder):
+    """The picture names (without ".png") the package's JSON files in
+    `folder` give as values anywhere in them."""
+    def strings(value):
+        if isinstance(value, str):
+            yield value
+        elif isinstance(value, dict):
+            for v in value.values():
+                yield from strings(v)
+        elif isinstance(value, list):
+            for v in value:
+                yield from strings(v)
+    names = set()
+    for path in sorted(folder.glob("*.json")):
+        names.update(strings(json.loads(path.read_text(encoding="utf-8"))))
+    return names
 
 
 def main():
@@ -1134,7 +1488,17 @@ def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--postcards":
         folder, table = Path(sys.argv[2]), POSTCARDS
     elif len(sys.argv) == 3 and sys.argv[1] == "--holiday":
-        folder, table = Path(sys.argv[2]), HOLIDAY
+        folder = Path(sys.argv[2])
+        if not folder.is_dir():
+            print(f"make-sprites: {folder} is no holiday package folder", file=sys.stderr)
+            return 2
+        # Only what the package names, so that each sample keeps its own set.
+        named = named_pictures(folder)
+        table = {name: draw for name, draw in HOLIDAY.items() if name[:-len(".png")] in named}
+    elif len(sys.argv) > 2 or (len(sys.argv) == 2 and sys.argv[1].startswith("-")):
+        print("usage: make-sprites.py [FOLDER] | --postcards FOLDER | --holiday FOLDER (--help tells more)",
+              file=sys.stderr)
+        return 2
     else:
         folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "assets" / "sprites"
         table = SPRITES

@@ -17,6 +17,7 @@
 #include "engine/render/RectMask2D.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/holiday/ui/field/EventPreparationField.h"
 #include "events/holiday/ui/field/EventPreparationItem.h"
 #include "events/holiday/ui/field/EventPreparationItemAnimation.h"
@@ -33,7 +34,7 @@
 #include "ui/gallery/PageParts.h"
 #include "ui/gallery/registry/GalleryPageRegistry.h"
 
-#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -75,22 +76,6 @@ std::shared_ptr<Sprite> Drawn(int w, int h, const std::function<Color(int x, int
     return Sprite::Create(t, {0, 0, static_cast<float>(w), static_cast<float>(h)});
 }
 
-// A winter street at dusk: sky, snow, and houses with windows.
-Color Street(int x, int y, int w, int h) {
-    const float v = static_cast<float>(y) / static_cast<float>(h);
-    if (y < h / 5) {
-        return {0.92f, 0.95f, 1, 1};
-    }
-    const int house = (x * 5) / w;
-    const int roof = h / 5 + (house % 2 ? h / 3 : h / 4);
-    if (y < roof && (x % (w / 5)) > w / 40) {
-        const bool window = (x / 8) % 3 == 1 && (y / 10) % 3 == 1;
-        return window ? Color{0.35f, 0.3f, 0.25f, 1}
-                      : Color{0.55f + 0.08f * static_cast<float>(house % 3), 0.32f, 0.28f, 1};
-    }
-    return {0.12f + 0.2f * v, 0.16f + 0.25f * v, 0.35f + 0.35f * v, 1};
-}
-
 std::shared_ptr<Sprite> Disc(int size, Color c) {
     return Drawn(size, size, [size, c](int x, int y) {
         const float dx = static_cast<float>(x) - size / 2.0f, dy = static_cast<float>(y) - size / 2.0f;
@@ -98,19 +83,9 @@ std::shared_ptr<Sprite> Disc(int size, Color c) {
     });
 }
 
-std::shared_ptr<Sprite> Tree(int w, int h) {
-    return Drawn(w, h, [w, h](int x, int y) {
-        const float half = (1 - static_cast<float>(y) / static_cast<float>(h)) * w / 2.0f;
-        if (y < h / 8) {
-            return std::abs(x - w / 2) < w / 12 ? Color{0.4f, 0.25f, 0.1f, 1} : Color::clear();
-        }
-        return std::abs(static_cast<float>(x) - w / 2.0f) <= half ? Color{0.1f, 0.5f, 0.25f, 1}
-                                                                  : Color::clear();
-    });
-}
-
 // The sample's items: trees, lanterns and a star over the street, and two
-// lightings; the sprites by id.
+// lightings; the sprites by id, the game's drawings ("sprites/events/" in
+// the assets, by scripts/make-sprites.py).
 struct Sample {
     std::vector<EventPreparationItemSettings> Items;
     std::vector<EventPreparationLightingSettings> Lightings;
@@ -118,23 +93,23 @@ struct Sample {
     std::vector<std::vector<std::uint32_t>> Steps; // the ids each step shows
 };
 
-Sample MakeSample() {
+Sample MakeSample(const std::filesystem::path& assets) {
     Sample s;
-    const auto item = [&s](std::uint32_t id, float x, float y, std::int32_t index,
-                           std::shared_ptr<Sprite> sprite) {
+    const auto item = [&s, &assets](std::uint32_t id, float x, float y, std::int32_t index,
+                                    const char* picture) {
         EventPreparationItemSettings settings;
         settings.id = id;
         settings.position = {x, y};
         settings.sortingIndex = index;
         s.Items.push_back(settings);
-        s.Sprites[id] = std::move(sprite);
+        s.Sprites[id] = Core::LoadEventPicture(assets, picture);
     };
-    item(1, 40, 60, 1, Tree(60, 110));
-    item(2, 210, 60, 1, Tree(70, 130));
-    item(3, 150, 150, 2, Disc(28, {1, 0.8f, 0.3f, 1}));
-    item(4, 200, 170, 2, Disc(28, {1, 0.5f, 0.3f, 1}));
-    item(5, 130, 240, 3, Disc(36, {1, 0.95f, 0.5f, 1}));
-    item(6, 100, 200, 4, Disc(22, {0.6f, 0.9f, 1, 1}));
+    item(1, 40, 60, 1, "holiday_fir");
+    item(2, 210, 60, 1, "holiday_fir_lit");
+    item(3, 150, 150, 2, "holiday_lantern_gold");
+    item(4, 200, 170, 2, "holiday_lantern_orange");
+    item(5, 130, 240, 3, "holiday_star");
+    item(6, 100, 200, 4, "holiday_lantern_blue");
     s.Lightings = {{100, LightingOverlayType::Multiply, {0.55f, 0.6f, 1, 1}, 3},
                    {101, LightingOverlayType::Overlay, {0.9f, 0.55f, 0.3f, 1}, 5}};
     s.Steps = {{1}, {2}, {3, 4}, {5}, {6}};
@@ -154,7 +129,8 @@ std::vector<StepDataPtr> StepsAt(int current, int count) {
 }
 
 // The field over the top of the page, its container and item template.
-EventPreparationItemsContainer* BuildField(RectTransform* root, bool tablet) {
+EventPreparationItemsContainer* BuildField(RectTransform* root, bool tablet,
+                                           const std::filesystem::path& assets) {
     RectTransform* area = Box("Field", root, {0, 0.47f}, {1, 1}, {0, 0}, {0, 0});
     auto* field = area->gameObject()->AddComponent<EventPreparationField>();
     field->_rectTransform = area;
@@ -165,14 +141,12 @@ EventPreparationItemsContainer* BuildField(RectTransform* root, bool tablet) {
     field->_leftSideImage = picture("Left", {1, 0.5f});
     field->_rightSideImage = picture("Right", {0, 0.5f});
     field->_centerImage = picture("Center", {0.5f, 0.5f});
-    // The landscape box is wider than the centre: a tablet shows the sides.
-    const int w = 300, h = 300;
-    const auto side = [](int x, int y) {
-        const Color c = Street(x + 37, y, 300, 300);
-        return Color{c.r * 0.8f, c.g * 0.85f, c.b, 1};
+    // The landscape box (the street's 300 high) is wider than the centre: a
+    // tablet shows the sides.
+    const auto side = [&] {
+        return tablet ? Core::LoadEventPicture(assets, "holiday_street_side") : nullptr;
     };
-    field->Init(Drawn(w, h, [](int x, int y) { return Street(x, y, 300, 300); }),
-                tablet ? Drawn(160, h, side) : nullptr, tablet ? Drawn(160, h, side) : nullptr, {420, h});
+    field->Init(Core::LoadEventPicture(assets, "holiday_street"), side(), side(), {420, 300});
     area->gameObject()->AddComponent<RectMask2D>();
     RectTransform* items = Box("Items", field->_centerImage->rectTransform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto* container = items->gameObject()->AddComponent<EventPreparationItemsContainer>();
@@ -304,7 +278,7 @@ struct HolidayPage {
     EventPreparationStepsPanel* Panel = nullptr;
     EventPreparationTooltip* Tooltip = nullptr;
     PageTexts Text;
-    Sample Data = MakeSample();
+    Sample Data;
     int Step = 1;
     std::shared_ptr<Material> Selected = Material::Create();
     std::function<void(const std::string&)> Print;
@@ -372,10 +346,12 @@ Base::Subscription PageButton(RectTransform* row, const char* name, const std::s
 }
 
 GalleryPageState BuildHolidayPage(const GalleryPageRun& run) {
-    HolidayWidgetTemplates::Register();
+    // The cards show the game's drawings, as the result screen's do.
+    HolidayWidgetTemplates::Register(HolidayWidgetTemplates::ShippedPictures(run.Assets));
     auto page = std::make_shared<HolidayPage>();
     page->Print = run.Printer();
     page->Text = {run.Texts};
+    page->Data = MakeSample(run.Assets);
     GameObject* canvas = PageCanvas("HolidayPage");
     RectTransform* root = Stretched("Root", canvas->transform());
     Fill(root, {0.06f, 0.08f, 0.16f, 1});
@@ -383,7 +359,7 @@ GalleryPageState BuildHolidayPage(const GalleryPageRun& run) {
     // texts set in code mirror back.
     root->gameObject()->AddComponent<Localization::TransformArabicFixer>();
     const bool tablet = Utils::ScreenUtils::IsTablet();
-    page->Container = BuildField(root, tablet);
+    page->Container = BuildField(root, tablet, run.Assets);
     page->Field = page->Container->_field.Get();
     page->Panel = BuildPanel(root);
     BuildCards(root, page->Text);

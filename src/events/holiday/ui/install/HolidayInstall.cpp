@@ -95,13 +95,6 @@ GameScreenWidgets(std::weak_ptr<EventPreparationController> module) {
     });
 }
 
-// The result card's stopwatch, gift, completed check and button badge, as
-// the game draws them.
-HolidayWidgetTemplates::Pictures CardPictures(const std::filesystem::path& assets) {
-    return {Core::LoadEventPicture(assets, "stopwatch"), Core::LoadEventPicture(assets, "gift"),
-            Core::LoadGamePicture(assets, "menu/check.png"), Core::LoadEventPicture(assets, "badge")};
-}
-
 } // namespace
 
 EventModuleInstalled InstallHoliday(::Corvane::Core::ContextBase& context,
@@ -143,7 +136,8 @@ EventModuleInstalled InstallHoliday(::Corvane::Core::ContextBase& context,
                 return screens;
             }});
     HolidayTemplates::Register(std::weak_ptr(controller), Core::LoadAwardLookSprites(deps.Assets),
-                               Core::LoadEventPicture(deps.Assets, "winter_town"), CardPictures(deps.Assets));
+                               Core::LoadEventPicture(deps.Assets, "winter_town"),
+                               HolidayWidgetTemplates::ShippedPictures(deps.Assets));
     Corvane::Core::DI::BindService<EventPreparationController>(context, controller);
     Corvane::Core::DI::BindService<GameUi::GameScreenWidgets>(context, GameScreenWidgets(controller));
     return {controller, PreparationEventFeatureWinScreenWidgets::GameSetups(counted), HolidayIdentity()};

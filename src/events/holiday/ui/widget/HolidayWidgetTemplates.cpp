@@ -8,6 +8,7 @@
 #include "engine/image/KeepsFacing.h"
 #include "engine/text/DefaultFonts.h"
 #include "engine/text/TextComponent.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/holiday/ui/widget/EventPreparationBaseWidgetController.h"
 #include "events/holiday/ui/widget/EventPreparationWidgetContent.h"
 #include "events/holiday/ui/widget/EventPreparationWidgetProgressBar.h"
@@ -126,6 +127,11 @@ GameObject* BuildContent(Engine::Transform* parent, const Pictures& pictures) {
 }
 
 } // namespace
+
+Pictures ShippedPictures(const std::filesystem::path& assets) {
+    return {Core::LoadEventPicture(assets, "stopwatch"), Core::LoadEventPicture(assets, "gift"),
+            Core::LoadGamePicture(assets, "menu/check.png"), Core::LoadEventPicture(assets, "badge")};
+}
 
 void Register(const Pictures& pictures) {
     Engine::TemplateRegistry::Register<EventPreparationBaseWidgetController>(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 namespace Corvane::Engine {
@@ -23,6 +24,10 @@ struct Pictures {
     std::shared_ptr<Engine::Sprite> Check;
     std::shared_ptr<Engine::Sprite> Badge;
 };
+
+// The card's pictures as the game draws them, from "sprites/" under
+// `assets`; each one the asset tree lacks is null.
+Pictures ShippedPictures(const std::filesystem::path& assets);
 
 // Registers both (again replaces them).
 void Register(const Pictures& pictures = {});
