@@ -24,7 +24,8 @@ a chest, a postcard, a ladder, a finish flag), the result cards'
 stopwatch, water sort's flask, the croco race's racer and its popups' crocodile,
 the race's crocodiles seen from the side (176 x 68, tinted), the board race's
 piece (64 x 96); water sort's watering can (128 x 88) and flower pot
-(128 x 84) in their own colours; and the holiday
+(128 x 84) in their own colours; the board race's cup, torch and flame in
+theirs, its snake and ladder for the board to tint; and the holiday
 promo's winter town (256 x 128, in its own colours, its sky left clear). The
 same bytes on every run,
 so the PNGs are committed as drawn.
@@ -644,6 +645,12 @@ SPRITES = {
     "events/flower_leaves.png": lambda: flower_leaves(),
     "events/flower_bloom.png": lambda: flower_bloom(),
     "events/gift_box.png": lambda: gift_box(),
+    # The board race's cup, torches, snakes and ladders.
+    "events/board_cup.png": lambda: board_cup(),
+    "events/torch.png": lambda: torch_handle(),
+    "events/flame.png": lambda: flame(),
+    "events/snake.png": lambda: snake(),
+    "events/board_ladder.png": lambda: board_ladder(),
 }
 
 
@@ -1019,6 +1026,111 @@ def gift_box():
     ], 52)
 
 
+# The board race's board things, drawn at twice the size the board shows them
+# at scale 1. In their own colours: the last cell's cup (68 x 60, its foot
+# in the picture), a torch's handle (20 x 60, its bowl on top) and the flame
+# that dances over it (20 x 32). White with grey shading, for the board to
+# tint: a snake (48 x 192), its head up and its tail a point at the bottom,
+# and a ladder (32 x 192) of eight rungs; the board stretches each between
+# two cells.
+def board_cup():
+    # The design space is 128 x 113: a bowl clipped flat at its rim, ring
+    # handles, a stem on a gold step and a wooden plinth.
+    light = (255, 236, 150)
+    bowl = lambda px, py: max(circle(px, py, 64, 16, 42), 6 - py)
+    handles = lambda px, py: min(max(abs(circle(px, py, 26, 30, 15)) - 5, px - 34),
+                                 max(abs(circle(px, py, 102, 30, 15)) - 5, 94 - px))
+    stem = lambda px, py: smooth_union(box(px, py, 64, 70, 7, 14), circle(px, py, 64, 56, 12), 6)
+    return scene(68, [
+        (GOLD_SHADE, handles),
+        (GOLD_SHADE, stem),
+        (GOLD, bowl),
+        (GOLD_SHADE, lambda px, py: max(bowl(px, py), 78 - px)),
+        (GOLD_SHADE, lambda px, py: box(px, py, 64, 8, 42, 3, 1.5)),
+        (light, lambda px, py: max(capsule(px, py, 40, 18, 44, 38, 4), bowl(px, py) + 4)),
+        (GOLD, lambda px, py: box(px, py, 64, 88, 20, 5, 2)),
+        (WOOD, lambda px, py: box(px, py, 64, 102, 32, 9, 3)),
+        (WOOD_SHADE, lambda px, py: max(box(px, py, 64, 102, 32, 9, 3), 104 - py)),
+    ], 60)
+
+
+IRON, IRON_SHADE = (120, 124, 134), (78, 82, 92)
+
+
+def torch_handle():
+    # The design space is 128 x 384: an iron bowl on a wooden handle that
+    # narrows to its foot, two iron bands round it.
+    handle = lambda px, py: max(abs(px - 64) - (16 + 12 * (384 - py) / 300), 70 - py, py - 378)
+    bowl = lambda px, py: max(abs(px - 64) - (36 + 22 * (88 - py) / 64), py - 88, 24 - py)
+    return scene(20, [
+        (WOOD, handle),
+        (WOOD_SHADE, lambda px, py: max(handle(px, py), 70 - px)),
+        (IRON_SHADE, lambda px, py: max(handle(px, py) - 4, min(abs(py - 150) - 9, abs(py - 290) - 9))),
+        (IRON, bowl),
+        (IRON_SHADE, lambda px, py: max(bowl(px, py), 74 - px)),
+        (IRON_SHADE, lambda px, py: box(px, py, 64, 26, 60, 8, 4)),
+    ], 60)
+
+
+def teardrop(px, py, top, cy, r):
+    """A drop with its round end of radius r about (64, cy), narrowing to a
+    point at `top` above it."""
+    side = (abs(px - 64) - r * (py - top) / (cy - top)) * (cy - top) / math.hypot(cy - top, r)
+    return min(circle(px, py, 64, cy, r), max(side, top - py, py - cy))
+
+
+def flame():
+    # The design space is 128 x 205: three drops, red outside, yellow in the
+    # heart.
+    return scene(20, [
+        ((232, 74, 28), lambda px, py: teardrop(px, py, 4, 140, 60)),
+        ((255, 146, 26), lambda px, py: teardrop(px, py, 50, 154, 44)),
+        ((255, 222, 92), lambda px, py: teardrop(px, py, 100, 168, 26)),
+    ], 32)
+
+
+def snake_body(px, py, grow):
+    """The snake's body, `grow` thicker all round: a wave down from the
+    neck, thinning to a point at the tail."""
+    wave, slope = 26 * math.sin((py - 80) / 34), 26 / 34 * math.cos((py - 80) / 34)
+    half = 30 * min(1.0, max(0.0, (500 - py) / 420)) ** 0.7 + grow
+    body = (abs(px - 64 - wave) - half) / math.hypot(1, slope)
+    return max(body, 70 - py, py - 502 - grow)
+
+
+def snake():
+    # The design space is 128 x 512.
+    head = lambda px, py, grow: ellipse(px, py, 64, 56, 40 + grow, 36 + grow)
+    outline = lambda px, py: smooth_union(head(px, py, 0), snake_body(px, py, 0), 14)
+    inner = lambda px, py: smooth_union(head(px, py, -6), snake_body(px, py, -6), 14)
+    bands = lambda px, py: max(inner(px, py), abs((py - 20) % 48 - 24) - 7, 100 - py)
+    tongue = lambda px, py: min(capsule(px, py, 64, 24, 64, 10, 2.5), capsule(px, py, 64, 10, 56, 2, 2.5),
+                                capsule(px, py, 64, 10, 72, 2, 2.5))
+    eyes = lambda px, py, r: min(circle(px, py, 46, 46, r), circle(px, py, 82, 46, r))
+    return scene(48, [
+        ((220, 60, 70), tongue),
+        ((168, 168, 168), outline),
+        ((255, 255, 255), inner),
+        ((212, 212, 212), bands),
+        ((255, 255, 255), lambda px, py: eyes(px, py, 11)),
+        ((30, 30, 36), lambda px, py: eyes(px, py, 7)),
+        ((255, 255, 255), lambda px, py: min(circle(px, py, 43, 43, 2.5), circle(px, py, 79, 43, 2.5))),
+    ], 192)
+
+
+def board_ladder():
+    # The design space is 128 x 768: two rails shaded on their right, eight
+    # rungs between them.
+    rails = lambda px, py: min(box(px, py, 22, 384, 14, 380, 8), box(px, py, 106, 384, 14, 380, 8))
+    rungs = lambda px, py: min(box(px, py, 64, 48 + 96 * i, 46, 10, 3) for i in range(8))
+    return scene(32, [
+        ((190, 190, 190), rungs),
+        ((225, 225, 225), lambda px, py: max(rungs(px, py), 48 + 96 * round((py - 48) / 96) - py + 2)),
+        ((255, 255, 255), rails),
+        ((200, 200, 200), lambda px, py: max(rails(px, py), min(abs(px - 31), abs(px - 115)) - 5)),
+    ], 192)
+
+
 # The holiday sample's widget icon.
 HOLIDAY = {
     "widget_icon.png": gift_icon,
@@ -1034,20 +1146,23 @@ POSTCARDS = {
 
 
 def main():
-    args = sys.argv[1:]
-    if args in (["-h"], ["--help"]):
+    if len(sys.argv) > 1 and sys.argv[1] in ("-h", "--help"):
         print(__doc__)
         return 0
-    modes = {"--postcards": POSTCARDS, "--holiday": HOLIDAY}
-    if len(args) == 2 and args[0] in modes:
-        folder, table = Path(args[1]), modes[args[0]]
-    elif len(args) <= 1 and not (args and args[0].startswith("-")):
-        folder = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "assets" / "sprites"
-        table = SPRITES
-    else:
-        # An unknown option, or a mode without its folder, names no folder to fill.
-        print("usage: make-sprites.py [FOLDER] | --postcards FOLDER | --holiday FOLDER (see --help)", file=sys.stderr)
+    options = len(sys.argv) == 3 and sys.argv[1] in ("--postcards", "--holiday")
+    folder_only = len(sys.argv) == 1 or len(sys.argv) == 2 and not sys.argv[1].startswith("-")
+    if not options and not folder_only:
+        # Never a folder to fill: an option misread as one would get every picture.
+        print(f"make-sprites: usage: {' '.join(sys.argv[1:])} is not [FOLDER], --postcards FOLDER or "
+              "--holiday FOLDER; see --help", file=sys.stderr)
         return 2
+    if len(sys.argv) == 3 and sys.argv[1] == "--postcards":
+        folder, table = Path(sys.argv[2]), POSTCARDS
+    elif len(sys.argv) == 3 and sys.argv[1] == "--holiday":
+        folder, table = Path(sys.argv[2]), HOLIDAY
+    else:
+        folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "assets" / "sprites"
+        table = SPRITES
     folder.mkdir(parents=True, exist_ok=True)
     for name, draw in table.items():
         rows = draw()

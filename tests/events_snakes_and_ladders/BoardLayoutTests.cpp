@@ -5,7 +5,6 @@
 #include "engine/Texture2D.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
-#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/snakes_and_ladders/ui/FragmentsSlicer.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardLayout.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardView.h"
@@ -247,7 +246,7 @@ TEST_F(SnlBoardView, TheSettingsColoursPicturesAndBlockSizeReplaceTheBoardsOwn) 
     SnakesAndLaddersEventBoardData board;
     board.BoardSize = 14;
     board.LineSize = 4;
-    board.Movers = {{SnakesAndLaddersMoverType::Rope, 2, 6}};
+    board.Movers = {{SnakesAndLaddersMoverType::Rope, 2, 6}, {SnakesAndLaddersMoverType::Portal, 11, 3}};
     board.AvailableRewards = {{9, 1, 2}};
     const auto texture = Engine::Texture2D::Create(20, 40, Engine::TextureFormat::RGBA32, 1, false);
     const auto sprite = [&](float width) { return Engine::Sprite::Create(texture, {0, 0, width, 40}); };
@@ -266,6 +265,8 @@ TEST_F(SnlBoardView, TheSettingsColoursPicturesAndBlockSizeReplaceTheBoardsOwn) 
         return board->Find("holder-cell-8")->Find("Gift9")->Find("Box");
     };
     EXPECT_NE(gift(own)->Find("Ribbon"), nullptr) << "the board's own gift: a box with a ribbon";
+    EXPECT_EQ(own->Find("Snake11-3"), nullptr) << "no drawing: the portal's mouths alone";
+    EXPECT_EQ(own->Find("Rope2-6")->GetComponent<Engine::Image>()->sprite(), nullptr) << "a plain line";
 
     settings.Blocks = {50, 10, 80};
     settings.NumberColor = ink;
@@ -274,9 +275,12 @@ TEST_F(SnlBoardView, TheSettingsColoursPicturesAndBlockSizeReplaceTheBoardsOwn) 
     settings.Sprites.RegularDark = dark;
     settings.Sprites.RegularLight = light;
     settings.Sprites.StubLight = stub;
-    settings.Sprites.Gift =
-        Core::LoadEventPicture(std::filesystem::path(TALLYRUN_SOURCE_DIR) / "assets", "gift_box");
-    ASSERT_NE(settings.Sprites.Gift, nullptr) << "the game ships the gift";
+    const auto& drawn = settings.Sprites.Drawn =
+        SnakesAndLaddersBoardView::Drawings::Load(std::filesystem::path(TALLYRUN_SOURCE_DIR) / "assets");
+    for (const auto* picture :
+         {&drawn.Gift, &drawn.Cup, &drawn.Torch, &drawn.Flame, &drawn.Snake, &drawn.Ladder}) {
+        ASSERT_NE(*picture, nullptr) << "the game ships each drawing";
+    }
     Engine::RectTransform* root = Root();
     const auto layout = SnakesAndLaddersBoardView::Build(root, board, settings);
     EXPECT_FLOAT_EQ(layout.Coefficient, 2);
@@ -290,10 +294,31 @@ TEST_F(SnlBoardView, TheSettingsColoursPicturesAndBlockSizeReplaceTheBoardsOwn) 
     EXPECT_EQ(image("Cell1")->sprite(), nullptr) << "the first cell has none";
     EXPECT_EQ(image("Block14")->sprite(), stub.get());
     EXPECT_EQ(image("Block15")->sprite(), nullptr) << "no dark stub picture: the stub's fill";
-    EXPECT_EQ(image("Rope2-6")->color(), rope);
-    const auto* drawn = gift(root)->GetComponent<Engine::Image>();
-    EXPECT_EQ(drawn->sprite(), settings.Sprites.Gift.get());
-    EXPECT_EQ(drawn->color(), Engine::Color::white()) << "the gift's own colours";
+    EXPECT_EQ(image("Rope2-6")->color(), rope) << "the ladder tinted as the rope";
+    EXPECT_EQ(image("Rope2-6")->sprite(), drawn.Ladder.get());
+    const auto* box = gift(root)->GetComponent<Engine::Image>();
+    EXPECT_EQ(box->sprite(), drawn.Gift.get());
+    EXPECT_EQ(box->color(), Engine::Color::white()) << "the gift's own colours";
+    // The snake from the centre of its to-cell up to its from-cell's, its
+    // head there, under the portal's mouths and in their colour.
+    EXPECT_EQ(image("Snake11-3")->sprite(), drawn.Snake.get());
+    EXPECT_EQ(image("Snake11-3")->color(), settings.Portals[0].Light);
+    const auto centre = [&](const char* cell) {
+        const auto* rt = root->Find(cell)->gameObject()->rectTransform();
+        return rt->anchoredPosition() + rt->sizeDelta() * 0.5f;
+    };
+    const Engine::Vector2 head = centre("Cell11");
+    const Engine::Vector2 tail = centre("Cell3");
+    const auto* snake = root->Find("Snake11-3")->gameObject()->rectTransform();
+    const float length = std::hypot(head.x - tail.x, head.y - tail.y);
+    EXPECT_FLOAT_EQ(snake->sizeDelta().y, length);
+    EXPECT_FLOAT_EQ(snake->anchoredPosition().x, (head.x + tail.x) / 2);
+    EXPECT_FLOAT_EQ(snake->anchoredPosition().y, (head.y + tail.y) / 2);
+    const float turn = snake->localEulerAngles().z / 57.29578f;
+    EXPECT_NEAR(-std::sin(turn) * length, head.x - tail.x, 0.01f) << "its top turned to the head";
+    EXPECT_NEAR(std::cos(turn) * length, head.y - tail.y, 0.01f);
+    EXPECT_LT(snake->GetSiblingIndex(), root->Find("PortalStart11-3")->GetSiblingIndex());
+    EXPECT_EQ(root->Find("Cell14")->Find("Cup")->GetComponent<Engine::Image>()->sprite(), drawn.Cup.get());
     EXPECT_EQ(gift(root)->Find("Ribbon"), nullptr) << "no block of a ribbon over the drawing";
     const Engine::Transform* number = root->Find("Cell3")->Find("Number");
     EXPECT_EQ(number->gameObject()->rectTransform()->sizeDelta(), (Engine::Vector2{-20, -40}))

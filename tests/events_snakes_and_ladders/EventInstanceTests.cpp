@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/image/Image.h"
 #include "engine/image/TextureLoader.h"
 #include "engine/ui/Button.h"
 #include "events/framework/api/EventActionSheetData.h"
@@ -36,6 +37,7 @@
 #include "ui/windows/WindowsManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -707,6 +709,58 @@ TEST_F(SnlRaceScreen, TheTutorialButtonReportsTheScreensTutorialAction) {
     ASSERT_EQ(actions.size(), before + 1);
     EXPECT_EQ(actions.back().Param("type"), "ge_screen");
     EXPECT_EQ(actions.back().Param("action"), "tutorial");
+}
+
+// With the game's pictures the board's cup, torches, snakes and ladders are
+// its drawings (each the size it is drawn at), not blocks: a snake from
+// each portal's entrance to its exit, a ladder along each rope.
+TEST_F(SnlRaceScreen, TheBoardsCupTorchesSnakesAndLaddersAreTheGamesDrawings) {
+    RegisterEventScreen(std::filesystem::path(TALLYRUN_SOURCE_DIR) / "assets");
+    SnakesAndLaddersEventScreenVc* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const Engine::Transform* board = screen->_board.Get();
+    const SnakesAndLaddersEventBoardData& data = *Race(7).EventData()->Board;
+    struct Part {
+        std::string Path;
+        Engine::Vector2 Picture;
+    };
+    std::vector<Part> parts = {{"Cell" + std::to_string(data.BoardSize) + "/Cup", {68, 60}}};
+    for (const auto& mover : data.Movers) {
+        const std::string name = std::to_string(mover.From) + "-" + std::to_string(mover.To);
+        if (mover.MoverType == SnakesAndLaddersMoverType::Portal) {
+            parts.push_back({"Snake" + name, {48, 192}});
+        } else if (mover.MoverType == SnakesAndLaddersMoverType::Rope) {
+            parts.push_back({"Rope" + name, {32, 192}});
+        }
+    }
+    for (const auto& [kind, cells] : data.Decors) {
+        for (const std::uint32_t cell : cells) {
+            if (kind == 2) {
+                parts.push_back({"Torch" + std::to_string(cell), {20, 60}});
+                parts.push_back({"Torch" + std::to_string(cell) + "/Flame", {20, 32}});
+            }
+        }
+    }
+    for (const char* kind : {"Snake", "Rope", "Torch"}) {
+        EXPECT_TRUE(std::ranges::any_of(parts, [&](const Part& p) { return p.Path.starts_with(kind); }))
+            << "race 7's board has a " << kind;
+    }
+    for (const Part& part : parts) {
+        SCOPED_TRACE(part.Path);
+        const Engine::Transform* object = board;
+        for (std::size_t at = 0; object && at <= part.Path.size();) {
+            const std::size_t slash = std::min(part.Path.find('/', at), part.Path.size());
+            object = object->Find(part.Path.substr(at, slash - at));
+            at = slash + 1;
+        }
+        ASSERT_NE(object, nullptr);
+        const auto* image = object->GetComponent<Engine::Image>();
+        ASSERT_NE(image, nullptr);
+        ASSERT_NE(image->sprite(), nullptr) << "a drawing, not a plain block";
+        EXPECT_EQ((Engine::Vector2{image->sprite()->rect().width, image->sprite()->rect().height}),
+                  part.Picture);
+        EXPECT_EQ(object->Find("Foot"), nullptr) << "the drawn cup has its own foot";
+    }
 }
 
 // The settings' templates: one registered is built in the drawn part's

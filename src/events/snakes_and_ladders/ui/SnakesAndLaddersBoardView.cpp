@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersRopeGeometry.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockLast.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenBlockLastParticles.h"
@@ -17,6 +18,7 @@
 #include "ui/helpers/TemplateParts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
@@ -51,13 +53,20 @@ constexpr Color Trophy = Color::FromBytes(0xFF, 0xD7, 0x4A);
 // A portal's mouth, before scaling: narrower than its cell.
 constexpr Vector2 PortalSize{32, 9};
 
+// A rope's ladder and a portal's snake, before scaling.
+constexpr float LadderWidth = 14;
+constexpr float SnakeWidth = 22;
+
 // The last cell's cup, sized at scale 1 (it scales itself by the board),
 // with the burst it throws at the finish.
-void BuildCup(GameObject* cell, float coefficient) {
+void BuildCup(GameObject* cell, float coefficient, const std::shared_ptr<Engine::Sprite>& drawn) {
     GameObject* cup = Node("Cup", cell->transform(), {0.5f, 0}, {0.5f, 0}, {34, 30});
     cup->rectTransform()->SetPivot({0.5f, 0});
-    Fill(cup, Trophy);
-    Fill(Node("Foot", cup->transform(), {0.3f, -0.25f}, {0.7f, 0}), Trophy);
+    // The drawing has its own foot.
+    Drawing(cup, drawn ? Color::white() : Trophy, drawn);
+    if (!drawn) {
+        Fill(Node("Foot", cup->transform(), {0.3f, -0.25f}, {0.7f, 0}), Trophy);
+    }
     auto* block = cell->AddComponent<SnakesAndLaddersScreenBlockLast>();
     block->_cup = cup->rectTransform();
     GameObject* burst = Node("Particles", cell->transform(), {0.5f, 0.5f}, {0.5f, 0.5f});
@@ -180,7 +189,7 @@ void BuildBlocks(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
             object->GetComponent<Engine::Image>()->SetSprite(sprite);
         }
         if (block.Kind == Kind::Last) {
-            BuildCup(object, c);
+            BuildCup(object, c, settings.Sprites.Drawn.Cup);
         }
         if (block.Kind != Kind::Regular) {
             continue;
@@ -226,6 +235,27 @@ void AddArrows(GameObject* entrance, Color color, float c,
     start->StartAnimationArrows(settings);
 }
 
+// The drawing stretched from the centre of `tail`'s cell to `head`'s, its
+// top at `head`'s; under what the movers put on the cells.
+void Between(const char* name, RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
+             std::uint32_t tail, std::uint32_t head, float width, Color color,
+             const std::shared_ptr<Engine::Sprite>& drawn) {
+    const auto centre = [&layout](std::uint32_t cell) {
+        const auto& block = layout.Blocks[cell - 1];
+        return Vector2{block.Position.x + block.Size.x / 2, block.Position.y + block.Size.y / 2};
+    };
+    const Vector2 bottom = centre(tail);
+    const Vector2 top = centre(head);
+    const float dx = top.x - bottom.x;
+    const float dy = top.y - bottom.y;
+    GameObject* object = Node(name, root, {0, 0}, {0, 0}, {width, std::hypot(dx, dy)});
+    object->rectTransform()->SetAnchoredPosition({(bottom.x + top.x) / 2, (bottom.y + top.y) / 2});
+    // Turned counter-clockwise from upright: a head to the left of the tail
+    // turns it by a positive angle.
+    object->transform()->SetLocalEulerAngles({0, 0, std::atan2(-dx, dy) * 57.29578f});
+    Fill(object, color)->SetSprite(drawn);
+}
+
 void BuildMovers(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
                  const SnakesAndLaddersEventBoardData& board,
                  const SnakesAndLaddersBoardView::Settings& settings) {
@@ -241,6 +271,10 @@ void BuildMovers(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
                                   ? SnakesAndLaddersBoardView::PortalColors{Color::white(), Color::white()}
                                   : colors[portals % colors.size()];
             ++portals;
+            if (settings.Sprites.Drawn.Snake) {
+                Between(("Snake" + name).c_str(), root, layout, mover.To, mover.From, SnakeWidth * c,
+                        pair.Light, settings.Sprites.Drawn.Snake);
+            }
             GameObject* entrance = StandingOn("PortalStart" + name, root, layout.FloorPoint(mover.From),
                                               PortalSize * c, pair.Light);
             Put(settings.Looks.PortalStart, entrance, settings.Target);
@@ -270,17 +304,20 @@ void BuildMovers(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
             tail->rectTransform()->SetAnchoredPosition(
                 {rope.Centre.x < to.x + layout.InlineBlockSize.x / 2 ? 5 * c : -5 * c, 0});
             Fill(tail, settings.TailColor.value_or(TailColor));
-            GameObject* middle = Node(("Rope" + name).c_str(), root, {0, 0}, {0, 0}, {6 * c, rope.Length});
+            const auto& ladder = settings.Sprites.Drawn.Ladder;
+            GameObject* middle = Node(("Rope" + name).c_str(), root, {0, 0}, {0, 0},
+                                      {(ladder ? LadderWidth : 6) * c, rope.Length});
             middle->rectTransform()->SetAnchoredPosition(rope.Centre);
             middle->transform()->SetLocalEulerAngles({0, 0, rope.Rotation});
-            Fill(middle, settings.RopeColor.value_or(RopeColor));
+            Fill(middle, settings.RopeColor.value_or(RopeColor))->SetSprite(ladder);
             Put(settings.Looks.RopeMiddle, middle, settings.Target);
         }
     }
 }
 
 void BuildDecor(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
-                const SnakesAndLaddersEventBoardData& board) {
+                const SnakesAndLaddersEventBoardData& board,
+                const SnakesAndLaddersBoardView::Drawings& drawn) {
     const float c = layout.Coefficient;
     for (const auto& [kind, cells] : board.Decors) {
         for (const std::uint32_t cell : cells) {
@@ -297,13 +334,15 @@ void BuildDecor(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
                 // Sized at scale 1: the torch scales itself by the board.
                 // On the cell, at its right edge.
                 const Vector2 foot{base.x + 15 * c, floor.y};
-                GameObject* torch =
-                    StandingOn("Torch" + std::to_string(cell), root, foot, {6, 30}, RopeColor);
+                // The drawn handle is as wide as its bowl.
+                GameObject* torch = Node(("Torch" + std::to_string(cell)).c_str(), root, {0, 0}, {0, 0},
+                                         {drawn.Torch ? 10.0f : 6.0f, 30});
                 torch->rectTransform()->SetPivot({0.5f, 0});
                 torch->rectTransform()->SetAnchoredPosition(foot);
+                Drawing(torch, drawn.Torch ? Color::white() : RopeColor, drawn.Torch);
                 GameObject* flame = Node("Flame", torch->transform(), {0.5f, 1}, {0.5f, 1}, {10, 16});
                 flame->rectTransform()->SetPivot({0.5f, 0});
-                Fill(flame, Flame);
+                Drawing(flame, drawn.Flame ? Color::white() : Flame, drawn.Flame);
                 auto* behaviour = torch->AddComponent<SnakesAndLaddersScreenDecorTorch>();
                 behaviour->Root = torch->rectTransform();
                 behaviour->_flame = flame->rectTransform();
@@ -336,7 +375,7 @@ void BuildGifts(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
         GameObject* box = Node("Box", gift->transform(), {0.5f, 0}, {0.5f, 0}, {30, 26});
         box->rectTransform()->SetPivot({0.5f, 0});
         box->rectTransform()->SetAnchoredPosition({0, 2 * c});
-        const std::shared_ptr<Engine::Sprite>& drawn = settings.Sprites.Gift;
+        const std::shared_ptr<Engine::Sprite>& drawn = settings.Sprites.Drawn.Gift;
         Drawing(box, drawn ? Color::white() : Gift, drawn);
         if (!Put(settings.Looks.Reward, box, settings.Target) && !drawn) {
             Fill(Node("Ribbon", box->transform(), {0.42f, 0}, {0.58f, 1}), Color::white());
@@ -350,6 +389,16 @@ void BuildGifts(RectTransform* root, const SnakesAndLaddersBoardLayout& layout,
 }
 
 } // namespace
+
+SnakesAndLaddersBoardView::Drawings
+SnakesAndLaddersBoardView::Drawings::Load(const std::filesystem::path& assets) {
+    if (assets.empty()) {
+        return {};
+    }
+    const auto picture = [&assets](const char* name) { return Core::LoadEventPicture(assets, name); };
+    return {picture("gift_box"), picture("board_cup"), picture("torch"),
+            picture("flame"),    picture("snake"),     picture("board_ladder")};
+}
 
 std::vector<std::string> SnakesAndLaddersBoardView::Templates::Names() const {
     return {First,       Last,         Regular,   RegularStub, Top,       Reward,
@@ -374,7 +423,7 @@ SnakesAndLaddersBoardLayout SnakesAndLaddersBoardView::Build(RectTransform* root
     root->SetSizeDelta({root->sizeDelta().x, layout.TotalHeight});
     // Blocks, then what stands on them, front to back in drawing order.
     BuildBlocks(root, layout, settings);
-    BuildDecor(root, layout, board);
+    BuildDecor(root, layout, board, settings.Sprites.Drawn);
     BuildMovers(root, layout, board, settings);
     BuildGifts(root, layout, board, settings);
     return layout;

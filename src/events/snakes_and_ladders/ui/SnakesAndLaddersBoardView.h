@@ -6,6 +6,7 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBoardLayout.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersScreenMoverPortalStart.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,8 +18,9 @@ class Sprite;
 } // namespace Corvane::Engine
 
 // The event screen's board drawn from a board record: the blocks with their
-// numbers, the portals (tinted by colour pair in turn, in mover order) and
-// ropes, the columns and torches, and a gift on every reward cell. Movers
+// numbers, the portals (tinted by colour pair in turn, in mover order) with
+// their snakes and the ropes with their ladders, the columns and torches,
+// the cup on the last cell and a gift on every reward cell. Movers
 // of another type and decor of another kind draw nothing. Built once under
 // a root whose width fixes the board's scale; the root takes the board's
 // height. Main thread.
@@ -29,14 +31,26 @@ struct SnakesAndLaddersBoardView {
         Engine::Color Light;
         Engine::Color Arrow;
     };
+    // The game's own drawings of what stands on the board; a null one: the
+    // part is plain blocks (the gift a box with a ribbon).
+    struct Drawings {
+        // In their own colours: the reward cells' gift, the last cell's cup,
+        // a torch's handle and its flame.
+        std::shared_ptr<Engine::Sprite> Gift, Cup, Torch, Flame;
+        // Drawn upright for the board to stretch and turn: a portal's snake
+        // from the from-cell's centre (its head) to the to-cell's, tinted by
+        // the portal's light colour; a rope's ladder, tinted as its rope.
+        std::shared_ptr<Engine::Sprite> Snake, Ladder;
+        // The shipped pictures under `assets`; all null for an empty path.
+        static Drawings Load(const std::filesystem::path& assets);
+    };
     // The blocks' pictures; a null one: the block is a plain fill.
     struct Pictures {
         std::shared_ptr<Engine::Sprite> RegularLight, RegularDark, RegularSelected;
         std::shared_ptr<Engine::Sprite> StubLight, StubDark, TopLight, TopDark;
         // The digits 0 to 9; fewer than ten: the numbers are text.
         std::vector<std::shared_ptr<Engine::Sprite>> Digits;
-        // The reward cells' gift in its own colours; null: a box with a ribbon.
-        std::shared_ptr<Engine::Sprite> Gift;
+        Drawings Drawn;
     };
     // The view templates of the parts' looks; an empty or unregistered name
     // leaves the drawn look.

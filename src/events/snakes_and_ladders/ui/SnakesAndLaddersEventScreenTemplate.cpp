@@ -190,11 +190,11 @@ SnakesAndLaddersScreenTimer* Countdown(GameObject* root, const Sizes& s) {
 
 GameObject* BuildScreen(Engine::Transform* parent, const Sizes& s,
                         const std::shared_ptr<Engine::Sprite>& piece,
-                        const std::shared_ptr<Engine::Sprite>& gift) {
+                        const SnakesAndLaddersBoardView::Drawings& drawings) {
     GameObject* root = Window("SnakesAndLaddersEventScreen", parent);
     auto* screen = root->AddComponent<SnakesAndLaddersEventScreenVc>();
     screen->_piecePicture = piece;
-    screen->_giftPicture = gift;
+    screen->_drawings = drawings;
     Fill(Node("Background", root->transform(), {0, 0}, {1, 1}), Meadow, true);
     GameObject* safe = SafeContent(root, *screen);
     GameObject* header = InBand("Header", safe, 0.2f, 0.8f, s.Header);
@@ -385,13 +385,15 @@ void RegisterEventScreen(const std::filesystem::path& assets) {
         return assets.empty() ? nullptr : Core::LoadEventPicture(assets, name);
     };
     const auto piece = picture("pawn");
-    const auto gift = picture("gift_box");
+    const auto drawings = SnakesAndLaddersBoardView::Drawings::Load(assets);
     for (const auto& [kind, sizes] :
          {std::pair{DeviceKind::Phone, Phone}, std::pair{DeviceKind::Tablet, Tablet}}) {
         const Sizes s = sizes;
         Engine::TemplateRegistry::Register<SnakesAndLaddersEventScreenVc>(
             SnakesAndLaddersEventScreenVc::TemplateName,
-            [s, piece, gift](Engine::Transform* parent) { return BuildScreen(parent, s, piece, gift); },
+            [s, piece, drawings](Engine::Transform* parent) {
+                return BuildScreen(parent, s, piece, drawings);
+            },
             {kind, std::nullopt});
         Engine::TemplateRegistry::Register<SnakesAndLaddersNoDicePopupVc>(
             SnakesAndLaddersNoDicePopupVc::TemplateName,

@@ -46,7 +46,7 @@ void SnakesAndLaddersEventScreenVc::DescribeCopy(Engine::CopyDescription<SnakesA
         .Reference(&SnakesAndLaddersEventScreenVc::_board)
         .Reference(&SnakesAndLaddersEventScreenVc::_userPiece)
         .Field(&SnakesAndLaddersEventScreenVc::_piecePicture)
-        .Field(&SnakesAndLaddersEventScreenVc::_giftPicture)
+        .Field(&SnakesAndLaddersEventScreenVc::_drawings)
         .Reference(&SnakesAndLaddersEventScreenVc::_rollButton)
         .Reference(&SnakesAndLaddersEventScreenVc::_rollText)
         .Reference(&SnakesAndLaddersEventScreenVc::_dices)
@@ -282,7 +282,7 @@ SnakesAndLaddersEventScreenVc::BoardLook(const SnakesAndLaddersEvent& ev) const 
                     picture(blocks.SpriteTopLight),
                     picture(blocks.SpriteTopDark),
                     {},
-                    _giftPicture};
+                    _drawings};
     for (const std::string& digit : blocks.TextPalette) {
         look.Sprites.Digits.push_back(picture(digit));
     }

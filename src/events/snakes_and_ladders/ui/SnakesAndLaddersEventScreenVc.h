@@ -89,8 +89,9 @@ public:
     // The game's drawing of a piece, for the pieces and the leaderboard's
     // icons; null: plain blocks.
     std::shared_ptr<Engine::Sprite> _piecePicture;
-    // The game's drawing of the reward cells' gift; null: a box with a ribbon.
-    std::shared_ptr<Engine::Sprite> _giftPicture;
+    // The game's drawings of the board's gift, cup, torches, snakes and
+    // ladders; each null one: plain blocks.
+    SnakesAndLaddersBoardView::Drawings _drawings;
 
     std::string ScreenId() const override { return ScreenID; }
     void Open(const SnakesAndLaddersEventScreenSettings& settings) override;

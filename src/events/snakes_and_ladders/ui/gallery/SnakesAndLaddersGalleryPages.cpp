@@ -8,7 +8,6 @@
 #include "engine/text/TextComponent.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/gallery/EventKitBannerPage.h"
-#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/snakes_and_ladders/ui/ISnakesAndLaddersBannerEvent.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerTemplate.h"
@@ -116,7 +115,7 @@ GalleryPageState BuildBoardPage(const GalleryPageRun& run) {
     RectTransform* board =
         Placed("Board", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {tablet ? 560.0f : 343.0f, 0});
     SnakesAndLaddersBoardView::Settings look = SnakesAndLaddersBoardView::DefaultSettings();
-    look.Sprites.Gift = Core::LoadEventPicture(run.Assets, "gift_box");
+    look.Sprites.Drawn = SnakesAndLaddersBoardView::Drawings::Load(run.Assets);
     SnakesAndLaddersBoardView::Build(board, SampleBoard(), look);
     page->SetActive(true);
     return {};
