@@ -649,6 +649,7 @@ SPRITES = {
     "events/bank_start.png": lambda: start_bank(),
     "events/bank_finish.png": lambda: finish_bank(),
     "events/island.png": lambda: island(),
+    "events/shore_strip.png": lambda: shore_strip(),
     "events/chest_body.png": lambda: chest_body(),
     "events/chest_lid.png": lambda: chest_lid(),
     "events/flower_stem.png": lambda: flower_stem(),
@@ -842,7 +843,8 @@ def flower_pot():
 # The events' scenery in their own colours, drawn at twice the size the
 # screens show them. The croco race's river: the start bank (240 x 56,
 # the water above it), an island of the chain (80 x 56), the finish bank
-# (264 x 80, the water below it, a chequered finish line on its shore), and
+# (264 x 80, the water below it, a chequered finish line on its shore), a
+# tablet's shore strip across the river (606 x 40, the river's width), and
 # the treasure chest on it in two parts, so that its lid can rise: the body
 # (60 x 44; its top, under the shut lid, is the heap of gold an open chest
 # shows) and the lid (68 x 18). Water sort's flower in its three parts, as
@@ -910,6 +912,29 @@ def island():
         (GRASS, lambda px, py: min(ellipse(px, py, 52, 40, 26, 17), ellipse(px, py, 78, 46, 22, 14))),
         (GRASS_SHADE, lambda px, py: tufts(px, py, [(44, 40), (60, 46), (80, 50)], 9)),
     ], 56)
+
+
+def shore_strip():
+    # The design space is 128 x 8.45: a sandbar from bank to bank in its
+    # shallows, wet along its lower edge, with a few patches of grass.
+    height = 40 * 128 / 606
+    mid = height / 2
+    wave = lambda px, phase: 0.3 * math.sin(px / 2.6 + phase)
+    sand = lambda px, py: abs(py - mid + 0.2) - (mid - 1.9 + wave(px, 1.3))
+    grass = lambda px, py: min(ellipse(px, py, x, mid - 0.5, w, 1.3) for x, w in
+                               ((14, 7), (47, 5), (79, 8), (112, 6)))
+    spots = [(x, mid + 0.2) for x in (10, 17, 45, 49, 75, 82, 109, 115)]
+    return scene(606, [
+        (SHALLOWS, lambda px, py: abs(py - mid) - (mid - 0.3 + wave(px, 0))),
+        (SAND, sand),
+        (SAND_SHADE, lambda px, py: max(sand(px, py), mid + 1.2 - py)),
+        (SAND_SHADE, lambda px, py: min(circle(px, py, x, y, 0.5) for x, y in
+                                        ((30, mid - 0.6), (63, mid + 0.4), (96, mid - 0.4), (124, mid)))),
+        (GRASS, grass),
+        # Finer blades than `tufts`: the bar is thin.
+        (GRASS_SHADE, lambda px, py: min(min(capsule(px, py, x, y, x - 0.7, y - 1.5, 0.28),
+                                             capsule(px, py, x, y, x + 0.7, y - 1.5, 0.28)) for x, y in spots)),
+    ], 40)
 
 
 def chest_body():

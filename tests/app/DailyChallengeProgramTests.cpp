@@ -4,6 +4,8 @@
 #include "PlayerProgramFixture.h"
 #include "app_run/ProgramTrees.h"
 #include "app_run/SavedProfiles.h"
+#include "engine/Texture2D.h"
+#include "engine/image/TextureLoader.h"
 #include "support/GoldenImage.h"
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -198,9 +201,100 @@ TEST_F(DailyChallengeProgram, AWonDayShowsItsWinScreenWhoseBackKeyLeadsToTheCale
     EXPECT_EQ(wins[0].value("level_id", "?"), "dc_2024.3.7") << wins[0].dump();
 }
 
+// A pixel's darkness (0 white, 1 black) in a picture, from its top-left.
+double Darkness(const Engine::Texture2D& picture, int x, int y) {
+    // The texture's rows count up from the bottom.
+    const Engine::Color c = picture.GetPixel(x, picture.height() - 1 - y);
+    return 1 - (c.r + c.g + c.b) / 3.0;
+}
+
+// The lines of a darkness profile: the places at least half as dark as
+// its darkest.
+std::vector<std::pair<int, double>> LinesOf(const std::vector<double>& profile) {
+    const double darkest = *std::ranges::max_element(profile);
+    std::vector<std::pair<int, double>> lines;
+    for (std::size_t i = 0; i < profile.size(); ++i) {
+        if (profile[i] > darkest / 2) {
+            lines.emplace_back(static_cast<int>(i), profile[i]);
+        }
+    }
+    return lines;
+}
+
+// Each line one pixel wide and every line as dark as the darkest, within
+// a sixth.
+void ExpectEvenLines(const std::vector<std::pair<int, double>>& lines, std::size_t count) {
+    EXPECT_GE(lines.size(), count);
+    double darkest = 0;
+    for (const auto& line : lines) {
+        darkest = std::max(darkest, line.second);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE("the line at " + std::to_string(lines[i].first));
+        EXPECT_GT(lines[i].second, darkest * 5 / 6) << "as dark as the others";
+        if (i > 0) {
+            EXPECT_GT(lines[i].first, lines[i - 1].first + 1) << "one pixel wide";
+        }
+    }
+}
+
+// The shipped board of the 7th, as the developer win leaves it: four rows
+// of digits over five empty ones, nine cells across.
+constexpr std::array<const char*, 4> SeventhsRows{"123456789", "234567891", "345678912", "551928374"};
+
+// The preview drawn evenly (`side` pixels square at `left`, `top` of the
+// picture): the same digit as heavy in every cell (its darkest pixel within
+// a tenth), and the grid's lines across the empty rows each one pixel wide
+// at one strength.
+void ExpectAnEvenPreview(const Engine::Texture2D& picture, int left, int top, int side) {
+    const double cell = side / 9.0;
+    std::map<char, std::vector<double>> heaviest;
+    for (std::size_t row = 0; row < SeventhsRows.size(); ++row) {
+        for (int column = 0; column < 9; ++column) {
+            // Two pixels in from the cell's edges: no grid line counts.
+            double dark = 0;
+            for (int y = static_cast<int>(row * cell) + 2; y < static_cast<int>((row + 1) * cell) - 1; ++y) {
+                for (int x = static_cast<int>(column * cell) + 2;
+                     x < static_cast<int>((column + 1) * cell) - 1; ++x) {
+                    dark = std::max(dark, Darkness(picture, left + x, top + y));
+                }
+            }
+            heaviest[SeventhsRows[row][column]].push_back(dark);
+        }
+    }
+    for (const auto& [digit, darks] : heaviest) {
+        SCOPED_TRACE(std::string("digit ") + digit);
+        const auto [lightest, darkest] = std::ranges::minmax(darks);
+        EXPECT_GT(lightest, 0.3) << "drawn";
+        EXPECT_LE(darkest - lightest, 0.1) << "as heavy in every cell";
+    }
+    const int empty = static_cast<int>(std::ceil(SeventhsRows.size() * cell));
+    std::vector<double> columns(static_cast<std::size_t>(side)), rows;
+    for (int y = empty + 2; y < side - 2; ++y) {
+        for (int x = 0; x < side; ++x) {
+            columns[static_cast<std::size_t>(x)] += Darkness(picture, left + x, top + y) / (side - empty - 4);
+        }
+    }
+    for (int y = empty - 1; y < side; ++y) {
+        double sum = 0;
+        for (int x = 0; x < side; ++x) {
+            sum += Darkness(picture, left + x, top + y);
+        }
+        rows.push_back(sum / side);
+    }
+    {
+        SCOPED_TRACE("the grid's columns");
+        ExpectEvenLines(LinesOf(columns), 8);
+    }
+    SCOPED_TRACE("the grid's rows below the digits");
+    ExpectEvenLines(LinesOf(rows), 4);
+}
+
 // The won day's preview is the day's own board as it ended (here the shipped
-// board of the 7th, with its digits), not a picture of the screen's own: on a
-// phone, a tablet upright and sideways, and in Arabic.
+// board of the 7th, with its digits), not a picture of the screen's own, and
+// drawn evenly, each digit as heavy wherever it stands and each grid line one
+// pixel at one strength: on a phone, a tablet upright and sideways, and in
+// Arabic.
 TEST_F(DailyChallengeProgram, TheWinScreensPreviewIsTheDaysOwnBoardAsItEnded) {
     struct Case {
         const char* Day;
@@ -243,6 +337,9 @@ TEST_F(DailyChallengeProgram, TheWinScreensPreviewIsTheDaysOwnBoardAsItEnded) {
             {x, y, static_cast<int>(std::lround(at.value("width", 0.0))),
              static_cast<int>(std::lround(at.value("height", 0.0)))},
             c.Golden, 8, 20);
+        const auto shot = Engine::TextureLoader::FromPngFile(Picture("win.png"));
+        ASSERT_TRUE(shot);
+        ExpectAnEvenPreview(**shot, x, y, static_cast<int>(std::lround(at.value("width", 0.0))));
     }
 }
 

@@ -1192,8 +1192,8 @@ TEST_F(CrocoQuestRaceScreen, TheRiverIsDrawnAndEachCrocodileIsTheDrawingTurnedTh
     };
     CrocoQuestRacePicture::Markers markers;
     markers.Crocodile = drawing("crocodile_side");
-    markers.River = {drawing("bank_start"), drawing("island"), drawing("bank_finish"), drawing("chest_body"),
-                     drawing("chest_lid")};
+    markers.River = {drawing("bank_start"), drawing("island"),    drawing("bank_finish"),
+                     drawing("chest_body"), drawing("chest_lid"), nullptr};
     GameObject* area = GameObject::Create("Race");
     area->rectTransform()->SetSizeDelta({303, 380});
     CrocoQuestCrocodilesSettings layout;
@@ -1330,6 +1330,43 @@ TEST_F(CrocoQuestRaceScreen, ATabletsStripsShowOnlyInLandscape) {
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 namespace {
+
+// On a tablet in landscape each shore strip is the game's drawn strip across
+// the river, in its own colours and drawn at twice the strip's size (so it
+// is stretched by no more than a pixel), beneath the islands it passes.
+TEST_F(CrocoQuestRaceScreen, ATabletsStripsAreTheDrawnShoreBeneathTheIslands) {
+    const auto strip =
+        Core::LoadEventPicture(std::filesystem::path(TALLYRUN_SOURCE_DIR) / "assets", "shore_strip");
+    ASSERT_NE(strip, nullptr) << "the game ships its shore strip";
+    CrocoQuestRacePicture::Markers markers;
+    markers.River.Strip = strip;
+    GameObject* area = GameObject::Create("Race");
+    area->rectTransform()->SetSizeDelta({303, 380});
+    CrocoQuestRacePicture::Draw(*area->rectTransform(), {12, 0, 5, {}}, {}, {true, true}, markers);
+    Engine::Transform* picture = area->transform()->Find("Picture");
+    ASSERT_NE(picture, nullptr);
+    int lowestIsland = picture->childCount();
+    for (int i = 0; i < picture->childCount(); ++i) {
+        if (picture->GetChild(i)->gameObject()->name().starts_with("Island")) {
+            lowestIsland = std::min(lowestIsland, i);
+        }
+    }
+    for (const char* name : {"Strip1", "Strip2"}) {
+        SCOPED_TRACE(name);
+        Engine::Transform* shown = picture->Find(name);
+        ASSERT_NE(shown, nullptr);
+        const auto* image = shown->gameObject()->GetComponent<Engine::Image>();
+        EXPECT_EQ(image->sprite(), strip.get());
+        EXPECT_EQ(image->color(), Engine::Color::white()) << "in its own colours";
+        EXPECT_FALSE(image->preserveAspect()) << "from bank to bank";
+        const Engine::Rect rect = shown->gameObject()->rectTransform()->rect();
+        EXPECT_FLOAT_EQ(rect.width, 303);
+        EXPECT_NEAR(strip->rect().width, 2 * rect.width, 1);
+        EXPECT_NEAR(strip->rect().height, 2 * rect.height, 1);
+        EXPECT_LT(shown->GetSiblingIndex(), lowestIsland) << "an island on it shows whole";
+    }
+    Engine::Object::DestroyImmediate(area);
+}
 
 // A screen closed while its lost step waits: nothing of the step runs late,
 // so no sound plays and no start screen opens from the gone screen.

@@ -57,6 +57,7 @@ bool Open(VaneUI::IWindowsManager& windows, bool isWin,
     settings.Game = std::move(cards.Game);
     settings.ForegroundFadeColor = cards.ForegroundFadeColor;
     settings.BoardPreview = std::move(cards.Board);
+    settings.BoardPreviewGrid = cards.BoardGrid;
     if (cards.ScoreLess && !isWin) {
         settings.Progress = 0;
         settings.TitleOverrideKey = "um_awards_retry";

@@ -47,6 +47,8 @@ struct Cards {
     bool ScoreLess = false;
     // The day's board as played, the screen's preview; null: none shown.
     std::shared_ptr<Engine::Sprite> Board;
+    // The board's grid colour, which the preview keeps one pixel wide.
+    std::optional<Engine::Color> BoardGrid;
 };
 
 // Opens the win or lose screen over the finished daily game. Continue and

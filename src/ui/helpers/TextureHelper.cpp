@@ -41,16 +41,81 @@ struct Share {
     float Weight;
 };
 
-std::vector<std::vector<Share>> Shares(int from, int to) {
-    std::vector<std::vector<Share>> shares(static_cast<std::size_t>(to));
+// The target pixel a source pixel's middle falls in.
+int TargetOf(int at, int from, int to) {
+    return std::min(to - 1, static_cast<int>((at + 0.5) * to / from));
+}
+
+// A run of line pixels along an axis, first to last: one line, however wide
+// a magnified picture drew it.
+struct Run {
+    int First, Last;
+    int Middle() const { return (First + Last) / 2; }
+};
+
+std::vector<Run> RunsOf(const std::vector<bool>& isLine) {
+    std::vector<Run> runs;
+    for (int i = 0; i < static_cast<int>(isLine.size()); ++i) {
+        if (isLine[static_cast<std::size_t>(i)]) {
+            if (runs.empty() || runs.back().Last != i - 1) {
+                runs.push_back({i, i});
+            } else {
+                runs.back().Last = i;
+            }
+        }
+    }
+    return runs;
+}
+
+// The source span [begin, end) each target pixel covers: a uniform step, or
+// with grid lines each cell between them about its own middle, which falls
+// on a target pixel's edge in every cell. The same content in two cells (a
+// digit) then comes out as the same pixels wherever its cell lands, where a
+// uniform step puts each cell at its own phase and one stem falls in one
+// pixel, the next one's across two.
+std::vector<std::pair<double, double>> Spans(int from, int to, const std::vector<Run>& lines) {
     const double step = static_cast<double>(from) / to;
+    std::vector<std::pair<double, double>> spans(static_cast<std::size_t>(to));
     for (int t = 0; t < to; ++t) {
-        const double begin = t * step;
-        const double end = (t + 1) * step;
+        spans[static_cast<std::size_t>(t)] = {t * step, (t + 1) * step};
+    }
+    if (lines.empty()) {
+        return spans;
+    }
+    int source = 0;
+    int target = 0;
+    for (std::size_t i = 0; i <= lines.size(); ++i) {
+        const bool last = i == lines.size();
+        const int sourceEnd = last ? from : lines[i].First;
+        const int targetEnd = last ? to : TargetOf(lines[i].Middle(), from, to);
+        if (sourceEnd > source && targetEnd > target) {
+            const double middle = (source + sourceEnd) / 2.0;
+            const int anchor = (target + targetEnd) / 2;
+            for (int t = target; t < targetEnd; ++t) {
+                const double begin = middle + (t - anchor) * step;
+                spans[static_cast<std::size_t>(t)] = {begin, begin + step};
+            }
+        }
+        if (!last) {
+            source = lines[i].Last + 1;
+            target = targetEnd + 1;
+        }
+    }
+    return spans;
+}
+
+std::vector<std::vector<Share>> Shares(int from, int to, const std::vector<Run>& lines) {
+    const auto spans = Spans(from, to, lines);
+    std::vector<std::vector<Share>> shares(static_cast<std::size_t>(to));
+    for (int t = 0; t < to; ++t) {
+        // A span past the picture's edge takes what of it lies inside.
+        const double begin = std::max(0.0, spans[static_cast<std::size_t>(t)].first);
+        const double end = std::min<double>(from, spans[static_cast<std::size_t>(t)].second);
         for (int s = static_cast<int>(begin); s < from && s < end; ++s) {
             const double covered = std::min<double>(end, s + 1) - std::max<double>(begin, s);
             if (covered > 0) {
-                shares[static_cast<std::size_t>(t)].push_back({s, static_cast<float>(covered / step)});
+                shares[static_cast<std::size_t>(t)].push_back(
+                    {s, static_cast<float>(covered / (end - begin))});
             }
         }
     }
@@ -151,26 +216,21 @@ void DrawLines(std::vector<Engine::Color>& pixels, int width, int height, const 
                const Engine::Color& colour, const GridLines& lines) {
     const int w = source.width();
     const int h = source.height();
-    const auto target = [](int at, int from, int to) {
-        return std::min(to - 1, static_cast<int>((at + 0.5) * to / from));
-    };
-    for (int x = 0; x < w; ++x) {
-        if (!lines.Columns[static_cast<std::size_t>(x)]) {
-            continue;
-        }
+    for (const Run& column : RunsOf(lines.Columns)) {
+        const int x = column.Middle();
         for (int y = 0; y < h; ++y) {
             if (Near(source.GetPixel(x, y), colour)) {
-                pixels[static_cast<std::size_t>(target(y, h, height) * width + target(x, w, width))] = colour;
+                pixels[static_cast<std::size_t>(TargetOf(y, h, height) * width + TargetOf(x, w, width))] =
+                    colour;
             }
         }
     }
-    for (int y = 0; y < h; ++y) {
-        if (!lines.Rows[static_cast<std::size_t>(y)]) {
-            continue;
-        }
+    for (const Run& row : RunsOf(lines.Rows)) {
+        const int y = row.Middle();
         for (int x = 0; x < w; ++x) {
             if (Near(source.GetPixel(x, y), colour)) {
-                pixels[static_cast<std::size_t>(target(y, h, height) * width + target(x, w, width))] = colour;
+                pixels[static_cast<std::size_t>(TargetOf(y, h, height) * width + TargetOf(x, w, width))] =
+                    colour;
             }
         }
     }
@@ -199,7 +259,7 @@ std::shared_ptr<Engine::Texture2D> Downscaled(const Engine::Texture2D& source, i
     const std::vector<Engine::Color> premultiplied =
         WithoutLines(source, gridColour.value_or(Engine::Color()), lines);
     // Across first, then down.
-    const auto across = Shares(w, width);
+    const auto across = Shares(w, width, RunsOf(lines.Columns));
     std::vector<Engine::Color> rows(static_cast<std::size_t>(width) * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -208,7 +268,7 @@ std::shared_ptr<Engine::Texture2D> Downscaled(const Engine::Texture2D& source, i
                       [&](int i) { return premultiplied[static_cast<std::size_t>(y * w + i)]; });
         }
     }
-    const auto down = Shares(h, height);
+    const auto down = Shares(h, height, RunsOf(lines.Rows));
     std::vector<Engine::Color> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

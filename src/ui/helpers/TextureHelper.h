@@ -28,8 +28,11 @@ std::shared_ptr<Engine::Texture2D> CreateGridTexture(int cellSize, int spacing);
 // it. With `gridColour`, the one-pixel lines of that colour right across
 // the source (a board's grid: columns and rows at least half that colour)
 // are left out of the mean and drawn back once each, one pixel of that
-// colour where their middle falls: averaged, a line falling between two
-// pixels would show fainter and twice as wide as one falling in one.
+// colour where their middle falls (a run of such lines, as a magnified
+// picture draws one, is one line): averaged, a line falling between two
+// pixels would show fainter and twice as wide as one falling in one. The
+// cells between them are each averaged about their own middle, so that the
+// same digit in two cells comes out as the same pixels.
 // Clamped, point-filtered, applied. Throws ArgumentOutOfRangeException for a
 // size below 1 or above the source's, ArgumentException for a texture that
 // is not drawable.

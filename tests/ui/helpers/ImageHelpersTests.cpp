@@ -116,6 +116,49 @@ TEST(Downscaled, AGridsLinesShowOncePixelWideAtOneStrength) {
     EXPECT_GT(averaged->GetPixel(at(41), 100).r, grid.r + 0.02f);
 }
 
+// The same stroke by the middle of every cell of such a grid (a digit's
+// stem, three pixels wide) comes out as heavy in every cell (within the
+// half pixel by which the cells' middles differ), where a uniform step puts
+// each cell at its own phase and the stem falls in one pixel in one cell,
+// across two in the next.
+TEST(Downscaled, TheSameStrokeInEveryCellComesOutTheSame) {
+    const Engine::Color grid = Engine::Color::FromBytes(0xD5, 0xDA, 0xE1);
+    constexpr int From = 372;
+    constexpr int To = 137;
+    // Nine cells between eight lines, 41 1/3 pixels apart.
+    std::vector<int> starts{0}, ends;
+    for (int k = 1; k < 9; ++k) {
+        ends.push_back(k * From / 9);
+        starts.push_back(k * From / 9 + 1);
+    }
+    ends.push_back(From);
+    auto source = Engine::Texture2D::Create(From, 1, Engine::TextureFormat::RGBA32, 1, false);
+    for (int x = 0; x < From; ++x) {
+        source->SetPixel(x, 0, Engine::Color::white());
+    }
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        if (k > 0) {
+            source->SetPixel(starts[k] - 1, 0, grid);
+        }
+        const int middle = (starts[k] + ends[k]) / 2;
+        for (int x = middle + 3; x < middle + 6; ++x) {
+            source->SetPixel(x, 0, Engine::Color::black());
+        }
+    }
+    const auto scaled = Tallyrun::UI::TextureHelper::Downscaled(*source, To, 1, grid);
+    std::vector<float> darkest;
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        float dark = 0;
+        for (int x = starts[k] * To / From + 1; x < ends[k] * To / From; ++x) {
+            dark = std::max(dark, 1 - scaled->GetPixel(x, 0).r);
+        }
+        darkest.push_back(dark);
+    }
+    const auto [lightest, heaviest] = std::ranges::minmax(darkest);
+    // Averaged at one step, the stroke's darkest pixel ran from 0.58 to 1.
+    EXPECT_LE(heaviest - lightest, 0.15f) << "as heavy in every cell";
+}
+
 TEST(Downscaled, ATransparentPixelLendsNoColourAndSizesOutsideTheSourceThrow) {
     auto source = Engine::Texture2D::Create(2, 1, Engine::TextureFormat::RGBA32, 1, false);
     source->SetPixel(0, 0, Engine::Color::red());

@@ -3,6 +3,8 @@
 #include "app/game_scene/parts/GameSceneParts.h"
 #include "app/game_scene/parts/GameSceneServices.h"
 #include "game_ui/board/ScreenImprovementsWrapper.h"
+#include "game_ui/board/style/BoardStyleProviderCreator.h"
+#include "game_ui/board/style/IBoardStyle.h"
 #include "game_ui/window/EndGameAnimation.h"
 #include "game_ui/window/win/AbstractWidgetControllerAdapter.h"
 #include "game_ui/window/win/WidgetsForWinScreenDto.h"
@@ -45,6 +47,8 @@ bool GameScene::OpenDailyResultScreen(WinScreenRequest request) {
     }
     cards.Game = DailyResultScreens::PopupsOf(Services);
     cards.Board = std::move(request.BoardSprite);
+    if (const auto style = Services.Styles ? Services.Styles->GetBoardStyleProvider() : nullptr)
+        cards.BoardGrid = style->Base()->GetColor(BoardStyleColorKey::GridColor);
     if (Services.GameMode) {
         const auto& strategy = Services.GameMode->GetGameModeStrategy();
         cards.ScoreLess = strategy && strategy->GetScoreMode() == Gameplay::ScoreMode::Disabled;

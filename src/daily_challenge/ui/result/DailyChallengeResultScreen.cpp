@@ -128,8 +128,8 @@ void DailyChallengeResultScreen::ShowBoardPreview() {
     Engine::Image* board = _levelPreviewImage.Get();
     if (!board)
         return;
-    board->SetSprite(
-        UI::TextureHelper::FittedTo(_settings.BoardPreview, board->rectTransform(), board->canvas()));
+    board->SetSprite(UI::TextureHelper::FittedTo(_settings.BoardPreview, board->rectTransform(),
+                                                 board->canvas(), _settings.BoardPreviewGrid));
     if (Engine::RectTransform* preview = _levelPreviewTransform.Get())
         preview->gameObject()->SetActive(_settings.BoardPreview != nullptr);
 }

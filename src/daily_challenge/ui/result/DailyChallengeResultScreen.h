@@ -67,6 +67,9 @@ struct DailyChallengeResultScreenSettings {
     // The day's board as it was played, the preview under the title; null:
     // no preview.
     std::shared_ptr<Engine::Sprite> BoardPreview;
+    // The board's grid colour: its lines stay one pixel each at one strength
+    // in the smaller preview (TextureHelper::FittedTo); none: averaged.
+    std::optional<Engine::Color> BoardPreviewGrid;
     // The cards under the result, of either kit; shown by priority, lower
     // first, equal priorities in the order given.
     std::vector<DailyChallengeWidgetPair> Widgets;

@@ -120,14 +120,19 @@ float FinishY(const CrocoQuestPictureLayout::Chain& chain) {
 }
 
 // Across the whole picture at the height of the chosen island points, under
-// the chain, shown only in landscape.
-void DrawStrips(RectTransform* picture, const CrocoQuestPictureLayout::Chain& chain, bool landscape) {
+// the islands and the chain, shown only in landscape.
+void DrawStrips(RectTransform* picture, const CrocoQuestPictureLayout::Chain& chain, bool landscape,
+                const std::shared_ptr<Engine::Sprite>& drawing) {
     const auto points =
         CrocoQuestPictureLayout::TabletStrips(chain.IslandPoints.size(), StripsShown, StripsHidden);
     for (std::size_t k = 0; k < points.size(); ++k) {
         Engine::GameObject* node = T::Node(("Strip" + std::to_string(k + 1)).c_str(), picture, {0, 0}, {1, 0},
                                            {0, 20}, {0, chain.IslandPoints[points[k]].y});
-        T::Fill(node, Color::FromBytes(0xD9, 0xC2, 0x7A, 0x80));
+        if (drawing) {
+            T::Drawing(node, Color::white(), drawing)->SetPreserveAspect(false);
+        } else {
+            T::Fill(node, Color::FromBytes(0xD9, 0xC2, 0x7A, 0x80));
+        }
         node->SetActive(landscape);
     }
 }
@@ -240,12 +245,12 @@ RectTransform* Draw(RectTransform& area, const Standing& standing,
     const RiverDrawings& river = markers.River;
     Piece("Start", picture, {0, settings.BottomOffset / 2 - 12}, {120, 28},
           Color::FromBytes(0xE8, 0xD1, 0x8B), river.Start);
+    if (device.Tablet) {
+        DrawStrips(picture, chain, device.Landscape, river.Strip);
+    }
     for (std::size_t i = 0; i < chain.IslandPoints.size(); ++i) {
         Piece("Island" + std::to_string(i + 1), picture, chain.IslandPoints[i], {40, 28},
               Color::FromBytes(0xD9, 0xC2, 0x7A), river.Island);
-    }
-    if (device.Tablet) {
-        DrawStrips(picture, chain, device.Landscape);
     }
     const Vector2 size = CrocodileSize * chain.Coefficient;
     for (std::size_t i = 0; i < chain.Crocodiles.size(); ++i) {

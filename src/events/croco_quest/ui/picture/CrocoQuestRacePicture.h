@@ -33,8 +33,9 @@ struct Standing {
 };
 
 // The river's drawings in their own colours: the start bank, an island,
-// the finish bank, and the chest's body and lid (the body's top, which the
-// shut lid covers, shows the open chest's gold); any null: that part is a
+// the finish bank, the chest's body and lid (the body's top, which the
+// shut lid covers, shows the open chest's gold), and a tablet's shore strip
+// (drawn at the river's width, stretched to it); any null: that part is a
 // plain block.
 struct RiverDrawings {
     std::shared_ptr<Engine::Sprite> Start;
@@ -42,6 +43,7 @@ struct RiverDrawings {
     std::shared_ptr<Engine::Sprite> Finish;
     std::shared_ptr<Engine::Sprite> Chest;
     std::shared_ptr<Engine::Sprite> ChestLid;
+    std::shared_ptr<Engine::Sprite> Strip;
 };
 
 // How the group's markers look and stand, and the race's drawings.
@@ -88,7 +90,7 @@ Engine::Vector2 GroupPoint(const CrocoQuestPictureLayout::Chain& chain,
 
 // How the device shows the picture: a tablet gets a strip of shore across
 // the water at the first two of every four island points ("Strip1", ...),
-// shown only while the screen is in landscape.
+// beneath the islands, shown only while the screen is in landscape.
 struct Device {
     bool Tablet = false;
     bool Landscape = false;

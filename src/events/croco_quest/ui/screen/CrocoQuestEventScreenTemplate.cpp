@@ -44,7 +44,7 @@ GameObject* Backdrop(GameObject* root) {
 }
 
 // The race picture's drawings: its racers' figure, its crocodiles and its
-// river's banks, islands and chest.
+// river's banks, islands, chest and a tablet's shore strips.
 struct RaceDrawings {
     std::shared_ptr<Engine::Sprite> Racer;
     std::shared_ptr<Engine::Sprite> Crocodile;
@@ -56,7 +56,7 @@ RaceDrawings LoadRaceDrawings(const std::filesystem::path& assets) {
     return {drawing("racer"),
             drawing("crocodile_side"),
             {drawing("bank_start"), drawing("island"), drawing("bank_finish"), drawing("chest_body"),
-             drawing("chest_lid")}};
+             drawing("chest_lid"), drawing("shore_strip")}};
 }
 
 GameObject* BuildScreen(const std::function<CrocoQuestController*()>& controller,

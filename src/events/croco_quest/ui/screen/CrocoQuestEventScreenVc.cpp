@@ -224,7 +224,8 @@ bool CrocoQuestEventScreenVc::DrawRace() {
         markers.Crocodile = _crocodile;
     }
     using River = CrocoQuestRacePicture::RiverDrawings;
-    for (auto drawing : {&River::Start, &River::Island, &River::Finish, &River::Chest, &River::ChestLid}) {
+    for (auto drawing :
+         {&River::Start, &River::Island, &River::Finish, &River::Chest, &River::ChestLid, &River::Strip}) {
         if (!(markers.River.*drawing)) {
             markers.River.*drawing = _river.*drawing;
         }

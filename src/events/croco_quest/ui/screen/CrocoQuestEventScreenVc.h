@@ -161,7 +161,8 @@ public:
     std::shared_ptr<Engine::Sprite> _racer;
     // The crocodiles' drawing for the race picture; none: plain blocks.
     std::shared_ptr<Engine::Sprite> _crocodile;
-    // The banks', islands' and chest's drawings; any none: a plain block.
+    // The banks', islands', chest's and shore strips' drawings; any none: a
+    // plain block.
     CrocoQuestRacePicture::RiverDrawings _river;
     // Off on a pre-win screen, which takes no presses.
     std::vector<Engine::Handle<Engine::GameObject>> _hiddenOnPreWin;
