@@ -2,7 +2,7 @@
 
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
-#include "events/framework/ui/banners/EventBannerBase.h"
+#include "events/framework/ui/banners/EventKitBanner.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 
 #include <cstdint>
@@ -10,9 +10,6 @@
 #include <memory>
 #include <string>
 
-namespace Corvane::Engine {
-class Button;
-} // namespace Corvane::Engine
 namespace Corvane::Tallyrun::Events::Core {
 class CommonEventsLocalizedTextText;
 class CommonUiTimer;
@@ -28,7 +25,7 @@ class PreparationEvent;
 // opens the event. Its event is asked for afresh at each use, as an ended
 // event goes while its banner plays its hide. Every part but the module is
 // optional. Main thread.
-class EventPreparationBanner final : public Core::EventBannerBase {
+class EventPreparationBanner final : public Core::EventKitBanner {
 public:
     // The module's side of a banner; a part left empty does nothing.
     struct Module {
@@ -45,7 +42,6 @@ public:
 
     std::string _bannerType;
     Engine::Handle<Core::CommonUiTimer> _timer;
-    Engine::Handle<Engine::Button> _button;
     Engine::Handle<Core::CommonEventsLocalizedTextText> _title;
     Engine::Handle<Core::CommonEventsLocalizedTextText> _play;
     // The card's colours from the event's themes (its Banner package's).
@@ -59,19 +55,16 @@ public:
     void Hide(std::function<void()> onDone) override;
 
     // The tap.
-    void OnClick();
+    void OnClick() override;
     bool IsCountdownRunning() const;
 
 protected:
-    void OnSubscribe() override;
-    void OnUnsubscribe() override;
     void OnDestroy() override;
 
 private:
     PreparationEvent* Event() const;
     void OnStateChanged();
 
-    Base::Subscription _click;
     Base::Subscription _stateChanged;
 };
 
