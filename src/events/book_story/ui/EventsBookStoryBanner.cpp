@@ -28,7 +28,6 @@ using Reason = Core::PackageCallbackReason;
 
 void EventsBookStoryBanner::DescribeCopy(Engine::CopyDescription<EventsBookStoryBanner>& d) {
     d.Base<Core::EventKitBanner>()
-        .Field(&EventsBookStoryBanner::_bannerType)
         .Reference(&EventsBookStoryBanner::_colorList)
         .Reference(&EventsBookStoryBanner::_title)
         .Reference(&EventsBookStoryBanner::_timer)

@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 
 namespace Corvane::Engine {
 class TextComponent;
@@ -42,14 +41,12 @@ public:
 
     static void DescribeCopy(Engine::CopyDescription<EventsBookStoryBanner>& d);
 
-    std::string _bannerType;
     Engine::Handle<Core::CommonEventsThemedColorList> _colorList;
     Engine::Handle<Core::CommonEventsLocalizedTextText> _title;
     Engine::Handle<Core::CommonUiTimer> _timer;
     Engine::Handle<Engine::TextComponent> _buttonText;
     ScreensSource _screens;
 
-    std::string BannerType() const override { return _bannerType; }
     void Configure(IEventBannerHolder& holder, std::uint32_t eventId) override;
     void OnFocusChanged(bool isFocus) override;
     void Show(std::function<void()> onDone) override;

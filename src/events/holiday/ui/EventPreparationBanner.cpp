@@ -11,7 +11,6 @@ namespace Corvane::Tallyrun::Events::Preparation {
 
 void EventPreparationBanner::DescribeCopy(Engine::CopyDescription<EventPreparationBanner>& d) {
     d.Base<Core::EventKitBanner>()
-        .Field(&EventPreparationBanner::_bannerType)
         .Reference(&EventPreparationBanner::_timer)
         .Reference(&EventPreparationBanner::_title)
         .Reference(&EventPreparationBanner::_play)

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 
 namespace Corvane::Tallyrun::Events::Core {
 class CommonEventsLocalizedTextText;
@@ -40,7 +39,6 @@ public:
 
     static void DescribeCopy(Engine::CopyDescription<EventPreparationBanner>& d);
 
-    std::string _bannerType;
     Engine::Handle<Core::CommonUiTimer> _timer;
     Engine::Handle<Core::CommonEventsLocalizedTextText> _title;
     Engine::Handle<Core::CommonEventsLocalizedTextText> _play;
@@ -48,7 +46,6 @@ public:
     Engine::Handle<Core::CommonEventsThemedColorList> _themedColors;
     Module _module;
 
-    std::string BannerType() const override { return _bannerType; }
     void Configure(IEventBannerHolder& holder, std::uint32_t eventId) override;
     void OnFocusChanged(bool isFocus) override;
     void Show(std::function<void()> onDone) override;
