@@ -16,6 +16,7 @@ void WaterSortEventScreenTimer::DescribeCopy(Engine::CopyDescription<WaterSortEv
 
 void WaterSortEventScreenTimer::Initialize(std::shared_ptr<IWaterSortScreenTimerEvent> ev) {
     _event = std::move(ev);
+    _countdown.Bind(_timer);
     if (_event) {
         _countdown.Initialize(_timer, WaterSortConstants::EventTypeId, _event->EventId(), "um_sort_timer",
                               _event->Texts());

@@ -23,6 +23,9 @@ public:
     // "_s" from `texts`.
     void Initialize(Engine::Handle<CommonUiTimer> text, std::uint32_t eventType, std::uint32_t eventId,
                     std::string_view keyPrefix, SubControllerLocalization* texts);
+    // The text alone, for an owner without an event to count to: Stop
+    // still stops and hides it.
+    void Bind(Engine::Handle<CommonUiTimer> text) { _text = text; }
     // Counts to `finishDate` (Unix seconds of the local clock); `onElapsed`
     // (may be empty) runs after the text is hidden at the end. An end
     // already past hides the text and answers false. `timers` may be null:
