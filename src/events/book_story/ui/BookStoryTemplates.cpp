@@ -33,9 +33,7 @@ using namespace UI::TemplateParts;
 // The book's own colours; a theme of the event repaints them by key.
 constexpr Color Cover = Color::FromBytes(0x6B, 0x3F, 0x8E);
 constexpr Color Chip = Color::FromBytes(0x45, 0x27, 0x5E);
-using Core::EventBannerLook::Phone;
 using Core::EventBannerLook::Sizes;
-using Core::EventBannerLook::Tablet;
 using Core::EventBannerLook::Themed;
 
 // A countdown chip on `parent` at `anchor`, its text sized by the timer.
@@ -86,8 +84,8 @@ GameObject* BuildBanner(const EventsBookStoryBanner::ScreensSource& screens, Eng
 } // namespace
 
 void Register(EventsBookStoryBanner::ScreensSource screens, const std::filesystem::path& assets) {
-    Core::EventKitBannerTemplates::RegisterPhoneAndTablet<EventsBookStoryBanner>(Banner, Phone, Tablet,
-                                                                                 screens, &BuildBanner);
+    Core::EventKitBannerTemplates::RegisterPhoneAndTablet<EventsBookStoryBanner>(Banner, screens,
+                                                                                 &BuildBanner);
     BookScreenTemplates::Register(5, Core::LoadGamePicture(assets, "onboarding_hand.png"),
                                   Core::LoadGamePicture(assets, "menu/check.png"));
     BookRewardPages::Register(

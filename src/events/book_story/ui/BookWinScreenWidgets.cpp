@@ -2,8 +2,6 @@
 
 #include "engine/ColorUtility.h"
 #include "engine/GameObject.h"
-#include "engine/TemplateReference.h"
-#include "engine/TemplateRegistry.h"
 #include "events/book_story/analytics/EventsBookStoryAnalytics.h"
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/module/BookStoryConstants.h"
@@ -17,6 +15,7 @@
 #include "events/framework/ui/WinScreenWindows.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/widgets/EventKitCards.h"
+#include "events/framework/ui/widgets/EventKitPrototype.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
 #include "ui/windows/widgets/VanePromoWidgetContent.h"
@@ -30,14 +29,7 @@ namespace {
 using namespace VaneUI::Widgets;
 using PackageType = Core::Records::EventPackageType;
 
-template <typename T> T* PrototypeOf(const std::string& name) {
-    if (name.empty() || !Engine::TemplateRegistry::Find(name)) {
-        return nullptr;
-    }
-    Engine::GameObject* prototype =
-        Engine::TemplateReference::ByName(name).Prototype(Engine::TemplateTarget{});
-    return prototype ? prototype->GetComponent<T>() : nullptr;
-}
+using Core::EventKit::PrototypeOf;
 
 // The template a Resources object names; empty when none.
 std::string NamedTemplate(PackagesController& packages, const std::string& path) {

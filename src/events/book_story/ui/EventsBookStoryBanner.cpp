@@ -27,13 +27,10 @@ using Reason = Core::PackageCallbackReason;
 } // namespace
 
 void EventsBookStoryBanner::DescribeCopy(Engine::CopyDescription<EventsBookStoryBanner>& d) {
-    d.Base<Core::EventBannerBase>()
-        .Reference(&EventsBookStoryBanner::_rt)
-        .Field(&EventsBookStoryBanner::_bannerType)
+    d.Base<Core::EventKitBanner>()
         .Reference(&EventsBookStoryBanner::_colorList)
         .Reference(&EventsBookStoryBanner::_title)
         .Reference(&EventsBookStoryBanner::_timer)
-        .Reference(&EventsBookStoryBanner::_button)
         .Reference(&EventsBookStoryBanner::_buttonText)
         .Field(&EventsBookStoryBanner::_screens);
 }
@@ -43,36 +40,32 @@ BookStoryEvent* EventsBookStoryBanner::Event() const {
     return screens ? screens->Event(EventId()) : nullptr;
 }
 
-void EventsBookStoryBanner::Configure(IEventBannerHolder& holder, std::uint32_t eventId) {
-    if (Engine::RectTransform* rt = _rt.Get()) {
-        rt->Stretch();
-    }
+// The event's banner analytics learn its state and type before the banner
+// takes the slot.
+void EventsBookStoryBanner::OnConfiguring(std::uint32_t eventId) {
     const auto screens = _screens ? _screens() : nullptr;
-    BookStoryEvent* ev = screens ? screens->Event(eventId) : nullptr;
-    if (ev) {
+    if (BookStoryEvent* ev = screens ? screens->Event(eventId) : nullptr) {
         PackagesController& packages = ev->Packages();
         const bool ready = packages.IsPackageDownloaded(Core::Records::EventPackageType::Resources) &&
                            packages.IsPackageDownloaded(Core::Records::EventPackageType::Levels);
         ev->BannerAnalytics().SetBannerState(ready ? "ready" : "loading");
         ev->BannerAnalytics().SetBannerType(_bannerType);
     }
-    Core::EventBannerBase::Configure(holder, eventId);
-    if (ev) {
+}
+
+void EventsBookStoryBanner::Configure(IEventBannerHolder& holder, std::uint32_t eventId) {
+    Core::EventKitBanner::Configure(holder, eventId);
+    const auto screens = _screens ? _screens() : nullptr;
+    if (BookStoryEvent* ev = screens ? screens->Event(eventId) : nullptr) {
         _stateChanged = ev->StateChanged().Subscribe([this](BookStoryEventState) { OnStateChanged(); });
     }
     if (Core::CommonEventsThemedColorList* colors = _colorList.Get()) {
         colors->Initialize(screens ? screens->ThemesHandle() : std::weak_ptr<Core::SubControllerThemes>(),
                            Constants::EventTypeId, eventId);
     }
-    if (Core::CommonEventsLocalizedTextText* title = _title.Get()) {
-        title->Initialize(screens ? screens->Texts() : nullptr, Constants::EventTypeId, eventId);
-    }
-    if (Core::CommonUiTimer* timer = _timer.Get()) {
-        // The events' two-unit formatter, reading its units from the book's texts.
-        timer->Initialize(Constants::EventTypeId, eventId, "um_book_timer_d", "um_book_timer_h",
-                          "um_book_timer_m", "um_book_timer_s",
-                          std::make_shared<Core::TimerFormatter>(screens ? screens->Texts() : nullptr));
-    }
+    Core::SubControllerLocalization* texts = screens ? screens->Texts() : nullptr;
+    InitializeTexts(texts, Constants::EventTypeId, eventId, {_title});
+    InitializeTimer(_timer.Get(), texts, Constants::EventTypeId, eventId, "um_book_timer");
 }
 
 void EventsBookStoryBanner::OnFocusChanged(bool isFocus) {
@@ -111,11 +104,7 @@ void EventsBookStoryBanner::Show(std::function<void()> onDone) {
         }
         label->SetText(text);
     }
-    if (IEventBannerHolder* holder = Holder()) {
-        holder->DoAnimationShow(!wasShown, std::move(onDone));
-    } else if (onDone) {
-        onDone();
-    }
+    ShowThroughHolder(!wasShown, std::move(onDone));
 }
 
 void EventsBookStoryBanner::Hide(std::function<void()> onDone) {
@@ -141,14 +130,8 @@ void EventsBookStoryBanner::OnStateChanged() {
     }
 }
 
-void EventsBookStoryBanner::OnSubscribe() {
-    if (Engine::Button* button = _button.Get()) {
-        _click = button->onClick().Subscribe([this] { OnClick(); });
-    }
-}
-
 void EventsBookStoryBanner::OnUnsubscribe() {
-    _click.Reset();
+    Core::EventKitBanner::OnUnsubscribe();
     _resourcesLoaded.Reset();
 }
 
@@ -215,7 +198,7 @@ void EventsBookStoryBanner::StopWaiting() {
 
 void EventsBookStoryBanner::OnDestroy() {
     _stateChanged.Reset();
-    _click.Reset();
+    Core::EventKitBanner::OnUnsubscribe();
     StopWaiting();
 }
 

@@ -6,17 +6,14 @@
 #include "engine/Object.h"
 #include "engine/tween/Tween.h"
 #include "events/framework/packages/PackagesDownloader.h"
-#include "events/framework/ui/banners/EventBannerBase.h"
+#include "events/framework/ui/banners/EventKitBanner.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 
 namespace Corvane::Engine {
-class Button;
-class RectTransform;
 class TextComponent;
 } // namespace Corvane::Engine
 namespace Corvane::Tallyrun::Events::Core {
@@ -36,7 +33,7 @@ class BookStoryEvent;
 // book screen; when the Resources or Levels package is not on disk it
 // first downloads them behind the loading screen, which stays at least a
 // second. Every part but the rectangle is optional. Main thread.
-class EventsBookStoryBanner final : public Core::EventBannerBase {
+class EventsBookStoryBanner final : public Core::EventKitBanner {
 public:
     // The module's screens, asked at each use; null once they have gone.
     using ScreensSource = std::function<std::shared_ptr<BookScreens>()>;
@@ -44,27 +41,23 @@ public:
 
     static void DescribeCopy(Engine::CopyDescription<EventsBookStoryBanner>& d);
 
-    Engine::Handle<Engine::RectTransform> _rt;
-    std::string _bannerType;
     Engine::Handle<Core::CommonEventsThemedColorList> _colorList;
     Engine::Handle<Core::CommonEventsLocalizedTextText> _title;
     Engine::Handle<Core::CommonUiTimer> _timer;
-    Engine::Handle<Engine::Button> _button;
     Engine::Handle<Engine::TextComponent> _buttonText;
     ScreensSource _screens;
 
-    std::string BannerType() const override { return _bannerType; }
     void Configure(IEventBannerHolder& holder, std::uint32_t eventId) override;
     void OnFocusChanged(bool isFocus) override;
     void Show(std::function<void()> onDone) override;
     void Hide(std::function<void()> onDone) override;
-    void OnClick();
+    void OnClick() override;
 
     bool IsTimerHidden() const { return _isTimerHidden; }
     bool IsWaitingForDownload() const { return _resourcesLoaded.Active() || _delayedOpen.has_value(); }
 
 protected:
-    void OnSubscribe() override;
+    void OnConfiguring(std::uint32_t eventId) override;
     void OnUnsubscribe() override;
     void OnDestroy() override;
 
@@ -79,7 +72,6 @@ private:
     Corvane::Core::DateTime _startLoadingTime;
     Base::Subscription _stateChanged;
     Base::Subscription _resourcesLoaded;
-    Base::Subscription _click;
     std::optional<Engine::Tween> _delayedOpen;
 };
 

@@ -1,27 +1,16 @@
 #include "events/book_story/ui/SubControllerBanner.h"
 
-#include "engine/GameObject.h"
-#include "engine/TemplateReference.h"
 #include "engine/TemplateRegistry.h"
 #include "events/book_story/event/BookStoryEvent.h"
 #include "events/book_story/module/BookStoryConstants.h"
 #include "events/book_story/module/EventsBookStoryController.h"
 #include "events/framework/ui/banners/BannerRequestMeta.h"
 #include "events/framework/ui/banners/EventBannerBase.h"
+#include "events/framework/ui/banners/EventKitBannerTemplates.h"
 
 #include <algorithm>
 
 namespace Corvane::Tallyrun::Events::BookStory {
-namespace {
-
-// The banner a registered template's prototype carries; null when it makes none.
-Core::EventBannerBase* Prototype(const std::string& view) {
-    Engine::GameObject* prototype =
-        Engine::TemplateReference::ByName(view).Prototype(Engine::TemplateTarget{});
-    return prototype ? prototype->GetComponent<Core::EventBannerBase>() : nullptr;
-}
-
-} // namespace
 
 std::optional<std::string> SubControllerBanner::GetBanner(BookStoryEvent& event) const {
     if (!event.CanShowBanner()) {
@@ -48,7 +37,7 @@ void SubControllerBanner::RequestShowBanner(BookStoryEvent& event) {
         return;
     }
     _bannerRequestShow.Invoke(Constants::EventTypeId, event.EventId(), event.Progress().StartTime(),
-                              Prototype(*view));
+                              Core::EventKitBannerTemplates::BannerPrototype(*view));
 }
 
 void SubControllerBanner::RequestHideBanner(std::uint32_t eventId) {

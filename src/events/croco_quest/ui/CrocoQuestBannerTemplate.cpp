@@ -30,15 +30,13 @@ using Core::EventBannerKit::EventText;
 
 constexpr Color Board = Color::FromBytes(0x2E, 0x7D, 0x32);
 constexpr Color Chip = Color::FromBytes(0x1B, 0x5E, 0x20);
-using Core::EventBannerLook::Phone;
 using Core::EventBannerLook::Sizes;
-using Core::EventBannerLook::Tablet;
 
 GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller, Engine::Transform* parent,
                         const Sizes& s) {
-    auto* banner = Core::EventBannerLook::BannerRoot<CrocoQuestEventBanner>("CrocoQuestBanner", parent);
+    auto* banner = Core::EventBannerLook::ControllerBannerRoot<CrocoQuestEventBanner>("CrocoQuestBanner",
+                                                                                      parent, controller);
     GameObject* root = banner->gameObject();
-    banner->_controller = controller;
     Fill(root, Board, true);
 
     // Each view: its title on the left, its countdown under it.
@@ -78,7 +76,7 @@ GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller
 
 void RegisterBanner(std::function<CrocoQuestController*()> controller) {
     Core::EventKitBannerTemplates::RegisterPhoneAndTablet<CrocoQuestEventBanner>(
-        BannerTemplateName, Phone, Tablet, std::move(controller), &BuildBanner);
+        BannerTemplateName, std::move(controller), &BuildBanner);
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
@@ -28,6 +27,8 @@ class CrocoQuestEventBanner final : public Core::EventKitControllerBanner<CrocoQ
 public:
     static void DescribeCopy(Engine::CopyDescription<CrocoQuestEventBanner>& d);
 
+    CrocoQuestEventBanner() { _bannerType = "croco_banner"; }
+
     Engine::Handle<Engine::GameObject> _stateActive;
     // The active view's background in the event's theme colours.
     Engine::Handle<CrocoQuestEventBannerGradient> _background;
@@ -43,7 +44,6 @@ public:
     float _minButtonWidth = 72;
     float _buttonTextOffset = 10;
 
-    std::string BannerType() const override { return "croco_banner"; }
     void Configure(IEventBannerHolder& holder, std::uint32_t eventId) override;
     void Show(std::function<void()> onDone) override;
     void Hide(std::function<void()> onDone) override;

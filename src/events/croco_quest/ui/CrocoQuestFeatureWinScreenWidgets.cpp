@@ -1,8 +1,6 @@
 #include "events/croco_quest/ui/CrocoQuestFeatureWinScreenWidgets.h"
 
 #include "engine/GameObject.h"
-#include "engine/TemplateReference.h"
-#include "engine/TemplateRegistry.h"
 #include "events/croco_quest/analytics/CrocoQuestAnalytics.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
 #include "events/croco_quest/module/CrocoQuestController.h"
@@ -15,6 +13,7 @@
 #include "events/framework/ui/WinScreenWindows.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/widgets/EventKitCards.h"
+#include "events/framework/ui/widgets/EventKitPrototype.h"
 #include "l10n/LocalizationControllerBase.h"
 #include "ui/windows/widgets/AbstractWidgetController.h"
 #include "ui/windows/widgets/VanePromoWidgetContent.h"
@@ -30,18 +29,7 @@ constexpr float PromoHeight = 66;
 // The progress controller's Completed widget state.
 constexpr std::uint32_t CompletedState = 2;
 
-template <typename T> T* PrototypeOf(const std::string& name) {
-    if (name.empty() || !Engine::TemplateRegistry::Find(name)) {
-        return nullptr;
-    }
-    Engine::GameObject* prototype =
-        Engine::TemplateReference::ByName(name).Prototype(Engine::TemplateTarget{});
-    return prototype ? prototype->GetComponent<T>() : nullptr;
-}
-
-template <typename T> T* PrototypeOf(const std::shared_ptr<const Engine::ViewTemplate>& view) {
-    return view ? PrototypeOf<T>(view->Name) : nullptr;
-}
+using Core::EventKit::PrototypeOf;
 
 std::uint32_t PositionOf(const VaneAbstractWidgetControllerData& data) {
     return data.AnalyticsData ? static_cast<std::uint32_t>(std::max(0, data.AnalyticsData->WidgetPosition))

@@ -1,13 +1,11 @@
 #include "events/croco_quest/ui/SubControllerBanner.h"
 
-#include "engine/GameObject.h"
-#include "engine/TemplateReference.h"
-#include "engine/TemplateRegistry.h"
 #include "events/croco_quest/event/CrocoQuestEvent.h"
 #include "events/croco_quest/module/CrocoQuestEventsProcessor.h"
 #include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/framework/ui/banners/BannerRequestMeta.h"
 #include "events/framework/ui/banners/EventBannerBase.h"
+#include "events/framework/ui/banners/EventKitBannerTemplates.h"
 
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
@@ -30,14 +28,8 @@ std::vector<std::shared_ptr<const Core::BannerRequestMeta>> SubControllerBanner:
 
 void SubControllerBanner::RequestShowBanner(std::uint32_t eventId, std::uint32_t startDate,
                                             const std::string& view) {
-    Core::EventBannerBase* prototype = nullptr;
-    if (!view.empty() && Engine::TemplateRegistry::Find(view)) {
-        if (Engine::GameObject* object =
-                Engine::TemplateReference::ByName(view).Prototype(Engine::TemplateTarget{})) {
-            prototype = object->GetComponent<Core::EventBannerBase>();
-        }
-    }
-    _bannerRequestShow.Invoke(Constants::Module::EventTypeId, eventId, startDate, prototype);
+    _bannerRequestShow.Invoke(Constants::Module::EventTypeId, eventId, startDate,
+                              Core::EventKitBannerTemplates::BannerPrototype(view));
 }
 
 void SubControllerBanner::RequestHideBanner(std::uint32_t eventId) {

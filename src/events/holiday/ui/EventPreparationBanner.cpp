@@ -1,11 +1,7 @@
 #include "events/holiday/ui/EventPreparationBanner.h"
 
-#include "engine/ui/Button.h"
-#include "events/framework/api/IEventBannerHolder.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
-#include "events/framework/ui/timer/TimerFormatter.h"
-#include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/holiday/analytics/EventPreparationAnalytics.h"
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/packages/PackagesController.h"
@@ -14,10 +10,8 @@
 namespace Corvane::Tallyrun::Events::Preparation {
 
 void EventPreparationBanner::DescribeCopy(Engine::CopyDescription<EventPreparationBanner>& d) {
-    d.Base<Core::EventBannerBase>()
-        .Field(&EventPreparationBanner::_bannerType)
+    d.Base<Core::EventKitBanner>()
         .Reference(&EventPreparationBanner::_timer)
-        .Reference(&EventPreparationBanner::_button)
         .Reference(&EventPreparationBanner::_title)
         .Reference(&EventPreparationBanner::_play)
         .Reference(&EventPreparationBanner::_themedColors)
@@ -29,23 +23,15 @@ PreparationEvent* EventPreparationBanner::Event() const {
 }
 
 void EventPreparationBanner::Configure(IEventBannerHolder& holder, std::uint32_t eventId) {
-    Core::EventBannerBase::Configure(holder, eventId);
+    Core::EventKitBanner::Configure(holder, eventId);
     PreparationEvent* ev = Event();
     Core::SubControllerLocalization* texts = _module.Texts ? _module.Texts() : nullptr;
     if (ev) {
         ev->BannerAnalytics().SetBannerState(ev->Packages().IsAllPackagesLoaded() ? "ready" : "loading");
         ev->BannerAnalytics().SetBannerType(_bannerType);
     }
-    if (Core::CommonUiTimer* timer = _timer.Get()) {
-        timer->Initialize(PreparationEvent::EventTypeId, eventId, "um_holiday_timer_d", "um_holiday_timer_h",
-                          "um_holiday_timer_m", "um_holiday_timer_s",
-                          std::make_shared<Core::TimerFormatter>(texts));
-    }
-    for (const auto& text : {_title, _play}) {
-        if (Core::CommonEventsLocalizedTextText* field = text.Get()) {
-            field->Initialize(texts, PreparationEvent::EventTypeId, eventId);
-        }
-    }
+    InitializeTimer(_timer.Get(), texts, PreparationEvent::EventTypeId, eventId, "um_holiday_timer");
+    InitializeTexts(texts, PreparationEvent::EventTypeId, eventId, {_title, _play});
     if (Core::CommonEventsThemedColorList* looks = _themedColors.Get()) {
         looks->Initialize(_module.Themes ? _module.Themes() : std::weak_ptr<Core::SubControllerThemes>(),
                           PreparationEvent::EventTypeId, eventId);
@@ -68,11 +54,7 @@ void EventPreparationBanner::Show(std::function<void()> onDone) {
     ev->OnShowBanner();
     _stateChanged = ev->StateChanged().Subscribe([this](PreparationEventState) { OnStateChanged(); });
     OnStateChanged();
-    if (IEventBannerHolder* holder = Holder()) {
-        holder->DoAnimationShow(isFirstShow, std::move(onDone));
-    } else if (onDone) {
-        onDone();
-    }
+    ShowThroughHolder(isFirstShow, std::move(onDone));
 }
 
 void EventPreparationBanner::OnStateChanged() {
@@ -131,18 +113,8 @@ bool EventPreparationBanner::IsCountdownRunning() const {
     return timer && timer->IsRunning();
 }
 
-void EventPreparationBanner::OnSubscribe() {
-    if (Engine::Button* button = _button.Get()) {
-        _click = button->onClick().Subscribe([this] { OnClick(); });
-    }
-}
-
-void EventPreparationBanner::OnUnsubscribe() {
-    _click.Reset();
-}
-
 void EventPreparationBanner::OnDestroy() {
-    _click.Reset();
+    Core::EventKitBanner::OnUnsubscribe();
     _stateChanged.Reset();
     if (Core::CommonUiTimer* timer = _timer.Get()) {
         timer->StopTimer(true);

@@ -2,17 +2,13 @@
 
 #include "base/Subscription.h"
 #include "engine/CopyDescription.h"
-#include "events/framework/ui/banners/EventBannerBase.h"
+#include "events/framework/ui/banners/EventKitBanner.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 
-namespace Corvane::Engine {
-class Button;
-} // namespace Corvane::Engine
 namespace Corvane::Tallyrun::Events::Core {
 class CommonEventsLocalizedTextText;
 class CommonUiTimer;
@@ -28,7 +24,7 @@ class PreparationEvent;
 // opens the event. Its event is asked for afresh at each use, as an ended
 // event goes while its banner plays its hide. Every part but the module is
 // optional. Main thread.
-class EventPreparationBanner final : public Core::EventBannerBase {
+class EventPreparationBanner final : public Core::EventKitBanner {
 public:
     // The module's side of a banner; a part left empty does nothing.
     struct Module {
@@ -43,35 +39,29 @@ public:
 
     static void DescribeCopy(Engine::CopyDescription<EventPreparationBanner>& d);
 
-    std::string _bannerType;
     Engine::Handle<Core::CommonUiTimer> _timer;
-    Engine::Handle<Engine::Button> _button;
     Engine::Handle<Core::CommonEventsLocalizedTextText> _title;
     Engine::Handle<Core::CommonEventsLocalizedTextText> _play;
     // The card's colours from the event's themes (its Banner package's).
     Engine::Handle<Core::CommonEventsThemedColorList> _themedColors;
     Module _module;
 
-    std::string BannerType() const override { return _bannerType; }
     void Configure(IEventBannerHolder& holder, std::uint32_t eventId) override;
     void OnFocusChanged(bool isFocus) override;
     void Show(std::function<void()> onDone) override;
     void Hide(std::function<void()> onDone) override;
 
     // The tap.
-    void OnClick();
+    void OnClick() override;
     bool IsCountdownRunning() const;
 
 protected:
-    void OnSubscribe() override;
-    void OnUnsubscribe() override;
     void OnDestroy() override;
 
 private:
     PreparationEvent* Event() const;
     void OnStateChanged();
 
-    Base::Subscription _click;
     Base::Subscription _stateChanged;
 };
 

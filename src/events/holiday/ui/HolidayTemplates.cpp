@@ -10,12 +10,14 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/framework/ui/banners/EventBannerLook.h"
+#include "events/framework/ui/banners/EventKitBannerTemplates.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientSettings.h"
 #include "events/framework/ui/popups/CommonTextSlider.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
+#include "events/framework/ui/widgets/EventKitPrototype.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/module/IHolidayScreens.h"
 #include "events/holiday/module/SubControllerProcessor.h"
@@ -97,11 +99,7 @@ GameObject* BuildBanner(const EventPreparationBanner::Module& module, Transform*
 } // namespace
 
 template <typename T> const T* ContentPrototype(const char* view) {
-    if (!Engine::TemplateRegistry::Find(view)) {
-        return nullptr;
-    }
-    GameObject* prototype = Engine::TemplateReference::ByName(view).Prototype(Engine::TemplateTarget{});
-    return prototype ? prototype->GetComponent<T>() : nullptr;
+    return Core::EventKit::PrototypeOf<T>(view);
 }
 template const Core::CommonPromoPopupContent* ContentPrototype<Core::CommonPromoPopupContent>(const char*);
 template const Core::CommonFinishPopupContent* ContentPrototype<Core::CommonFinishPopupContent>(const char*);
@@ -161,11 +159,7 @@ void Register(std::weak_ptr<EventPreparationController> controller, const Core::
 }
 
 Core::EventBannerBase* BannerPrototype(const std::string& view) {
-    if (!Engine::TemplateRegistry::Find(view)) {
-        return nullptr;
-    }
-    GameObject* prototype = Engine::TemplateReference::ByName(view).Prototype(Engine::TemplateTarget{});
-    return prototype ? prototype->GetComponent<Core::EventBannerBase>() : nullptr;
+    return Core::EventKitBannerTemplates::BannerPrototype(view);
 }
 
 std::shared_ptr<VaneUI::UiSceneSettings> ScreenSceneSettings() {

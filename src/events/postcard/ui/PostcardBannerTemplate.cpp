@@ -30,15 +30,13 @@ using Core::EventBannerKit::EventText;
 
 constexpr Color Card = Color::FromBytes(0xC2, 0x45, 0x6E);
 constexpr Color Chip = Color::FromBytes(0x8E, 0x2A, 0x4E);
-using Core::EventBannerLook::Phone;
 using Core::EventBannerLook::Sizes;
-using Core::EventBannerLook::Tablet;
 
 GameObject* BuildBanner(const std::function<PostcardController*()>& controller, Engine::Transform* parent,
                         const Sizes& s) {
-    auto* banner = Core::EventBannerLook::BannerRoot<PostcardEventBanner>("PostcardBanner", parent);
+    auto* banner = Core::EventBannerLook::ControllerBannerRoot<PostcardEventBanner>("PostcardBanner", parent,
+                                                                                    controller);
     GameObject* root = banner->gameObject();
-    banner->_controller = controller;
     // A white card the event's banner theme tints, top to bottom.
     Fill(root, Color::white(), true);
     auto* gradient = root->AddComponent<UiElements::UIGradient>();
@@ -66,7 +64,7 @@ GameObject* BuildBanner(const std::function<PostcardController*()>& controller, 
 
 void RegisterBanner(std::function<PostcardController*()> controller) {
     Core::EventKitBannerTemplates::RegisterPhoneAndTablet<PostcardEventBanner>(
-        BannerTemplateName, Phone, Tablet, std::move(controller), &BuildBanner);
+        BannerTemplateName, std::move(controller), &BuildBanner);
 }
 
 Core::EventBannerBase* BannerPrototype(const std::string& view) {

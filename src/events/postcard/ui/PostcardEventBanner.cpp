@@ -17,7 +17,6 @@ namespace Corvane::Tallyrun::Events::Postcard {
 void PostcardEventBanner::DescribeCopy(Engine::CopyDescription<PostcardEventBanner>& d) {
     using T = PostcardEventBanner;
     d.Base<Core::EventKitControllerBanner<PostcardController>>()
-        .Field(&T::_bannerType)
         .Reference(&T::_localizedHeader)
         .Reference(&T::_localizedTitle)
         .Reference(&T::_localizedButton)

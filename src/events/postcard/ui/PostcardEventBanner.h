@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
 namespace Corvane::Tallyrun::Events::Postcard {
 
@@ -24,14 +23,14 @@ class PostcardEventBanner final : public Core::EventKitControllerBanner<Postcard
 public:
     static void DescribeCopy(Engine::CopyDescription<PostcardEventBanner>& d);
 
-    std::string _bannerType = "postcard_banner";
+    PostcardEventBanner() { _bannerType = "postcard_banner"; }
+
     Engine::Handle<Core::CommonEventsLocalizedTextText> _localizedHeader;
     Engine::Handle<Core::CommonEventsLocalizedTextText> _localizedTitle;
     Engine::Handle<Core::CommonEventsLocalizedTextText> _localizedButton;
     Engine::Handle<Core::CommonUiTimer> _timer;
     Engine::Handle<PostcardBannerGradients> _gradients;
 
-    std::string BannerType() const override { return _bannerType; }
     void Configure(IEventBannerHolder& holder, std::uint32_t eventId) override;
     void OnFocusChanged(bool isFocus) override;
     void Show(std::function<void()> onDone) override;

@@ -1,12 +1,11 @@
 #include "events/postcard/ui/PostcardFeatureWinScreenWidgets.h"
 
 #include "engine/GameObject.h"
-#include "engine/TemplateReference.h"
-#include "engine/TemplateRegistry.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/widgets/EventKitCards.h"
+#include "events/framework/ui/widgets/EventKitPrototype.h"
 #include "events/postcard/analytics/PostcardAnalytics.h"
 #include "events/postcard/module/PostcardConstants.h"
 #include "events/postcard/module/PostcardController.h"
@@ -26,14 +25,7 @@ namespace {
 
 using namespace VaneUI::Widgets;
 
-template <typename T> T* PrototypeOf(const std::shared_ptr<const Engine::ViewTemplate>& view) {
-    if (!view || !Engine::TemplateRegistry::Find(view->Name)) {
-        return nullptr;
-    }
-    Engine::GameObject* prototype =
-        Engine::TemplateReference::ByName(view->Name).Prototype(Engine::TemplateTarget{});
-    return prototype ? prototype->GetComponent<T>() : nullptr;
-}
+using Core::EventKit::PrototypeOf;
 
 std::int32_t PositionOf(const VaneAbstractWidgetControllerData& data) {
     return data.AnalyticsData ? data.AnalyticsData->WidgetPosition : 0;

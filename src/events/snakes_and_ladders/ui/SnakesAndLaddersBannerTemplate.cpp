@@ -33,9 +33,7 @@ using namespace UI::TemplateParts;
 constexpr Color Board = Color::FromBytes(0x2F, 0x8F, 0x5B);
 constexpr Color Chip = Color::FromBytes(0x1C, 0x5E, 0x3A);
 using Core::EventBannerKit::EventText;
-using Core::EventBannerLook::Phone;
 using Core::EventBannerLook::Sizes;
-using Core::EventBannerLook::Tablet;
 using Core::EventBannerLook::Themed;
 
 // A chip on the card's bottom edge, from its left (`fromRight` false) or its
@@ -55,11 +53,9 @@ GameObject* ChipAt(const char* name, GameObject* parent, bool fromRight, const S
 
 GameObject* BuildBanner(const SnakesAndLaddersEventBanner::EventSource& events, Engine::Transform* parent,
                         const Sizes& s) {
-    auto* banner =
-        Core::EventBannerLook::BannerRoot<SnakesAndLaddersEventBanner>("SnakesAndLaddersBanner", parent);
+    auto* banner = Core::EventBannerLook::EventBannerRoot<SnakesAndLaddersEventBanner>(
+        "SnakesAndLaddersBanner", parent, "snl_banner", events);
     GameObject* root = banner->gameObject();
-    banner->_bannerType = "snl_banner";
-    banner->_events = events;
     auto* looks = root->AddComponent<Core::CommonEventsThemedColorList>();
     banner->_colorList = looks;
     banner->_stateList = root->AddComponent<Core::CommonEventsThemedStateList>();
@@ -118,7 +114,7 @@ GameObject* BuildBanner(const SnakesAndLaddersEventBanner::EventSource& events, 
 
 void RegisterBanner(SnakesAndLaddersEventBanner::EventSource events) {
     Core::EventKitBannerTemplates::RegisterPhoneAndTablet<SnakesAndLaddersEventBanner>(
-        BannerTemplateName, Phone, Tablet, std::move(events), &BuildBanner);
+        BannerTemplateName, std::move(events), &BuildBanner);
 }
 
 Core::EventBannerBase* BannerPrototype(const std::string& view) {

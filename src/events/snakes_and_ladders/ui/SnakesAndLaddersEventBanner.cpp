@@ -38,7 +38,7 @@ void SnakesAndLaddersEventBanner::Configure(IEventBannerHolder& holder, std::uin
     Core::SubControllerLocalization* texts = ev ? ev->Texts() : nullptr;
     InitializeTexts(texts, Constants::Common::EventTypeId, eventId,
                     {_localizedHeader, _localizedTitle, _localizedButton});
-    _countdown.Initialize(_timer, eventId, texts);
+    _countdown.Initialize(_timer, Constants::Common::EventTypeId, eventId, "um_snl_timer", texts);
     if (SnakesAndLaddersBannerPlace* place = _place.Get(); place && ev) {
         place->Initialize(*ev);
     }

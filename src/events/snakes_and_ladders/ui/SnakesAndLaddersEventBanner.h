@@ -3,8 +3,8 @@
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
 #include "events/framework/ui/banners/EventKitEventBanner.h"
+#include "events/framework/ui/timer/EventKitCountdown.h"
 #include "events/snakes_and_ladders/ui/ISnakesAndLaddersBannerEvent.h"
-#include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersCountdown.h"
 
 #include <functional>
 
@@ -53,7 +53,7 @@ private:
     void OnEventStateChanged();
     void OnClick() override;
 
-    SnakesAndLaddersCountdown _countdown;
+    Core::EventKitCountdown _countdown;
     bool _isTimerHidden = false;
 };
 

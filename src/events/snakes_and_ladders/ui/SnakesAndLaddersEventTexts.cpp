@@ -8,8 +8,8 @@
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 SnakesAndLaddersEventTexts::SnakesAndLaddersEventTexts()
-    : EventKitTexts(Constants::Common::EventTypeId, "snakes and ladders",
-                    std::string(Constants::BundlePath::LocalizationData)) {}
+    : EventKitControllerTexts(Constants::Common::EventTypeId, "snakes and ladders",
+                              std::string(Constants::BundlePath::LocalizationData)) {}
 
 std::optional<std::vector<std::uint8_t>>
 SnakesAndLaddersEventTexts::Bytes(std::uint32_t eventId, Core::Records::EventPackageType type,
@@ -29,14 +29,6 @@ SnakesAndLaddersEventTexts::Bytes(std::uint32_t eventId, Core::Records::EventPac
         : type == Core::Records::EventPackageType::Localization ? packages.ValidatorLocalization().Package()
                                                                 : packages.ValidatorResources().Package();
     return bundles->LoadBytes(package, eventId, path);
-}
-
-Core::SubControllerLocalization* SnakesAndLaddersEventTexts::Texts() const {
-    return _controller ? _controller->Localization() : nullptr;
-}
-
-Core::CommonEventSoundsControllerSimple* SnakesAndLaddersEventTexts::Sounds() const {
-    return _controller ? &_controller->Sounds() : nullptr;
 }
 
 void SnakesAndLaddersEventTexts::AddThemeProvider(std::uint32_t eventId, std::optional<std::uint32_t> part,

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "events/framework/ui/texts/EventKitTexts.h"
+#include "events/framework/ui/texts/EventKitControllerTexts.h"
 #include "events/snakes_and_ladders/packages/ISnakesAndLaddersEventRegistrations.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,15 +16,10 @@ namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 class SnakesAndLaddersController;
 
-class SnakesAndLaddersEventTexts final : public Core::EventKitTexts<ISnakesAndLaddersEventRegistrations> {
+class SnakesAndLaddersEventTexts final
+    : public Core::EventKitControllerTexts<ISnakesAndLaddersEventRegistrations, SnakesAndLaddersController> {
 public:
     SnakesAndLaddersEventTexts();
-
-    // Until bound nothing is registered.
-    void Bind(SnakesAndLaddersController& controller, std::filesystem::path assets = {}) {
-        _controller = &controller;
-        _assets = std::move(assets);
-    }
 
     void AddThemeProvider(std::uint32_t eventId, std::optional<std::uint32_t> part,
                           const std::string& themesPath) override;
@@ -36,10 +30,6 @@ private:
     std::optional<std::vector<std::uint8_t>> Bytes(std::uint32_t eventId,
                                                    Core::Records::EventPackageType type,
                                                    const std::string& path) const override;
-    Core::SubControllerLocalization* Texts() const override;
-    Core::CommonEventSoundsControllerSimple* Sounds() const override;
-
-    SnakesAndLaddersController* _controller = nullptr;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -1,12 +1,12 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersFeatureWidgets.h"
 
 #include "core/extensions/CoreDateTimeUnixExt.h"
-#include "engine/TemplateReference.h"
 #include "engine/image/TextureLoader.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/WinScreenWindows.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/widgets/EventKitCards.h"
+#include "events/framework/ui/widgets/EventKitPrototype.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
@@ -40,12 +40,7 @@ bool IsShowable(const ISnakesAndLaddersEvent& event) {
 
 constexpr std::string_view WinScreenPlacement = "g_event_winscreen";
 
-// The component of a template's prototype; null when it has none.
-template <typename T> T* PrototypeOf(const std::shared_ptr<const Engine::ViewTemplate>& view) {
-    Engine::GameObject* prototype =
-        view ? Engine::TemplateReference::ByName(view->Name).Prototype(Engine::TemplateTarget{}) : nullptr;
-    return prototype ? prototype->GetComponent<T>() : nullptr;
-}
+using Core::EventKit::PrototypeOf;
 
 std::uint32_t Position(const VaneWalletData& data) {
     return data.AnalyticsData ? static_cast<std::uint32_t>(data.AnalyticsData->WalletScreenPosition) : 0;

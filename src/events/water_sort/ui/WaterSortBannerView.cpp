@@ -128,10 +128,9 @@ void BuildTopRow(WaterSortEventBanner& banner, GameObject* root, const Sizes& s,
 
 GameObject* BuildBanner(const WaterSortEventBanner::EventSource& events, Engine::Transform* parent,
                         const Sizes& s) {
-    auto* banner = Core::EventBannerLook::BannerRoot<WaterSortEventBanner>("WaterSortBanner", parent);
+    auto* banner = Core::EventBannerLook::EventBannerRoot<WaterSortEventBanner>("WaterSortBanner", parent,
+                                                                                "ws_banner", events);
     GameObject* root = banner->gameObject();
-    banner->_bannerType = "ws_banner";
-    banner->_events = events;
     auto* looks = root->AddComponent<Core::CommonEventsThemedColorList>();
     banner->_themedColors = looks;
     banner->_themedStates = root->AddComponent<Core::CommonEventsThemedStateList>();

@@ -9,7 +9,6 @@
 #include "events/framework/api/IEventBannerHolder.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
-#include "events/framework/ui/timer/TimerFormatter.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/framework/ui/widgets/CommonEventsThemedLists.h"
 #include "events/water_sort/module/WaterSortConstants.h"
@@ -71,6 +70,7 @@ float WaterSortEventBanner::FitScale(float width, float timerWidth, float movesW
 }
 
 void WaterSortEventBanner::Configure(IEventBannerHolder& holder, std::uint32_t eventId) {
+    _countdown.Bind(_timer);
     EventKitEventBanner::Configure(holder, eventId);
     const auto ev = Event();
     if (!ev) {
@@ -115,11 +115,7 @@ void WaterSortEventBanner::UpdateView() {
     SetActive(_defaultContent, !completed);
     SetActive(_timerContent, !completed);
     SetActive(_currencyContent, !completed);
-    if (Core::CommonUiTimer* timer = _timer.Get()) {
-        timer->Initialize(WaterSortConstants::EventTypeId, EventId(), "um_sort_timer_d", "um_sort_timer_h",
-                          "um_sort_timer_m", "um_sort_timer_s",
-                          std::make_shared<Core::TimerFormatter>(ev->Texts()));
-    }
+    _countdown.Initialize(_timer, WaterSortConstants::EventTypeId, EventId(), "um_sort_timer", ev->Texts());
     UpdateTimers(*ev);
     StartFit();
 }
@@ -147,26 +143,10 @@ void WaterSortEventBanner::UpdateTimers(IWaterSortBannerEvent& ev) {
         if (content && !content->activeSelf()) {
             return;
         }
-        if (Core::CommonUiTimer* timer = _timer.Get()) {
-            timer->StartTimer(finish, false);
-        }
-        StopLogicalTimer();
-        _timers = ev.Timers();
-        if (_timers) {
-            // A finish time already reached runs TimerElapsed inside and answers null.
-            if (auto data = _timers->SetupTimer(finish, {this, "TimerElapsed", [this] { TimerElapsed(); }})) {
-                _timerData = std::move(data);
-            }
-        }
+        _countdown.Start(this, ev.FinishDate(), ev.Timers(), {});
         return;
     }
-    StopCountdown(true);
-    StopLogicalTimer();
-}
-
-void WaterSortEventBanner::TimerElapsed() {
-    _timerData.reset();
-    StopCountdown(true);
+    _countdown.Stop(true);
 }
 
 void WaterSortEventBanner::Show(std::function<void()> onDone) {
@@ -215,8 +195,7 @@ void WaterSortEventBanner::Hide(std::function<void()> onDone) {
 
 void WaterSortEventBanner::HideWithoutEvent(std::function<void()> onDone) {
     StopFit();
-    StopLogicalTimer();
-    StopCountdown(true);
+    _countdown.Stop(true);
     StopFollowingEvent();
     if (onDone) {
         onDone();
@@ -233,21 +212,8 @@ void WaterSortEventBanner::OnClick() {
 void WaterSortEventBanner::OnDestroy() {
     StopFollowingEvent();
     OnUnsubscribe();
-    StopLogicalTimer();
+    _countdown.StopLogical();
     StopFit();
-}
-
-void WaterSortEventBanner::StopLogicalTimer() {
-    if (_timerData && _timers) {
-        _timers->StopTimer(_timerData);
-    }
-    _timerData.reset();
-}
-
-void WaterSortEventBanner::StopCountdown(bool andHide) {
-    if (Core::CommonUiTimer* timer = _timer.Get()) {
-        timer->StopTimer(andHide);
-    }
 }
 
 void WaterSortEventBanner::StartFit() {

@@ -3,8 +3,8 @@
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "events/framework/timers/EventsTimerBehaviour.h"
 #include "events/framework/ui/banners/EventKitEventBanner.h"
+#include "events/framework/ui/timer/EventKitCountdown.h"
 #include "events/water_sort/ui/IWaterSortBannerEvent.h"
 
 #include <functional>
@@ -79,10 +79,7 @@ protected:
 private:
     void ApplySprites(IWaterSortBannerEvent& ev);
     void UpdateTimers(IWaterSortBannerEvent& ev);
-    void TimerElapsed();
     void OnClick() override;
-    void StopLogicalTimer();
-    void StopCountdown(bool andHide);
     void StartFit();
     void StopFit();
     Engine::Routine FitTopContent();
@@ -91,8 +88,7 @@ private:
     void HideWithoutEvent(std::function<void()> onDone);
 
     WaterSortEventBannerState _state = WaterSortEventBannerState::Default;
-    std::shared_ptr<Core::EventsTimerBehaviour::TimerData> _timerData;
-    Core::EventsTimerBehaviour* _timers = nullptr;
+    Core::EventKitCountdown _countdown;
     Engine::Coroutine _fit;
 };
 

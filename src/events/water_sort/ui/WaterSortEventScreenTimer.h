@@ -4,7 +4,7 @@
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
-#include "events/framework/timers/EventsTimerBehaviour.h"
+#include "events/framework/ui/timer/EventKitCountdown.h"
 
 #include <memory>
 
@@ -41,16 +41,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ConfigureTimers();
     void OnEventStateChanged();
-    void TimerElapsed();
-    void StopCountdown(bool andHide);
-    void StopLogicalTimer();
 
     std::shared_ptr<IWaterSortScreenTimerEvent> _event;
-    std::shared_ptr<Core::EventsTimerBehaviour::TimerData> _timerData;
-    Core::EventsTimerBehaviour* _timers = nullptr;
     Base::Subscription _stateChanged;
+    Core::EventKitCountdown _countdown;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -8,7 +8,8 @@
 namespace Corvane::Tallyrun::Events::WaterSort {
 
 WaterSortEventTexts::WaterSortEventTexts()
-    : EventKitTexts(WaterSortConstants::EventTypeId, "water sort", "WaterSortLocalizationFiles_Full.asset") {}
+    : EventKitControllerTexts(WaterSortConstants::EventTypeId, "water sort",
+                              "WaterSortLocalizationFiles_Full.asset") {}
 
 std::optional<std::vector<std::uint8_t>> WaterSortEventTexts::Bytes(std::uint32_t eventId,
                                                                     Core::Records::EventPackageType type,
@@ -22,14 +23,6 @@ std::optional<std::vector<std::uint8_t>> WaterSortEventTexts::Bytes(std::uint32_
     // The package its validator checked: the one the event uses now.
     const auto* package = PackageInUse(*packages, type);
     return package ? bundles->LoadBytes(*package, eventId, path) : std::nullopt;
-}
-
-Core::SubControllerLocalization* WaterSortEventTexts::Texts() const {
-    return _controller ? _controller->Localization() : nullptr;
-}
-
-Core::CommonEventSoundsControllerSimple* WaterSortEventTexts::Sounds() const {
-    return _controller ? &_controller->Sounds() : nullptr;
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "events/framework/ui/texts/EventKitTexts.h"
+#include "events/framework/ui/texts/EventKitControllerTexts.h"
 #include "events/water_sort/packages/IWaterSortEventRegistrations.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,15 +15,10 @@ class WaterSortController;
 // The events' texts and sounds, from the banner, localisation and resources
 // packages each event uses now. Themes are not registered here. Main
 // thread; the controller outlives it once bound.
-class WaterSortEventTexts final : public Core::EventKitTexts<IWaterSortEventRegistrations> {
+class WaterSortEventTexts final
+    : public Core::EventKitControllerTexts<IWaterSortEventRegistrations, WaterSortController> {
 public:
     WaterSortEventTexts();
-
-    // Until bound nothing is registered.
-    void Bind(WaterSortController& controller, std::filesystem::path assets = {}) {
-        _controller = &controller;
-        _assets = std::move(assets);
-    }
 
     void AddThemeProvider(std::uint32_t, std::optional<std::uint32_t>, const std::string&) override {}
     void RemoveThemeProviders(std::uint32_t) override {}
@@ -33,10 +27,6 @@ private:
     std::optional<std::vector<std::uint8_t>> Bytes(std::uint32_t eventId,
                                                    Core::Records::EventPackageType type,
                                                    const std::string& path) const override;
-    Core::SubControllerLocalization* Texts() const override;
-    Core::CommonEventSoundsControllerSimple* Sounds() const override;
-
-    WaterSortController* _controller = nullptr;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

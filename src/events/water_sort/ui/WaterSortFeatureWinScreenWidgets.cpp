@@ -9,6 +9,7 @@
 #include "events/framework/ui/WinScreenWindows.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/widgets/EventKitCards.h"
+#include "events/framework/ui/widgets/EventKitPrototype.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/event/WaterSortEventStateController.h"
@@ -52,12 +53,7 @@ bool TakesPart(IWaterSortEvent& event) {
     }
 }
 
-// The component of a template's prototype; null when it has none.
-template <typename T> T* PrototypeOf(const std::shared_ptr<const Engine::ViewTemplate>& view) {
-    Engine::GameObject* prototype =
-        view ? Engine::TemplateReference::ByName(view->Name).Prototype(Engine::TemplateTarget{}) : nullptr;
-    return prototype ? prototype->GetComponent<T>() : nullptr;
-}
+using Core::EventKit::PrototypeOf;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "events/water_sort/ui/WaterSortGetMoreMovesPopupScaler.h"
 
 #include "engine/RectTransform.h"
+#include "events/framework/ui/popups/CommonTitleContentPopupScaler.h"
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
@@ -18,13 +19,17 @@ void WaterSortGetMoreMovesPopupScaler::DescribeCopy(
 }
 
 void WaterSortGetMoreMovesPopupScaler::ConfigureHeight(float titleHeight, float textHeight) {
-    const float dt = titleHeight - _defaultTitleHeight;
-    const float dx = textHeight - _defaultTextHeight;
-    SetHeight(_titleRect.Get(), titleHeight);
+    // The events' title, content and text rule, its gaps read off the
+    // template's default heights; the title has no minimum.
+    const auto h = Core::CommonTitleContentPopupScaler::Measure(
+        titleHeight, textHeight,
+        {_defaultContentTopOffset - _defaultTitleHeight, _defaultTextTopOffset - _defaultTitleHeight,
+         _defaultPopupHeight - _defaultTitleHeight - _defaultTextHeight, 0});
+    SetHeight(_titleRect.Get(), h.Title);
     SetHeight(_textRect.Get(), textHeight);
-    SetHeight(_popupRt.Get(), _defaultPopupHeight + dt + dx);
-    PlaceAt(_contentRect.Get(), _defaultContentTopOffset + dt);
-    PlaceAt(_textRect.Get(), _defaultTextTopOffset + dt);
+    SetHeight(_popupRt.Get(), h.Popup);
+    PlaceAt(_contentRect.Get(), h.ContentY);
+    PlaceAt(_textRect.Get(), h.DescriptionY);
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -49,6 +49,26 @@ template <class Banner> Banner* BannerRoot(const char* name, Engine::Transform* 
     return banner;
 }
 
+// The same for a banner that reaches its event through the module's root
+// controller (an EventKitControllerBanner's `controller`).
+template <class Banner, class Controller>
+Banner* ControllerBannerRoot(const char* name, Engine::Transform* parent, const Controller& controller) {
+    Banner* banner = BannerRoot<Banner>(name, parent);
+    banner->_controller = controller;
+    return banner;
+}
+
+// The same for a banner of the type `bannerType` that asks `events` for its
+// event (an EventKitEventBanner's).
+template <class Banner>
+Banner* EventBannerRoot(const char* name, Engine::Transform* parent, const char* bannerType,
+                        const typename Banner::EventSource& events) {
+    Banner* banner = BannerRoot<Banner>(name, parent);
+    banner->_bannerType = bannerType;
+    banner->_events = events;
+    return banner;
+}
+
 // `graphic` repainted by the event theme's colour `key`; the template's
 // colour stays while the theme lacks the key.
 std::shared_ptr<Localization::ThemedColorData> Themed(Engine::Graphic* graphic, const char* key);

@@ -14,7 +14,10 @@
 namespace Corvane::Tallyrun::Events::Core {
 
 void EventKitBanner::DescribeCopy(Engine::CopyDescription<EventKitBanner>& d) {
-    d.Base<EventBannerBase>().Reference(&EventKitBanner::_rt).Reference(&EventKitBanner::_button);
+    d.Base<EventBannerBase>()
+        .Reference(&EventKitBanner::_rt)
+        .Reference(&EventKitBanner::_button)
+        .Field(&EventKitBanner::_bannerType);
 }
 
 void EventKitBanner::Configure(IEventBannerHolder& holder, std::uint32_t eventId) {

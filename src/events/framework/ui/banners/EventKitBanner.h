@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,10 @@ public:
 
     Engine::Handle<Engine::RectTransform> _rt;
     Engine::Handle<Engine::Button> _button;
+    // What the banner's analytics and its event call it.
+    std::string _bannerType;
+
+    std::string BannerType() const override { return _bannerType; }
 
     // Stretches the rectangle over the slot, then OnConfiguring, then takes
     // the slot (which tells the focus at once).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/TemplateRegistry.h"
+#include "events/framework/ui/banners/EventBannerLook.h"
 
 #include <optional>
 #include <string>
@@ -41,6 +42,16 @@ void RegisterPhoneAndTablet(const std::string& name, const Sizes& phone, const S
         name, phone, tablet, [source = std::move(source), build](Engine::Transform* parent, const Sizes& s) {
             return build(source, parent, s);
         });
+}
+
+// The same with the events' common sizes, EventBannerLook's Phone and
+// Tablet.
+template <class Banner, class Source>
+void RegisterPhoneAndTablet(const std::string& name, Source source,
+                            Engine::GameObject* (*build)(const Source&, Engine::Transform*,
+                                                         const EventBannerLook::Sizes&)) {
+    RegisterPhoneAndTablet<Banner>(name, EventBannerLook::Phone, EventBannerLook::Tablet, std::move(source),
+                                   build);
 }
 
 // The banner of the registered view `view`'s prototype; null for a view

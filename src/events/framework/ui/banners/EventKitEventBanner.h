@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 
 namespace Corvane::Tallyrun::Events::Core {
 
@@ -19,15 +18,11 @@ public:
     using EventSource = std::function<std::shared_ptr<BannerEvent>(std::uint32_t eventId)>;
 
     static void DescribeCopy(Engine::CopyDescription<EventKitEventBanner>& d) {
-        d.template Base<EventKitBanner>()
-            .Field(&EventKitEventBanner::_bannerType)
-            .Field(&EventKitEventBanner::_events);
+        d.template Base<EventKitBanner>().Field(&EventKitEventBanner::_events);
     }
 
-    std::string _bannerType;
     EventSource _events;
 
-    std::string BannerType() const override { return _bannerType; }
     void OnFocusChanged(bool isFocus) override {
         if (const auto ev = Event()) {
             ev->BannerFocusChanged(isFocus);

@@ -32,6 +32,13 @@ void WriteText(const Engine::Handle<CommonEventsLocalizedTextText>& field, std::
     }
 }
 
+SampleBannerPage MakeSampleBannerPage(const char* pageName) {
+    Engine::GameObject* page = Corvane::Gallery::PageCanvas(pageName);
+    Engine::RectTransform* root = Corvane::Gallery::Stretched("Root", page->transform());
+    Corvane::Gallery::Fill(root, Engine::Color::FromBytes(0xF4, 0xF6, 0xFA));
+    return {page, root};
+}
+
 Engine::RectTransform* SampleStrip(Engine::RectTransform* root, const char* name, float top) {
     return Corvane::Gallery::Placed(name, root, {0.5f, 1}, {0.5f, 1}, {0, top}, {335, 110});
 }

@@ -60,6 +60,14 @@ void PlaceSampleBanners(Engine::RectTransform* root, const SampleEvents<E>& even
 // The strip of a sample banner page named `name`, `top` below the root's top.
 Engine::RectTransform* SampleStrip(Engine::RectTransform* root, const char* name, float top);
 
+// A sample banner page: its canvas, inactive until the banners are placed,
+// and the strips' root over it on the pages' light backdrop.
+struct SampleBannerPage {
+    Engine::GameObject* Page = nullptr;
+    Engine::RectTransform* Root = nullptr;
+};
+SampleBannerPage MakeSampleBannerPage(const char* pageName);
+
 template <class Banner, class E>
 void PlaceSampleBanners(Engine::RectTransform* root, const SampleEvents<E>& events, std::string_view name,
                         const std::function<const char*(std::uint32_t)>& stripName,

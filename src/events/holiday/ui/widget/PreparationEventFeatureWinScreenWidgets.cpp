@@ -1,12 +1,11 @@
 #include "events/holiday/ui/widget/PreparationEventFeatureWinScreenWidgets.h"
 
 #include "engine/GameObject.h"
-#include "engine/TemplateReference.h"
-#include "engine/TemplateRegistry.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/SubControllerUi.h"
 #include "events/framework/ui/texts/SubControllerLocalization.h"
 #include "events/framework/ui/widgets/EventKitCards.h"
+#include "events/framework/ui/widgets/EventKitPrototype.h"
 #include "events/holiday/analytics/EventPreparationAnalytics.h"
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/module/EventPreparationController.h"
@@ -46,14 +45,7 @@ std::int32_t SetupModeOf(LevelsMode mode) {
 constexpr const char* WidgetPlacement = "widget";
 constexpr float PromoHeight = 66;
 
-template <typename T> T* PrototypeOf(const std::shared_ptr<const Engine::ViewTemplate>& view) {
-    if (!view || view->Name.empty() || !Engine::TemplateRegistry::Find(view->Name)) {
-        return nullptr;
-    }
-    Engine::GameObject* prototype =
-        Engine::TemplateReference::ByName(view->Name).Prototype(Engine::TemplateTarget{});
-    return prototype ? prototype->GetComponent<T>() : nullptr;
-}
+using Core::EventKit::PrototypeOf;
 
 } // namespace
 

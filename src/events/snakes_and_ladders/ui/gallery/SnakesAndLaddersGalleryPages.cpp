@@ -78,9 +78,7 @@ std::shared_ptr<SampleEvents> BuildBannerPage(const GalleryPageRun& run) {
     (*events)[2] = std::make_shared<SampleEvent>("finished", true, print);
     RegisterBanner(Core::EventKit::SampleLookup<ISnakesAndLaddersBannerEvent>(events));
 
-    GameObject* page = PageCanvas("SnlBannerPage");
-    RectTransform* root = Stretched("Root", page->transform());
-    Fill(root, Color::FromBytes(0xF4, 0xF6, 0xFA));
+    const auto [page, root] = Core::EventKit::MakeSampleBannerPage("SnlBannerPage");
     Core::EventKit::PlaceSampleBanners<SnakesAndLaddersEventBanner>(
         root, *events, BannerTemplateName, [](std::uint32_t id) { return id == 1 ? "Active" : "Finished"; },
         [](SnakesAndLaddersEventBanner& banner) {

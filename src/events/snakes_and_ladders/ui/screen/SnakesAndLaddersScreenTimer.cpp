@@ -1,6 +1,7 @@
 #include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersScreenTimer.h"
 
 #include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 
 #include <utility>
 
@@ -12,7 +13,8 @@ void SnakesAndLaddersScreenTimer::DescribeCopy(Engine::CopyDescription<SnakesAnd
 
 void SnakesAndLaddersScreenTimer::Initialize(SnakesAndLaddersScreenTimerSource source) {
     _source = std::move(source);
-    _countdown.Initialize(_timer, _source.EventId, _source.Texts);
+    _countdown.Initialize(_timer, Constants::Common::EventTypeId, _source.EventId, "um_snl_timer",
+                          _source.Texts);
 }
 
 void SnakesAndLaddersScreenTimer::OnShow() {

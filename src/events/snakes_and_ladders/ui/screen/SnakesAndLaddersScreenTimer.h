@@ -7,7 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
-#include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersCountdown.h"
+#include "events/framework/ui/timer/EventKitCountdown.h"
 
 #include <cstdint>
 #include <functional>
@@ -56,7 +56,7 @@ protected:
 private:
     SnakesAndLaddersScreenTimerSource _source;
     Base::Subscription _stateChanged;
-    SnakesAndLaddersCountdown _countdown;
+    Core::EventKitCountdown _countdown;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -91,9 +91,7 @@ std::shared_ptr<SampleEvents> BuildBannerPage(const GalleryPageRun& run) {
     (*events)[2] = std::make_shared<SampleEvent>("completed", true, print);
     RegisterBannerView(Core::EventKit::SampleLookup<IWaterSortBannerEvent>(events));
 
-    GameObject* page = PageCanvas("WsBannerPage");
-    RectTransform* root = Stretched("Root", page->transform());
-    Fill(root, Color::FromBytes(0xF4, 0xF6, 0xFA));
+    const auto [page, root] = Core::EventKit::MakeSampleBannerPage("WsBannerPage");
     // Mirrored in a right-to-left language, as the menu's strip is.
     root->gameObject()->AddComponent<Localization::TransformArabicFixer>();
     Core::EventKit::PlaceSampleBanners<WaterSortEventBanner>(
