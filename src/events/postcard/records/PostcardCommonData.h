@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/framework/records/MasterConfig.h"
+#include "events/framework/records/ModuleEventLife.h"
 #include "events/framework/records/ModuleEventMeta.h"
 #include "events/postcard/records/PostcardDataModel.h"
 #include "storage/serialization/RecordTraits.h"
@@ -15,8 +16,8 @@
 // "finish_data" (the events that are over), both lists of event meta data.
 namespace Corvane::Tallyrun::Events::Postcard {
 
-enum class PostcardGeneralState : std::uint8_t { Idle = 0, Active = 1, Finished = 2 };
-enum class PostcardFinishReason : std::uint8_t { None = 0, Timeout = 1, Complete = 2 };
+using PostcardGeneralState = Core::Records::ModuleEventState;
+using PostcardFinishReason = Core::Records::ModuleEventFinishReason;
 
 // Bits of PostcardCommonData::Flags.
 enum class PostcardCommonFlags : std::uint64_t { TutorialShown = 1 };

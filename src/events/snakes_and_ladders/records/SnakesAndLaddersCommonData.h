@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/framework/records/MasterConfig.h"
+#include "events/framework/records/ModuleEventLife.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersBalanceData.h"
 #include "storage/serialization/RecordTraits.h"
 
@@ -20,7 +21,7 @@ enum class SnakesAndLaddersGeneralState : std::uint8_t {
     Finished = 2,
     IdleRestarted = 3
 };
-enum class SnakesAndLaddersFinishReason : std::uint8_t { None = 0, Timeout = 1, Complete = 2 };
+using SnakesAndLaddersFinishReason = Core::Records::ModuleEventFinishReason;
 
 // Bits of SnakesAndLaddersCommonData::Flags.
 enum class SnakesAndLaddersCommonFlags : std::uint64_t { TutorialShown = 1, TutorialHandDone = 2 };
