@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/framework/records/MasterConfig.h"
+#include "events/framework/records/ModuleCommonData.h"
 #include "events/framework/records/ModuleEventLife.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersBalanceData.h"
 #include "storage/serialization/RecordTraits.h"
@@ -72,11 +73,9 @@ struct SnakesAndLaddersEventMetaData {
     std::shared_ptr<SnakesAndLaddersEventRestartsData> RestartsData;
 };
 
-struct SnakesAndLaddersCommonData {
-    std::string Version; // module version that last opened the record
-    List<SnakesAndLaddersEventMetaData> CachedEvents;
-    List<SnakesAndLaddersEventMetaData> PreRemovedEvents;
-    std::uint64_t Flags = 0; // SnakesAndLaddersCommonFlags
+// Its Version is the module version that last opened the record; Flags are
+// SnakesAndLaddersCommonFlags.
+struct SnakesAndLaddersCommonData : Core::Records::ModuleCommonData<SnakesAndLaddersEventMetaData> {
     std::shared_ptr<SnakesAndLaddersEventRollsPattern> LastRollsPattern;
 };
 
@@ -92,9 +91,8 @@ template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLad
     using Record = Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersCommonData;
     static constexpr std::string_view Name = "SnakesAndLaddersCommonData";
     static constexpr std::uint8_t ClassId = 20;
-    static constexpr auto Fields = FieldList(Field(1, &Record::Version), Field(2, &Record::CachedEvents),
-                                             Field(3, &Record::PreRemovedEvents), Field(4, &Record::Flags),
-                                             Field(5, &Record::LastRollsPattern));
+    static constexpr auto Fields =
+        Tallyrun::Events::Core::Records::ModuleCommonDataFields<Record>(Field(5, &Record::LastRollsPattern));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersFinishData> {
