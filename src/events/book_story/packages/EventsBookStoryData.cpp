@@ -58,19 +58,10 @@ std::optional<EventsBookStoryData> EventsBookStoryData::FromJson(const Json& jso
         return std::nullopt;
     }
     EventsBookStoryData d;
-    d.UiSceneSettingsPath = Text(json, "UiSceneSettingsPath");
+    d.ReadResourcesPaths(json);
     d.StoryPicturesPath = Text(json, "StoryPicturesPath");
-    d.TutorialsPath = Text(json, "TutorialsPath");
     d.TutorialsAnyLevelsPath = Text(json, "TutorialsAnyLevelsPath");
-    d.FinishContentLosePath = Text(json, "FinishContentLosePath");
     d.RewardsPagesPath = Text(json, "RewardsPagesPath");
-    d.LocalizationTextFilesPath = Text(json, "LocalizationTextFilesPath");
-    d.ThemesProviderPath = Text(json, "ThemesProviderPath");
-    d.WinScreenWidgetBasePath = Text(json, "WinScreenWidgetBasePath");
-    d.WinScreenWidgetContentPath = Text(json, "WinScreenWidgetContentPath");
-    d.WinScreenPromoWidgetScriptablePath = Text(json, "WinScreenPromoWidgetScriptablePath");
-    d.PromoContentPath = Text(json, "PromoContentPath");
-    d.PromoWithGradientContentPath = Text(json, "PromoWithGradientContentPath");
     const auto avatars = json.find("HasAvatarSupport");
     d.HasAvatarSupport = avatars != json.end() && avatars->is_boolean() && avatars->get<bool>();
     const auto promo = Whole<std::uint8_t>(json, "PromoPopupType");

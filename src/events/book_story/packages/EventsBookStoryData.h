@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/book_story/packages/IEventsBookStoryValidation.h"
+#include "events/framework/common/EventKitResourcesPaths.h"
 
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
@@ -21,20 +22,10 @@ enum class EventsBookStoryPromoPopupType : std::uint8_t {
 
 // The Resources package's index ("EventsBookStoryData"): where its screens,
 // pictures, pages, texts and widgets are, by name.
-struct EventsBookStoryData final : IEventsBookStoryValidation {
-    std::string UiSceneSettingsPath;
+struct EventsBookStoryData final : IEventsBookStoryValidation, Core::EventKitResourcesPaths {
     std::string StoryPicturesPath;
-    std::string TutorialsPath;
     std::string TutorialsAnyLevelsPath;
-    std::string FinishContentLosePath;
     std::string RewardsPagesPath;
-    std::string LocalizationTextFilesPath;
-    std::string ThemesProviderPath;
-    std::string WinScreenWidgetBasePath;
-    std::string WinScreenWidgetContentPath;
-    std::string WinScreenPromoWidgetScriptablePath;
-    std::string PromoContentPath;
-    std::string PromoWithGradientContentPath;
     bool HasAvatarSupport = false;
     EventsBookStoryPromoPopupType PromoPopupType = EventsBookStoryPromoPopupType::None;
 

@@ -2,6 +2,7 @@
 
 #include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/croco_quest/records/CrocoQuestEventMetaData.h"
+#include "events/framework/records/ModuleCommonData.h"
 #include "storage/serialization/List.h"
 #include "storage/serialization/RecordTraits.h"
 
@@ -15,15 +16,11 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 // Bits of CrocoQuestCommonData::Flags.
 enum class CrocoQuestCommonFlags : std::uint64_t { None = 0, TutorialShown = 1, WelcomePopupShown = 2 };
 
-// The module-wide record, the file "common_data".
-struct CrocoQuestCommonData {
-    std::string Version; // the module version that last wrote it; empty reads as "0.0.0"
-    // Events known from the master config, in the order first met.
-    Serialization::List<std::shared_ptr<CrocoQuestEventMetaData>> CachedEvents;
-    // Events that left the config or showed their finish popup, waiting to be archived.
-    Serialization::List<std::shared_ptr<CrocoQuestEventMetaData>> PreRemovedEvents;
-    std::uint64_t Flags = 0; // CrocoQuestCommonFlags
-};
+// The module-wide record, the file "common_data". Its Version, when empty,
+// reads as "0.0.0"; CachedEvents are in the order the master config first
+// named them; an event that left the config or showed its finish popup waits
+// in PreRemovedEvents; Flags are CrocoQuestCommonFlags.
+struct CrocoQuestCommonData : Core::Records::ModuleCommonData<std::shared_ptr<CrocoQuestEventMetaData>> {};
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest
 
@@ -34,8 +31,7 @@ template <> struct RecordTraits<Tallyrun::Events::CrocoQuest::CrocoQuestCommonDa
     static constexpr std::string_view Name = "CrocoQuestCommonData";
     static constexpr std::uint8_t ClassId =
         Tallyrun::Events::CrocoQuest::Constants::DataModel::CrocoQuestCommonDataClassId;
-    static constexpr auto Fields = FieldList(Field(1, &Record::Version), Field(2, &Record::CachedEvents),
-                                             Field(3, &Record::PreRemovedEvents), Field(4, &Record::Flags));
+    static constexpr auto Fields = Tallyrun::Events::Core::Records::ModuleCommonDataFields<Record>();
 };
 
 template <>

@@ -2,6 +2,7 @@
 
 #include "events/croco_quest/records/CrocoQuestConstants.h"
 #include "events/croco_quest/records/CrocoQuestEventPackagesData.h"
+#include "events/framework/records/ModuleEventLife.h"
 #include "events/framework/records/ModuleEventMeta.h"
 #include "storage/serialization/RecordTraits.h"
 
@@ -13,9 +14,8 @@
 namespace Corvane::Tallyrun::Events::CrocoQuest {
 
 // Only moves forward: Idle to Active at launch, to Finished at the end.
-enum class CrocoQuestGeneralState : std::uint8_t { Idle = 0, Active = 1, Finished = 2 };
-
-enum class CrocoQuestFinishReason : std::uint8_t { None = 0, Timeout = 1, Complete = 2 };
+using CrocoQuestGeneralState = Core::Records::ModuleEventState;
+using CrocoQuestFinishReason = Core::Records::ModuleEventFinishReason;
 
 // Bits of CrocoQuestEventMetaData::Flags; each set once by its owner and
 // never cleared, except RemovedFromConfig.

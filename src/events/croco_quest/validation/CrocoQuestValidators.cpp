@@ -31,21 +31,13 @@ void CrocoQuestValidatorBase::ReportInvalid(std::string_view message) const {
     CrocoQuestAnalytics::PackageInvalid(AnalyticsEventMeta(), Package(), message);
 }
 
-CrocoQuestValidatorBanner::CrocoQuestValidatorBanner(Core::Records::MasterConfigEventPackage package,
-                                                     Core::ICommonEventBundles& bundles,
-                                                     Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
-                                                     bool isTablet, ValidDelegate onValid)
-    : EventKitPackageValidator(std::move(package), bundles, std::move(analyticsEventMeta),
-                               std::move(onValid)),
-      _isTablet(isTablet) {}
-
 void CrocoQuestValidatorBanner::Validate() {
     const auto bytes = Load(Sources(), *this, BannerDataAsset);
     const auto data = bytes ? CrocoQuestEventAssets::ReadBannerData(*bytes) : std::nullopt;
     if (!data) {
         return FailWith("Has no BannerData");
     }
-    const std::string& bannerPath = data->GetBannerPath(_isTablet);
+    const std::string& bannerPath = data->GetBannerPath(IsTablet());
     if (const char* missing = Core::EventKitPackageBundles::BannerViewMissing(Sources(), bannerPath)) {
         return FailWith(missing);
     }

@@ -3,6 +3,7 @@
 #include "events/croco_quest/packages/CrocoQuestEventAssets.h"
 #include "events/croco_quest/records/CrocoQuestEventBalanceData.h"
 #include "events/croco_quest/records/CrocoQuestEventSequenceData.h"
+#include "events/framework/common/EventKitDeviceValidator.h"
 #include "events/framework/common/EventKitPackageValidatorBase.h"
 #include "events/framework/common/ICommonEventBundles.h"
 #include "events/framework/common/ICommonEventPackages.h"
@@ -39,17 +40,11 @@ using CrocoQuestBundleValidator =
 
 // The banner view template, its texts and its themes.
 class CrocoQuestValidatorBanner final
-    : public CrocoQuestBundleValidator<std::function<void(
-          const std::string& bannerView, const ByteList& localization, const ByteList& themes)>> {
+    : public Core::EventKitDeviceValidator<CrocoQuestBundleValidator<std::function<void(
+          const std::string& bannerView, const ByteList& localization, const ByteList& themes)>>> {
 public:
-    CrocoQuestValidatorBanner(Core::Records::MasterConfigEventPackage package,
-                              Core::ICommonEventBundles& bundles,
-                              Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet,
-                              ValidDelegate onValid);
+    using EventKitDeviceValidator::EventKitDeviceValidator;
     void Validate() override;
-
-private:
-    bool _isTablet;
 };
 
 // Every path of the bundle data, and the scene settings, themes and sounds it

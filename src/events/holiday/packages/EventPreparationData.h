@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/framework/common/EventKitResourcesPaths.h"
 #include "events/holiday/module/IPreparationEventValidation.h"
 #include "events/holiday/packages/EventPreparationGradientSettings.h"
 
@@ -25,22 +26,12 @@ enum class EventPreparationPromoPopupWithGradientContentType : std::int32_t {
 };
 
 // The Resources package's index: every other object it holds, by name.
-struct EventPreparationData final : IPreparationEventValidation {
-    std::string UiSceneSettingsPath;
-    std::string TutorialsPath;
+struct EventPreparationData final : IPreparationEventValidation, Core::EventKitResourcesPaths {
     std::string TutorialsAnyLevelPath;
     std::string TutorialsScorePointsPath;
     std::string FinishContentWinPath;
-    std::string FinishContentLosePath;
     std::string FieldSettingsPath;
-    std::string LocalizationTextFilesPath;
-    std::string ThemesProviderPath;
     std::string SoundEngineSettingsPath;
-    std::string WinScreenWidgetBasePath;
-    std::string WinScreenWidgetContentPath;
-    std::string WinScreenPromoWidgetScriptablePath;
-    std::string PromoContentPath;
-    std::string PromoWithGradientContentPath;
     std::string PromoWithGradientBackgroundPath;
     std::string AppIconScriptablePath;    // optional
     std::string WidgetIconScriptablePath; // optional

@@ -10,21 +10,12 @@ using namespace JsonFields;
 
 EventPreparationData PackageObjectsJson::ReadData(const Json& json) {
     EventPreparationData d;
-    d.UiSceneSettingsPath = Text(json, "UiSceneSettingsPath");
-    d.TutorialsPath = Text(json, "TutorialsPath");
+    d.ReadResourcesPaths(json);
     d.TutorialsAnyLevelPath = Text(json, "TutorialsAnyLevelPath");
     d.TutorialsScorePointsPath = Text(json, "TutorialsScorePointsPath");
     d.FinishContentWinPath = Text(json, "FinishContentWinPath");
-    d.FinishContentLosePath = Text(json, "FinishContentLosePath");
     d.FieldSettingsPath = Text(json, "FieldSettingsPath");
-    d.LocalizationTextFilesPath = Text(json, "LocalizationTextFilesPath");
-    d.ThemesProviderPath = Text(json, "ThemesProviderPath");
     d.SoundEngineSettingsPath = Text(json, "SoundEngineSettingsPath");
-    d.WinScreenWidgetBasePath = Text(json, "WinScreenWidgetBasePath");
-    d.WinScreenWidgetContentPath = Text(json, "WinScreenWidgetContentPath");
-    d.WinScreenPromoWidgetScriptablePath = Text(json, "WinScreenPromoWidgetScriptablePath");
-    d.PromoContentPath = Text(json, "PromoContentPath");
-    d.PromoWithGradientContentPath = Text(json, "PromoWithGradientContentPath");
     d.PromoWithGradientBackgroundPath = Text(json, "PromoWithGradientBackgroundPath");
     d.AppIconScriptablePath = Text(json, "AppIconScriptablePath");
     d.WidgetIconScriptablePath = Text(json, "WidgetIconScriptablePath");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/framework/common/EventKitQuietRegistrations.h"
 #include "events/framework/contract/EventTypeProviders.h"
 #include "events/postcard/event/IPostcardWindows.h"
 #include "events/postcard/packages/IPostcardEventRegistrations.h"
@@ -36,20 +37,13 @@ private:
     BannerHideEvent _hide;
 };
 
-// Registrations that keep nothing: an event still launches and plays, with
-// none of its texts, themes, scenes or sounds registered.
-class PostcardQuietRegistrations final : public IPostcardEventRegistrations {
+// Registrations that keep nothing (the kit's), the full texts and their
+// swap dictionary included.
+class PostcardQuietRegistrations final
+    : public Core::EventKitQuietRegistrations<IPostcardEventRegistrations> {
 public:
-    void AddEventLocalizationBanner(std::uint32_t, const std::string&) override {}
     void AddEventLocalizationFull(std::uint32_t,
                                   std::shared_ptr<PostcardLocalizationKeysSwapDictionary>) override {}
-    void RemoveEventLocalization(std::uint32_t) override {}
-    void AddThemeProvider(std::uint32_t, std::optional<std::uint32_t>, const std::string&) override {}
-    void RemoveThemeProviders(std::uint32_t) override {}
-    void AddSceneSettings(std::uint32_t, const std::string&) override {}
-    void RemoveSceneSettings(std::uint32_t) override {}
-    void AddSoundSettings(std::uint32_t, const std::string&) override {}
-    void RemoveSoundSettings(std::uint32_t) override {}
 };
 
 } // namespace Corvane::Tallyrun::Events::Postcard

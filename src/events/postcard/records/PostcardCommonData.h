@@ -1,6 +1,8 @@
 #pragma once
 
 #include "events/framework/records/MasterConfig.h"
+#include "events/framework/records/ModuleCommonData.h"
+#include "events/framework/records/ModuleEventLife.h"
 #include "events/framework/records/ModuleEventMeta.h"
 #include "events/postcard/records/PostcardDataModel.h"
 #include "storage/serialization/RecordTraits.h"
@@ -15,8 +17,8 @@
 // "finish_data" (the events that are over), both lists of event meta data.
 namespace Corvane::Tallyrun::Events::Postcard {
 
-enum class PostcardGeneralState : std::uint8_t { Idle = 0, Active = 1, Finished = 2 };
-enum class PostcardFinishReason : std::uint8_t { None = 0, Timeout = 1, Complete = 2 };
+using PostcardGeneralState = Core::Records::ModuleEventState;
+using PostcardFinishReason = Core::Records::ModuleEventFinishReason;
 
 // Bits of PostcardCommonData::Flags.
 enum class PostcardCommonFlags : std::uint64_t { TutorialShown = 1 };
@@ -61,14 +63,11 @@ struct PostcardEventMetaData : PostcardEventMetaBase {
         : PostcardEventMetaBase(base), PackagesData(std::make_shared<PostcardEventPackagesData>()) {}
 };
 
-struct PostcardCommonData {
-    std::string Version; // module version that last wrote the store
-    // Shared, so that an event's meta keeps its identity when its entry moves
-    // between the lists or a list grows (written as the records themselves;
-    // never null).
-    List<std::shared_ptr<PostcardEventMetaData>> CachedEvents;
-    List<std::shared_ptr<PostcardEventMetaData>> PreRemovedEvents;
-    std::uint64_t Flags = 0; // PostcardCommonFlags
+// Its Version is the module version that last wrote the store; Flags are
+// PostcardCommonFlags. The metas are shared, so that one keeps its identity
+// when its entry moves between the lists or a list grows (written as the
+// records themselves; never null).
+struct PostcardCommonData : Core::Records::ModuleCommonData<std::shared_ptr<PostcardEventMetaData>> {
     bool MigrationComplete = false;
 };
 
@@ -84,9 +83,8 @@ template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardCommonData> 
     using Record = Tallyrun::Events::Postcard::PostcardCommonData;
     static constexpr std::string_view Name = "PostcardCommonData";
     static constexpr std::uint8_t ClassId = Tallyrun::Events::Postcard::DataModel::PostcardCommonDataClassId;
-    static constexpr auto Fields = FieldList(Field(1, &Record::Version), Field(2, &Record::CachedEvents),
-                                             Field(3, &Record::PreRemovedEvents), Field(4, &Record::Flags),
-                                             Field(5, &Record::MigrationComplete));
+    static constexpr auto Fields =
+        Tallyrun::Events::Core::Records::ModuleCommonDataFields<Record>(Field(5, &Record::MigrationComplete));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::Postcard::PostcardFinishData> {

@@ -34,19 +34,12 @@ void PostcardValidatorBase::ReportInvalid(std::string_view message) const {
     PostcardAnalytics::PackageInvalid(AnalyticsEventMeta(), Package(), message);
 }
 
-PostcardValidatorBanner::PostcardValidatorBanner(Core::Records::MasterConfigEventPackage package,
-                                                 IPostcardPackageAssets& assets,
-                                                 Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
-                                                 bool isTablet, ValidDelegate onValid)
-    : EventKitPackageValidator(std::move(package), assets, std::move(analyticsEventMeta), std::move(onValid)),
-      _isTablet(isTablet) {}
-
 void PostcardValidatorBanner::Validate() {
     const auto data = LoadAsset(Sources(), *this, BannerDataAsset, PostcardPackageObjects::ReadBannerData);
     if (!data) {
         return FailWith("Has no BannerData");
     }
-    const std::string& path = data->GetBannerPath(_isTablet);
+    const std::string& path = data->GetBannerPath(IsTablet());
     if (path.empty()) {
         return FailWith("Has no BannerView path");
     }

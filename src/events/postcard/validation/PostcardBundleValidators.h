@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/framework/common/EventKitDeviceValidator.h"
 #include "events/postcard/packages/PostcardPackageObjects.h"
 #include "events/postcard/validation/IPostcardPackageAssets.h"
 #include "events/postcard/validation/PostcardLocalizationKeysSwapDictionary.h"
@@ -28,16 +29,11 @@ using PostcardBundleValidator =
 // hands on the view's path on this device, then the banner data it came
 // from.
 class PostcardValidatorBanner final
-    : public PostcardBundleValidator<
-          std::function<void(const std::string& bannerViewPath, const PostcardEventBannerData&)>> {
+    : public Core::EventKitDeviceValidator<PostcardBundleValidator<
+          std::function<void(const std::string& bannerViewPath, const PostcardEventBannerData&)>>> {
 public:
-    PostcardValidatorBanner(Core::Records::MasterConfigEventPackage package, IPostcardPackageAssets& assets,
-                            Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet,
-                            ValidDelegate onValid);
+    using EventKitDeviceValidator::EventKitDeviceValidator;
     void Validate() override;
-
-private:
-    bool _isTablet;
 };
 
 // Every path of the bundle data present and held by the package (views by

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "events/framework/records/MasterConfig.h"
+#include "events/framework/records/ModuleCommonData.h"
+#include "events/framework/records/ModuleEventLife.h"
 #include "events/snakes_and_ladders/records/SnakesAndLaddersBalanceData.h"
 #include "storage/serialization/RecordTraits.h"
 
@@ -20,7 +22,7 @@ enum class SnakesAndLaddersGeneralState : std::uint8_t {
     Finished = 2,
     IdleRestarted = 3
 };
-enum class SnakesAndLaddersFinishReason : std::uint8_t { None = 0, Timeout = 1, Complete = 2 };
+using SnakesAndLaddersFinishReason = Core::Records::ModuleEventFinishReason;
 
 // Bits of SnakesAndLaddersCommonData::Flags.
 enum class SnakesAndLaddersCommonFlags : std::uint64_t { TutorialShown = 1, TutorialHandDone = 2 };
@@ -71,11 +73,9 @@ struct SnakesAndLaddersEventMetaData {
     std::shared_ptr<SnakesAndLaddersEventRestartsData> RestartsData;
 };
 
-struct SnakesAndLaddersCommonData {
-    std::string Version; // module version that last opened the record
-    List<SnakesAndLaddersEventMetaData> CachedEvents;
-    List<SnakesAndLaddersEventMetaData> PreRemovedEvents;
-    std::uint64_t Flags = 0; // SnakesAndLaddersCommonFlags
+// Its Version is the module version that last opened the record; Flags are
+// SnakesAndLaddersCommonFlags.
+struct SnakesAndLaddersCommonData : Core::Records::ModuleCommonData<SnakesAndLaddersEventMetaData> {
     std::shared_ptr<SnakesAndLaddersEventRollsPattern> LastRollsPattern;
 };
 
@@ -91,9 +91,8 @@ template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLad
     using Record = Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersCommonData;
     static constexpr std::string_view Name = "SnakesAndLaddersCommonData";
     static constexpr std::uint8_t ClassId = 20;
-    static constexpr auto Fields = FieldList(Field(1, &Record::Version), Field(2, &Record::CachedEvents),
-                                             Field(3, &Record::PreRemovedEvents), Field(4, &Record::Flags),
-                                             Field(5, &Record::LastRollsPattern));
+    static constexpr auto Fields =
+        Tallyrun::Events::Core::Records::ModuleCommonDataFields<Record>(Field(5, &Record::LastRollsPattern));
 };
 
 template <> struct RecordTraits<Tallyrun::Events::SnakesAndLadders::SnakesAndLaddersFinishData> {

@@ -16,13 +16,6 @@ void SnakesAndLaddersValidatorBase::ReportInvalid(std::string_view message) cons
                                               ExceptionReason::invalid_value);
 }
 
-SnakesAndLaddersValidatorBanner::SnakesAndLaddersValidatorBanner(
-    Core::Records::MasterConfigEventPackage package, SnakesAndLaddersBundleSource& bundles,
-    Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet, ValidDelegate onValid)
-    : EventKitPackageValidator(std::move(package), bundles, std::move(analyticsEventMeta),
-                               std::move(onValid)),
-      _isTablet(isTablet) {}
-
 void SnakesAndLaddersValidatorBanner::Validate() {
     const std::uint32_t eventId = AnalyticsEventMeta().EventId;
     const auto bytes =
@@ -33,7 +26,7 @@ void SnakesAndLaddersValidatorBanner::Validate() {
     if (!data) {
         return FailWith("Has no BannerData");
     }
-    const std::string& bannerPath = data->GetBannerPath(_isTablet);
+    const std::string& bannerPath = data->GetBannerPath(IsTablet());
     if (const char* missing = Core::EventKitPackageBundles::BannerViewMissing(Sources(), bannerPath)) {
         return FailWith(missing);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/framework/common/EventKitDeviceValidator.h"
 #include "events/snakes_and_ladders/assets/SnakesAndLaddersEventAssets.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersBundleSource.h"
 #include "events/snakes_and_ladders/validation/SnakesAndLaddersValidatorBase.h"
@@ -18,17 +19,11 @@ using SnakesAndLaddersBundleValidator =
     Core::EventKitPackageValidator<SnakesAndLaddersValidatorBase, SnakesAndLaddersBundleSource, Delegate>;
 
 class SnakesAndLaddersValidatorBanner final
-    : public SnakesAndLaddersBundleValidator<std::function<void(const SnakesAndLaddersEventBannerData&)>> {
+    : public Core::EventKitDeviceValidator<
+          SnakesAndLaddersBundleValidator<std::function<void(const SnakesAndLaddersEventBannerData&)>>> {
 public:
-    // `isTablet`: the device is a tablet, whose banner the data may name apart.
-    SnakesAndLaddersValidatorBanner(Core::Records::MasterConfigEventPackage package,
-                                    SnakesAndLaddersBundleSource& bundles,
-                                    Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet,
-                                    ValidDelegate onValid);
+    using EventKitDeviceValidator::EventKitDeviceValidator;
     void Validate() override;
-
-private:
-    bool _isTablet;
 };
 
 class SnakesAndLaddersValidatorResources final

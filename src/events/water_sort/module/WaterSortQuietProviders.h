@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/framework/common/EventKitQuietRegistrations.h"
 #include "events/framework/common/EventKitQuietScreens.h"
 #include "events/water_sort/packages/IWaterSortEventRegistrations.h"
 
@@ -9,19 +10,11 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 // module's screens replace them when they come.
 using WaterSortQuietProviders = Core::EventKitQuietScreens<>;
 
-// Registrations that keep nothing: an event still launches and plays, with
-// none of its texts, themes or sounds registered.
-class WaterSortQuietRegistrations final : public IWaterSortEventRegistrations {
+// Registrations that keep nothing (the kit's), the full texts included.
+class WaterSortQuietRegistrations final
+    : public Core::EventKitQuietRegistrations<IWaterSortEventRegistrations> {
 public:
-    void AddEventLocalizationBanner(std::uint32_t, const std::string&) override {}
     void AddEventLocalizationFull(std::uint32_t) override {}
-    void RemoveEventLocalization(std::uint32_t) override {}
-    void AddThemeProvider(std::uint32_t, std::optional<std::uint32_t>, const std::string&) override {}
-    void RemoveThemeProviders(std::uint32_t) override {}
-    void AddSceneSettings(std::uint32_t, const std::string&) override {}
-    void RemoveSceneSettings(std::uint32_t) override {}
-    void AddSoundSettings(std::uint32_t, const std::string&) override {}
-    void RemoveSoundSettings(std::uint32_t) override {}
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

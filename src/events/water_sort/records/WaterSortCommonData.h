@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/framework/records/ModuleCommonData.h"
 #include "events/water_sort/records/ClassId.h"
 #include "events/water_sort/records/WaterSortEventMetaDataModel.h"
 #include "storage/serialization/List.h"
@@ -15,15 +16,10 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 // Bits of WaterSortCommonData::Flags.
 enum class WaterSortCommonFlags : std::uint64_t { None = 0, TutorialShown = 1 };
 
-// The saved file "common_data": the events the module runs or still shows.
-struct WaterSortCommonData {
-    std::string Version; // the module version that last opened the file
-    // Elements are never null in a record that is to be written.
-    Serialization::List<std::shared_ptr<WaterSortEventMetaDataModel>> CachedEvents;
-    // Taken out of play; fully finished at the next start.
-    Serialization::List<std::shared_ptr<WaterSortEventMetaDataModel>> PreRemovedEvents;
-    std::uint64_t Flags = 0;
-};
+// The saved file "common_data": the events the module runs or still shows,
+// its Version the module version that last opened the file. No element of
+// either list is null in a record that is to be written.
+struct WaterSortCommonData : Core::Records::ModuleCommonData<std::shared_ptr<WaterSortEventMetaDataModel>> {};
 
 } // namespace Corvane::Tallyrun::Events::WaterSort
 
@@ -34,8 +30,7 @@ template <> struct RecordTraits<Tallyrun::Events::WaterSort::WaterSortCommonData
     static constexpr std::string_view Name = "WaterSortCommonData";
     static constexpr std::uint8_t ClassId = Tallyrun::Events::WaterSort::ClassId::Common;
     static constexpr bool ClassIdsAmongTypeCodes = true;
-    static constexpr auto Fields = FieldList(Field(1, &Record::Version), Field(2, &Record::CachedEvents),
-                                             Field(3, &Record::PreRemovedEvents), Field(4, &Record::Flags));
+    static constexpr auto Fields = Tallyrun::Events::Core::Records::ModuleCommonDataFields<Record>();
 };
 
 template <>

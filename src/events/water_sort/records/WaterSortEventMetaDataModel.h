@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/framework/records/ModuleEventLife.h"
 #include "events/framework/records/ModuleEventMeta.h"
 #include "events/water_sort/records/ClassId.h"
 #include "events/water_sort/records/WaterSortEventPackagesDataModel.h"
@@ -12,9 +13,8 @@
 
 namespace Corvane::Tallyrun::Events::WaterSort {
 
-enum class WaterSortGeneralState : std::uint8_t { Idle = 0, Active = 1, Finished = 2 };
-
-enum class WaterSortFinishReason : std::uint8_t { None = 0, Timeout = 1, Complete = 2 };
+using WaterSortGeneralState = Core::Records::ModuleEventState;
+using WaterSortFinishReason = Core::Records::ModuleEventFinishReason;
 
 // Bits of WaterSortEventMetaDataModel::Flags.
 enum class WaterSortEventFlags : std::uint64_t {

@@ -30,24 +30,16 @@ auto LoadAsset(Core::ICommonEventBundles& bundles, const WaterSortValidatorBase&
 
 } // namespace
 
-WaterSortValidatorBanner::WaterSortValidatorBanner(Core::Records::MasterConfigEventPackage package,
-                                                   Core::ICommonEventBundles& bundles,
-                                                   Core::Analytics::AnalyticsEventMeta analyticsEventMeta,
-                                                   bool isTablet, ValidDelegate onValid)
-    : EventKitPackageValidator(std::move(package), bundles, std::move(analyticsEventMeta),
-                               std::move(onValid)),
-      _isTablet(isTablet) {}
-
 void WaterSortValidatorBanner::Validate() {
     const std::uint32_t eventId = AnalyticsEventMeta().EventId;
     const auto data = LoadAsset(Sources(), *this, BannerDataAsset, WaterSortEventAssets::ReadBannerData);
     if (!data) {
         return FailWith("Has no BannerData");
     }
-    if (data->GetBannerPath(_isTablet).empty()) {
+    if (data->GetBannerPath(IsTablet()).empty()) {
         return FailWith("Has no BannerView path");
     }
-    if (data->GetBannerDataPath(_isTablet).empty()) {
+    if (data->GetBannerDataPath(IsTablet()).empty()) {
         return FailWith("Has no BannerData path");
     }
     if (!Core::EventKitPackageBundles::Holds(Sources(), Package(), eventId, data->LocalizationsPath)) {

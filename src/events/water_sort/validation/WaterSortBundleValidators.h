@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/framework/common/EventKitDeviceValidator.h"
 #include "events/framework/common/ICommonEventBundles.h"
 #include "events/water_sort/assets/WaterSortEventAssets.h"
 #include "events/water_sort/validation/WaterSortValidatorBase.h"
@@ -20,16 +21,11 @@ using WaterSortBundleValidator =
 // The banner view and its settings, texts and themes. An empty path fails
 // as a missing one: nothing later would load the view or its settings.
 class WaterSortValidatorBanner final
-    : public WaterSortBundleValidator<std::function<void(const WaterSortEventBannerData&)>> {
+    : public Core::EventKitDeviceValidator<
+          WaterSortBundleValidator<std::function<void(const WaterSortEventBannerData&)>>> {
 public:
-    WaterSortValidatorBanner(Core::Records::MasterConfigEventPackage package,
-                             Core::ICommonEventBundles& bundles,
-                             Core::Analytics::AnalyticsEventMeta analyticsEventMeta, bool isTablet,
-                             ValidDelegate onValid);
+    using EventKitDeviceValidator::EventKitDeviceValidator;
     void Validate() override;
-
-private:
-    bool _isTablet;
 };
 
 // The scene settings, themes and sounds, loaded here, and every other path
