@@ -2182,6 +2182,29 @@ TEST_F(HolidayEventScreen, AStepWithoutAGiftBoxHandsControlBackAndKeepsTheStages
         << "the stages play at the next opening";
 }
 
+// The steps' gifts are the picture the installer hands in (the game's drawn
+// gift box), each one and the template the panel copies them from.
+TEST_F(HolidayEventScreen, TheStepsGiftsAreTheGivenPicture) {
+    InstallThreeStages();
+    Progress(2, -1);
+    TutorialSeen();
+    const auto drawn = Engine::Sprite::Create(
+        Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false), {0, 0, 4, 4});
+    Engine::TemplateRegistry::Register<EventPreparationScreenController>(
+        EventPreparationScreenController::TemplateName, [drawn](Engine::Transform* parent) {
+            return EventPreparationScreenTemplates::BuildScreen(parent, drawn);
+        });
+    EventPreparationScreenView& view = ViewOf(Open());
+    const auto gifts = view.gameObject()->GetComponentsInChildren<EventPreparationGiftBoxAnimation>(true);
+    ASSERT_GE(gifts.size(), 3U) << "the two templates and the shown steps";
+    for (auto* gift : gifts) {
+        const auto* image = gift->GetComponent<Engine::Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->sprite(), drawn.get()) << gift->gameObject()->name();
+        EXPECT_EQ(image->color(), Engine::Color::white()) << "in its own colours";
+    }
+}
+
 TEST_F(HolidayEventScreen, ACompletedScreensButtonLeadsToTheStartScreenAndBackCanReturnToTheWinScreen) {
     InstallThreeStages();
     Progress(10, 9, true);

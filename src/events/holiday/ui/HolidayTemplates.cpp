@@ -117,19 +117,22 @@ ThemesOf(std::weak_ptr<EventPreparationController> controller) {
     };
 }
 
-void Register(const EventPreparationBanner::Module& module) {
+void Register(const EventPreparationBanner::Module& module, std::shared_ptr<Engine::Sprite> stepGift) {
     using Engine::DeviceKind;
     Engine::TemplateRegistry::Register<EventPreparationBanner>(
         BannerPhone, [module](Transform* parent) { return BuildBanner(module, parent, Phone); });
     Engine::TemplateRegistry::Register<EventPreparationBanner>(
         BannerTablet, [module](Transform* parent) { return BuildBanner(module, parent, Tablet); });
     Engine::TemplateRegistry::Register<EventPreparationScreenController>(
-        EventPreparationScreenController::TemplateName, EventPreparationScreenTemplates::BuildScreen);
+        EventPreparationScreenController::TemplateName, [stepGift = std::move(stepGift)](Transform* parent) {
+            return EventPreparationScreenTemplates::BuildScreen(parent, stepGift);
+        });
 }
 
 void Register(std::weak_ptr<EventPreparationController> controller, const Core::AwardLookSprites& looks,
               std::shared_ptr<Engine::Sprite> promoPicture,
-              const HolidayWidgetTemplates::Pictures& cardPictures) {
+              const HolidayWidgetTemplates::Pictures& cardPictures,
+              std::shared_ptr<Engine::Sprite> stepGift) {
     EventPreparationBanner::Module module;
     module.Event = [controller](std::uint32_t eventId) -> PreparationEvent* {
         const auto held = controller.lock();
@@ -152,7 +155,7 @@ void Register(std::weak_ptr<EventPreparationController> controller, const Core::
             held->PlayClickSound(eventId);
         }
     };
-    Register(module);
+    Register(module, std::move(stepGift));
     RegisterPopupContents(controller, looks, std::move(promoPicture));
     RegisterTutorialPages(controller);
     HolidayWidgetTemplates::Register(cardPictures);

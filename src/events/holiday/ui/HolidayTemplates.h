@@ -40,17 +40,20 @@ inline constexpr const char* FinishContentTimeUp = "EventPreparation/FinishConte
 inline constexpr const char* TutorialPageWithAppIcon = "EventPreparation/TutorialPageWithAppIcon";
 
 // Registers every view (again replaces them); the banners reach their
-// events through `module`.
-void Register(const EventPreparationBanner::Module& module);
+// events through `module`; the screen's steps show `stepGift` (null: a disc).
+void Register(const EventPreparationBanner::Module& module,
+              std::shared_ptr<Engine::Sprite> stepGift = nullptr);
 // The same over the module's controller: a banner made after the controller
 // has gone shows nothing of an event and opens nothing. The finish-win
 // popup's award turns `looks`' spinner while it loads and shows its
 // no-internet drawing when it cannot be had. The default promo shows
 // `promoPicture` (the game's drawn winter town) over its sky; null leaves
-// the sky alone. The result card draws `cardPictures`.
+// the sky alone. The result card draws `cardPictures`, the screen's steps
+// `stepGift`.
 void Register(std::weak_ptr<EventPreparationController> controller, const Core::AwardLookSprites& looks = {},
               std::shared_ptr<Engine::Sprite> promoPicture = nullptr,
-              const HolidayWidgetTemplates::Pictures& cardPictures = {});
+              const HolidayWidgetTemplates::Pictures& cardPictures = {},
+              std::shared_ptr<Engine::Sprite> stepGift = nullptr);
 // The framework's looks as the module's views ask for them at each use;
 // empty before the controller is initialised and once it has gone.
 std::function<std::weak_ptr<Core::SubControllerThemes>()>

@@ -137,7 +137,8 @@ EventModuleInstalled InstallHoliday(::Corvane::Core::ContextBase& context,
             }});
     HolidayTemplates::Register(std::weak_ptr(controller), Core::LoadAwardLookSprites(deps.Assets),
                                Core::LoadEventPicture(deps.Assets, "winter_town"),
-                               HolidayWidgetTemplates::ShippedPictures(deps.Assets));
+                               HolidayWidgetTemplates::ShippedPictures(deps.Assets),
+                               Core::LoadEventPicture(deps.Assets, "gift_box"));
     Corvane::Core::DI::BindService<EventPreparationController>(context, controller);
     Corvane::Core::DI::BindService<GameUi::GameScreenWidgets>(context, GameScreenWidgets(controller));
     return {controller, PreparationEventFeatureWinScreenWidgets::GameSetups(counted), HolidayIdentity()};

@@ -169,7 +169,8 @@ void BuildEffects(EventPreparationScreenView& view, Transform* root) {
 
 // One step: its three looks, the ring, the gift (which flies when its stage
 // is won), the check mark and the counter.
-EventPreparationStepItem* BuildStep(const std::shared_ptr<Sprite>& disc, Transform* parent) {
+EventPreparationStepItem* BuildStep(const std::shared_ptr<Sprite>& disc, const std::shared_ptr<Sprite>& gift,
+                                    Transform* parent) {
     GameObject* node = Node("StepTemplate", parent, {0, 0.5f}, {0, 0.5f}, {72, 74});
     auto* item = node->AddComponent<EventPreparationStepItem>();
     Transform* t = node->transform();
@@ -188,11 +189,13 @@ EventPreparationStepItem* BuildStep(const std::shared_ptr<Sprite>& disc, Transfo
         Node("DotDynamic", ring->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1})->rectTransform();
     item->_radialProgressBar = ring;
     // The gift's colour is its picture's: the flying copy is drawn white.
-    Image* gift = Disc(DiscSprite(Color(0.9f, 0.3f, 0.35f, 1)), "Gift", t, 22, Color::white());
-    auto* flight = gift->gameObject()->AddComponent<EventPreparationGiftBoxAnimation>();
-    flight->_rectTransform = gift->rectTransform();
-    flight->_graphics.push_back(gift);
-    item->_giftBoxAnimation = gift->transform();
+    Image* box = Disc(gift ? gift : DiscSprite(Color(0.9f, 0.3f, 0.35f, 1)), "Gift", t, gift ? 26.0f : 22.0f,
+                      Color::white());
+    box->SetPreserveAspect(gift != nullptr);
+    auto* flight = box->gameObject()->AddComponent<EventPreparationGiftBoxAnimation>();
+    flight->_rectTransform = box->rectTransform();
+    flight->_graphics.push_back(box);
+    item->_giftBoxAnimation = box->transform();
     GameObject* mark = Node("Checkmark", t, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 16});
     auto* check = mark->AddComponent<EventPreparationCheckmarkAnimation>();
     for (int i = 0; i < 2; ++i) {
@@ -217,7 +220,8 @@ EventPreparationStepItem* BuildStep(const std::shared_ptr<Sprite>& disc, Transfo
     return item;
 }
 
-EventPreparationScreenBottomContent* BuildBottom(const std::shared_ptr<Sprite>& disc, Transform* parent,
+EventPreparationScreenBottomContent* BuildBottom(const std::shared_ptr<Sprite>& disc,
+                                                 const std::shared_ptr<Sprite>& gift, Transform* parent,
                                                  const char* name) {
     GameObject* root = Node(name, parent, {0, 0}, {1, 0.26f});
     auto* bottom = root->AddComponent<EventPreparationScreenBottomContent>();
@@ -240,7 +244,7 @@ EventPreparationScreenBottomContent* BuildBottom(const std::shared_ptr<Sprite>& 
     auto* panel = panelNode->AddComponent<EventPreparationStepsPanel>();
     panel->CanvasGroup = panelNode->GetComponent<CanvasGroup>();
     panel->ScrollRect = scroll;
-    panel->_template = BuildStep(disc, root->transform());
+    panel->_template = BuildStep(disc, gift, root->transform());
     panel->_viewportTransform = viewport->rectTransform();
     panel->_contentTransform = content->rectTransform();
     panel->_strip = strip->rectTransform();
@@ -260,7 +264,7 @@ EventPreparationScreenBottomContent* BuildBottom(const std::shared_ptr<Sprite>& 
 
 } // namespace
 
-GameObject* BuildScreen(Transform* parent) {
+GameObject* BuildScreen(Transform* parent, const std::shared_ptr<Sprite>& stepGift) {
     GameObject* root = GameObject::Create("EventPreparationScreen", parent);
     root->rectTransform()->Stretch();
     auto* canvas = root->AddComponent<Canvas>();
@@ -313,8 +317,9 @@ GameObject* BuildScreen(Transform* parent) {
     view->_avatarBadgePosition = {-12, -76};
 
     const auto disc = DiscSprite();
-    view->_bottomContentTemplate = BuildBottom(disc, t, "BottomContentTemplate");
-    view->_bottomContentTemplateScorePoints = BuildBottom(disc, t, "BottomContentTemplateScorePoints");
+    view->_bottomContentTemplate = BuildBottom(disc, stepGift, t, "BottomContentTemplate");
+    view->_bottomContentTemplateScorePoints =
+        BuildBottom(disc, stepGift, t, "BottomContentTemplateScorePoints");
 
     GameObject* hand = Node("TutorialHand", t, {0.5f, 0.5f}, {0.5f, 0.5f}, {28, 28});
     Disc(disc, "Tip", hand->transform(), 28, Color(1, 1, 1, 0.9f));
