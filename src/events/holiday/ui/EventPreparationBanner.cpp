@@ -2,6 +2,7 @@
 
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
+#include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/holiday/analytics/EventPreparationAnalytics.h"
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/packages/PackagesController.h"
