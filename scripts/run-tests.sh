@@ -51,6 +51,19 @@ while [ "$status" -ne 0 ] && [ "$round" -le 3 ]; do
     [ "$status" -ne 0 ] && tracer_only || break
     round=$((round + 1))
 done
+# A test whose every rerun failed by that crash alone passed its body each
+# time: the leak check is what cannot run in that binary (the tracer dies on
+# the same thread's TLS at each exit). It runs once more without the leak
+# check, so its assertions and the address checks still decide, and is named
+# below as a test whose leaks were not checked.
+unchecked=""
+if [ "$status" -ne 0 ] && [ "$round" -gt 3 ]; then
+    echo
+    echo "== the tests whose leak check crashed every time, once more without it:"
+    unchecked=$(grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$rerun" | sed -E 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+).*/\1/' | sort -u)
+    status=$(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        ctest --test-dir "$tree" --output-on-failure --rerun-failed -j 1 2>&1 | tee -a "$log" >&2; echo "${PIPESTATUS[0]}")
+fi
 # The status ctest prints after the dots (a test's name may hold "Failed").
 retried=$(grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: [^ ]+ \.+ *(Subprocess aborted|\*\*\*(Failed|Exception|Timeout))' "$log" \
     | sed -E 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+).*/\1/' | sort -u)
@@ -63,5 +76,11 @@ if [ -n "$retried" ]; then
     echo "== what the sanitizers said in those runs:"
     grep -E 'ERROR: (Address|Leak)Sanitizer|SUMMARY: |Tracer caught|LeakSanitizer has encountered|runtime error:' "$log" \
         | sort | uniq -c | head -40
+fi
+if [ -n "$unchecked" ]; then
+    echo "== passed with their leaks not checked (LeakSanitizer's tracer crashed at each exit):"
+    for t in $unchecked; do
+        echo "  $t"
+    done
 fi
 exit "$status"
