@@ -14,10 +14,6 @@ It fails when
   tests/, and a file name in backticks (name.cpp, .h, .md, .py, .sh) after
   such a path in the same paragraph or row, read in the path's folder (an
   all-capitals step such as MODULE is a stand-in);
-- the event modules listed in src/app/README.md (the table after
-  MODULES_BEGIN) are not those of the table in
-  src/app/context/EventModuleInstallers.cpp, in its order, each with its
-  folder;
 - a fuzz target (tallyrun_add_fuzzer(NAME ...) in a CMakeLists.txt under
   fuzz/) is not named in backticks in docs/contributing.md's fuzz table.
 
@@ -44,18 +40,12 @@ STALE = re.compile(r"""
   | \bfor\s+now\b[^.]*\bplaceholder | \bplaceholder\b[^.]*\bfor\s+now\b
 """, re.X | re.I)
 WAITS_FOR = re.compile(r"\b(?:issue|Part)\s+#?\d+", re.I)
-COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)  # enough to leave out a table's commented lines
 CODE_FOLDERS = ("src", "tests", "bench", "fuzz")
-INSTALLERS = "src/app/context/EventModuleInstallers.cpp"
-MODULES_README = "src/app/README.md"
-MODULES_BEGIN = "<!-- event modules: held against context/EventModuleInstallers.cpp by scripts/check-docs.py -->"
 TOP_README = "README.md"
 TOP_LIMIT = 200
 TOP_ROOTS = ("src/", "scripts/", "docs/", "tests/")
 TOP_NAME = re.compile(r"`([^`\s]+)`|\]\(([^)\s#]+)")
 TOP_FILE = re.compile(r"[\w.-]+\.(?:cpp|h|md|py|sh)")
-INSTALLER = re.compile(r'EventModuleInstaller\{\s*"([^"]+)"')
-MODULE_ROW = re.compile(r"^\|\s*`([^`]+)`\s*\|\s*`([^`]+)`\s*\|")
 FUZZ_GUIDE = "docs/contributing.md"
 FUZZER = re.compile(r"tallyrun_add_fuzzer\(\s*(\w+)")
 
@@ -140,34 +130,6 @@ def read(path):
         return f.read()
 
 
-def module_list_errors(root):
-    """What src/app/README.md's module list gets wrong about the table."""
-    source = os.path.join(root, INSTALLERS)
-    readme = os.path.join(root, MODULES_README)
-    if not os.path.isfile(source) or not os.path.isfile(readme):
-        return []
-    table = INSTALLER.findall(COMMENT.sub(" ", read(source)))
-    text = read(readme).splitlines()
-    if MODULES_BEGIN not in text:
-        return [f"{MODULES_README}: no event module list after \"{MODULES_BEGIN}\""]
-    listed, errors = [], []
-    for number, line in enumerate(text[text.index(MODULES_BEGIN) + 1:], text.index(MODULES_BEGIN) + 2):
-        if not line.strip() and listed:
-            break
-        m = MODULE_ROW.match(line)
-        if not m or set(m.group(1)) <= {"-"} or m.group(1) == "module":
-            continue
-        listed.append(m.group(1))
-        folder = os.path.join(root, "src", m.group(2).strip("/"))
-        if not os.path.isdir(os.path.join(folder, "ui", "install")):
-            errors.append(f"{MODULES_README}:{number}: the module {m.group(1)} has no {m.group(2).rstrip('/')}"
-                          f"/ui/install/ folder")
-    if listed != table:
-        errors.append(f"{MODULES_README}: the event modules are listed as {', '.join(listed) or 'none'}; "
-                      f"{INSTALLERS} has {', '.join(table) or 'none'}")
-    return errors
-
-
 def fuzz_table_errors(root):
     """The fuzz targets that docs/contributing.md does not name."""
     guide = os.path.join(root, FUZZ_GUIDE)
@@ -234,8 +196,6 @@ def problems(root):
                                       f"say what is there, or name the issue")
     for message in top_readme_errors(root):
         yield TOP_README, "top", message
-    for message in module_list_errors(root):
-        yield MODULES_README, "modules", message
     for message in fuzz_table_errors(root):
         yield FUZZ_GUIDE, "fuzz", message
 

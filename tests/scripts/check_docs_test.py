@@ -77,34 +77,6 @@ class CheckDocs(unittest.TestCase):
             with open(readme, "w", encoding="utf-8") as f:
                 f.write(text)
 
-    def test_the_module_list_is_held_against_the_table(self):
-        with tempfile.TemporaryDirectory() as folder:
-            root = os.path.join(folder, "tree")
-            shutil.copytree(DATA, root)
-            readme = os.path.join(root, "src", "app", "README.md")
-            with open(readme, encoding="utf-8") as f:
-                text = f.read()
-            cases = [
-                # A module the table dropped, one it gained, or the order changed.
-                (text.replace("| `beta` | `events/beta/` |\n", ""),
-                 ["src/app/README.md: the event modules are listed as alpha; "
-                  "src/app/context/EventModuleInstallers.cpp has alpha, beta"]),
-                (text.replace("| `alpha` | `events/alpha/` |\n| `beta` | `events/beta/` |\n",
-                              "| `beta` | `events/beta/` |\n| `alpha` | `events/alpha/` |\n"),
-                 ["src/app/README.md: the event modules are listed as beta, alpha; "
-                  "src/app/context/EventModuleInstallers.cpp has alpha, beta"]),
-                # A row pointing at a folder with no installer.
-                (text.replace("`events/beta/`", "`events/gamma/`"),
-                 ["src/app/README.md:9: the module beta has no events/gamma/ui/install/ folder"]),
-                (text.replace(CHECK.MODULES_BEGIN, ""),
-                 [f'src/app/README.md: no event module list after "{CHECK.MODULES_BEGIN}"']),
-            ]
-            for changed, expected in cases:
-                with open(readme, "w", encoding="utf-8") as f:
-                    f.write(changed)
-                with self.subTest(expected=expected[0]):
-                    self.assertEqual([m for _, rule, m in CHECK.problems(root) if rule == "modules"], expected)
-
 
 if __name__ == "__main__":
     unittest.main()

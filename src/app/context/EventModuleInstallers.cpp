@@ -1,13 +1,8 @@
 #include "app/context/EventModuleInstallers.h"
 
 #include "core/log/Logging.h"
-#include "events/book_story/ui/install/BookStoryInstall.h"
-#include "events/croco_quest/ui/install/CrocoQuestInstall.h"
 #include "events/framework/contract/IEventTypeController.h"
-#include "events/holiday/ui/install/HolidayInstall.h"
-#include "events/postcard/ui/install/PostcardInstall.h"
-#include "events/snakes_and_ladders/ui/install/SnakesAndLaddersInstall.h"
-#include "events/water_sort/ui/install/WaterSortInstall.h"
+#include "plug_ins/EventModuleInstallerHeaders.h"
 #include "session/api/GameType.h"
 #include "session/api/events/EventPlayRequest.h"
 #include "ui/windows/widgets/VaneWidgetSetup.h"
@@ -23,8 +18,8 @@ namespace {
 // The six event modules, in the order the events framework asks them; a
 // module adds itself with its install folder (src/events/MODULE/ui/install/,
 // whose installer has the shape of EventModuleInstaller in
-// events/framework/api/EventModuleInstall.h) and one line here.
-// src/app/README.md lists them (the docs test holds it).
+// events/framework/api/EventModuleInstall.h, and whose library names its
+// header, which the generated header above includes) and one line here.
 constexpr std::array EventModules = {
     EventModuleInstaller{"postcard", &Events::Postcard::InstallPostcard},
     EventModuleInstaller{"holiday", &Events::Preparation::InstallHoliday},
