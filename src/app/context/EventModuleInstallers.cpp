@@ -15,7 +15,7 @@ namespace Corvane::Tallyrun {
 
 namespace {
 
-// The six event modules, in the order the events framework asks them; a
+// The event modules, in the order the events framework asks them; a
 // module adds itself with its install folder (src/events/MODULE/ui/install/,
 // whose installer has the shape of EventModuleInstaller in
 // events/framework/api/EventModuleInstall.h, and whose library names its

@@ -22,7 +22,7 @@ namespace Corvane::VaneUI::Widgets {
 struct VaneWidgetSetup;
 }
 
-// What an event module's installer (src/events/MODULE/install/) is handed and
+// What an event module's installer (src/events/MODULE/ui/install/) is handed and
 // returns; the shell lists the installers in src/app/context/EventModuleInstallers.cpp.
 namespace Corvane::Tallyrun {
 
