@@ -1,11 +1,14 @@
 #include "tournaments/ui/TournamentsMedalPictures.h"
 
+#include "core/runtime/Runtime.h"
 #include "engine/Color.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::TournamentsMedalPictures {
@@ -15,9 +18,13 @@ constexpr int Size = 64;
 constexpr float Radius = Size / 2.0f - 1;
 constexpr float Ring = 4;
 constexpr float Lighten = 0.8f;
-} // namespace
 
-std::shared_ptr<Engine::Sprite> Disc(std::uint32_t rgba) {
+struct PaintedDiscs {
+    std::mutex Lock;
+    std::map<std::uint32_t, std::shared_ptr<Engine::Sprite>> ByColour;
+};
+
+std::shared_ptr<Engine::Sprite> Paint(std::uint32_t rgba) {
     const auto channel = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xFF) / 255.0f; };
     const Engine::Color ring(channel(24), channel(16), channel(8), 1);
     const Engine::Color inside(ring.r + (1 - ring.r) * Lighten, ring.g + (1 - ring.g) * Lighten,
@@ -39,6 +46,18 @@ std::shared_ptr<Engine::Sprite> Disc(std::uint32_t rgba) {
     texture->SetPixels(pixels);
     texture->Apply();
     return Engine::Sprite::Create(std::move(texture), {0, 0, Size, Size});
+}
+
+} // namespace
+
+std::shared_ptr<Engine::Sprite> Disc(std::uint32_t rgba) {
+    auto& painted = Core::Runtime::Current().GetOrCreate<PaintedDiscs>();
+    const std::lock_guard lock(painted.Lock);
+    std::shared_ptr<Engine::Sprite>& disc = painted.ByColour[rgba];
+    if (!disc) {
+        disc = Paint(rgba);
+    }
+    return disc;
 }
 
 } // namespace Corvane::Tallyrun::Tournaments::TournamentsMedalPictures

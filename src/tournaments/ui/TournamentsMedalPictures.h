@@ -12,7 +12,9 @@ class Sprite;
 // the place number to sit on in that colour.
 namespace Corvane::Tallyrun::Tournaments::TournamentsMedalPictures {
 
-// A new picture each call; `rgba` has 8 bits a channel, red first.
+// `rgba` has 8 bits a channel, red first. Each colour is painted once per
+// runtime and the picture shared: the screens' templates ask for the same
+// few discs dozens of times at start-up, and nothing draws into them.
 std::shared_ptr<Engine::Sprite> Disc(std::uint32_t rgba);
 
 } // namespace Corvane::Tallyrun::Tournaments::TournamentsMedalPictures

@@ -1,12 +1,15 @@
 #include "tournaments/ui/TournamentsTutorialPictures.h"
 
+#include "core/runtime/Runtime.h"
 #include "engine/Color.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 namespace Corvane::Tallyrun::Tournaments::TournamentsTutorialPictures {
@@ -130,47 +133,76 @@ float CupBase(float x, float y) {
     return Box(x, y, 64, 112, 34, 10, 4);
 }
 
+enum class Picture { Stars, Cup, GreyCup, Sparkle, Medal, AvatarFigure, Count };
+
+// Each picture painted once per runtime and shared: the templates built at
+// start-up ask for the same few many times, and nothing draws into them.
+struct PaintedPictures {
+    std::mutex Lock;
+    std::array<std::shared_ptr<Engine::Sprite>, static_cast<std::size_t>(Picture::Count)> Sprites;
+};
+
+template <typename Paint> std::shared_ptr<Engine::Sprite> Shared(Picture which, Paint&& paint) {
+    auto& painted = Core::Runtime::Current().GetOrCreate<PaintedPictures>();
+    const std::lock_guard lock(painted.Lock);
+    std::shared_ptr<Engine::Sprite>& sprite = painted.Sprites[static_cast<std::size_t>(which)];
+    if (!sprite) {
+        sprite = paint();
+    }
+    return sprite;
+}
+
 } // namespace
 
 std::shared_ptr<Engine::Sprite> Stars() {
-    return Paint({
-        [](float x, float y) { return Star(x, y, 30, 78, 27, 0.45f); },
-        [](float x, float y) { return Star(x, y, 98, 78, 27, 0.45f); },
-        [](float x, float y) { return Star(x, y, 64, 58, 40, 0.45f); },
+    return Shared(Picture::Stars, [] {
+        return Paint({
+            [](float x, float y) { return Star(x, y, 30, 78, 27, 0.45f); },
+            [](float x, float y) { return Star(x, y, 98, 78, 27, 0.45f); },
+            [](float x, float y) { return Star(x, y, 64, 58, 40, 0.45f); },
+        });
     });
 }
 
 std::shared_ptr<Engine::Sprite> Cup() {
-    return Paint({CupBase, CupShape});
+    return Shared(Picture::Cup, [] { return Paint({CupBase, CupShape}); });
 }
 
 std::shared_ptr<Engine::Sprite> GreyCup() {
-    return Paint({CupBase, CupShape}, Engine::Color::FromBytes(0xC9, 0xCF, 0xDA),
-                 Engine::Color::FromBytes(0x7A, 0x84, 0x99));
+    return Shared(Picture::GreyCup, [] {
+        return Paint({CupBase, CupShape}, Engine::Color::FromBytes(0xC9, 0xCF, 0xDA),
+                     Engine::Color::FromBytes(0x7A, 0x84, 0x99));
+    });
 }
 
 std::shared_ptr<Engine::Sprite> Sparkle() {
-    return Paint({[](float x, float y) { return Star(x, y, 64, 68, 60, 0.45f); }});
+    return Shared(Picture::Sparkle,
+                  [] { return Paint({[](float x, float y) { return Star(x, y, 64, 68, 60, 0.45f); }}); });
 }
 
 std::shared_ptr<Engine::Sprite> Medal() {
-    const Engine::Color ribbon = Engine::Color::FromBytes(0x2E, 0x86, 0xED);
-    const Engine::Color ribbonEdge = Engine::Color::FromBytes(0x1B, 0x4F, 0x9C);
-    return PaintLayers({
-        {[](float x, float y) { return Capsule(x, y, 42, 10, 60, 58, 12); }, ribbon, ribbonEdge, Outline},
-        {[](float x, float y) { return Capsule(x, y, 86, 10, 68, 58, 12); }, ribbon, ribbonEdge, Outline},
-        {[](float x, float y) { return Circle(x, y, 64, 84, 38); }, Gold, Edge, Outline},
-        {[](float x, float y) { return Star(x, y, 64, 86, 22, 0.45f); }, Edge, Edge, 0},
+    return Shared(Picture::Medal, [] {
+        const Engine::Color ribbon = Engine::Color::FromBytes(0x2E, 0x86, 0xED);
+        const Engine::Color ribbonEdge = Engine::Color::FromBytes(0x1B, 0x4F, 0x9C);
+        return PaintLayers({
+            {[](float x, float y) { return Capsule(x, y, 42, 10, 60, 58, 12); }, ribbon, ribbonEdge, Outline},
+            {[](float x, float y) { return Capsule(x, y, 86, 10, 68, 58, 12); }, ribbon, ribbonEdge, Outline},
+            {[](float x, float y) { return Circle(x, y, 64, 84, 38); }, Gold, Edge, Outline},
+            {[](float x, float y) { return Star(x, y, 64, 86, 22, 0.45f); }, Edge, Edge, 0},
+        });
     });
 }
 
 std::shared_ptr<Engine::Sprite> AvatarFigure() {
-    const Engine::Color ground = Engine::Color::FromBytes(0xE1, 0xE6, 0xEE);
-    const Engine::Color figure = Engine::Color::FromBytes(0xB8, 0xC0, 0xCC);
-    return PaintLayers({
-        {[](float x, float y) { return Box(x, y, 64, 64, 64, 64); }, ground, ground, 0},
-        {[](float x, float y) { return Circle(x, y, 64, 48, 24); }, figure, figure, 0},
-        {[](float x, float y) { return std::max(Circle(x, y, 64, 132, 48), y - 128); }, figure, figure, 0},
+    return Shared(Picture::AvatarFigure, [] {
+        const Engine::Color ground = Engine::Color::FromBytes(0xE1, 0xE6, 0xEE);
+        const Engine::Color figure = Engine::Color::FromBytes(0xB8, 0xC0, 0xCC);
+        return PaintLayers({
+            {[](float x, float y) { return Box(x, y, 64, 64, 64, 64); }, ground, ground, 0},
+            {[](float x, float y) { return Circle(x, y, 64, 48, 24); }, figure, figure, 0},
+            {[](float x, float y) { return std::max(Circle(x, y, 64, 132, 48), y - 128); }, figure, figure,
+             0},
+        });
     });
 }
 

@@ -8,7 +8,7 @@ class Sprite;
 
 // The tournament screens' own pictures, drawn here rather than shipped, as
 // the medals are: gold with a darker outline on a clear ground, 128 pixels
-// square.
+// square. Each is painted once per runtime and shared.
 namespace Corvane::Tallyrun::Tournaments::TournamentsTutorialPictures {
 
 // Three stars, the middle one larger and higher: a board scored in stars.
