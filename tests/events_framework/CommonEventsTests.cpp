@@ -7,6 +7,7 @@
 #include "events/framework/common/CommonEventPackageSounds.h"
 #include "events/framework/common/CommonEventSoundsController.h"
 #include "events/framework/common/CommonEventTerminator.h"
+#include "events/framework/common/EventKitInstance.h"
 #include "fakes/RecordingAnalytics.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,42 @@ TEST_F(EventsTerminator, ZeroOnlyStopsAndACheckBeforeAnyLaunchAnswersTrue) {
 TEST_F(EventsTerminator, TheLastFinishDateStillNamesADate) {
     EXPECT_FALSE(terminator.Launch(4294967295u));
     EXPECT_FALSE(terminator.ForceCheck());
+}
+
+// A state host that asks the gate as the modules' state machines do.
+class GateHost {
+public:
+    virtual ~GateHost() = default;
+    virtual bool IsCanShowFullUi() const = 0;
+};
+
+class GatedEvent final : public EventKitInstance<ICommonEventInstance, GateHost> {
+public:
+    std::uint32_t EventId() const override { return 7; }
+    bool IsLevelsValid() const override { return true; }
+    void Initialize() override {}
+    void UpdateConfig(const Records::MasterConfigEvent&) override {}
+    void Launch() { OpenFullUi(); }
+    const GateHost& Host() const { return *this; }
+};
+
+TEST(EventsInstance, TheGateOpensAtLaunchForTheFrameworkAndTheStateHostAlike) {
+    GatedEvent event;
+    int told = 0;
+    auto subscription = event.CanShowFullUi().Subscribe([&] { ++told; });
+    const ICommonEventInstance& framework = event;
+    EXPECT_FALSE(framework.IsCanShowBanner());
+    EXPECT_FALSE(framework.IsCanShowFullUi());
+    EXPECT_FALSE(event.Host().IsCanShowFullUi());
+
+    event.Launch();
+    EXPECT_TRUE(framework.IsCanShowBanner());
+    EXPECT_TRUE(framework.IsCanShowFullUi());
+    EXPECT_TRUE(event.Host().IsCanShowFullUi());
+    EXPECT_EQ(told, 1);
+    // A second launch (a restored event) tells the listeners again.
+    event.Launch();
+    EXPECT_EQ(told, 2);
 }
 
 TEST(EventsOnboarding, StepsOnlyGrowAndEachNewOneIsSavedThenSent) {

@@ -2,6 +2,7 @@
 
 #include "core/api/CorvaneAnalytics.h"
 #include "events/book_story/module/BookStoryConstants.h"
+#include "events/framework/analytics/EventKitAnalytics.h"
 
 #include <optional>
 #include <string>
@@ -15,17 +16,6 @@ namespace Framework = Core::Analytics::EventsCoreAnalytics;
 using Core::Analytics::AnalyticsParameters;
 using Core::Records::EventPackageType;
 using State = BookStoryEventState;
-
-constexpr auto PackageTypeNames =
-    std::to_array<Base::EnumName<EventPackageType>>({{EventPackageType::Banner, "Banner"},
-                                                     {EventPackageType::Resources, "Resources"},
-                                                     {EventPackageType::Localization, "Localization"},
-                                                     {EventPackageType::Levels, "Levels"}});
-
-std::string PackageTypeName(EventPackageType type) {
-    return std::string(
-        Base::NameIn(PackageTypeNames, type).value_or(std::to_string(static_cast<std::uint32_t>(type))));
-}
 
 void Add(std::string& message, std::string_view part) {
     message += message.empty() ? "" : ",";
@@ -177,21 +167,19 @@ void EventsBookStoryAnalytics::GameHandledException(std::string_view source,
 void EventsBookStoryAnalytics::GameHandledException(const Core::Records::MasterConfigEventPackage& package,
                                                     Core::Analytics::ExceptionReason reason,
                                                     std::string_view subject, std::string_view message) {
-    GameHandledException("package_" + std::to_string(package.PackageType) + "_" +
-                             std::to_string(package.PackageId),
-                         reason, subject, message);
+    GameHandledException(Core::Analytics::PackageSource(package), reason, subject, message);
 }
 
 void EventsBookStoryAnalytics::GameHandledException(EventPackageType packageType,
                                                     Core::Analytics::ExceptionReason reason,
                                                     std::string_view subject, std::string_view message) {
-    GameHandledException("package_" + PackageTypeName(packageType), reason, subject, message);
+    GameHandledException(Core::Analytics::PackageTypeSource(packageType), reason, subject, message);
 }
 
 void EventsBookStoryAnalytics::InvalidLocalizationInPackage(EventPackageType packageType,
                                                             std::uint32_t packageId, std::uint32_t eventId,
                                                             std::string_view localizationKey) {
-    GameHandledException("package_" + PackageTypeName(packageType) + "_" + std::to_string(packageId),
+    GameHandledException(Core::Analytics::PackageTypeSource(packageType) + "_" + std::to_string(packageId),
                          Core::Analytics::ExceptionReason::invalid_value, "EventsBookStoryData",
                          "event_id:" + std::to_string(eventId) + ". error: no_localization_key " +
                              std::string(localizationKey));

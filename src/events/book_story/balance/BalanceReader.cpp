@@ -24,12 +24,6 @@ template <class T> auto DecoderOf() {
 
 } // namespace
 
-Core::BalanceVariantsUtils::VariantsResult<std::uint32_t>
-BalanceReader::TryGetBalanceVariant(const Core::ICommonEventPackages& packages, const Package& package,
-                                    std::uint32_t variantIndex) {
-    return Core::BalanceVariantsUtils::TrySelectBalanceVariant(packages, &package, variantIndex);
-}
-
 std::shared_ptr<EventBalance> BalanceReader::TryGetBalance(const Core::ICommonEventPackages& packages,
                                                            const Package& package, std::uint32_t eventId,
                                                            std::uint32_t variant) {
@@ -79,11 +73,8 @@ BalanceReader::TryGetBalanceFull(Core::ICommonEventPackages& packages, const Pac
             "event_id:" + std::to_string(eventId) + ". error: 'levels package is null'");
         return std::nullopt;
     }
-    auto variant = TryGetBalanceVariant(packages, *package, variantIndex);
+    const auto variant = Reading::TrySelectVariant(Report, packages, *package, eventId, variantIndex);
     if (!variant) {
-        Report(*package, ExceptionReason::invalid_value, "balance_variant_table",
-               "event_id: " + std::to_string(eventId) + ". variant_index: " + std::to_string(variantIndex) +
-                   ", error: '" + variant.Error().message + "'");
         packages.RemovePackage(*package);
         return std::nullopt;
     }

@@ -30,11 +30,6 @@ std::optional<BalanceFull> TryGetBalanceFull(Core::ICommonEventPackages& package
                                              std::uint32_t eventId, std::uint32_t variantIndex,
                                              std::uint32_t segment);
 
-// Index 0 reads nothing.
-Core::BalanceVariantsUtils::VariantsResult<std::uint32_t>
-TryGetBalanceVariant(const Core::ICommonEventPackages& packages, const Package& package,
-                     std::uint32_t variantIndex);
-
 std::shared_ptr<EventBalance> TryGetBalance(const Core::ICommonEventPackages& packages,
                                             const Package& package, std::uint32_t eventId,
                                             std::uint32_t variant);

@@ -55,8 +55,8 @@ void SubControllerLevels::EventLevelCompleted(const EventPlayRequest& request, s
     }
     ProgressController& progress = event->Progress();
     CoreAnalytics::LevelFinish(Core::Analytics::LevelPlayInfoOf(request), event->AnalyticsMeta(),
-                               event->ContentSegment(), progress.CurrentStage(), Used(boosters), timeSec,
-                               Chapter(progress));
+                               event->ContentSegment(), progress.CurrentStage(),
+                               Core::EventKitLevelBoosters(boosters), timeSec, Chapter(progress));
     if (auto* strategy = progress.LevelsStrategy()) {
         strategy->EventLevelCompleted();
     }
@@ -67,8 +67,8 @@ void SubControllerLevels::Lose(const EventPlayRequest& request, std::uint32_t ti
     if (BookStoryEvent* event = _find(request.EventId)) {
         ProgressController& progress = event->Progress();
         CoreAnalytics::LevelLose(Core::Analytics::LevelPlayInfoOf(request), event->AnalyticsMeta(),
-                                 event->ContentSegment(), progress.CurrentStage(), Used(boosters), timeSec,
-                                 Chapter(progress));
+                                 event->ContentSegment(), progress.CurrentStage(),
+                                 Core::EventKitLevelBoosters(boosters), timeSec, Chapter(progress));
     }
 }
 

@@ -45,11 +45,10 @@ std::shared_ptr<Controller> BookStorySavedData::Make(const fs::path& directory, 
 
 template <class Controller>
 Controller& BookStorySavedData::GetOrCreate(Registry<Controller>& registry, std::uint32_t eventId) {
-    auto& slot = registry.Controllers[eventId];
-    if (!slot) {
-        slot = Make<Controller>(registry.Directory, std::to_string(eventId), registry.RecordType);
-    }
-    return *slot;
+    return registry.GetOrCreate(eventId, [this](const fs::path& directory, const std::string& fileName,
+                                                const std::string& recordType) {
+        return Make<Controller>(directory, fileName, recordType);
+    });
 }
 
 EventProgressDataController& BookStorySavedData::Progress(std::uint32_t eventId) {

@@ -5,6 +5,7 @@
 #include "events/book_story/module/CommonModuleDataController.h"
 #include "events/book_story/module/EventPackagesDataController.h"
 #include "events/book_story/module/EventProgressDataController.h"
+#include "events/framework/common/EventKitRecordRegistry.h"
 #include "events/shared/SessionSaves.h"
 
 #include <cstdint>
@@ -49,11 +50,7 @@ public:
     void DeletePackages(std::uint32_t eventId) { Packages(eventId).DeleteRecord(); }
 
 private:
-    template <class Controller> struct Registry {
-        std::filesystem::path Directory;
-        std::string RecordType;
-        std::map<std::uint32_t, std::shared_ptr<Controller>> Controllers;
-    };
+    template <class Controller> using Registry = Core::EventKitRecordRegistry<Controller>;
 
     template <class Controller>
     std::shared_ptr<Controller> Make(const std::filesystem::path& directory, const std::string& fileName,

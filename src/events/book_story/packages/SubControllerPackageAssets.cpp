@@ -4,29 +4,7 @@
 
 namespace Corvane::Tallyrun::Events::BookStory {
 
-std::optional<std::vector<std::uint8_t>> SubControllerPackageAssets::GetAssetBytes(const Package& package,
-                                                                                   std::uint32_t eventId,
-                                                                                   const std::string& name) {
-    auto bytes = _packages.GetBundleResource<std::vector<std::uint8_t>>(package.PackageType,
-                                                                        package.PackageId, eventId, name);
-    if (!bytes) {
-        return std::nullopt;
-    }
-    return *bytes;
-}
-
-std::optional<std::map<std::string, bool>>
-SubControllerPackageAssets::CheckResourcesExist(const Package& package, std::uint32_t eventId,
-                                                const std::vector<std::string>& names) {
-    std::map<std::string, bool> resources;
-    for (const auto& name : names) {
-        resources.emplace(name, false);
-    }
-    if (!_packages.TryCheckBundleResourcesExists(package.PackageType, package.PackageId, eventId,
-                                                 resources)) {
-        return std::nullopt;
-    }
-    return resources;
-}
+SubControllerPackageAssets::SubControllerPackageAssets(Core::SubControllerPackages& packages)
+    : EventKitBundleAssets(packages.BundleReader()) {}
 
 } // namespace Corvane::Tallyrun::Events::BookStory

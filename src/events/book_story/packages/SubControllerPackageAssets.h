@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/book_story/packages/IBookPackageAssets.h"
+#include "events/framework/common/EventKitBundleAssets.h"
 
 namespace Corvane::Tallyrun::Events::Core {
 class SubControllerPackages;
@@ -10,17 +11,9 @@ namespace Corvane::Tallyrun::Events::BookStory {
 
 // The real assets: the framework's saved packages read as asset bundles.
 // The sub-controller outlives it.
-class SubControllerPackageAssets final : public IBookPackageAssets {
+class SubControllerPackageAssets final : public Core::EventKitBundleAssets<IBookPackageAssets> {
 public:
-    explicit SubControllerPackageAssets(Core::SubControllerPackages& packages) : _packages(packages) {}
-    std::optional<std::vector<std::uint8_t>> GetAssetBytes(const Package& package, std::uint32_t eventId,
-                                                           const std::string& name) override;
-    std::optional<std::map<std::string, bool>>
-    CheckResourcesExist(const Package& package, std::uint32_t eventId,
-                        const std::vector<std::string>& names) override;
-
-private:
-    Core::SubControllerPackages& _packages;
+    explicit SubControllerPackageAssets(Core::SubControllerPackages& packages);
 };
 
 } // namespace Corvane::Tallyrun::Events::BookStory

@@ -179,8 +179,7 @@ void CrocoQuestEvent::Launch() {
         _deps.Launched(EventId(), _meta->Segment);
     }
     _deps.Windows.ShowBanner(EventId(), _meta->StartDate, _banner.value_or(std::string()));
-    _isCanShowFullUi = true;
-    _canShowFullUi.Invoke();
+    OpenFullUi();
 }
 
 void CrocoQuestEvent::Terminate() {

@@ -15,7 +15,7 @@
 #include "events/framework/common/CommonEventBinaryFilesProvider.h"
 #include "events/framework/common/CommonEventStartConditions.h"
 #include "events/framework/common/CommonEventTerminator.h"
-#include "events/framework/common/ICommonEventInstance.h"
+#include "events/framework/common/EventKitInstance.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,9 +30,8 @@ class SubControllerCommonData;
 // data), its progress file, packages, race, award, onboarding and state
 // machine. The processor makes one per event id and drops it once it is
 // terminated. Everything in Deps outlives it. Main thread.
-class CrocoQuestEvent final : public Core::ICommonEventInstance,
-                              public ICrocoEventParts,
-                              private ICrocoEventStateHost {
+class CrocoQuestEvent final : public Core::EventKitInstance<Core::ICommonEventInstance, ICrocoEventStateHost>,
+                              public ICrocoEventParts {
 public:
     using Conditions = Core::CommonEventStartConditions::Conditions;
     using ConditionsMap = Serialization::Dictionary<std::uint32_t, std::uint32_t>;
@@ -70,9 +69,6 @@ public:
     // ICommonEventInstance
     std::uint32_t EventId() const override;
     bool IsLevelsValid() const override { return _packages->ValidatorLevels().IsPackageValid(); }
-    bool IsCanShowBanner() const override { return _isCanShowFullUi; }
-    bool IsCanShowFullUi() const override { return _isCanShowFullUi; }
-    CanShowFullUiEvent& CanShowFullUi() override { return _canShowFullUi; }
     void Initialize() override;
     // Nothing for a terminated or finished event or an equal config.
     void UpdateConfig(const Core::Records::MasterConfigEvent& config) override;
@@ -174,8 +170,6 @@ private:
     CrocoQuestEventStateController _states;
     std::optional<std::string> _banner;
     std::optional<CrocoQuestEventBundleData> _bundle;
-    bool _isCanShowFullUi = false;
-    CanShowFullUiEvent _canShowFullUi;
     Base::Event<> _eventStateChanged;
     Base::Event<> _eventTerminated;
 };

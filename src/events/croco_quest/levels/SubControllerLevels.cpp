@@ -11,19 +11,11 @@ namespace {
 
 namespace EventsCoreAnalytics = Core::Analytics::EventsCoreAnalytics;
 
-Serialization::Dictionary<std::string, std::string> BoostersOf(const Core::BoostersUsed& boosters) {
-    Serialization::Dictionary<std::string, std::string> list;
-    for (const auto& [name, count] : boosters) {
-        list.Add(name, count);
-    }
-    return list;
-}
-
 } // namespace
 
 std::optional<Core::LevelPackBytes> SubControllerLevels::GetBytesFromLevelPack(std::uint32_t eventId,
                                                                                std::uint32_t fileHash) {
-    const auto event = _processor->GetEvent(eventId);
+    const auto event = _find(eventId);
     if (!event || !event->MetaData().PackagesData || !_resourceBytes) {
         return std::nullopt;
     }
@@ -38,7 +30,7 @@ std::optional<Core::LevelPackBytes> SubControllerLevels::GetBytesFromLevelPack(s
 }
 
 CrocoQuestEvent* SubControllerLevels::SequenceEvent(const EventPlayRequest& request) const {
-    const auto event = _processor->GetEvent(request.EventId);
+    const auto event = _find(request.EventId);
     return event && event->UsesSequence() ? event.get() : nullptr;
 }
 
@@ -54,21 +46,18 @@ void SubControllerLevels::EventLevelCompleted(const EventPlayRequest& request, s
                                               const Core::BoostersUsed& boosters) {
     if (CrocoQuestEvent* event = SequenceEvent(request)) {
         EventsCoreAnalytics::LevelFinish(Core::Analytics::LevelPlayInfoOf(request), event->AnalyticsMeta(),
-                                         event->MetaData().Segment, 0, BoostersOf(boosters), timeSec);
+                                         event->MetaData().Segment, 0, Core::EventKitLevelBoosters(boosters),
+                                         timeSec);
         event->Progress().FinishLevel(true);
     }
 }
 
-void SubControllerLevels::EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec) {
-    EventLevelLose(request, timeSec, {}, {});
-}
-
-void SubControllerLevels::EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec,
-                                         const Core::BoostersUsed& boosters,
-                                         const std::any& /*additionalData*/) {
+void SubControllerLevels::Lose(const EventPlayRequest& request, std::uint32_t timeSec,
+                               const Core::BoostersUsed& boosters) {
     if (CrocoQuestEvent* event = SequenceEvent(request)) {
         EventsCoreAnalytics::LevelLose(Core::Analytics::LevelPlayInfoOf(request), event->AnalyticsMeta(),
-                                       event->MetaData().Segment, 0, BoostersOf(boosters), timeSec);
+                                       event->MetaData().Segment, 0, Core::EventKitLevelBoosters(boosters),
+                                       timeSec);
         event->Progress().LoseLevel();
     }
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "events/croco_quest/module/CrocoQuestEventsProcessor.h"
-#include "events/framework/contract/EventTypeProviders.h"
+#include "events/framework/common/EventKitLevels.h"
 
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -15,27 +14,20 @@ namespace Corvane::Tallyrun::Events::CrocoQuest {
 // of sequence levels, which go to the race of the event the request names
 // (results of other events, or of unknown ids, are ignored). The processor
 // outlives it. Main thread.
-class SubControllerLevels final : public Core::IEventTypeProviderLevels {
+class SubControllerLevels final : public Core::EventKitLevels<std::shared_ptr<CrocoQuestEvent>> {
 public:
-    // (package type, package id, name hash) to the resource's bytes.
-    using ResourceBytes =
-        std::function<std::optional<Core::LevelPackBytes>(std::uint32_t, std::uint32_t, std::uint32_t)>;
-
-    explicit SubControllerLevels(CrocoQuestEventsProcessor& processor) : _processor(&processor) {}
+    explicit SubControllerLevels(CrocoQuestEventsProcessor& processor)
+        : EventKitLevels([&processor](std::uint32_t eventId) { return processor.GetEvent(eventId); }, {},
+                         {}) {}
     void Initialize(ResourceBytes resourceBytes) { _resourceBytes = std::move(resourceBytes); }
 
-    using Core::IEventTypeProviderLevels::EventLevelCompleted;
-    using Core::IEventTypeProviderLevels::EventLevelLose;
+    using EventKitLevels::EventLevelCompleted;
 
-    LevelStartEvent& RequestLevelStart() override { return _requestLevelStart; }
     std::optional<Core::LevelPackBytes> GetBytesFromLevelPack(std::uint32_t eventId,
                                                               std::uint32_t fileHash) override;
     void EventLevelStarted(const EventPlayRequest& request) override;
     void EventLevelCompleted(const EventPlayRequest& request, std::uint32_t timeSec,
                              const Core::BoostersUsed& boosters) override;
-    void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec) override;
-    void EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec,
-                        const Core::BoostersUsed& boosters, const std::any& additionalData) override;
     void EventLevelProgressChanged(const EventPlayRequest&, float) override {}
 
     // Raises the request of the event's next level: with a sequence its
@@ -44,12 +36,10 @@ public:
     void InvokeRequestLevelStart(CrocoQuestEvent& event, std::optional<ScreenRect> playButton = std::nullopt);
 
 private:
+    void Lose(const EventPlayRequest& request, std::uint32_t timeSec,
+              const Core::BoostersUsed& boosters) override;
     // The event of a sequence-level result; null for another kind or id.
     CrocoQuestEvent* SequenceEvent(const EventPlayRequest& request) const;
-
-    CrocoQuestEventsProcessor* _processor;
-    ResourceBytes _resourceBytes;
-    LevelStartEvent _requestLevelStart;
 };
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -1,15 +1,26 @@
 #include "events/framework/analytics/EventKitAnalytics.h"
 
+#include "base/EnumNames.h"
 #include "base/Format.h"
 #include "core/runtime/CTime.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/records/MasterConfigRules.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
 namespace Corvane::Tallyrun::Events::Core::Analytics {
+namespace {
+
+constexpr auto PackageTypeSourceNames = std::to_array<Base::EnumName<Records::EventPackageType>>(
+    {{Records::EventPackageType::Banner, "Banner"},
+     {Records::EventPackageType::Resources, "Resources"},
+     {Records::EventPackageType::Localization, "Localization"},
+     {Records::EventPackageType::Levels, "Levels"}});
+
+} // namespace
 
 AnalyticsEventMeta EventKitAnalytics::MetaOf(const std::string& analyticsId, std::uint32_t eventId) const {
     return {analyticsId, eventId, std::string(_typeName), std::string(_version)};
@@ -52,6 +63,15 @@ void PackageInvalid(const AnalyticsEventMeta& meta, const Records::MasterConfigE
     EventsCoreAnalytics::ValidationError(
         meta, Base::Format("package_{0}_{1}", PackageTypeName(package.PackageType), package.PackageId),
         message);
+}
+
+std::string PackageSource(const Records::MasterConfigEventPackage& package) {
+    return "package_" + std::to_string(package.PackageType) + "_" + std::to_string(package.PackageId);
+}
+
+std::string PackageTypeSource(Records::EventPackageType packageType) {
+    return "package_" + std::string(Base::NameIn(PackageTypeSourceNames, packageType)
+                                        .value_or(std::to_string(static_cast<std::uint32_t>(packageType))));
 }
 
 std::string PackageTypeName(std::uint32_t packageType) {

@@ -62,6 +62,12 @@ void EventKitPackageException(const AnalyticsEventMeta& meta,
     Kit.PackageException(meta, package, message, reason);
 }
 
+// The source of a module's failure about one package: "package_<type
+// number>_<id>".
+std::string PackageSource(const Records::MasterConfigEventPackage& package);
+// The source of a module's failure about a package type: "package_Banner",
+// "_Resources", "_Localization", "_Levels"; another type by its number.
+std::string PackageTypeSource(Records::EventPackageType packageType);
 // "lo_validation_error" with the object "package_<type>_<id>".
 void PackageInvalid(const AnalyticsEventMeta& meta, const Records::MasterConfigEventPackage& package,
                     std::string_view message);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/framework/analytics/EventsCoreAnalytics.h"
+#include "events/framework/common/BalanceVariantsUtils.h"
 #include "events/framework/common/ICommonEventPackages.h"
 
 #include <cstdint>
@@ -27,6 +28,23 @@ inline std::string Head(std::uint32_t eventId, std::uint32_t variant) {
 
 inline std::string WithError(std::uint32_t eventId, std::uint32_t variant, const std::string& error) {
     return Head(eventId, variant) + ", error: '" + error + "'";
+}
+
+// The balance variant that `variantIndex` maps to in the package's variants
+// table (index 0 reads nothing); a table that cannot answer is an
+// invalid_value of "balance_variant_table", none then.
+inline std::optional<std::uint32_t> TrySelectVariant(PackageReport report,
+                                                     const ICommonEventPackages& packages,
+                                                     const Package& package, std::uint32_t eventId,
+                                                     std::uint32_t variantIndex) {
+    auto variant = BalanceVariantsUtils::TrySelectBalanceVariant(packages, &package, variantIndex);
+    if (!variant) {
+        report(package, Analytics::ExceptionReason::invalid_value, "balance_variant_table",
+               "event_id: " + std::to_string(eventId) + ". variant_index: " + std::to_string(variantIndex) +
+                   ", error: '" + variant.Error().message + "'");
+        return std::nullopt;
+    }
+    return *variant;
 }
 
 // `decode(bytes)` answers a result of T; `check(record)` an error text or

@@ -13,6 +13,17 @@
 
 namespace Corvane::Tallyrun::Events::Core {
 
+// The boosters a level used, as the level analytics take them, in the
+// order the game reported them.
+inline Serialization::Dictionary<std::string, std::string>
+EventKitLevelBoosters(const BoostersUsed& boosters) {
+    Serialization::Dictionary<std::string, std::string> used;
+    for (const auto& [name, count] : boosters) {
+        used.Add(name, count);
+    }
+    return used;
+}
+
 // A module's levels provider: the game starts an event level through
 // RequestLevelStart and reports its result by the request's event id,
 // which `Find` turns into what the module reaches of the live event
@@ -44,15 +55,6 @@ public:
 protected:
     virtual void Lose(const EventPlayRequest& request, std::uint32_t timeSec,
                       const BoostersUsed& boosters) = 0;
-
-    // The boosters as the level analytics take them.
-    static Serialization::Dictionary<std::string, std::string> Used(const BoostersUsed& boosters) {
-        Serialization::Dictionary<std::string, std::string> used;
-        for (const auto& [name, count] : boosters) {
-            used.Add(name, count);
-        }
-        return used;
-    }
 
     Find _find;
     All _all;

@@ -1,6 +1,7 @@
 #include "events/holiday/analytics/EventPreparationAnalytics.h"
 
 #include "base/EnumNames.h"
+#include "events/framework/analytics/EventKitAnalytics.h"
 
 #include <array>
 #include <optional>
@@ -14,12 +15,6 @@ namespace Framework = Core::Analytics::EventsCoreAnalytics;
 using Core::Analytics::AnalyticsParameters;
 using Core::Records::EventPackageType;
 using WidgetType = EventPreparationAnalytics::WidgetType;
-
-constexpr auto PackageTypeNames =
-    std::to_array<Base::EnumName<EventPackageType>>({{EventPackageType::Banner, "Banner"},
-                                                     {EventPackageType::Resources, "Resources"},
-                                                     {EventPackageType::Localization, "Localization"},
-                                                     {EventPackageType::Levels, "Levels"}});
 
 std::string_view ProgressSource(LevelsMode mode) {
     switch (mode) {
@@ -141,18 +136,13 @@ void EventPreparationAnalytics::GameHandledException(std::string_view source,
 void EventPreparationAnalytics::GameHandledException(const Core::Records::MasterConfigEventPackage& package,
                                                      Core::Analytics::ExceptionReason reason,
                                                      std::string_view subject, std::string_view message) {
-    const std::string source =
-        "package_" + std::to_string(package.PackageType) + "_" + std::to_string(package.PackageId);
-    GameHandledException(source, reason, subject, message);
+    GameHandledException(Core::Analytics::PackageSource(package), reason, subject, message);
 }
 
 void EventPreparationAnalytics::GameHandledException(EventPackageType packageType,
                                                      Core::Analytics::ExceptionReason reason,
                                                      std::string_view subject, std::string_view message) {
-    const std::string source =
-        "package_" + std::string(Base::NameIn(PackageTypeNames, packageType)
-                                     .value_or(std::to_string(static_cast<std::uint32_t>(packageType))));
-    GameHandledException(source, reason, subject, message);
+    GameHandledException(Core::Analytics::PackageTypeSource(packageType), reason, subject, message);
 }
 
 AnalyticsParameters EventPreparationAnalytics::GetAdditions(const IHolidayAnalyticsEvent* ev) {

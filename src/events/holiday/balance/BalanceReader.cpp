@@ -25,12 +25,6 @@ template <class T> auto DecoderOf() {
 
 } // namespace
 
-Core::BalanceVariantsUtils::VariantsResult<std::uint32_t>
-BalanceReader::TryGetBalanceVariant(const Core::ICommonEventPackages& packages, const Package& package,
-                                    std::uint32_t variantIndex) {
-    return Core::BalanceVariantsUtils::TrySelectBalanceVariant(packages, &package, variantIndex);
-}
-
 std::shared_ptr<EventBalance> BalanceReader::TryGetBalance(const Core::ICommonEventPackages& packages,
                                                            std::uint32_t eventId, const Package& package,
                                                            std::uint32_t variant) {
@@ -65,11 +59,8 @@ BalanceReader::TryGetBalanceFull(Core::ICommonEventPackages& packages, IHolidayE
         return std::nullopt;
     }
     const std::uint32_t eventId = event.EventId();
-    auto variant = TryGetBalanceVariant(packages, *package, variantIndex);
+    const auto variant = Reading::TrySelectVariant(Report, packages, *package, eventId, variantIndex);
     if (!variant) {
-        Report(*package, ExceptionReason::invalid_value, "balance_variant_table",
-               "event_id: " + std::to_string(eventId) + ". variant_index: " + std::to_string(variantIndex) +
-                   ", error: '" + variant.Error().message + "'");
         packages.RemoveDamagedPackage(*package);
         return std::nullopt;
     }

@@ -29,11 +29,6 @@ std::optional<BalanceFull> TryGetBalanceFull(Core::ICommonEventPackages& package
                                              const Package* package, bool needCheckSavedLevelsMode,
                                              std::uint32_t segment, std::uint32_t variantIndex);
 
-// The balance index of a variant index; index 0 reads nothing.
-Core::BalanceVariantsUtils::VariantsResult<std::uint32_t>
-TryGetBalanceVariant(const Core::ICommonEventPackages& packages, const Package& package,
-                     std::uint32_t variantIndex);
-
 std::shared_ptr<EventBalance> TryGetBalance(const Core::ICommonEventPackages& packages, std::uint32_t eventId,
                                             const Package& package, std::uint32_t variant);
 

@@ -9,17 +9,20 @@
 
 namespace Corvane::Tallyrun::Events::Preparation {
 
-Serialization::Dictionary<std::string, std::string> BoostersOf(const Core::BoostersUsed& boosters) {
-    Serialization::Dictionary<std::string, std::string> used;
-    for (const auto& [name, count] : boosters) {
-        used.Add(name, count);
-    }
-    return used;
-}
+SubControllerLevels::SubControllerLevels(SubControllerProcessor& processor, ResourceBytes resourceBytes)
+    : EventKitLevels([&processor](std::uint32_t eventId) { return processor.GetEvent(eventId); },
+                     [&processor] {
+                         std::vector<PreparationEvent*> events;
+                         for (const auto& event : processor.Events()) {
+                             events.push_back(event.get());
+                         }
+                         return events;
+                     },
+                     std::move(resourceBytes)) {}
 
 std::optional<Core::LevelPackBytes> SubControllerLevels::GetBytesFromLevelPack(std::uint32_t eventId,
                                                                                std::uint32_t fileHash) {
-    auto* event = _processor.GetEvent(eventId);
+    auto* event = _find(eventId);
     if (!event) {
         return std::nullopt;
     }
@@ -33,37 +36,37 @@ std::optional<Core::LevelPackBytes> SubControllerLevels::GetBytesFromLevelPack(s
 }
 
 void SubControllerLevels::EventLevelStarted(const EventPlayRequest& request) {
-    if (auto* event = _processor.GetEvent(request.EventId)) {
+    if (auto* event = _find(request.EventId)) {
         event->Progression().EventLevelStarted(request);
     }
 }
 
 void SubControllerLevels::EventLevelCompleted(const EventPlayRequest& request, std::uint32_t timeSec,
                                               const Core::BoostersUsed& boosters) {
-    if (auto* event = _processor.GetEvent(request.EventId)) {
+    if (auto* event = _find(request.EventId)) {
         event->Progression().EventLevelCompleted(request, timeSec, boosters);
     }
 }
 
 void SubControllerLevels::EventLevelProgressChanged(const EventPlayRequest& request, float progress) {
-    if (auto* event = _processor.GetEvent(request.EventId)) {
+    if (auto* event = _find(request.EventId)) {
         event->Progression().EventLevelProgressChanged(progress);
     }
 }
 
-void SubControllerLevels::EventLevelLose(const EventPlayRequest& request, std::uint32_t timeSec,
-                                         const Core::BoostersUsed& boosters, const std::any&) {
-    auto* event = _processor.GetEvent(request.EventId);
+void SubControllerLevels::Lose(const EventPlayRequest& request, std::uint32_t timeSec,
+                               const Core::BoostersUsed& boosters) {
+    auto* event = _find(request.EventId);
     if (!event) {
         return;
     }
-    Core::Analytics::EventsCoreAnalytics::LevelLose(Core::Analytics::LevelPlayInfoOf(request),
-                                                    event->AnalyticsMeta(), event->ContentSegment(),
-                                                    event->Stage(), BoostersOf(boosters), timeSec);
+    Core::Analytics::EventsCoreAnalytics::LevelLose(
+        Core::Analytics::LevelPlayInfoOf(request), event->AnalyticsMeta(), event->ContentSegment(),
+        event->Stage(), Core::EventKitLevelBoosters(boosters), timeSec);
 }
 
 void SubControllerLevels::ClearEventsLevelsProgress(bool) {
-    for (const auto& event : _processor.Events()) {
+    for (PreparationEvent* event : _all()) {
         event->Progression().ClearEventsLevelsProgress();
     }
 }

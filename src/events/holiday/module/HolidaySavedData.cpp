@@ -45,11 +45,10 @@ std::shared_ptr<Controller> HolidaySavedData::Make(const fs::path& directory, co
 
 template <class Controller>
 Controller& HolidaySavedData::GetOrCreate(Registry<Controller>& registry, std::uint32_t eventId) {
-    auto& slot = registry.Controllers[eventId];
-    if (!slot) {
-        slot = Make<Controller>(registry.Directory, std::to_string(eventId), registry.RecordType, true);
-    }
-    return *slot;
+    return registry.GetOrCreate(eventId, [this](const fs::path& directory, const std::string& fileName,
+                                                const std::string& recordType) {
+        return Make<Controller>(directory, fileName, recordType, true);
+    });
 }
 
 EventsDataController& HolidaySavedData::Common() {

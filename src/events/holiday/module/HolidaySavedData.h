@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "core/api/IVaneAppController.h"
+#include "events/framework/common/EventKitRecordRegistry.h"
 #include "events/holiday/module/EventConfigDataController.h"
 #include "events/holiday/module/EventDataController.h"
 #include "events/holiday/module/EventPackagesDataController.h"
@@ -52,11 +53,7 @@ public:
     void DeleteConfig(std::uint32_t eventId);
 
 private:
-    template <class Controller> struct Registry {
-        std::filesystem::path Directory;
-        std::string RecordType;
-        std::map<std::uint32_t, std::shared_ptr<Controller>> Controllers;
-    };
+    template <class Controller> using Registry = Core::EventKitRecordRegistry<Controller>;
 
     template <class Controller>
     std::shared_ptr<Controller> Make(const std::filesystem::path& directory, const std::string& fileName,

@@ -146,7 +146,7 @@ void ProgressStrategy::EventLevelCompleted(const EventPlayRequest& request, std:
     }
     Core::Analytics::EventsCoreAnalytics::LevelFinish(
         Core::Analytics::LevelPlayInfoOf(request), _event.AnalyticsMeta(), _event.ContentSegment(),
-        GetStage(_event.EventProgress() + 1), BoostersOf(boosters), timeSec,
+        GetStage(_event.EventProgress() + 1), Core::EventKitLevelBoosters(boosters), timeSec,
         EventPreparationAnalytics::GetAdditions(&_event));
     Onboarding(&Shared::OnboardingController::LevelFinished);
     EventLevelCompleted();
@@ -211,8 +211,8 @@ void ProgressStrategy::AnyLevelCompleted(const std::string& id, std::uint32_t di
         }
         Core::Analytics::EventsCoreAnalytics::LevelFinish(
             Core::Analytics::LevelPlayInfoOf(OrdinaryGameRequest(id, difficulty, std::nullopt)),
-            _event.AnalyticsMeta(), _event.ContentSegment(), stage, BoostersOf(game->Boosters),
-            Seconds(game->TimeSec), additions);
+            _event.AnalyticsMeta(), _event.ContentSegment(), stage,
+            Core::EventKitLevelBoosters(game->Boosters), Seconds(game->TimeSec), additions);
     }
     Onboarding(&Shared::OnboardingController::LevelFinished);
     if (_type == LevelsStrategyType::AnyLevel) {
@@ -232,8 +232,8 @@ void ProgressStrategy::AnyLevelLose(const std::string& id, std::uint32_t difficu
     }
     Core::Analytics::EventsCoreAnalytics::LevelLose(
         Core::Analytics::LevelPlayInfoOf(OrdinaryGameRequest(id, difficulty, std::nullopt)),
-        _event.AnalyticsMeta(), _event.ContentSegment(), _event.Stage(), BoostersOf(game->Boosters),
-        Seconds(game->TimeSec), additions);
+        _event.AnalyticsMeta(), _event.ContentSegment(), _event.Stage(),
+        Core::EventKitLevelBoosters(game->Boosters), Seconds(game->TimeSec), additions);
 }
 
 void ProgressStrategy::LevelScorePointsAchieved(std::int32_t points) {

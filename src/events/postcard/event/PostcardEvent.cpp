@@ -289,11 +289,6 @@ bool PostcardEvent::IsAmongFinishedEvents() const {
         finished, [this](const PostcardEventMetaData& meta) { return meta.EventId == EventId(); });
 }
 
-void PostcardEvent::AllowFullUi() {
-    _isCanShowFullUi = true;
-    _canShowFullUi.Invoke();
-}
-
 void PostcardEvent::InvokeLaunched() {
     if (_deps.Launched) {
         _deps.Launched(EventId(), _meta->Segment);

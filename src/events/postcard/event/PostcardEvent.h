@@ -3,7 +3,7 @@
 #include "base/Event.h"
 #include "events/framework/common/CommonEventStartConditions.h"
 #include "events/framework/common/CommonEventTerminator.h"
-#include "events/framework/common/ICommonEventInstance.h"
+#include "events/framework/common/EventKitInstance.h"
 #include "events/postcard/analytics/PostcardEventBannerAnalytics.h"
 #include "events/postcard/event/IPostcardEventStateHost.h"
 #include "events/postcard/event/IPostcardWindows.h"
@@ -52,10 +52,10 @@ using NextLevels = std::pair<NextLevelRequestStatus, std::vector<EventPlayReques
 // data), its progress file, packages, progress rules, awards, onboarding and
 // state machine. The processor makes one per event id and drops it once it is
 // terminated. Everything in Deps outlives it. Main thread.
-class PostcardEvent final : public Core::ICommonEventInstance,
-                            public IPostcardEventParts,
-                            public IPostcardSyncEvent,
-                            private IPostcardEventStateHost {
+class PostcardEvent final
+    : public Core::EventKitInstance<Core::ICommonEventInstance, IPostcardEventStateHost>,
+      public IPostcardEventParts,
+      public IPostcardSyncEvent {
 public:
     using Conditions = Core::CommonEventStartConditions::Conditions;
     using ConditionsMap = Serialization::Dictionary<std::uint32_t, std::uint32_t>;
@@ -99,8 +99,6 @@ public:
     std::uint32_t EventId() const override;
     bool IsLevelsValid() const override { return _packages->ValidatorLevels().IsPackageValid(); }
     bool IsCanShowBanner() const override { return _isCanShowBanner; }
-    bool IsCanShowFullUi() const override { return _isCanShowFullUi; }
-    CanShowFullUiEvent& CanShowFullUi() override { return _canShowFullUi; }
     void Initialize() override;
     // Nothing for a terminated or finished event or an equal config.
     void UpdateConfig(const Core::Records::MasterConfigEvent& config) override;
@@ -194,7 +192,7 @@ private:
     bool IsProgressComplete() const override { return _progress.IsComplete(); }
     Base::Event<>& ProgressCompleted() override { return _progress.Complete(); }
     void AllowBanner() override { _isCanShowBanner = true; }
-    void AllowFullUi() override;
+    void AllowFullUi() override { OpenFullUi(); }
     void InvokeLaunched() override;
     void RequestShowBanner() override;
     void RequestShowPopups() override { _deps.Windows.RequestShowPopups(EventId()); }
@@ -234,8 +232,6 @@ private:
     std::map<std::uint32_t, std::shared_ptr<Engine::Sprite>> _pictures;
     std::optional<PostcardEventBundleData> _bundle;
     bool _isCanShowBanner = false;
-    bool _isCanShowFullUi = false;
-    CanShowFullUiEvent _canShowFullUi;
     Base::Event<> _eventStateChanged;
     Base::Event<> _eventTerminated;
     std::shared_ptr<PostcardEvent*> _self = std::make_shared<PostcardEvent*>(this);

@@ -61,8 +61,8 @@ void SubControllerLevels::EventLevelCompleted(const EventPlayRequest& request, s
         return;
     }
     CoreAnalytics::LevelFinish(Core::Analytics::LevelPlayInfoOf(request), target->Event.AnalyticsMeta(),
-                               target->Event.Segment(), Stage(*target), Used(boosters), timeSec,
-                               Loc(*target, request));
+                               target->Event.Segment(), Stage(*target), Core::EventKitLevelBoosters(boosters),
+                               timeSec, Loc(*target, request));
     target->Onboarding.LevelFinished();
     EventPlayRequest completed = request;
     target->Progress.LevelCompleted(completed, timeSec);
@@ -75,7 +75,8 @@ void SubControllerLevels::Lose(const EventPlayRequest& request, std::uint32_t ti
         return;
     }
     CoreAnalytics::LevelLose(Core::Analytics::LevelPlayInfoOf(request), target->Event.AnalyticsMeta(),
-                             target->Event.Segment(), Stage(*target), Used(boosters), timeSec);
+                             target->Event.Segment(), Stage(*target), Core::EventKitLevelBoosters(boosters),
+                             timeSec);
     target->Progress.LevelFailed(request);
 }
 

@@ -237,8 +237,7 @@ void SnakesAndLaddersEvent::Launch() {
     if (_deps.BannerShow) {
         _deps.BannerShow(*this);
     }
-    _isCanShowFullUi = true;
-    _canShowFullUi.Invoke();
+    OpenFullUi();
 }
 
 void SnakesAndLaddersEvent::RequestShowPopup() {

@@ -6,6 +6,7 @@
 #include "events/framework/common/CommonEventBinaryFilesProvider.h"
 #include "events/framework/common/CommonEventStartConditions.h"
 #include "events/framework/common/CommonEventTerminator.h"
+#include "events/framework/common/EventKitInstance.h"
 #include "events/snakes_and_ladders/event/ISnakesAndLaddersEventStateHost.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEventStateController.h"
 #include "events/snakes_and_ladders/module/ISnakesAndLaddersEvent.h"
@@ -30,9 +31,9 @@
 // outlives it. Main thread.
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
-class SnakesAndLaddersEvent final : public ISnakesAndLaddersEvent,
-                                    public SnakesAndLaddersAnalyticsSource,
-                                    private ISnakesAndLaddersEventStateHost {
+class SnakesAndLaddersEvent final
+    : public Core::EventKitInstance<ISnakesAndLaddersEvent, ISnakesAndLaddersEventStateHost>,
+      public SnakesAndLaddersAnalyticsSource {
 public:
     using Conditions = Core::CommonEventStartConditions::Conditions;
     using ConditionsMap = Serialization::Dictionary<std::uint32_t, std::uint32_t>;
@@ -73,9 +74,6 @@ public:
     // ICommonEventInstance
     std::uint32_t EventId() const override { return _eventId; }
     bool IsLevelsValid() const override { return _packages->ValidatorLevels().IsPackageValid(); }
-    bool IsCanShowBanner() const override { return _isCanShowFullUi; }
-    bool IsCanShowFullUi() const override { return _isCanShowFullUi; }
-    CanShowFullUiEvent& CanShowFullUi() override { return _canShowFullUi; }
     void Initialize() override;
     void UpdateConfig(const Core::Records::MasterConfigEvent& config) override;
 
@@ -171,8 +169,6 @@ private:
     SnakesAndLaddersEventStateController _states;
     std::optional<SnakesAndLaddersEventBannerData> _banner;
     std::optional<SnakesAndLaddersEventBundleData> _bundle;
-    bool _isCanShowFullUi = false;
-    CanShowFullUiEvent _canShowFullUi;
     Base::Event<> _eventStateChanged;
     Base::Event<> _eventTerminated;
 };

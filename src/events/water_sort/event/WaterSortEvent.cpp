@@ -152,8 +152,7 @@ void WaterSortEvent::Launch() {
     if (_deps.Launched) {
         _deps.Launched(EventId(), _meta->Segment);
     }
-    _isCanShowFullUi = true;
-    _canShowFullUi.Invoke();
+    OpenFullUi();
 }
 
 void WaterSortEvent::RequestShowPopup() {
@@ -163,7 +162,7 @@ void WaterSortEvent::RequestShowPopup() {
 }
 
 bool WaterSortEvent::IsFinishPopupPending() const {
-    return GeneralState() == WaterSortGeneralState::Finished && _isCanShowFullUi &&
+    return GeneralState() == WaterSortGeneralState::Finished && IsCanShowFullUi() &&
            !_meta->HasFlag(WaterSortEventFlags::FinishPopupShown) && !IsTerminated();
 }
 

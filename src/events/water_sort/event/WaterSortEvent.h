@@ -5,7 +5,7 @@
 #include "events/framework/common/CommonEventBinaryFilesProvider.h"
 #include "events/framework/common/CommonEventStartConditions.h"
 #include "events/framework/common/CommonEventTerminator.h"
-#include "events/framework/common/ICommonEventInstance.h"
+#include "events/framework/common/EventKitInstance.h"
 #include "events/framework/common/ICommonEventPackages.h"
 #include "events/water_sort/event/IWaterSortEventStateHost.h"
 #include "events/water_sort/event/WaterSortEventStateController.h"
@@ -31,10 +31,10 @@ namespace Corvane::Tallyrun::Events::WaterSort {
 // progress, award and state machine. The processor makes one per event id
 // and drops it once it is terminated. Everything in Deps outlives it.
 // Main thread.
-class WaterSortEvent final : public Core::ICommonEventInstance,
-                             public IWaterSortEvent,
-                             public WaterSortAnalyticsSource,
-                             private IWaterSortEventStateHost {
+class WaterSortEvent final
+    : public Core::EventKitInstance<Core::ICommonEventInstance, IWaterSortEventStateHost>,
+      public IWaterSortEvent,
+      public WaterSortAnalyticsSource {
 public:
     using Conditions = Core::CommonEventStartConditions::Conditions;
     using ConditionsMap = Serialization::Dictionary<std::uint32_t, std::uint32_t>;
@@ -72,13 +72,11 @@ public:
     // ICommonEventInstance
     std::uint32_t EventId() const override;
     bool IsLevelsValid() const override { return _packages->ValidatorLevels().IsPackageValid(); }
-    bool IsCanShowBanner() const override { return _isCanShowFullUi; }
-    bool IsCanShowFullUi() const override { return _isCanShowFullUi; }
-    CanShowFullUiEvent& CanShowFullUi() override { return _canShowFullUi; }
     void Initialize() override;
     void UpdateConfig(const Core::Records::MasterConfigEvent& config) override;
 
     // IWaterSortEvent
+    bool IsCanShowFullUi() const override { return EventKitInstance::IsCanShowFullUi(); }
     WaterSortGeneralState GeneralState() const override { return _meta->GeneralStateEnum(); }
     Core::Analytics::CommonEventBannerAnalytics& BannerAnalytics() override { return _bannerAnalytics; }
     bool IsTerminated() const override { return _states.IsTerminated(); }
@@ -172,8 +170,6 @@ private:
     Core::Analytics::CommonEventBannerAnalytics _bannerAnalytics;
     std::optional<WaterSortEventBannerData> _banner;
     std::optional<WaterSortEventBundleData> _bundle;
-    bool _isCanShowFullUi = false;
-    CanShowFullUiEvent _canShowFullUi;
     Base::Event<> _eventStateChanged;
     Base::Event<> _eventTerminated;
 };
