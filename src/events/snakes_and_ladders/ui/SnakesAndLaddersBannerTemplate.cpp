@@ -117,8 +117,4 @@ void RegisterBanner(SnakesAndLaddersEventBanner::EventSource events) {
         BannerTemplateName, std::move(events), &BuildBanner);
 }
 
-Core::EventBannerBase* BannerPrototype(const std::string& view) {
-    return Core::EventKitBannerTemplates::BannerPrototype(view);
-}
-
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders
