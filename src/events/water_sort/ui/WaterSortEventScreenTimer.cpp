@@ -16,10 +16,10 @@ void WaterSortEventScreenTimer::DescribeCopy(Engine::CopyDescription<WaterSortEv
 
 void WaterSortEventScreenTimer::Initialize(std::shared_ptr<IWaterSortScreenTimerEvent> ev) {
     _event = std::move(ev);
-    _countdown.Bind(_timer);
+    _countdown.Countdown().Bind(_timer);
     if (_event) {
-        _countdown.Initialize(_timer, WaterSortConstants::EventTypeId, _event->EventId(), "um_sort_timer",
-                              _event->Texts());
+        _countdown.Countdown().Initialize(_timer, WaterSortConstants::EventTypeId, _event->EventId(),
+                                          "um_sort_timer", _event->Texts());
     }
 }
 
@@ -27,28 +27,22 @@ void WaterSortEventScreenTimer::OnShow() {
     if (!_event) {
         return;
     }
-    _stateChanged = _event->StateChanged().Subscribe([this] { OnEventStateChanged(); });
-    _countdown.Start(this, _event->FinishDate(), _event->Timers(), {});
+    // Read through `_event`: a later Initialize may hand it another event.
+    _countdown.Show(
+        this, &_event->StateChanged(), [this] { return _event && _event->IsFinishedNotCompleted(); },
+        _event->FinishDate(), _event->Timers());
 }
 
 void WaterSortEventScreenTimer::OnHide() {
-    _stateChanged.Reset();
-    _countdown.Stop(false);
+    _countdown.Hide();
 }
 
 void WaterSortEventScreenTimer::ManualHide() {
-    _countdown.Stop(true);
+    _countdown.HideText();
 }
 
 void WaterSortEventScreenTimer::OnDestroy() {
-    _stateChanged.Reset();
-    _countdown.Stop(false);
-}
-
-void WaterSortEventScreenTimer::OnEventStateChanged() {
-    if (_event && _event->IsFinishedNotCompleted()) {
-        _countdown.Stop(true);
-    }
+    _countdown.Hide();
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

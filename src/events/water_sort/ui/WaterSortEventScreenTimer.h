@@ -1,10 +1,9 @@
 #pragma once
 
-#include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
-#include "events/framework/ui/timer/EventKitCountdown.h"
+#include "events/framework/ui/timer/EventKitScreenCountdown.h"
 
 #include <memory>
 
@@ -41,11 +40,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnEventStateChanged();
-
     std::shared_ptr<IWaterSortScreenTimerEvent> _event;
-    Base::Subscription _stateChanged;
-    Core::EventKitCountdown _countdown;
+    Core::EventKitScreenCountdown _countdown;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

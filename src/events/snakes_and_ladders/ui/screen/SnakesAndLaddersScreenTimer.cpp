@@ -13,36 +13,27 @@ void SnakesAndLaddersScreenTimer::DescribeCopy(Engine::CopyDescription<SnakesAnd
 
 void SnakesAndLaddersScreenTimer::Initialize(SnakesAndLaddersScreenTimerSource source) {
     _source = std::move(source);
-    _countdown.Initialize(_timer, Constants::Common::EventTypeId, _source.EventId, "um_snl_timer",
-                          _source.Texts);
+    _countdown.Countdown().Initialize(_timer, Constants::Common::EventTypeId, _source.EventId, "um_snl_timer",
+                                      _source.Texts);
 }
 
 void SnakesAndLaddersScreenTimer::OnShow() {
-    _stateChanged.Reset();
-    if (_source.StateChanged) {
-        _stateChanged = _source.StateChanged->Subscribe([this] {
-            // A time-out ends the countdown; the last cell leaves it to the
-            // screen, which hides it after the cup.
-            if (_source.IsTimedOut && _source.IsTimedOut()) {
-                _countdown.Stop(true);
-            }
-        });
-    }
-    _countdown.Start(this, _source.FinishDate ? _source.FinishDate() : 0, _source.Timers, {});
+    // A time-out ends the countdown; the last cell leaves it to the screen,
+    // which hides it after the cup.
+    _countdown.Show(this, _source.StateChanged, _source.IsTimedOut,
+                    _source.FinishDate ? _source.FinishDate() : 0, _source.Timers);
 }
 
 void SnakesAndLaddersScreenTimer::ManualHide() {
-    _countdown.Stop(true);
+    _countdown.HideText();
 }
 
 void SnakesAndLaddersScreenTimer::OnHide() {
-    _stateChanged.Reset();
-    _countdown.Stop(false);
+    _countdown.Hide();
 }
 
 void SnakesAndLaddersScreenTimer::OnDestroy() {
-    _stateChanged.Reset();
-    _countdown.Stop(false);
+    _countdown.Hide();
     Engine::Behaviour::OnDestroy();
 }
 

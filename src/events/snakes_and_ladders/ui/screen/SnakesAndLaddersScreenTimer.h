@@ -3,11 +3,10 @@
 // The event screen's countdown to the event's end.
 
 #include "base/Event.h"
-#include "base/Subscription.h"
 #include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
-#include "events/framework/ui/timer/EventKitCountdown.h"
+#include "events/framework/ui/timer/EventKitScreenCountdown.h"
 
 #include <cstdint>
 #include <functional>
@@ -55,8 +54,7 @@ protected:
 
 private:
     SnakesAndLaddersScreenTimerSource _source;
-    Base::Subscription _stateChanged;
-    Core::EventKitCountdown _countdown;
+    Core::EventKitScreenCountdown _countdown;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders
