@@ -9,17 +9,15 @@
 namespace Corvane::Tallyrun::Events::WaterSort {
 
 void WaterSortEventScreenTimer::DescribeCopy(Engine::CopyDescription<WaterSortEventScreenTimer>& d) {
-    d.Base<Engine::Behaviour>()
-        .Reference(&WaterSortEventScreenTimer::_root)
-        .Reference(&WaterSortEventScreenTimer::_timer);
+    d.Base<Core::EventKitScreenTimer>().Reference(&WaterSortEventScreenTimer::_root);
 }
 
 void WaterSortEventScreenTimer::Initialize(std::shared_ptr<IWaterSortScreenTimerEvent> ev) {
     _event = std::move(ev);
-    _countdown.Countdown().Bind(_timer);
+    Countdown().Bind(_timer);
     if (_event) {
-        _countdown.Countdown().Initialize(_timer, WaterSortConstants::EventTypeId, _event->EventId(),
-                                          "um_sort_timer", _event->Texts());
+        Countdown().Initialize(_timer, WaterSortConstants::EventTypeId, _event->EventId(), "um_sort_timer",
+                               _event->Texts());
     }
 }
 
@@ -28,21 +26,9 @@ void WaterSortEventScreenTimer::OnShow() {
         return;
     }
     // Read through `_event`: a later Initialize may hand it another event.
-    _countdown.Show(
-        this, &_event->StateChanged(), [this] { return _event && _event->IsFinishedNotCompleted(); },
+    Show(
+        &_event->StateChanged(), [this] { return _event && _event->IsFinishedNotCompleted(); },
         _event->FinishDate(), _event->Timers());
-}
-
-void WaterSortEventScreenTimer::OnHide() {
-    _countdown.Hide();
-}
-
-void WaterSortEventScreenTimer::ManualHide() {
-    _countdown.HideText();
-}
-
-void WaterSortEventScreenTimer::OnDestroy() {
-    _countdown.Hide();
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort
