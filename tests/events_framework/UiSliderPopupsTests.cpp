@@ -4,13 +4,17 @@
 #include "engine/GameObject.h"
 #include "engine/Gamehost.h"
 #include "engine/RectTransform.h"
+#include "engine/Sprite.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/Texture2D.h"
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
+#include "events/framework/ui/popups/CommonRewardSliderPages.h"
 #include "events/framework/ui/popups/CommonSliderPageTemplates.h"
 #include "events/framework/ui/popups/CommonSliderPopupTemplates.h"
 #include "events/framework/ui/popups/CommonTutorialPopupVc.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/framework/ui/widgets/CommonPaginator.h"
 #include "fakes/FakeWindowsManager.h"
 #include "fakes/RecordingAnalytics.h"
@@ -292,6 +296,39 @@ TEST_F(SliderLayoutTest, ATextPagesDescriptionBoxGrowsToItsTextAsThePageDoes) {
         const float lines = description->preferredHeight();
         EXPECT_FLOAT_EQ(height, lines + 150 + 16);
         EXPECT_FLOAT_EQ(description->rectTransform()->rect().height, std::max(40.0f, lines));
+    }
+}
+
+// The reward template a module builds of the kit's coins and hints pages
+// is read back by the same names: a reward list picks its pages from it.
+TEST_F(SliderLayoutTest, CoinsAndHintsPagesAreFoundAgainInTheTemplateTheyWereBuiltIn) {
+    AwardLookSprites looks;
+    looks.Spinner = Engine::Sprite::Create(
+        Engine::Texture2D::Create(4, 4, Engine::TextureFormat::RGBA32, 1, false), {0, 0, 4, 4});
+    auto* root = GameObject::Create("RewardPages");
+    const auto awards = CommonSliderPageTemplates::AddCoinsAndHintsPages(
+        root->transform(), 120, {"award", "coins", "hints", Engine::Color::white(), Engine::Color::white()},
+        looks);
+    EXPECT_EQ(awards[0]->_spinnerSprite, looks.Spinner);
+    EXPECT_EQ(awards[1]->_spinnerSprite, looks.Spinner);
+
+    const auto pages = CommonSliderPageTemplates::CoinsAndHintsPagesOf(root);
+    EXPECT_EQ(pages.AwardPageSolo, awards[0]);
+    EXPECT_EQ(pages.AwardPageAdditional, awards[1]);
+    const CommonRewardSliderPage* coins = pages.GetRewardPage(EventsRewardType::Coins);
+    const CommonRewardSliderPage* hints = pages.GetRewardPage(EventsRewardType::Hints);
+    ASSERT_NE(coins, nullptr);
+    ASSERT_NE(hints, nullptr);
+    EXPECT_NE(coins, hints);
+    const auto built =
+        pages.Build({{EventsRewardType::Hints, 3, {}}, {EventsRewardType::Coins, 50, {}}}, 9u, {});
+    EXPECT_EQ(built.Pages, (std::vector<const CommonRewardSliderPage*>{awards[1], hints, coins}));
+
+    const GameObject* others[] = {nullptr, GameObject::Create("Other")};
+    for (const GameObject* other : others) {
+        const auto none = CommonSliderPageTemplates::CoinsAndHintsPagesOf(other);
+        EXPECT_EQ(none.AwardPageSolo, nullptr);
+        EXPECT_EQ(none.GetRewardPage(EventsRewardType::Coins), nullptr);
     }
 }
 

@@ -24,12 +24,12 @@ namespace {
 
 using Engine::Color;
 using Engine::GameObject;
-using Engine::TextAlignmentOptions;
 using namespace UI::TemplateParts;
-using Core::EventBannerKit::EventText;
 
 constexpr Color Board = Color::FromBytes(0x2E, 0x7D, 0x32);
 constexpr Color Chip = Color::FromBytes(0x1B, 0x5E, 0x20);
+// Without a header the title takes the column's top.
+constexpr float TitleTop = 0.9f;
 using Core::EventBannerLook::Sizes;
 
 GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller, Engine::Transform* parent,
@@ -50,15 +50,12 @@ GameObject* BuildBanner(const std::function<CrocoQuestController*()>& controller
     gradient->SetEnabled(false);
     banner->_background = active->AddComponent<CrocoQuestEventBannerGradient>();
     banner->_background->_gradient = gradient;
-    banner->_localizedTitle =
-        EventText(Node("Title", active->transform(), {0, 0.4f}, {0.62f, 0.9f}, {-12, 0}),
-                  "um_croco_banner_title", s.Title, TextAlignmentOptions::Left);
+    banner->_localizedTitle = Core::EventBannerLook::Title(active, "um_croco_banner_title", s, TitleTop);
     banner->_timer = Core::EventBannerKit::TimerChip(active, Chip, s.Chip, s.ChipHeight);
     GameObject* pause = Node("Pause", root->transform(), {0, 0}, {1, 1});
     banner->_statePause = pause;
     banner->_localizedPauseTitle =
-        EventText(Node("Title", pause->transform(), {0, 0.4f}, {0.62f, 0.9f}, {-12, 0}),
-                  "um_croco_banner_pause_title", s.Title, TextAlignmentOptions::Left);
+        Core::EventBannerLook::Title(pause, "um_croco_banner_pause_title", s, TitleTop);
     banner->_pauseTimer = Core::EventBannerKit::TimerChip(pause, Chip, s.Chip, s.ChipHeight);
     pause->SetActive(false);
 

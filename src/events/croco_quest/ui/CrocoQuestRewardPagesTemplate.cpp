@@ -19,17 +19,10 @@ constexpr Color CrocoGreen = Color::FromBytes(0x2E, 0x7D, 0x32);
 
 GameObject* BuildPages(const Core::AwardLookSprites& looks, Engine::Transform* parent) {
     GameObject* root = GameObject::Create("CrocoQuestRewardPages", parent);
-    namespace Pages = Core::CommonSliderPageTemplates;
-    for (const char* name : {"AwardSolo", "AwardWithRewards"}) {
-        Core::CommonRewardSliderPageAward* page =
-            Pages::AwardPage(name, root->transform(), "um_croco_reward_award", Art);
-        page->_noWifiSprite = looks.Unavailable;
-        page->_spinnerSprite = looks.Spinner;
-    }
-    Pages::CountedPage("Coins", root->transform(), "um_croco_reward_coins", Art, CrocoGreen,
-                       looks.Prizes.Coins);
-    Pages::CountedPage("Hints", root->transform(), "um_croco_reward_hints", Art, CrocoGreen,
-                       looks.Prizes.Hints);
+    Core::CommonSliderPageTemplates::AddCoinsAndHintsPages(
+        root->transform(), Art,
+        {"um_croco_reward_award", "um_croco_reward_coins", "um_croco_reward_hints", CrocoGreen, CrocoGreen},
+        looks);
     return root;
 }
 
@@ -44,11 +37,6 @@ constexpr TutorialPage TutorialPages[] = {
     {"croco_quest.tutorial_jump", "um_croco_tutorial_page_2", Color::FromBytes(0x3F, 0xA7, 0xD6), "waves"},
     {"croco_quest.tutorial_prize", "um_croco_tutorial_page_3", CrocoGreen, "chest"},
 };
-
-const Core::CommonRewardSliderPage* Page(const GameObject* pages, const char* name) {
-    Engine::Transform* found = pages->transform()->Find(name);
-    return found ? found->gameObject()->GetComponent<Core::CommonRewardSliderPage>() : nullptr;
-}
 
 } // namespace
 
@@ -70,15 +58,7 @@ void RegisterRewardPages(const std::filesystem::path& assets) {
 }
 
 CrocoQuestRewardPages<Core::CommonRewardSliderPage> RewardPagesOf(const GameObject* pages) {
-    CrocoQuestRewardPages<Core::CommonRewardSliderPage> found;
-    if (!pages) {
-        return found;
-    }
-    found.AwardPageSolo = Page(pages, "AwardSolo");
-    found.AwardPageAdditional = Page(pages, "AwardWithRewards");
-    found.Items = {{Core::EventsRewardType::Coins, Page(pages, "Coins")},
-                   {Core::EventsRewardType::Hints, Page(pages, "Hints")}};
-    return found;
+    return Core::CommonSliderPageTemplates::CoinsAndHintsPagesOf(pages);
 }
 
 } // namespace Corvane::Tallyrun::Events::CrocoQuest

@@ -10,7 +10,6 @@
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
 #include "events/framework/ui/banners/EventBannerLook.h"
-#include "events/framework/ui/banners/EventKitBannerTemplates.h"
 #include "events/framework/ui/popups/CommonPopupContentBase.h"
 #include "events/framework/ui/popups/CommonPromoPopupWithGradientSettings.h"
 #include "events/framework/ui/popups/CommonTextSlider.h"
@@ -159,10 +158,6 @@ void Register(std::weak_ptr<EventPreparationController> controller, const Core::
     RegisterPopupContents(controller, looks, std::move(promoPicture));
     RegisterTutorialPages(controller);
     HolidayWidgetTemplates::Register(cardPictures);
-}
-
-Core::EventBannerBase* BannerPrototype(const std::string& view) {
-    return Core::EventKitBannerTemplates::BannerPrototype(view);
 }
 
 std::shared_ptr<VaneUI::UiSceneSettings> ScreenSceneSettings() {

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
 namespace Corvane::VaneUI {
 class UiSceneSettings;
@@ -64,9 +63,6 @@ void RegisterTutorialPages(std::weak_ptr<EventPreparationController> controller)
 void RegisterPopupContents(std::weak_ptr<EventPreparationController> controller,
                            const Core::AwardLookSprites& looks = {},
                            std::shared_ptr<Engine::Sprite> promoPicture = nullptr);
-// The banner a registered template's prototype carries; null when the
-// template is unknown or makes no banner.
-Core::EventBannerBase* BannerPrototype(const std::string& view);
 // The content component a registered template's prototype carries; null
 // when the template is unknown or has none.
 template <typename T> const T* ContentPrototype(const char* view);

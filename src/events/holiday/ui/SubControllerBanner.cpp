@@ -1,5 +1,6 @@
 #include "events/holiday/ui/SubControllerBanner.h"
 
+#include "events/framework/ui/banners/EventKitBannerTemplates.h"
 #include "events/holiday/event/PreparationEvent.h"
 #include "events/holiday/module/EventPreparationController.h"
 #include "events/holiday/module/SubControllerProcessor.h"
@@ -24,9 +25,9 @@ void SubControllerBanner::RequestShowBanner(PreparationEvent& event) {
     if (!view) {
         return;
     }
-    _controller->ProviderBanner().BannerRequestShow().Invoke(PreparationEvent::EventTypeId, event.EventId(),
-                                                             event.Data().StartTime(),
-                                                             HolidayTemplates::BannerPrototype(*view));
+    _controller->ProviderBanner().BannerRequestShow().Invoke(
+        PreparationEvent::EventTypeId, event.EventId(), event.Data().StartTime(),
+        Core::EventKitBannerTemplates::BannerPrototype(*view));
 }
 
 void SubControllerBanner::RequestHideBanner(std::uint32_t eventId) {

@@ -24,9 +24,7 @@ namespace {
 
 using Engine::Color;
 using Engine::GameObject;
-using Engine::TextAlignmentOptions;
 using namespace UI::TemplateParts;
-using Core::EventBannerKit::EventText;
 
 constexpr Color Card = Color::FromBytes(0xC2, 0x45, 0x6E);
 constexpr Color Chip = Color::FromBytes(0x8E, 0x2A, 0x4E);
@@ -47,11 +45,8 @@ GameObject* BuildBanner(const std::function<PostcardController*()>& controller, 
     banner->_gradients = gradients;
 
     // Texts on the left over the countdown, the play button on the right.
-    banner->_localizedHeader =
-        EventText(Node("Header", root->transform(), {0, 0.74f}, {0.62f, 0.96f}, {-12, 0}),
-                  "um_postcard_banner_header", s.Header, TextAlignmentOptions::Left);
-    banner->_localizedTitle = EventText(Node("Title", root->transform(), {0, 0.4f}, {0.62f, 0.76f}, {-12, 0}),
-                                        "um_postcard_title", s.Title, TextAlignmentOptions::Left);
+    banner->_localizedHeader = Core::EventBannerLook::Header(root, "um_postcard_banner_header", s);
+    banner->_localizedTitle = Core::EventBannerLook::Title(root, "um_postcard_title", s);
     banner->_timer = Core::EventBannerKit::TimerChip(root, Chip, s.Chip, s.ChipHeight);
 
     GameObject* play = Node("Play", root->transform(), {0.64f, 0.3f}, {0.96f, 0.8f});

@@ -28,15 +28,12 @@ constexpr Color Gold = Color::FromBytes(0xFF, 0xB3, 0x2E);
 GameObject* BuildRewardPages(const AwardsSource& awards, const Core::AwardLookSprites& looks,
                              Engine::Transform* parent) {
     GameObject* root = GameObject::Create("PostcardRewardPages", parent);
-    for (const char* name : {"AwardSolo", "AwardWithRewards"}) {
-        Core::CommonRewardSliderPageAward* page =
-            Pages::AwardPage(name, root->transform(), "um_postcard_reward_award", Art);
-        page->_noWifiSprite = looks.Unavailable;
-        page->_spinnerSprite = looks.Spinner;
+    for (Core::CommonRewardSliderPageAward* page : Pages::AddCoinsAndHintsPages(
+             root->transform(), Art,
+             {"um_postcard_reward_award", "um_postcard_reward_coins", "um_postcard_reward_hints", Gold, Card},
+             looks)) {
         page->SetAwards(awards ? awards() : std::weak_ptr<Core::SubControllerAwards>());
     }
-    Pages::CountedPage("Coins", root->transform(), "um_postcard_reward_coins", Art, Gold, looks.Prizes.Coins);
-    Pages::CountedPage("Hints", root->transform(), "um_postcard_reward_hints", Art, Card, looks.Prizes.Hints);
     return root;
 }
 
@@ -83,11 +80,6 @@ GameObject* BuildTutorialPages(Engine::Transform* parent, const std::function<bo
     return root;
 }
 
-template <class Page> const Page* Find(const GameObject* pages, const char* name) {
-    Engine::Transform* found = pages->transform()->Find(name);
-    return found ? found->gameObject()->GetComponent<Page>() : nullptr;
-}
-
 } // namespace
 
 void Register(AwardsSource awards, std::function<bool()> isArabic, Core::AwardLookSprites looks,
@@ -102,15 +94,7 @@ void Register(AwardsSource awards, std::function<bool()> isArabic, Core::AwardLo
 }
 
 Core::CommonRewardPages<Core::CommonRewardSliderPage> Of(const GameObject* pages) {
-    Core::CommonRewardPages<Core::CommonRewardSliderPage> found;
-    if (!pages) {
-        return found;
-    }
-    found.AwardPageSolo = Find<Core::CommonRewardSliderPage>(pages, "AwardSolo");
-    found.AwardPageAdditional = Find<Core::CommonRewardSliderPage>(pages, "AwardWithRewards");
-    found.Items = {{Core::EventsRewardType::Coins, Find<Core::CommonRewardSliderPage>(pages, "Coins")},
-                   {Core::EventsRewardType::Hints, Find<Core::CommonRewardSliderPage>(pages, "Hints")}};
-    return found;
+    return Pages::CoinsAndHintsPagesOf(pages);
 }
 
 } // namespace PostcardRewardPages

@@ -1,5 +1,6 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerEventSource.h"
 
+#include "events/framework/ui/banners/EventKitBannerTemplates.h"
 #include "events/snakes_and_ladders/analytics/SnakesAndLaddersAnalytics.h"
 #include "events/snakes_and_ladders/event/SnakesAndLaddersEvent.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersController.h"
@@ -57,7 +58,7 @@ void SnakesAndLaddersBannerEventSource::BannerClicked(const std::string& bannerT
 void RegisterBanner(const std::shared_ptr<SnakesAndLaddersController>& controller) {
     RegisterBanner(Core::EventKitBannerEvents<SnakesAndLaddersBannerEventSource>(controller));
     auto banners = std::make_shared<SubControllerBanner>(controller->Processor());
-    banners->UsePrototypes(&BannerPrototype);
+    banners->UsePrototypes(&Core::EventKitBannerTemplates::BannerPrototype);
     controller->UseBanners(std::move(banners));
 }
 

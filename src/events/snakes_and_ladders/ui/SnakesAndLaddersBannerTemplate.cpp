@@ -6,7 +6,6 @@
 #include "engine/image/Image.h"
 #include "engine/text/TextComponent.h"
 #include "engine/ui/Button.h"
-#include "events/framework/ui/banners/EventBannerKit.h"
 #include "events/framework/ui/banners/EventBannerLook.h"
 #include "events/framework/ui/banners/EventKitBannerTemplates.h"
 #include "events/framework/ui/timer/CommonUiTimer.h"
@@ -32,7 +31,6 @@ using namespace UI::TemplateParts;
 // The card's own colours; a theme of the event repaints them by key.
 constexpr Color Board = Color::FromBytes(0x2F, 0x8F, 0x5B);
 constexpr Color Chip = Color::FromBytes(0x1C, 0x5E, 0x3A);
-using Core::EventBannerKit::EventText;
 using Core::EventBannerLook::Sizes;
 using Core::EventBannerLook::Themed;
 
@@ -62,11 +60,8 @@ GameObject* BuildBanner(const SnakesAndLaddersEventBanner::EventSource& events, 
     looks->Add(Themed(Fill(root, Board, true), "um_ev_snl_banner_bg"));
 
     // Texts on the left, the play button on the right, the chips under them.
-    banner->_localizedHeader =
-        EventText(Node("Header", root->transform(), {0, 0.74f}, {0.62f, 0.96f}, {-12, 0}),
-                  "um_snl_banner_header", s.Header, TextAlignmentOptions::Left);
-    banner->_localizedTitle = EventText(Node("Title", root->transform(), {0, 0.4f}, {0.62f, 0.76f}, {-12, 0}),
-                                        "um_snl_title", s.Title, TextAlignmentOptions::Left);
+    banner->_localizedHeader = Core::EventBannerLook::Header(root, "um_snl_banner_header", s);
+    banner->_localizedTitle = Core::EventBannerLook::Title(root, "um_snl_title", s);
 
     Engine::TextComponent* timerText = nullptr;
     GameObject* timerChip = ChipAt("Timer", root, false, s, *looks, &timerText);
@@ -115,10 +110,6 @@ GameObject* BuildBanner(const SnakesAndLaddersEventBanner::EventSource& events, 
 void RegisterBanner(SnakesAndLaddersEventBanner::EventSource events) {
     Core::EventKitBannerTemplates::RegisterPhoneAndTablet<SnakesAndLaddersEventBanner>(
         BannerTemplateName, std::move(events), &BuildBanner);
-}
-
-Core::EventBannerBase* BannerPrototype(const std::string& view) {
-    return Core::EventKitBannerTemplates::BannerPrototype(view);
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

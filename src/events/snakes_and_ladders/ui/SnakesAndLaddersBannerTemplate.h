@@ -3,7 +3,6 @@
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventBanner.h"
 
 #include <memory>
-#include <string>
 
 // The menu banner's template, "events_snl.banner" (phone and tablet), built
 // over the module's controller; a banner whose controller has gone shows
@@ -18,8 +17,5 @@ inline constexpr const char* BannerTemplateName = "events_snl.banner";
 void RegisterBanner(const std::shared_ptr<SnakesAndLaddersController>& controller);
 // The template alone, its banners reading their events from `events`.
 void RegisterBanner(SnakesAndLaddersEventBanner::EventSource events);
-// The banner a registered template's prototype carries; null when the
-// template is unknown or makes no banner.
-Core::EventBannerBase* BannerPrototype(const std::string& view);
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

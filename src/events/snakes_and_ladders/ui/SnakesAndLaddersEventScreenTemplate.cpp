@@ -15,6 +15,7 @@
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/framework/ui/widgets/EventKitBackButton.h"
+#include "events/framework/ui/widgets/EventKitTextButton.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersEventScreenVc.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupScaler.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersNoDicePopupVc.h"
@@ -86,16 +87,12 @@ GameObject* InBand(const char* name, GameObject* root, float left, float right, 
 
 Engine::Button* ButtonOn(GameObject* object, Color fill, float fontSize, const char* text,
                          Engine::TextComponent** label = nullptr) {
-    Fill(object, fill, true);
-    auto* button = object->AddComponent<Engine::Button>();
-    button->SetTransition(Engine::Selectable::Transition::ColorTint);
-    Engine::TextComponent* shown =
-        MirroredBack(Label(Node("Label", object->transform(), {0, 0}, {1, 1}), fontSize, Color::white(),
-                           TextAlignmentOptions::Center, text));
+    const auto made = Core::EventKit::TextButton(object, fill, fontSize, text);
+    Engine::TextComponent* shown = MirroredBack(made.Label);
     if (label) {
         *label = shown;
     }
-    return button;
+    return made.Button;
 }
 
 Engine::Button* PlainButton(const char* name, GameObject* parent, Engine::Vector2 anchorMin,

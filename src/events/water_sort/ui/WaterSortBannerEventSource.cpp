@@ -3,6 +3,7 @@
 #include "engine/Sprite.h"
 #include "engine/core/ScreenUtils.h"
 #include "engine/image/TextureLoader.h"
+#include "events/framework/ui/banners/EventKitBannerTemplates.h"
 #include "events/framework/ui/themes/SubControllerThemes.h"
 #include "events/water_sort/analytics/WaterSortAnalytics.h"
 #include "events/water_sort/event/WaterSortEvent.h"
@@ -90,7 +91,8 @@ void WaterSortBannerEventSource::BannerClicked(const std::string& bannerType) {
 // template's unit does without.
 void RegisterBanner(const std::shared_ptr<WaterSortController>& controller) {
     RegisterBannerView(Core::EventKitBannerEvents<WaterSortBannerEventSource>(controller));
-    controller->SetBanners(std::make_shared<SubControllerBanner>(*controller, &BannerPrototype));
+    controller->SetBanners(
+        std::make_shared<SubControllerBanner>(*controller, &Core::EventKitBannerTemplates::BannerPrototype));
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

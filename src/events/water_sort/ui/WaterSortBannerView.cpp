@@ -186,8 +186,4 @@ void RegisterBannerView(WaterSortEventBanner::EventSource events) {
         BannerViewName, Phone, Tablet, std::move(events), &BuildBanner);
 }
 
-Core::EventBannerBase* BannerPrototype(const std::string& view) {
-    return Core::EventKitBannerTemplates::BannerPrototype(view);
-}
-
 } // namespace Corvane::Tallyrun::Events::WaterSort

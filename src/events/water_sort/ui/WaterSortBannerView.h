@@ -3,7 +3,6 @@
 #include "events/water_sort/ui/WaterSortEventBanner.h"
 
 #include <memory>
-#include <string>
 
 // The menu banner's template, "events_watersort.banner" (phone and
 // tablet), which the event's banner data names; a banner whose controller
@@ -18,8 +17,5 @@ inline constexpr const char* BannerViewName = "events_watersort.banner";
 void RegisterBanner(const std::shared_ptr<WaterSortController>& controller);
 // The template alone, its banners reading their events from `events`.
 void RegisterBannerView(WaterSortEventBanner::EventSource events);
-// The banner a registered template's prototype carries; null when the
-// template is unknown or makes no banner.
-Core::EventBannerBase* BannerPrototype(const std::string& view);
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

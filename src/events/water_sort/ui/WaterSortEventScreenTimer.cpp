@@ -9,17 +9,15 @@
 namespace Corvane::Tallyrun::Events::WaterSort {
 
 void WaterSortEventScreenTimer::DescribeCopy(Engine::CopyDescription<WaterSortEventScreenTimer>& d) {
-    d.Base<Engine::Behaviour>()
-        .Reference(&WaterSortEventScreenTimer::_root)
-        .Reference(&WaterSortEventScreenTimer::_timer);
+    d.Base<Core::EventKitScreenTimer>().Reference(&WaterSortEventScreenTimer::_root);
 }
 
 void WaterSortEventScreenTimer::Initialize(std::shared_ptr<IWaterSortScreenTimerEvent> ev) {
     _event = std::move(ev);
-    _countdown.Bind(_timer);
+    Countdown().Bind(_timer);
     if (_event) {
-        _countdown.Initialize(_timer, WaterSortConstants::EventTypeId, _event->EventId(), "um_sort_timer",
-                              _event->Texts());
+        Countdown().Initialize(_timer, WaterSortConstants::EventTypeId, _event->EventId(), "um_sort_timer",
+                               _event->Texts());
     }
 }
 
@@ -27,28 +25,10 @@ void WaterSortEventScreenTimer::OnShow() {
     if (!_event) {
         return;
     }
-    _stateChanged = _event->StateChanged().Subscribe([this] { OnEventStateChanged(); });
-    _countdown.Start(this, _event->FinishDate(), _event->Timers(), {});
-}
-
-void WaterSortEventScreenTimer::OnHide() {
-    _stateChanged.Reset();
-    _countdown.Stop(false);
-}
-
-void WaterSortEventScreenTimer::ManualHide() {
-    _countdown.Stop(true);
-}
-
-void WaterSortEventScreenTimer::OnDestroy() {
-    _stateChanged.Reset();
-    _countdown.Stop(false);
-}
-
-void WaterSortEventScreenTimer::OnEventStateChanged() {
-    if (_event && _event->IsFinishedNotCompleted()) {
-        _countdown.Stop(true);
-    }
+    // Read through `_event`: a later Initialize may hand it another event.
+    Show(
+        &_event->StateChanged(), [this] { return _event && _event->IsFinishedNotCompleted(); },
+        _event->FinishDate(), _event->Timers());
 }
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "base/Subscription.h"
-#include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "engine/Object.h"
-#include "events/framework/ui/timer/EventKitCountdown.h"
+#include "events/framework/ui/timer/EventKitScreenTimer.h"
 
 #include <memory>
 
 namespace Corvane::Engine {
 class RectTransform;
-}
-namespace Corvane::Tallyrun::Events::Core {
-class CommonUiTimer;
 }
 
 namespace Corvane::Tallyrun::Events::WaterSort {
@@ -23,29 +18,18 @@ class IWaterSortScreenTimerEvent;
 // day, hours and minutes above an hour, else minutes and seconds. It stops
 // and hides at the finish time and when the event ends by time-out; an
 // event that completed its sequence keeps it until ManualHide. Main thread.
-class WaterSortEventScreenTimer final : public Engine::Behaviour {
+class WaterSortEventScreenTimer final : public Core::EventKitScreenTimer {
 public:
     static void DescribeCopy(Engine::CopyDescription<WaterSortEventScreenTimer>& d);
 
     Engine::Handle<Engine::RectTransform> _root;
-    Engine::Handle<Core::CommonUiTimer> _timer;
 
     // The event outlives the screen's use of the timer.
     void Initialize(std::shared_ptr<IWaterSortScreenTimerEvent> ev);
     void OnShow();
-    // Stops without hiding.
-    void OnHide();
-    void ManualHide();
-
-protected:
-    void OnDestroy() override;
 
 private:
-    void OnEventStateChanged();
-
     std::shared_ptr<IWaterSortScreenTimerEvent> _event;
-    Base::Subscription _stateChanged;
-    Core::EventKitCountdown _countdown;
 };
 
 } // namespace Corvane::Tallyrun::Events::WaterSort

@@ -25,6 +25,7 @@
 #include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/framework/ui/widgets/CommonEventsThemedStatesButton.h"
 #include "events/framework/ui/widgets/EventKitBackButton.h"
+#include "events/framework/ui/widgets/EventKitTextButton.h"
 #include "ui/helpers/TemplateParts.h"
 #include "ui/windows/utils/SafeAreaContent.h"
 
@@ -71,17 +72,12 @@ std::shared_ptr<Engine::Sprite> FoldSprite() {
 
 Engine::Button* TextButton(const char* name, GameObject* parent, Engine::Vector2 min, Engine::Vector2 max,
                            Color fill, const char* text, Engine::TextComponent** label = nullptr) {
-    GameObject* object = Node(name, parent->transform(), min, max);
-    Fill(object, fill, true);
-    auto* button = object->AddComponent<Engine::Button>();
-    button->SetTransition(Engine::Selectable::Transition::ColorTint);
-    Engine::TextComponent* shown = ShrinksToFit(Label(Node("Label", object->transform(), {0, 0}, {1, 1}), 18,
-                                                      Color::white(), TextAlignmentOptions::Center, text),
-                                                18);
+    const auto made = Core::EventKit::TextButton(Node(name, parent->transform(), min, max), fill, 18, text);
+    Engine::TextComponent* shown = ShrinksToFit(made.Label, 18);
     if (label) {
         *label = shown;
     }
-    return button;
+    return made.Button;
 }
 
 // The main button takes the book theme's colour of its state, cross-fading

@@ -15,6 +15,19 @@ std::shared_ptr<Localization::ThemedColorData> Themed(Engine::Graphic* graphic, 
     return std::make_shared<Localization::ThemedColorData>(Localization::ThemedColorData{graphic, true, key});
 }
 
+Engine::Handle<CommonEventsLocalizedTextText> Title(Engine::GameObject* parent, const char* key,
+                                                    const Sizes& sizes, float top) {
+    return EventBannerKit::EventText(Node("Title", parent->transform(), {0, 0.4f}, {0.62f, top}, {-12, 0}),
+                                     key, sizes.Title, Engine::TextAlignmentOptions::Left);
+}
+
+Engine::Handle<CommonEventsLocalizedTextText> Header(Engine::GameObject* parent, const char* key,
+                                                     const Sizes& sizes) {
+    return EventBannerKit::EventText(
+        Node("Header", parent->transform(), {0, 0.74f}, {0.62f, 0.96f}, {-12, 0}), key, sizes.Header,
+        Engine::TextAlignmentOptions::Left);
+}
+
 Engine::Handle<Engine::Button> PlayButton(Engine::GameObject* play, Engine::Color color) {
     Fill(play, color, true);
     auto* button = play->AddComponent<Engine::Button>();

@@ -73,6 +73,15 @@ Banner* EventBannerRoot(const char* name, Engine::Transform* parent, const char*
 // colour stays while the theme lacks the key.
 std::shared_ptr<Localization::ThemedColorData> Themed(Engine::Graphic* graphic, const char* key);
 
+// The banners' text column, left of the play button: the title, white and
+// shrinking to fit, from 0.4 of the card's height up to `top`, and the
+// header above it, for a banner that has one.
+inline constexpr float TitleTopUnderHeader = 0.76f;
+Engine::Handle<CommonEventsLocalizedTextText> Title(Engine::GameObject* parent, const char* key,
+                                                    const Sizes& sizes, float top = TitleTopUnderHeader);
+Engine::Handle<CommonEventsLocalizedTextText> Header(Engine::GameObject* parent, const char* key,
+                                                     const Sizes& sizes);
+
 // `play` filled with `color` (raycast) and pressed as a button that tints.
 Engine::Handle<Engine::Button> PlayButton(Engine::GameObject* play, Engine::Color color = PlayColor);
 

@@ -4,6 +4,7 @@
 #include "engine/text/TextComponent.h"
 #include "events/framework/ui/popups/CommonRewardSliderPages.h"
 #include "events/framework/ui/popups/CommonTextSlider.h"
+#include "events/framework/ui/widgets/AwardLookSprites.h"
 #include "events/framework/ui/widgets/CommonEventsSpinner.h"
 
 namespace Corvane::Tallyrun::Events::Core::CommonSliderPageTemplates {
@@ -77,6 +78,36 @@ CommonRewardSliderPageCounted* CountedPage(const char* name, Engine::Transform* 
     page->_counterText = text.Text;
     page->_localizedTextFont = text.Font;
     return page;
+}
+
+std::array<CommonRewardSliderPageAward*, 2> AddCoinsAndHintsPages(Engine::Transform* root, float art,
+                                                                  const CoinsAndHintsPages& pages,
+                                                                  const AwardLookSprites& looks) {
+    std::array<CommonRewardSliderPageAward*, 2> awards{};
+    const char* names[] = {"AwardSolo", "AwardWithRewards"};
+    for (std::size_t i = 0; i < awards.size(); ++i) {
+        awards[i] = AwardPage(names[i], root, pages.AwardKey, art);
+        awards[i]->_noWifiSprite = looks.Unavailable;
+        awards[i]->_spinnerSprite = looks.Spinner;
+    }
+    CountedPage("Coins", root, pages.CoinsKey, art, pages.Coins, looks.Prizes.Coins);
+    CountedPage("Hints", root, pages.HintsKey, art, pages.Hints, looks.Prizes.Hints);
+    return awards;
+}
+
+CommonRewardPages<CommonRewardSliderPage> CoinsAndHintsPagesOf(const Engine::GameObject* pages) {
+    CommonRewardPages<CommonRewardSliderPage> found;
+    if (!pages) {
+        return found;
+    }
+    const auto page = [pages](const char* name) -> const CommonRewardSliderPage* {
+        Engine::Transform* child = pages->transform()->Find(name);
+        return child ? child->gameObject()->GetComponent<CommonRewardSliderPage>() : nullptr;
+    };
+    found.AwardPageSolo = page("AwardSolo");
+    found.AwardPageAdditional = page("AwardWithRewards");
+    found.Items = {{EventsRewardType::Coins, page("Coins")}, {EventsRewardType::Hints, page("Hints")}};
+    return found;
 }
 
 std::vector<const CommonTutorialSliderPage*> TutorialPagesOf(const Engine::GameObject* pages) {

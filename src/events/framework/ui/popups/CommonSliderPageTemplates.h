@@ -4,7 +4,9 @@
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "events/framework/ui/popups/CommonPopupTemplateParts.h"
+#include "events/framework/ui/popups/CommonRewardPages.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,8 @@ class Sprite;
 
 namespace Corvane::Tallyrun::Events::Core {
 
+struct AwardLookSprites;
+class CommonRewardSliderPage;
 class CommonRewardSliderPageAward;
 class CommonRewardSliderPageCounted;
 class CommonTutorialSliderPage;
@@ -72,6 +76,26 @@ void AddAwardImage(CommonRewardSliderPageAward& page, Engine::Transform* block);
 CommonRewardSliderPageCounted* CountedPage(const char* name, Engine::Transform* parent, const char* key,
                                            float art, Engine::Color color,
                                            const std::shared_ptr<Engine::Sprite>& icon = nullptr);
+
+// The reward pages of an event whose prizes are coins and hints, under
+// `root`: the award's page alone ("AwardSolo") and with rewards
+// ("AwardWithRewards") over `awardKey`, with `looks`' spinner and
+// no-connection drawings, then "Coins" and "Hints" over their keys in their
+// colours, with `looks`' prize pictures. Answers the two award pages, for
+// the caller to hand its awards door.
+struct CoinsAndHintsPages {
+    const char* AwardKey;
+    const char* CoinsKey;
+    const char* HintsKey;
+    Engine::Color Coins;
+    Engine::Color Hints;
+};
+std::array<CommonRewardSliderPageAward*, 2> AddCoinsAndHintsPages(Engine::Transform* root, float art,
+                                                                  const CoinsAndHintsPages& pages,
+                                                                  const AwardLookSprites& looks);
+// The pages AddCoinsAndHintsPages made under `pages` (a built copy of the
+// template, its prototype say); all null for null or another object.
+CommonRewardPages<CommonRewardSliderPage> CoinsAndHintsPagesOf(const Engine::GameObject* pages);
 
 // The tutorial pages directly under `pages`, in child order; empty for null
 // or an object without them. The pages stay the object's.

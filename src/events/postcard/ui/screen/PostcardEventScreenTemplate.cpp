@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "events/framework/ui/banners/EventBannerKit.h"
 #include "events/framework/ui/widgets/EventKitBackButton.h"
+#include "events/framework/ui/widgets/EventKitTextButton.h"
 #include "events/postcard/ui/anim/PostcardParticleTemplates.h"
 #include "events/postcard/ui/screen/PostcardEventScreenFader.h"
 #include "events/postcard/ui/screen/PostcardEventScreenVc.h"
@@ -77,18 +78,13 @@ constexpr Engine::Vector2 CellsMax{0.94f, 0.86f};
 Engine::Button* TextButton(const char* name, Engine::Transform* parent, Engine::Vector2 anchorMin,
                            Engine::Vector2 anchorMax, Color fill, std::string_view text, float fontSize,
                            Engine::TextComponent** label = nullptr) {
-    GameObject* object = Node(name, parent, anchorMin, anchorMax);
-    Fill(object, fill, true);
-    auto* button = object->AddComponent<Engine::Button>();
-    button->SetTransition(Engine::Selectable::Transition::ColorTint);
-    Engine::TextComponent* text_ =
-        ShrinksToFit(MirroredBack(Label(Node("Label", object->transform(), {0, 0}, {1, 1}), fontSize,
-                                        Color::white(), TextAlignmentOptions::Center, text)),
-                     fontSize);
+    const auto made =
+        Core::EventKit::TextButton(Node(name, parent, anchorMin, anchorMax), fill, fontSize, text);
+    Engine::TextComponent* shown = ShrinksToFit(MirroredBack(made.Label), fontSize);
     if (label) {
-        *label = text_;
+        *label = shown;
     }
-    return button;
+    return made.Button;
 }
 
 GameObject* BuildScreen(Engine::Transform* parent) {

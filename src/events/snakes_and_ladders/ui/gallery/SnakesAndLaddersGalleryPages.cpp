@@ -8,6 +8,7 @@
 #include "engine/text/TextComponent.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/gallery/EventKitBannerPage.h"
+#include "events/framework/ui/gallery/EventKitSampleBannerEvent.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/snakes_and_ladders/ui/ISnakesAndLaddersBannerEvent.h"
 #include "events/snakes_and_ladders/ui/SnakesAndLaddersBannerTemplate.h"
@@ -26,10 +27,10 @@ using namespace Corvane::Engine;
 using namespace Corvane::Gallery;
 
 // A sample race as its banner reads it: what the banner tells it is printed.
-class SampleEvent final : public ISnakesAndLaddersBannerEvent {
+class SampleEvent final : public Core::EventKit::SampleBannerEvent<ISnakesAndLaddersBannerEvent> {
 public:
     SampleEvent(std::string name, bool finished, std::function<void(const std::string&)> print)
-        : _name(std::move(name)), _finished(finished), _print(std::move(print)) {
+        : SampleBannerEvent(std::move(name), finished, std::move(print)) {
         _colors._default = SnakesAndLaddersEventPlacePaletteItem{
             Color(0, 0, 0, 0.35f), Color::white(), Color::FromBytes(0x1C, 0x5E, 0x3A), Color(1, 1, 1, 0.15f)};
         _colors._variants = {{{Color(0, 0, 0, 0.35f), Color::white(), Color::FromBytes(0x9A, 0xA4, 0xB1),
@@ -37,8 +38,6 @@ public:
                               2}};
     }
 
-    bool IsActive() const override { return !_finished; }
-    bool IsFinished() const override { return _finished; }
     std::uint32_t FinishDate() const override {
         const auto now = Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
         return _finished ? now - 60 : now + (2 * 24 + 5) * 3600 + 600;
@@ -46,26 +45,11 @@ public:
     std::uint32_t Dices() const override { return 12; }
     std::uint32_t LeaderboardPosition() const override { return 2; }
     const SnakesAndLaddersEventPlacePaletteScriptable* Palette() const override { return &_colors; }
-    bool WasBannerShown() const override { return true; }
-    Base::Event<>& StateChanged() override { return _changed; }
     Base::Event<std::uint32_t>* PositionChanged() override { return nullptr; }
-    // The countdown runs on its own; nothing waits for the finish date.
-    Core::EventsTimerBehaviour* Timers() override { return nullptr; }
-    Core::SubControllerLocalization* Texts() override { return nullptr; }
-    std::weak_ptr<Core::SubControllerThemes> Themes() override { return {}; }
-    void BannerConfigured(const std::string&) override {}
-    void BannerFocusChanged(bool) override {}
-    void BannerShown(const std::string&) override {}
-    void BannerHidden() override {}
     bool IsPastTermination() override { return false; }
-    void BannerClicked(const std::string&) override { _print(_name + " banner: play"); }
 
 private:
-    std::string _name;
-    bool _finished;
-    std::function<void(const std::string&)> _print;
     SnakesAndLaddersEventPlacePaletteScriptable _colors;
-    Base::Event<> _changed;
 };
 
 // The page's two races by event id, alive while it shows.

@@ -1,6 +1,5 @@
 #include "events/snakes_and_ladders/ui/screen/SnakesAndLaddersScreenTimer.h"
 
-#include "events/framework/ui/timer/CommonUiTimer.h"
 #include "events/snakes_and_ladders/module/SnakesAndLaddersConstants.h"
 
 #include <utility>
@@ -8,42 +7,20 @@
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
 void SnakesAndLaddersScreenTimer::DescribeCopy(Engine::CopyDescription<SnakesAndLaddersScreenTimer>& d) {
-    d.Base<Engine::Behaviour>().Reference(&SnakesAndLaddersScreenTimer::_timer);
+    d.Base<Core::EventKitScreenTimer>();
 }
 
 void SnakesAndLaddersScreenTimer::Initialize(SnakesAndLaddersScreenTimerSource source) {
     _source = std::move(source);
-    _countdown.Initialize(_timer, Constants::Common::EventTypeId, _source.EventId, "um_snl_timer",
-                          _source.Texts);
+    Countdown().Initialize(_timer, Constants::Common::EventTypeId, _source.EventId, "um_snl_timer",
+                           _source.Texts);
 }
 
 void SnakesAndLaddersScreenTimer::OnShow() {
-    _stateChanged.Reset();
-    if (_source.StateChanged) {
-        _stateChanged = _source.StateChanged->Subscribe([this] {
-            // A time-out ends the countdown; the last cell leaves it to the
-            // screen, which hides it after the cup.
-            if (_source.IsTimedOut && _source.IsTimedOut()) {
-                _countdown.Stop(true);
-            }
-        });
-    }
-    _countdown.Start(this, _source.FinishDate ? _source.FinishDate() : 0, _source.Timers, {});
-}
-
-void SnakesAndLaddersScreenTimer::ManualHide() {
-    _countdown.Stop(true);
-}
-
-void SnakesAndLaddersScreenTimer::OnHide() {
-    _stateChanged.Reset();
-    _countdown.Stop(false);
-}
-
-void SnakesAndLaddersScreenTimer::OnDestroy() {
-    _stateChanged.Reset();
-    _countdown.Stop(false);
-    Engine::Behaviour::OnDestroy();
+    // A time-out ends the countdown; the last cell leaves it to the screen,
+    // which hides it after the cup.
+    Show(_source.StateChanged, _source.IsTimedOut, _source.FinishDate ? _source.FinishDate() : 0,
+         _source.Timers);
 }
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

@@ -3,19 +3,16 @@
 // The event screen's countdown to the event's end.
 
 #include "base/Event.h"
-#include "base/Subscription.h"
-#include "engine/Behaviour.h"
 #include "engine/CopyDescription.h"
 #include "events/framework/timers/EventsTimerBehaviour.h"
-#include "events/framework/ui/timer/EventKitCountdown.h"
+#include "events/framework/ui/timer/EventKitScreenTimer.h"
 
 #include <cstdint>
 #include <functional>
 
 namespace Corvane::Tallyrun::Events::Core {
-class CommonUiTimer;
 class SubControllerLocalization;
-} // namespace Corvane::Tallyrun::Events::Core
+}
 
 namespace Corvane::Tallyrun::Events::SnakesAndLadders {
 
@@ -37,26 +34,16 @@ struct SnakesAndLaddersScreenTimerSource {
 // Shown from the screen's show until the event's end, a time-out, the
 // screen's ManualHide (the user finished) or the screen's hide; a finish by
 // completing the board leaves it running. Main thread.
-class SnakesAndLaddersScreenTimer final : public Engine::Behaviour {
+class SnakesAndLaddersScreenTimer final : public Core::EventKitScreenTimer {
 public:
     static void DescribeCopy(Engine::CopyDescription<SnakesAndLaddersScreenTimer>& d);
-
-    Engine::Handle<Core::CommonUiTimer> _timer;
 
     void Initialize(SnakesAndLaddersScreenTimerSource source);
     // Starts listening and counting; an end already past shows nothing.
     void OnShow();
-    // Stops listening and counting, leaving the text as it is.
-    void OnHide();
-    void ManualHide();
-
-protected:
-    void OnDestroy() override;
 
 private:
     SnakesAndLaddersScreenTimerSource _source;
-    Base::Subscription _stateChanged;
-    Core::EventKitCountdown _countdown;
 };
 
 } // namespace Corvane::Tallyrun::Events::SnakesAndLadders

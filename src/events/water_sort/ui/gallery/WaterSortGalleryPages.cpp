@@ -8,6 +8,7 @@
 #include "engine/text/TextComponent.h"
 #include "events/framework/records/DateTimeExt.h"
 #include "events/framework/ui/gallery/EventKitBannerPage.h"
+#include "events/framework/ui/gallery/EventKitSampleBannerEvent.h"
 #include "events/framework/ui/widgets/CommonEventsLocalizedTextText.h"
 #include "events/water_sort/ui/IWaterSortBannerEvent.h"
 #include "events/water_sort/ui/WaterSortBannerParts.h"
@@ -28,39 +29,19 @@ using namespace Corvane::Engine;
 using namespace Corvane::Gallery;
 
 // A sample event as its banner reads it: a tap is printed.
-class SampleEvent final : public IWaterSortBannerEvent {
+class SampleEvent final : public Core::EventKit::SampleBannerEvent<IWaterSortBannerEvent> {
 public:
-    SampleEvent(std::string name, bool completed, std::function<void(const std::string&)> print)
-        : _name(std::move(name)), _completed(completed), _print(std::move(print)) {}
+    using SampleBannerEvent::SampleBannerEvent;
 
-    bool IsActive() const override { return !_completed; }
-    bool IsFinished() const override { return _completed; }
     bool IsTerminated() const override { return false; }
     std::uint32_t FinishDate() const override {
         const auto now = Core::Records::DateTimeExt::ToUnixTimestamp(Corvane::Core::CTime::Now());
         return now + (2 * 24 + 5) * 3600 + 600;
     }
     std::string FormattedMoves() const override { return "1.5K"; }
-    bool WasBannerShown() const override { return true; }
     std::optional<WaterSortBannerSprites> BannerData() override { return WaterSortBannerSprites{}; }
-    Base::Event<>& StateChanged() override { return _changed; }
     Base::Event<>* MovesChanged() override { return nullptr; }
     std::optional<Engine::Color> ThemeColor(std::string_view, bool) const override { return std::nullopt; }
-    // The countdown runs on its own; nothing waits for the finish time.
-    Core::EventsTimerBehaviour* Timers() override { return nullptr; }
-    Core::SubControllerLocalization* Texts() override { return nullptr; }
-    std::weak_ptr<Core::SubControllerThemes> Themes() override { return {}; }
-    void BannerConfigured(const std::string&) override {}
-    void BannerFocusChanged(bool) override {}
-    void BannerShown(const std::string&) override {}
-    void BannerHidden() override {}
-    void BannerClicked(const std::string&) override { _print(_name + " banner: play"); }
-
-private:
-    std::string _name;
-    bool _completed;
-    std::function<void(const std::string&)> _print;
-    Base::Event<> _changed;
 };
 
 // The page's two events by event id, alive while it shows.
