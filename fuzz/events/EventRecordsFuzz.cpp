@@ -39,6 +39,7 @@
 #include "events/croco_quest/records/CrocoQuestFinishData.h"
 #include "events/croco_quest/records/CrocoQuestSerializers.h"
 #include "events/croco_quest/validation/CrocoQuestValidators.h"
+#include "events/framework/common/BalanceVariantsUtils.h"
 #include "events/holiday/balance/BalanceReader.h"
 #include "events/holiday/balance/PathHelper.h"
 #include "events/holiday/module/EventPreparationSettings.h"
@@ -204,22 +205,23 @@ void LevelsPackage(std::span<const std::uint8_t> bytes, const BalancePath& balan
 
 void HolidayLevels(std::span<const std::uint8_t> bytes) {
     namespace Reader = Preparation::BalanceReader;
-    LevelsPackage(bytes, Preparation::PathHelper::GetBalancePath, Preparation::PathHelper::GetSegmentPath,
-                  [](Testing::InstantPackages& packages,
-                     const Core::Records::MasterConfigEventPackage& package, std::uint32_t variantIndex,
-                     std::uint32_t segment) {
-                      const auto variant = Reader::TryGetBalanceVariant(packages, package, variantIndex);
-                      if (!variant) {
-                          return;
-                      }
-                      const auto balance = Reader::TryGetBalance(packages, 7, package, *variant);
-                      if (!balance) {
-                          return;
-                      }
-                      const Preparation::LevelsMode modes[] = {balance->levelsMode,
-                                                               Preparation::LevelsMode::ScorePoints};
-                      (void)Reader::TryGetSegment(packages, 7, package, *variant, segment, modes);
-                  });
+    LevelsPackage(
+        bytes, Preparation::PathHelper::GetBalancePath, Preparation::PathHelper::GetSegmentPath,
+        [](Testing::InstantPackages& packages, const Core::Records::MasterConfigEventPackage& package,
+           std::uint32_t variantIndex, std::uint32_t segment) {
+            const auto variant =
+                Core::BalanceVariantsUtils::TrySelectBalanceVariant(packages, &package, variantIndex);
+            if (!variant) {
+                return;
+            }
+            const auto balance = Reader::TryGetBalance(packages, 7, package, *variant);
+            if (!balance) {
+                return;
+            }
+            const Preparation::LevelsMode modes[] = {balance->levelsMode,
+                                                     Preparation::LevelsMode::ScorePoints};
+            (void)Reader::TryGetSegment(packages, 7, package, *variant, segment, modes);
+        });
 }
 
 void BookLevels(std::span<const std::uint8_t> bytes) {
